@@ -1,0 +1,62 @@
+#include "Globals.h"
+#include "Log.h"
+#include "MainWindow.h"
+#include "ProcessControl.h"
+#include "ServiceAddresses.h"
+#include "Startup.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSharedMemory>
+#include <QTextCodec>
+
+int main(int argc, char *argv[])
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
+
+    // The user's own arguments are read below from argv; the application object gets none of
+    // them. (The Windows-only platform arguments have no meaning here.)
+    int appArgc = 1;
+    char *appArgv[] = {argv[0], nullptr};
+    QApplication app(appArgc, appArgv);
+
+    createDataFolders();
+    openLogFile();
+    qInstallMessageHandler(logMessageHandler);
+
+    loadLanguage(app);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    newsServerBaseUrl = baseUrlFromArguments(arguments, ServiceAddresses::newsWebHost());
+
+    // Attaching and detaching twice lets the system drop a segment left by a crashed run.
+    QSharedMemory guard(QStringLiteral("ULQ_Single_Process"));
+    for (int i = 0; i < 2; ++i) {
+        if (guard.attach(QSharedMemory::ReadOnly))
+            guard.detach();
+    }
+    if (!guard.create(1, QSharedMemory::ReadWrite)) {
+        QMessageBox box;
+        box.setText(QApplication::translate("QWidget", "请勿同时打开多个岚析坊软件！"));
+        box.show();
+        return app.exec();
+    }
+
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication::setOrganizationName(QStringLiteral("ULQ"));
+    QApplication::setApplicationName(QStringLiteral("ULQ"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    endProgramsByName(QStringLiteral("ulq_listen"));
+    endProgramsByName(QStringLiteral("ulq_popup"));
+
+    auto *mainWindow = new MainWindow;
+    Q_UNUSED(mainWindow)
+
+    app.exec();
+
+    if (guard.isAttached())
+        guard.detach();
+    return 0;
+}

@@ -1,0 +1,104 @@
+// Starts the real ULQ program twice on an X server: the second start must refuse to run beside
+// the first, show its message and end when the message is closed.
+#include "Settings.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondInstanceShowsMessageAndEnds();
+    void badStoredLanguageStartsInChinese_data();
+    void badStoredLanguageStartsInChinese();
+
+private:
+    QString ulq() const { return QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR")) + QStringLiteral("/ULQ"); }
+    // Window ids of a process, through the window manager hints the X server holds.
+    QStringList windowsOf(qint64 pid) const;
+    bool waitForWindowOf(qint64 pid, int timeoutMs) const;
+};
+
+QStringList TestStartup::windowsOf(qint64 pid) const
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--pid"), QString::number(pid)});
+    search.waitForFinished(5000);
+    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool TestStartup::waitForWindowOf(qint64 pid, int timeoutMs) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (!windowsOf(pid).isEmpty())
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+void TestStartup::secondInstanceShowsMessageAndEnds()
+{
+    QProcess first;
+    first.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
+    QVERIFY(first.waitForStarted());
+    QVERIFY2(waitForWindowOf(first.processId(), 20000), "first instance shows no window");
+
+    QProcess second;
+    second.start(ulq(), QStringList());
+    QVERIFY(second.waitForStarted());
+    QVERIFY2(waitForWindowOf(second.processId(), 20000), "second instance shows no message");
+    QCOMPARE(windowsOf(second.processId()).size(), 1);
+    QVERIFY(second.state() == QProcess::Running);
+
+    // Close the message as a user would: its OK button takes Return.
+    const QString box = windowsOf(second.processId()).constFirst();
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), box});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+    QVERIFY2(second.waitForFinished(10000), "second instance did not end when its message closed");
+    QCOMPARE(second.exitCode(), 0);
+
+    QCOMPARE(first.state(), QProcess::Running);
+    first.terminate();
+    QVERIFY(first.waitForFinished(10000));
+
+    // Each start wrote its own log (or appended in the same second).
+    const QDir logs(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ULQ"));
+    QVERIFY(!logs.entryList({QStringLiteral("log_*.txt")}).isEmpty());
+}
+
+void TestStartup::badStoredLanguageStartsInChinese_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("abc") << "abc";
+    QTest::newRow("-1") << "-1";
+    QTest::newRow("99") << "99";
+}
+
+void TestStartup::badStoredLanguageStartsInChinese()
+{
+    QFETCH(QString, stored);
+    // The programs share the store of organisation and application "ULQ".
+    QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
+    QCoreApplication::setApplicationName(QStringLiteral("ULQ"));
+    writeSettings(QString(), QStringLiteral("change_language"), {"language"}, {stored});
+    QProcess run;
+    run.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
+    QVERIFY(run.waitForStarted());
+    QVERIFY2(waitForWindowOf(run.processId(), 20000), "ULQ did not come up");
+    QCOMPARE(run.state(), QProcess::Running);
+    run.terminate();
+    QVERIFY(run.waitForFinished(10000));
+    // The stored text is left as the user (or an editor) wrote it.
+    QCOMPARE(readSettings(QString(), QStringLiteral("change_language"), {"language"}), QStringList{stored});
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

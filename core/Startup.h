@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+// Start-up steps of the main program, in the order main() runs them.
+
+// The news web server base URL: "http://" + defaultHost, or "http://" + the element after the
+// last "-host" option that is not the last argument.
+QString baseUrlFromArguments(const QStringList &arguments, const QString &defaultHost);
+
+// Makes the folders "ULQ" under the generic cache and the generic data locations.
+void createDataFolders();
+
+// Opens this run's log file (generic data location + "/ULQ/log_<seconds>.txt") for appending
+// and keeps it in logFile. Failure is not reported: the run goes on without log lines.
+void openLogFile();
+
+// Reads the stored language (writing the default "0" back on first start), sets the
+// per-language values and installs the translators. Qt's own Chinese translation is loaded for
+// language "0".
+void loadLanguage(QCoreApplication &app);

@@ -1,0 +1,63 @@
+#include "ProcessControl.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QList>
+#include <QThread>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Pids of this user's processes whose executable is named programName (the running process
+// excluded).
+QList<pid_t> findProcesses(const QString &programName)
+{
+    QList<pid_t> pids;
+    const uid_t me = getuid();
+    const pid_t self = getpid();
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const pid_t pid = entry.toInt(&ok);
+        if (!ok || pid == self)
+            continue;
+        const QString procDir = QStringLiteral("/proc/") + entry;
+        struct stat st;
+        if (stat(QFile::encodeName(procDir).constData(), &st) != 0 || st.st_uid != me)
+            continue;
+        const QString exe = QFileInfo(procDir + QStringLiteral("/exe")).symLinkTarget();
+        if (exe.isEmpty())
+            continue;
+        QString name = QFileInfo(exe).fileName();
+        // A replaced binary shows as "<path> (deleted)".
+        if (name.endsWith(QStringLiteral(" (deleted)")))
+            name.chop(10);
+        if (name == programName)
+            pids.append(pid);
+    }
+    return pids;
+}
+
+} // namespace
+
+void endProgramsByName(const QString &programName)
+{
+    const QList<pid_t> pids = findProcesses(programName);
+    for (pid_t pid : pids)
+        kill(pid, SIGKILL);
+    QElapsedTimer waited;
+    waited.start();
+    // Like the forced end it stands for, return only once they are gone (bounded).
+    while (!findProcesses(programName).isEmpty() && waited.elapsed() < 5000)
+        QThread::msleep(20);
+}
+
+QString companionProgramPath(const QString &programName)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + programName;
+}
