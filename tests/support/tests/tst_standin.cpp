@@ -4,8 +4,10 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWebFrame>
 #include <QWebPage>
+#include <QWebSettings>
 #include <QtTest>
 
 // The stand-in as the other tests use it: its address file is what the clients read, and its
@@ -23,6 +25,7 @@ private slots:
     void pageFunctionsAreRecorded();
     void liveFeedFollowsFlagsAndFilter();
     void pushedItemKeepsItsFields();
+    void pushReachesTheEmbeddedClient();
     void stopRestoresTheEnvironment();
 
 private:
@@ -164,6 +167,42 @@ void TestStandin::pushedItemKeepsItsFields()
     QVERIFY2(sent.startsWith('[') && sent.endsWith(']'), qPrintable(sent));
     QCOMPARE(QJsonDocument::fromJson(sent.mid(1, sent.size() - 2).toUtf8()).object(), item);
     QCOMPARE(m_standin.pushText("x\r\ny"), QStringLiteral("x\r\ny"));
+}
+
+// The socket.io 1.3.7 client that the listener page embeds, in the clients' web engine: items
+// arrive as the exact texts sent, a burst complete and in order.
+void TestStandin::pushReachesTheEmbeddedClient()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile html(dir.filePath(QStringLiteral("client.html")));
+    QVERIFY(html.open(QIODevice::WriteOnly));
+    html.write("<!DOCTYPE html><html><head><script src=\"" + QUrl::fromLocalFile(ULQ_SOCKETIO_CLIENT).toEncoded()
+               + "\"></script></head><body><script>var got = [];"
+                 "var socket = io('http://127.0.0.1:" + QByteArray::number(m_standin.pushPort()) + "');"
+                 "socket.on('pushToWebClient', function (data) { got.push(data); });</script></body></html>");
+    html.close();
+
+    QWebPage page;
+    page.settings()->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, true);
+    QSignalSpy finished(page.mainFrame(), &QWebFrame::loadFinished);
+    page.mainFrame()->load(QUrl::fromLocalFile(html.fileName()));
+    QVERIFY(finished.wait(10000));
+    QVERIFY2(m_standin.waitForPushClients(1), qPrintable(m_standin.errorString()));
+    QWebFrame *frame = page.mainFrame();
+
+    const QString sent = m_standin.pushItem({{"ulq_news_type", "Forex"}, {"title", QString::fromUtf8("它's \\ \"x\"")}});
+    QTRY_COMPARE(frame->evaluateJavaScript("got.length").toInt(), 1);
+    QCOMPARE(frame->evaluateJavaScript("got[0]").toString(), sent);
+
+    QVERIFY(m_standin.pushBurst(500));
+    QTRY_COMPARE_WITH_TIMEOUT(frame->evaluateJavaScript("got.length").toInt(), 501, 15000);
+    const QString first = QString::number(m_standin.burstStatus().value("first_seq").toInt());
+    const QString inOrder = frame->evaluateJavaScript(
+        "(function () { for (var i = 1; i < got.length; i++)"
+        "  if (JSON.parse(got[i].slice(1, -1)).seq !== " + first + " + i - 1) return false;"
+        " return true; })()").toString();
+    QCOMPARE(inOrder, QStringLiteral("true"));
 }
 
 void TestStandin::stopRestoresTheEnvironment()
