@@ -107,7 +107,7 @@ class WebServer {
     if (p.startsWith('/Cnzzwin/')) {
       const index = STATISTICS_PATHS.indexOf(p.slice('/Cnzzwin'.length));
       if (index < 0) return send(res, 404, 'text/plain', 'not found\n');
-      return html(pages.sectionPage(p, '统计', ['.']),
+      return html(pages.sectionPage(p, '统计', ['访问统计']),
         { 'Set-Cookie': visitorCookie(req, 'CNZZDATA' + STATISTICS_SITES[index]) });
     }
     if (p === '/aboutus/professional') {

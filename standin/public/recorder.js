@@ -6,22 +6,36 @@
   var queue = [];
   var sending = false;
 
+  function send(batch, async) {
+    var xhr = new XMLHttpRequest();
+    xhr.open('POST', '/_standin/record', async);
+    xhr.setRequestHeader('Content-Type', 'application/json');
+    if (async) {
+      xhr.onreadystatechange = function () {
+        if (xhr.readyState === 4) {
+          sending = false;
+          flush();
+        }
+      };
+    }
+    xhr.send(JSON.stringify({ page: page, url: location.href, calls: batch }));
+  }
+
   function flush() {
     if (sending || queue.length === 0) return;
     var batch = queue;
     queue = [];
     sending = true;
-    var xhr = new XMLHttpRequest();
-    xhr.open('POST', '/_standin/record', true);
-    xhr.setRequestHeader('Content-Type', 'application/json');
-    xhr.onreadystatechange = function () {
-      if (xhr.readyState === 4) {
-        sending = false;
-        flush();
-      }
-    };
-    xhr.send(JSON.stringify({ page: page, url: location.href, calls: batch }));
+    send(batch, true);
   }
+
+  // A page that goes away sends what is still queued before it goes.
+  window.addEventListener('beforeunload', function () {
+    if (queue.length === 0) return;
+    var batch = queue;
+    queue = [];
+    send(batch, false);
+  });
 
   window.standinRecord = function (name, args) {
     queue.push({ 'function': name, args: Array.prototype.slice.call(args), time: Date.now() });
