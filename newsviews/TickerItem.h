@@ -1,5 +1,4 @@
-#ifndef TICKERITEM_H
-#define TICKERITEM_H
+#pragma once
 
 #include <QColor>
 #include <QJsonValue>
@@ -66,4 +65,3 @@ struct TickerTag
 
 TickerTag tickerTagForType(const QString &newsType);
 
-#endif // TICKERITEM_H

@@ -1,5 +1,4 @@
-#ifndef TICKERMODEL_H
-#define TICKERMODEL_H
+#pragma once
 
 #include "TickerItem.h"
 
@@ -82,4 +81,3 @@ private:
 // one pin, or two pins, when collapsed; three rows without pins, four with, expanded.
 int tickerWindowHeight(int pinnedCount, int rowHeight, bool expanded);
 
-#endif // TICKERMODEL_H

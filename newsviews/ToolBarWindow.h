@@ -1,5 +1,4 @@
-#ifndef TOOLBARWINDOW_H
-#define TOOLBARWINDOW_H
+#pragma once
 
 #include "TickerModel.h"
 
@@ -32,6 +31,9 @@ public:
     // and the clock pins are timed by (then onTopNewsNeedToHide() stands for the timer).
     void setPinDuration(int milliseconds);
     void setClock(TickerModel::Clock clock);
+
+    // The form is public: the main window limits the tag column's width per language.
+    Ui::ToolBarWindow *ui;
 
     // Arrival number written into the next row; the callers raise it before each item.
     int arrivalCount = 0;
@@ -66,7 +68,6 @@ private:
     void showRow(int index);
     void schedulePinExpiry();
 
-    Ui::ToolBarWindow *ui;
     TickerModel model;
     QTimer *pinTimer;
     int rowHeight = 25;
@@ -80,4 +81,3 @@ private:
     QString glyphFamily;
 };
 
-#endif // TOOLBARWINDOW_H

@@ -1,5 +1,4 @@
-#ifndef TOOLNEWSREQUEST_H
-#define TOOLNEWSREQUEST_H
+#pragma once
 
 #include <QByteArray>
 #include <QString>
@@ -17,4 +16,3 @@ QUrl toolNewsUrl(const QString &accountServer, const QString &subscriptionJson,
 // is not a JSON object with a "dbres" array.
 bool parseToolNewsReply(const QByteArray &body, QStringList *items, QString *error);
 
-#endif // TOOLNEWSREQUEST_H

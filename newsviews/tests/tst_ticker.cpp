@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QSignalSpy>
 #include <QToolTip>
+#include <QTranslator>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -121,6 +122,8 @@ private slots:
     void clickAsksForArticle();
     void hoverShowsPlainText();
     void closeButtonAsksToHide();
+    void translatedTexts_data();
+    void translatedTexts();
 };
 
 void TestTicker::timeOfDay_data()
@@ -539,6 +542,45 @@ void TestTicker::closeButtonAsksToHide()
     QSignalSpy hide(&window, &ToolBarWindow::toolBarWindowNeedHide);
     QTest::mouseClick(button(window, "button_close"), Qt::LeftButton);
     QCOMPARE(hide.count(), 1);
+}
+
+// The catalogues carry the texts with their blanks, so the translated words fit the row.
+void TestTicker::translatedTexts_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("economicText");
+    QTest::addColumn<QString>("forexTag");
+    QTest::addColumn<QString>("pinTag");
+
+    QTest::newRow("English") << "en_us"
+        << "10:20  US  GDP  Previous 1.0  Forecast 1.1  Actual 1.2  up USD" << "Forex" << "聚焦";
+    QTest::newRow("traditional Chinese") << "zh_hk"
+        << "10:20  US  GDP  前值1.0  預期值1.1  公佈值1.2  up USD" << "外匯" << "聚焦";
+    QTest::newRow("German") << "de_de"
+        << "10:20  US  GDP  Vorher 1.0  Prognose 1.1  Aktuell 1.2  up USD" << "Devisen" << "Im Fokus";
+}
+
+void TestTicker::translatedTexts()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, economicText);
+    QFETCH(QString, forexTag);
+    QFETCH(QString, pinTag);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(TICKER_QM_DIR "/Talvero_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&translator);
+    const TickerParse parse = parseTickerItem(framed(economicItem("GDP")), TimeZoneShift());
+    ToolBarWindow window;
+    ++window.arrivalCount;
+    window.updateTableWithNewMessage(framed(newsItem("Forex", "x")), false);
+    ++window.arrivalCount;
+    window.updateTableWithNewMessage(framed(economicItem("GDP")), true);
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(parse.item.text, economicText);
+    QCOMPARE(tagTable(window)->item(5, 0)->text(), forexTag);
+    QCOMPARE(tagTable(window)->item(0, 0)->text(), pinTag);
 }
 
 QTEST_MAIN(TestTicker)
