@@ -45,6 +45,14 @@ QList<pid_t> findProcesses(const QString &programName)
 
 } // namespace
 
+QList<qint64> processIdsByName(const QString &programName)
+{
+    QList<qint64> ids;
+    for (pid_t pid : findProcesses(programName))
+        ids << pid;
+    return ids;
+}
+
 void endProgramsByName(const QString &programName)
 {
     const QList<pid_t> pids = findProcesses(programName);
