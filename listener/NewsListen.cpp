@@ -1,0 +1,146 @@
+#include "NewsListen.h"
+#include "ui_NewsListen.h"
+
+#include "NewsListenLogic.h"
+#include "SocketIOListenBridge.h"
+
+#include "ServiceAddresses.h"
+#include "Settings.h"
+#include "PrivateFolder.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDomDocument>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSecurityOrigin>
+#include <QWebSettings>
+
+#include <cstdio>
+
+static void initListenerResources()
+{
+    // The page and its scripts live in this static library.
+    Q_INIT_RESOURCE(listener_web);
+}
+
+namespace {
+// Two writes must never interleave on the socket.
+QMutex socketWriteMutex;
+}
+
+NewsListen::NewsListen(QWidget *parent)
+    : QWidget(parent), ui(new Ui::NewsListen)
+{
+    initListenerResources();
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("ulq_news"));
+
+    QWebSettings *settings = QWebSettings::globalSettings();
+    settings->setAttribute(QWebSettings::JavascriptEnabled, true);
+    settings->setAttribute(QWebSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebSettings::DnsPrefetchEnabled, true);
+    settings->setAttribute(QWebSettings::PrivateBrowsingEnabled, true);
+    settings->setAttribute(QWebSettings::DeveloperExtrasEnabled, false);
+    settings->setAttribute(QWebSettings::LocalStorageEnabled, true);
+    settings->setThirdPartyCookiePolicy(QWebSettings::AllowThirdPartyWithExistingCookies);
+    // The embedded page has to reach the push server.
+    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, true);
+
+    // The only connection attempt: the main program serves the socket before it starts us.
+    socket.connectToServer(localSocketPath(QStringLiteral("ulq_localsocket")), QIODevice::ReadWrite);
+
+    connect(ui->webView->page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared,
+            this, &NewsListen::addObjectToJs);
+    connect(ui->webView, &QWebView::loadFinished, this, &NewsListen::startListen);
+
+    language = readSettings(QStringLiteral("configs/config.ini"), QStringLiteral("change_language"),
+                            QStringList{QStringLiteral("language")});
+}
+
+NewsListen::~NewsListen()
+{
+    // A page still loading reports loadFinished while the view is torn down; by then ui is gone.
+    disconnect(ui->webView, nullptr, this, nullptr);
+    disconnect(ui->webView->page()->mainFrame(), nullptr, this, nullptr);
+    delete ui;
+}
+
+void NewsListen::jsToQtFunc(QString text)
+{
+    QMutexLocker locker(&socketWriteMutex);
+    const QByteArray message = newsMessageBytes(text);
+    qDebug().noquote() << removeCrLfPairs(text);
+    // Not connected: the item is dropped, as nobody would read it.
+    if (socket.state() != QLocalSocket::ConnectedState)
+        return;
+    socket.write(message);
+    socket.flush();
+}
+
+void NewsListen::addObjectToJs()
+{
+    QWebFrame *frame = ui->webView->page()->mainFrame();
+    // Only the embedded listener page gets the bridge.
+    if (frame->securityOrigin().scheme() != QLatin1String("qrc"))
+        return;
+    // The page can reach QObject's deleteLater() through the bridge; make a new one if it did.
+    if (!bridge)
+        bridge = new SocketIOListenBridge(this);
+    frame->addToJavaScriptWindowObject(QStringLiteral("Socket_IOListen"), bridge);
+}
+
+void NewsListen::startListen(bool ok)
+{
+    Q_UNUSED(ok)
+    QWebSettings::clearMemoryCaches();
+    const int port = parseXmlForListenPort();
+    if (port == -1)
+        return;
+    const QString script = listenStartScript(listenUrl(ServiceAddresses::pushServerHost(), port));
+    qDebug().noquote() << script;
+    ui->webView->page()->mainFrame()->evaluateJavaScript(script);
+}
+
+QString NewsListen::returnCurrentTime()
+{
+    return currentTimeText();
+}
+
+int NewsListen::parseXmlForListenPort()
+{
+    // No private folder: read nothing rather than a description planted elsewhere.
+    const QString folder = privateTempFolder();
+    const QString path = folder.isEmpty() ? QString() : folder + QStringLiteral("/update-win.xml");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "xml : open file error!";
+        return -1;
+    }
+    QDomDocument description;
+    QString errorMessage;
+    int errorLine = 0;
+    int errorColumn = 0;
+    if (!description.setContent(&file, false, &errorMessage, &errorLine, &errorColumn)) {
+        qDebug().noquote() << "parse file failed at line" << errorLine << ",column:" << errorColumn
+                           << ", error: " << errorMessage << "!\n" << path;
+        return -1;
+    }
+    if (description.isNull()) {
+        std::fputs("document is null !\n", stdout);
+        std::fflush(stdout);
+        return -1;
+    }
+    // Reseeded on every call, so each start of the listener may pick another port.
+    QRandomGenerator random(quint32(QDateTime::currentDateTimeUtc().toSecsSinceEpoch()));
+    const QList<int> ports = listenPortsFromDescription(description, language.value(0));
+    if (ports.isEmpty()) {
+        qDebug() << "nodejs has no port!";
+        return -1;
+    }
+    return chooseListenPort(ports, random.generate());
+}

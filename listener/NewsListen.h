@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLocalSocket>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+namespace Ui {
+class NewsListen;
+}
+class SocketIOListenBridge;
+
+// Hidden widget of ulq_listen: its page runs the push-server client, and every pushed item
+// is handed on to the main program's local socket.
+class NewsListen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit NewsListen(QWidget *parent = nullptr);
+    ~NewsListen() override;
+
+public slots:
+    void jsToQtFunc(QString text);
+    void addObjectToJs();
+    void startListen(bool ok);
+    QString returnCurrentTime();
+    int parseXmlForListenPort();
+
+private:
+    Ui::NewsListen *ui;
+    QLocalSocket socket;
+    QStringList language;
+    QPointer<SocketIOListenBridge> bridge;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QDomDocument;
+
+// Pure pieces of the listener, kept apart from the widget so tests call them directly.
+
+// Word that opens every pushed item on the main program's local socket.
+extern const char newsMessageMarker[];
+
+// Removes every CR LF pair in one pass; a CR or LF on its own stays.
+QString removeCrLfPairs(const QString &text);
+
+// One write to the main program: marker + item without CR LF pairs, UTF-8, no BOM, no terminator.
+QByteArray newsMessageBytes(const QString &item);
+
+// Ports of the push server for a language: the text of every element below the root whose tag
+// is "port" + languageIndex, in document order; text that is no integer gives 0.
+QList<int> listenPortsFromDescription(const QDomDocument &description, const QString &languageIndex);
+
+// Chooses one of the candidate ports from a random value; -1 when there is none.
+int chooseListenPort(const QList<int> &ports, quint32 randomValue);
+
+// Push server address handed to the page: "http://" + host + ":" + port.
+QString listenUrl(const QString &pushServerHost, int port);
+
+// The call that starts the page's client, the address passed as an escaped string literal.
+QString listenStartScript(const QString &listenUrl);
+
+// Local time as "yyyy-MM-dd hh:mm:ss".
+QString currentTimeText();

@@ -1,0 +1,194 @@
+// The listener widget in-process: its bridge, its reading of the update description and its
+// writes to the main program's socket. The page never reaches a push server here.
+#include "NewsListen.h"
+#include "PrivateFolder.h"
+#include "Settings.h"
+
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QWebFrame>
+#include <QWebSecurityOrigin>
+#include <QSettings>
+#include <QWebView>
+#include <QtTest>
+
+namespace {
+
+QStringList capturedMessages;
+
+void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    capturedMessages.append(QString::number(int(type)) + QLatin1Char(' ') + message);
+}
+
+void writeDescription(const QByteArray &content)
+{
+    QFile file(privateTempFolder() + QStringLiteral("/update-win.xml"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+void setLanguage(const QString &index)
+{
+    writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("change_language"),
+                  {QStringLiteral("language")}, {index});
+}
+
+QWebFrame *pageFrame(NewsListen &listen)
+{
+    return listen.findChild<QWebView *>(QStringLiteral("webView"))->page()->mainFrame();
+}
+
+bool waitForPage(NewsListen &listen)
+{
+    QSignalSpy loaded(listen.findChild<QWebView *>(QStringLiteral("webView")), &QWebView::loadFinished);
+    return loaded.wait(10000) && loaded.first().first().toBool();
+}
+
+} // namespace
+
+class TestNewsListen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void bridgeHoldsOnlyWhatThePageCalls();
+    void bridgeOnlyOnEmbeddedPage();
+    void portFromDescription_data();
+    void portFromDescription();
+    void severalPortsForOneLanguage();
+    void writesOneMessagePerItem();
+    void itemsDroppedWithoutServer();
+};
+
+void TestNewsListen::init()
+{
+    QFile::remove(privateTempFolder() + QStringLiteral("/update-win.xml"));
+    setLanguage(QStringLiteral("0"));
+    capturedMessages.clear();
+}
+
+void TestNewsListen::cleanup()
+{
+    qInstallMessageHandler(nullptr);
+}
+
+void TestNewsListen::bridgeHoldsOnlyWhatThePageCalls()
+{
+    NewsListen listen;
+    QVERIFY(waitForPage(listen));
+    QWebFrame *frame = pageFrame(listen);
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Socket_IOListen.jsToQtFunc")).toString(),
+             QStringLiteral("function"));
+    QVERIFY(!frame->evaluateJavaScript(QStringLiteral("Socket_IOListen.returnCurrentTime()")).toString().isEmpty());
+    for (const char *notOffered : {"startListen", "addObjectToJs", "parseXmlForListenPort", "close", "show"})
+        QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Socket_IOListen.%1").arg(QLatin1String(notOffered))).toString(),
+                 QStringLiteral("undefined"));
+    // The page's own start function exists and runs without a bridge call of its own.
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof socketIOListenStart")).toString(),
+             QStringLiteral("function"));
+}
+
+void TestNewsListen::bridgeOnlyOnEmbeddedPage()
+{
+    NewsListen listen;
+    QVERIFY(waitForPage(listen));
+    QWebFrame *frame = pageFrame(listen);
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Socket_IOListen")).toString(), QStringLiteral("object"));
+
+    frame->setHtml(QStringLiteral("<html><body>elsewhere</body></html>"), QUrl(QStringLiteral("http://127.0.0.1:9/")));
+    QTRY_COMPARE(frame->securityOrigin().scheme(), QStringLiteral("http"));
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Socket_IOListen")).toString(), QStringLiteral("undefined"));
+}
+
+void TestNewsListen::portFromDescription_data()
+{
+    QTest::addColumn<QByteArray>("description"); // empty: no file
+    QTest::addColumn<QString>("language");       // empty: never written
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no description") << QByteArray() << "0" << -1 << "xml : open file error!";
+    QTest::newRow("not well-formed") << QByteArray("<update><port0>3000</update>") << "0" << -1
+                                     << "parse file failed at line";
+    QTest::newRow("no port for the language") << QByteArray("<update><port0>3000</port0></update>") << "4" << -1
+                                              << "nodejs has no port!";
+    QTest::newRow("port of the language") << QByteArray("<update><port0>3000</port0><a><port4>3004</port4></a></update>")
+                                          << "4" << 3004 << "";
+    QTest::newRow("language never written") << QByteArray("<update><port0>3000</port0><port>3999</port></update>")
+                                            << "" << 3999 << "";
+    QTest::newRow("port text no integer") << QByteArray("<update><port0>30a</port0></update>") << "0" << 0 << "";
+}
+
+void TestNewsListen::portFromDescription()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(QString, language);
+    QFETCH(int, port);
+    QFETCH(QString, message);
+    if (!description.isEmpty())
+        writeDescription(description);
+    setLanguage(language);
+    if (language.isEmpty()) {
+        // Remove the key so the reader gets nothing, as on a first start.
+        QSettings store(QStringLiteral("ULQ"), QStringLiteral("ULQ"));
+        store.remove(QStringLiteral("change_language/language"));
+    }
+
+    // Constructed without an event loop run: the page does not load, only the reader is tested.
+    NewsListen listen;
+    qInstallMessageHandler(captureMessage);
+    QCOMPARE(listen.parseXmlForListenPort(), port);
+    qInstallMessageHandler(nullptr);
+    if (!message.isEmpty()) {
+        QCOMPARE(capturedMessages.size(), 1);
+        QVERIFY2(capturedMessages.first().startsWith(QStringLiteral("0 ") + message), qPrintable(capturedMessages.first()));
+    } else {
+        QVERIFY2(capturedMessages.isEmpty(), qPrintable(capturedMessages.join(QLatin1Char('\n'))));
+    }
+}
+
+void TestNewsListen::severalPortsForOneLanguage()
+{
+    writeDescription("<update><port1>4001</port1><port1>4002</port1><x><port1>4003</port1></x></update>");
+    setLanguage(QStringLiteral("1"));
+    NewsListen listen;
+    const int port = listen.parseXmlForListenPort();
+    QVERIFY2(port == 4001 || port == 4002 || port == 4003, qPrintable(QString::number(port)));
+}
+
+void TestNewsListen::writesOneMessagePerItem()
+{
+    QLocalServer server;
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    QVERIFY(server.listen(localSocketPath(QStringLiteral("ulq_localsocket"))));
+
+    NewsListen listen;
+    QVERIFY(server.waitForNewConnection(5000));
+    QLocalSocket *peer = server.nextPendingConnection();
+    QVERIFY(peer);
+
+    listen.jsToQtFunc(QStringLiteral("\"{\"a\":\r\n\"x\ny\"}\""));
+    listen.jsToQtFunc(QString::fromUtf8("\"{\"b\":\"\xE4\xB8\xAD\r\"}\""));
+    const QByteArray expected = QByteArray("__ulq_get_news__\"{\"a\":\"x\ny\"}\"")
+                              + QByteArray("__ulq_get_news__\"{\"b\":\"\xE4\xB8\xAD\r\"}\"");
+    QByteArray received;
+    QTRY_VERIFY((received += peer->readAll()).size() >= expected.size());
+    QCOMPARE(received, expected);
+}
+
+void TestNewsListen::itemsDroppedWithoutServer()
+{
+    NewsListen listen;
+    qInstallMessageHandler(captureMessage);
+    listen.jsToQtFunc(QStringLiteral("{\"lost\":1}"));
+    qInstallMessageHandler(nullptr);
+    // Only the item's own debug line: no warning about a closed device, no crash.
+    QCOMPARE(capturedMessages, QStringList{QStringLiteral("0 {\"lost\":1}")});
+}
+
+QTEST_MAIN(TestNewsListen)
+#include "tst_newslisten.moc"

@@ -1,0 +1,117 @@
+#include "NewsListenLogic.h"
+
+#include <QDomDocument>
+#include <QtTest>
+
+class TestNewsListenLogic : public QObject
+{
+    Q_OBJECT
+private slots:
+    void crLfPairsRemoved_data();
+    void crLfPairsRemoved();
+    void messageIsMarkerAndUtf8Item();
+    void portsOfLanguage_data();
+    void portsOfLanguage();
+    void choosePort();
+    void startScriptEscapesAddress_data();
+    void startScriptEscapesAddress();
+};
+
+void TestNewsListenLogic::crLfPairsRemoved_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no line break") << "{\"a\":1}" << "{\"a\":1}";
+    QTest::newRow("one pair") << "{\"a\":\r\n1}" << "{\"a\":1}";
+    QTest::newRow("pair and lone LF") << "a\r\nb\nc" << "ab\nc";
+    QTest::newRow("lone CR kept") << "a\rb" << "a\rb";
+    QTest::newRow("LF CR is no pair") << "a\n\rb" << "a\n\rb";
+    QTest::newRow("several pairs") << "\r\na\r\n\r\nb\r\n" << "ab";
+    // One pass: the CR and LF around a removed pair were lone in the item and stay.
+    QTest::newRow("pair inside CR..LF") << "\r\r\n\n" << "\r\n";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestNewsListenLogic::crLfPairsRemoved()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, expected);
+    QCOMPARE(removeCrLfPairs(item), expected);
+}
+
+void TestNewsListenLogic::messageIsMarkerAndUtf8Item()
+{
+    const QString item = QStringLiteral("{\"t\":\"\u4E2D\u6587\r\n\u00E9\"}\n");
+    const QByteArray expected = QByteArray("__ulq_get_news__") + QByteArray("{\"t\":\"\xE4\xB8\xAD\xE6\x96\x87\xC3\xA9\"}\n");
+    QCOMPARE(newsMessageBytes(item), expected);
+    QCOMPARE(newsMessageBytes(QString()), QByteArray("__ulq_get_news__"));
+}
+
+void TestNewsListenLogic::portsOfLanguage_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<int>>("ports");
+
+    const QString sample = QStringLiteral(
+        "<update><Version>9.8.1</Version><port0>3000</port0>"
+        "<servers><port1>4001</port1><group><port1>4002</port1></group></servers>"
+        "<port1>4003</port1><port12>5012</port12><port>6000</port></update>");
+    QTest::newRow("language 0") << sample << "0" << QList<int>{3000};
+    QTest::newRow("language 1 at any depth, document order") << sample << "1" << QList<int>{4001, 4002, 4003};
+    QTest::newRow("language 12 is not language 1") << sample << "12" << QList<int>{5012};
+    QTest::newRow("language without port") << sample << "5" << QList<int>{};
+    QTest::newRow("language never set looks up port") << sample << "" << QList<int>{6000};
+    QTest::newRow("root element itself is not counted")
+        << "<port0><x/></port0>" << "0" << QList<int>{};
+    QTest::newRow("text that is no integer gives 0")
+        << "<u><port0>80a</port0><port0> 81 </port0></u>" << "0" << QList<int>{0, 81};
+}
+
+void TestNewsListenLogic::portsOfLanguage()
+{
+    QFETCH(QString, xml);
+    QFETCH(QString, language);
+    QFETCH(QList<int>, ports);
+    QDomDocument document;
+    QVERIFY(document.setContent(xml));
+    QCOMPARE(listenPortsFromDescription(document, language), ports);
+}
+
+void TestNewsListenLogic::choosePort()
+{
+    QCOMPARE(chooseListenPort({}, 7), -1);
+    const QList<int> ports{4001, 4002, 4003};
+    QList<int> chosen;
+    for (quint32 value = 0; value < 6; ++value)
+        chosen.append(chooseListenPort(ports, value));
+    QCOMPARE(chosen, (QList<int>{4001, 4002, 4003, 4001, 4002, 4003}));
+    QCOMPARE(chooseListenPort(ports, 0xFFFFFFFFu), 4001);
+}
+
+void TestNewsListenLogic::startScriptEscapesAddress_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("script");
+    QTest::newRow("plain") << "127.0.0.1" << 3000
+                           << "socketIOListenStart(\"http://127.0.0.1:3000\");";
+    QTest::newRow("port 0") << "push.example" << 0
+                            << "socketIOListenStart(\"http://push.example:0\");";
+    QTest::newRow("quotes cannot end the literal")
+        << "h\");alert(1);//" << 1 << "socketIOListenStart(\"http://h\\\");alert(1);//:1\");";
+    QTest::newRow("backslash and line breaks")
+        << QString::fromUtf8("a\\b\r\n\u2028'") << 2
+        << "socketIOListenStart(\"http://a\\\\b\\r\\n\\u2028\\':2\");";
+}
+
+void TestNewsListenLogic::startScriptEscapesAddress()
+{
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(QString, script);
+    QCOMPARE(listenStartScript(listenUrl(host, port)), script);
+}
+
+QTEST_APPLESS_MAIN(TestNewsListenLogic)
+#include "tst_newslistenlogic.moc"

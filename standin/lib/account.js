@@ -1,0 +1,83 @@
+'use strict';
+// The account server's JSON paths that the main road uses: the ticker's seed
+// request and the saving and loading of a user's expert subscriptions.
+
+const http = require('http');
+const { listen, close, readBody, sendJson, requestUrl } = require('./http');
+
+const SEED_LIMIT = 10;
+
+class AccountServer {
+  constructor(store) {
+    this.store = store;
+    this.port = 0;
+    this.subscriptions = new Map(); // user id text -> "subscribe" JSON text
+    this.server = http.createServer((req, res) => {
+      this.handle(req, res).catch((err) => sendJson(res, 500, { error: String(err.message || err) }));
+    });
+  }
+
+  async start(port) {
+    this.port = await listen(this.server, port);
+    return this.port;
+  }
+
+  async stop() {
+    this.server.closeAllConnections && this.server.closeAllConnections();
+    await close(this.server);
+  }
+
+  async handle(req, res) {
+    const url = requestUrl(req);
+    const body = (await readBody(req)).toString('utf8');
+    this.store.addRequest({
+      server: 'account', method: req.method, path: url.pathname, query: url.search, body,
+    });
+    switch (url.pathname) {
+      case '/gettoolnews': return this.toolNews(url, res);
+      case '/getexpertsubscribe': return this.loadSubscriptions(url, res);
+      case '/expertsubscribe': return this.saveSubscriptions(req, body, res);
+      default: return sendJson(res, 404, { error: 'unknown path' });
+    }
+  }
+
+  // subscribe = {"experts": "<JSON array of source keys>", "lang": n,
+  //              "newstype": "<JSON array of pushed types>"}
+  toolNews(url, res) {
+    let experts;
+    let types;
+    try {
+      const q = JSON.parse(url.searchParams.get('subscribe') || '');
+      experts = JSON.parse(q.experts);
+      types = JSON.parse(q.newstype);
+      if (!Array.isArray(experts) || !Array.isArray(types)) throw new Error('not arrays');
+    } catch (e) {
+      return sendJson(res, 400, { error: 'bad subscribe parameter' });
+    }
+    const rows = this.store.recentItems(
+      (item) => experts.includes(item.resource_webkey) && types.includes(item.ulq_news_type),
+      SEED_LIMIT);
+    return sendJson(res, 200, { dbres: rows.map((h) => ({ json: h.text })) });
+  }
+
+  loadSubscriptions(url, res) {
+    const saved = this.subscriptions.get(url.searchParams.get('userid') || '');
+    return sendJson(res, 200, { dbres: saved === undefined ? [] : [{ user_order: saved }] });
+  }
+
+  // body = {"subscribe": "<JSON array of source objects>", "userid": "<id>"}
+  saveSubscriptions(req, body, res) {
+    if (req.method !== 'POST') return sendJson(res, 405, { error: 'POST only' });
+    let msg;
+    try {
+      msg = JSON.parse(body);
+      if (!Array.isArray(JSON.parse(msg.subscribe)) || typeof msg.userid !== 'string') throw new Error('shape');
+    } catch (e) {
+      return sendJson(res, 400, { error: 'bad subscription body' });
+    }
+    this.subscriptions.set(msg.userid, msg.subscribe);
+    return sendJson(res, 200, { result: 1 });
+  }
+}
+
+module.exports = { AccountServer };

@@ -1,0 +1,123 @@
+'use strict';
+// HTML of the news web server's pages. Values from requests or items are
+// always escaped (text) or embedded as script-safe JSON (data).
+
+const { escapeHtml, scriptJson } = require('./http');
+const { serviceTime } = require('./items');
+
+const STATIC = '/_standin/static/';
+
+function layout({ page, title, bodyClass = '', scripts = [], data = null, body }) {
+  const dataScript = data === null ? '' :
+    '<script>var STANDIN_BACKLOG = ' + scriptJson(data) + ';</script>\n';
+  const scriptTags = scripts.map((s) => '<script src="' + STATIC + s + '"></script>\n').join('');
+  return '<!DOCTYPE html>\n<html lang="zh-CN" data-standin-page="' + escapeHtml(page) + '">\n<head>\n' +
+    '<meta charset="utf-8">\n<title>' + escapeHtml(title) + '</title>\n' +
+    '<link rel="stylesheet" href="' + STATIC + 'standin.css">\n' +
+    '<script src="' + STATIC + 'recorder.js"></script>\n' +
+    '<script src="' + STATIC + 'feed.js"></script>\n' +
+    dataScript + scriptTags +
+    '</head>\n<body class="' + bodyClass + '">\n' + body + '\n</body>\n</html>\n';
+}
+
+function bar(title, right = '') {
+  return '<header class="bar"><h1>' + escapeHtml(title) + '</h1>' + right + '</header>';
+}
+
+function livePage(page, backlog) {
+  return layout({
+    page, title: '全球直播', scripts: ['live.js'], data: backlog,
+    body: bar('全球直播', '<span class="status" id="user"></span>') +
+      '<div class="banner" id="banner">岚析坊 VIP 资讯 · 第一时间掌握全球市场动态</div>\n' +
+      '<ul class="feed" id="feed"></ul>\n<p class="empty" id="empty">暂无快讯，请稍候……</p>',
+  });
+}
+
+function miniPage(page, backlog) {
+  return layout({
+    page, title: '全球直播', bodyClass: 'mini', scripts: ['live.js'], data: backlog,
+    body: bar('全球直播', '<span class="sound on" id="sound">\u266A 声音开</span>') +
+      '<ul class="feed" id="feed"></ul>\n<p class="empty" id="empty">暂无快讯</p>',
+  });
+}
+
+function calendarPage(page, backlog) {
+  return layout({
+    page, title: '财经日历', scripts: ['calendar.js'], data: backlog,
+    body: bar('财经日历', '<span class="status">经济数据实时公布</span>') +
+      '<div class="content"><table class="data"><thead><tr><th>时间</th><th>国家/地区</th><th>指标</th>' +
+      '<th>重要性</th><th>前值</th><th>预期</th><th>公布</th></tr></thead>' +
+      '<tbody id="releases"></tbody></table>' +
+      '<p class="empty" id="empty">今日暂无已公布数据</p></div>',
+  });
+}
+
+function popupPage(page) {
+  return layout({
+    page, title: '全球直播', bodyClass: 'popup', scripts: ['popup.js'],
+    body: '<ul class="feed" id="news"></ul>',
+  });
+}
+
+function articlePage(page, id, entry) {
+  let body;
+  if (!entry) {
+    body = '<div class="content"><h2>未找到该资讯</h2><p>资讯编号 ' + escapeHtml(id) + ' 不存在或已过期。</p></div>';
+  } else {
+    const item = entry.item;
+    const head = item.ulq_news_type === 'ES' ? (item.country || '') + ' ' + (item.eventname || '') : item.title;
+    body = '<div class="content"><h2>' + escapeHtml(head || '') + '</h2>' +
+      '<p class="status">' + escapeHtml(item.time || serviceTime(entry.time)) + ' · 编号 ' + escapeHtml(String(item.id)) + '</p>' +
+      (item.ulq_news_type === 'ES'
+        ? '<p>前值 ' + escapeHtml(item.front_value || '--') + '，预期 ' + escapeHtml(item.forecast_value || '--') +
+          '，公布 ' + escapeHtml(item.real_value || '--') + '。</p>'
+        : '<p>' + escapeHtml(head || '') + '。详细内容请以官方发布为准。</p>') +
+      '</div>';
+  }
+  return layout({ page, title: '资讯详情', body: bar('资讯详情') + body });
+}
+
+function sectionPage(page, title, paragraphs) {
+  return layout({
+    page, title,
+    body: bar(title) + '<div class="content">' +
+      paragraphs.map((p) => '<p>' + escapeHtml(p) + '</p>').join('') + '</div>',
+  });
+}
+
+function quotesPage(page, title) {
+  const rows = [
+    ['美元指数', '104.12', '-0.18%'], ['欧元/美元', '1.0921', '+0.21%'], ['美元/日元', '148.52', '-0.35%'],
+    ['现货黄金', '2351.40', '+0.62%'], ['现货白银', '28.15', '+1.48%'], ['WTI原油', '78.40', '+1.20%'],
+    ['恒生指数', '17320.5', '+1.10%'], ['美国10年期国债', '4.35%', '+0.03'],
+  ];
+  const tr = rows.map(([n, v, c]) => '<tr><td>' + escapeHtml(n) + '</td><td>' + escapeHtml(v) +
+    '</td><td class="' + (c.startsWith('-') ? 'down' : 'up') + '">' + escapeHtml(c) + '</td></tr>').join('');
+  return layout({
+    page, title,
+    body: bar(title) + '<div class="content"><table class="data"><thead><tr><th>品种</th><th>最新</th>' +
+      '<th>涨跌</th></tr></thead><tbody>' + tr + '</tbody></table></div>',
+  });
+}
+
+function sidePanelPage(page) {
+  return layout({
+    page, title: '热点',
+    body: bar('热点') + '<div class="content"><ul>' +
+      '<li>本周关注：美联储利率决议</li><li>欧元区通胀数据公布在即</li><li>原油库存连续两周下降</li>' +
+      '</ul></div>',
+  });
+}
+
+function indexPage(links) {
+  return layout({
+    page: '/', title: '新闻服务（本地替身）',
+    body: bar('新闻服务（本地替身）') + '<div class="content"><ul>' +
+      links.map((l) => '<li><a href="' + escapeHtml(l) + '">' + escapeHtml(l) + '</a></li>').join('') +
+      '</ul></div>',
+  });
+}
+
+module.exports = {
+  livePage, miniPage, calendarPage, popupPage, articlePage, sectionPage, quotesPage, sidePanelPage, indexPage,
+};

@@ -1,0 +1,146 @@
+'use strict';
+// The news push server: socket.io 1.7.4 (it speaks the protocol of the 1.3.7
+// browser client), one event "pushToWebClient" with one text argument, the
+// framed item. It can be stopped and started again on the same port, so that
+// tests see clients reconnect.
+
+const http = require('http');
+const socketio = require('socket.io');
+const { listen, close } = require('./http');
+const { frameItem, unframeItem, serviceTime } = require('./items');
+
+class PushServer {
+  constructor(store, factory) {
+    this.store = store;
+    this.factory = factory;
+    this.port = 0;
+    this.server = null;
+    this.io = null;
+    this.burstState = null;
+    this.demoTimer = null;
+  }
+
+  get running() {
+    return this.server !== null;
+  }
+
+  get clientCount() {
+    return this.io ? Object.keys(this.io.sockets.connected).length : 0;
+  }
+
+  async start(port = this.port) {
+    if (this.server) return this.port;
+    const server = http.createServer((req, res) => {
+      res.writeHead(404, { 'Content-Type': 'text/plain' });
+      res.end('push server\n');
+    });
+    this.io = socketio(server, { serveClient: false });
+    this.port = await listen(server, port);
+    this.server = server;
+    return this.port;
+  }
+
+  async stop() {
+    if (!this.server) return;
+    const server = this.server;
+    this.server = null;
+    // Drop the transports as a server that went away would; a socket.io
+    // "disconnect" would tell the clients not to come back.
+    this.io.engine.close();
+    if (server.closeAllConnections) server.closeAllConnections();
+    this.io = null;
+    await close(server);
+  }
+
+  // An object is framed; a text is sent exactly as given (tests use that for
+  // items with line breaks or broken framing). Returns the text sent.
+  push(itemOrText) {
+    let text;
+    let item = null;
+    if (typeof itemOrText === 'string') {
+      text = itemOrText;
+      try { item = unframeItem(text); } catch (e) { item = null; }
+    } else {
+      item = itemOrText;
+      text = frameItem(item);
+    }
+    if (item !== null && typeof item !== 'object') item = null;
+    this.store.addPushed(item, text);
+    if (this.io) this.io.emit('pushToWebClient', text);
+    return text;
+  }
+
+  pushGenerated(item) {
+    item.emit_ms = Date.now();
+    return this.push(item);
+  }
+
+  // N numbered items, all at once (rate 0) or spread evenly at `rate` items
+  // per second.
+  burst({ count, rate = 0, template = {} }) {
+    if (this.burstState && this.burstState.running) throw new Error('a burst is already running');
+    const state = { running: true, count, rate, sent: 0, firstSeq: this.factory.nextSeq };
+    this.burstState = state;
+    const emitOne = () => {
+      this.pushGenerated(this.factory.burstItem(template));
+      state.sent++;
+    };
+    if (!rate) {
+      while (state.sent < count) emitOne();
+      state.running = false;
+      return state;
+    }
+    const start = Date.now();
+    const tick = () => {
+      const due = Math.min(count, Math.floor(((Date.now() - start) * rate) / 1000) + 1);
+      while (state.sent < due) emitOne();
+      if (state.sent >= count) {
+        state.running = false;
+        return;
+      }
+      const next = start + (state.sent * 1000) / rate;
+      state.timer = setTimeout(tick, Math.max(0, next - Date.now()));
+    };
+    tick();
+    return state;
+  }
+
+  cancelBurst() {
+    if (this.burstState && this.burstState.running) {
+      clearTimeout(this.burstState.timer);
+      this.burstState.running = false;
+    }
+  }
+
+  burstStatus() {
+    const s = this.burstState;
+    return s ? { running: s.running, count: s.count, rate: s.rate, sent: s.sent, first_seq: s.firstSeq }
+      : { running: false, count: 0, rate: 0, sent: 0, first_seq: this.factory.nextSeq };
+  }
+
+  // The demo feed: a realistic item every few seconds, after a short backlog
+  // so that the live page is not empty when it first loads.
+  startDemo() {
+    if (this.demoTimer) return;
+    const now = Date.now();
+    for (let i = 12; i > 0; i--) {
+      const item = this.factory.demoItem();
+      item.time = serviceTime(now - i * 45000);
+      this.store.addPushed(item, frameItem(item));
+    }
+    const next = () => {
+      this.demoTimer = setTimeout(() => {
+        this.pushGenerated(this.factory.demoItem());
+        next();
+      }, 2500 + Math.floor(Math.random() * 2500));
+    };
+    next();
+  }
+
+  stopDemo() {
+    clearTimeout(this.demoTimer);
+    this.demoTimer = null;
+  }
+}
+
+module.exports = { PushServer };

@@ -1,0 +1,62 @@
+'use strict';
+// What the stand-in remembers for tests: pushed items (the live pages and the
+// ticker's seed request show them again), page-function calls, and the
+// requests that reached the account, update and assistant servers.
+
+const HISTORY_LIMIT = 200;
+const LOG_LIMIT = 100000;
+
+class Store {
+  constructor() {
+    this.reset();
+  }
+
+  reset() {
+    this.history = [];   // { id, item, text, time }, oldest first
+    this.calls = [];     // { page, url, function, args, time }
+    this.requests = [];  // { server, method, path, query, body, time }
+  }
+
+  addPushed(item, text) {
+    this.history.push({ id: item && item.id, item, text, time: Date.now() });
+    if (this.history.length > HISTORY_LIMIT) this.history.shift();
+  }
+
+  findItem(id) {
+    const wanted = String(id);
+    for (let i = this.history.length - 1; i >= 0; i--) {
+      const h = this.history[i];
+      if (h.item && String(h.item.id) === wanted) return h;
+    }
+    return null;
+  }
+
+  // Newest first, only items that parsed as objects.
+  recentItems(filter = () => true, limit = HISTORY_LIMIT) {
+    const out = [];
+    for (let i = this.history.length - 1; i >= 0 && out.length < limit; i--) {
+      const h = this.history[i];
+      if (h.item && filter(h.item)) out.push(h);
+    }
+    return out;
+  }
+
+  addCalls(page, url, calls) {
+    for (const c of calls) {
+      this.calls.push({ page, url, function: c.function, args: c.args, time: c.time });
+    }
+    if (this.calls.length > LOG_LIMIT) this.calls.splice(0, this.calls.length - LOG_LIMIT);
+  }
+
+  findCalls({ page, fn, since }) {
+    return this.calls.filter((c) =>
+      (!page || c.page === page) && (!fn || c.function === fn) && (!since || c.time >= since));
+  }
+
+  addRequest(entry) {
+    this.requests.push(Object.assign({ time: Date.now() }, entry));
+    if (this.requests.length > LOG_LIMIT) this.requests.shift();
+  }
+}
+
+module.exports = { Store };

@@ -1,0 +1,147 @@
+'use strict';
+// The update server: the update description "/soft/cn/update-win.xml", the
+// installer "/setup.exe" and its detached signature "/setup.exe.sig" (the raw
+// 64-byte Ed25519 signature of the installer's bytes). A test switches it to
+// one mode at a time, each playing one good or bad answer.
+
+const http = require('http');
+const crypto = require('crypto');
+const { listen, close, send, requestUrl } = require('./http');
+
+const VERSIONS = {
+  newer: '9.8.000001',
+  equal: '9.8.000000',
+  older: '9.7.000000',
+  'short-version': '9.9',
+};
+
+// mode -> what each file answers
+const MODES = {
+  newer: {},
+  equal: {},
+  older: {},
+  'short-version': {},
+  'no-xml': { description: 'empty' },
+  'not-xml': { description: 'not-xml' },
+  'http-error': { description: 'error' },
+  hang: { description: 'hang' },
+  'wrong-size': { size: 'wrong' },
+  'bad-signature': { signature: 'bad' },
+  'no-signature': { signature: 'missing' },
+  'installer-http-error': { installer: 'error' },
+  'installer-hang': { installer: 'hang' },
+};
+
+const DEFAULT_INSTALLER = Buffer.from('#!/bin/sh\n# stand-in installer: installs nothing\nexit 0\n');
+
+class UpdateServer {
+  constructor(store, pushPort) {
+    this.store = store;
+    this.pushPort = pushPort; // () => current push port
+    this.port = 0;
+    this.hung = new Set();
+    // The stand-in's own key signs the default installer; tests hand in
+    // their installer together with a signature made with the test key.
+    const { publicKey, privateKey } = crypto.generateKeyPairSync('ed25519');
+    this.publicKey = publicKey;
+    this.privateKey = privateKey;
+    this.reset();
+    this.server = http.createServer((req, res) => this.handle(req, res));
+  }
+
+  async start(port) {
+    this.port = await listen(this.server, port);
+    return this.port;
+  }
+
+  async stop() {
+    for (const res of this.hung) res.destroy();
+    this.hung.clear();
+    this.server.closeAllConnections && this.server.closeAllConnections();
+    await close(this.server);
+  }
+
+  // Equal version: a client finds nothing to install unless a test asks.
+  reset() {
+    this.mode = 'equal';
+    this.setInstaller(DEFAULT_INSTALLER);
+  }
+
+  setMode(mode) {
+    if (!Object.prototype.hasOwnProperty.call(MODES, mode)) {
+      throw new Error('unknown update mode "' + mode + '"; known: ' + Object.keys(MODES).join(', '));
+    }
+    this.mode = mode;
+  }
+
+  setInstaller(bytes, signature) {
+    this.installer = Buffer.from(bytes);
+    this.signature = signature ? Buffer.from(signature) : crypto.sign(null, this.installer, this.privateKey);
+  }
+
+  status() {
+    const rawKey = this.publicKey.export({ format: 'der', type: 'spki' }).subarray(-32);
+    return {
+      mode: this.mode,
+      modes: Object.keys(MODES),
+      version: this.version(),
+      installer_size: this.installer.length,
+      installer_sha256: crypto.createHash('sha256').update(this.installer).digest('hex'),
+      public_key: rawKey.toString('base64'),
+    };
+  }
+
+  version() {
+    return VERSIONS[this.mode] || VERSIONS.newer;
+  }
+
+  description() {
+    const size = this.installer.length + (MODES[this.mode].size === 'wrong' ? 1 : 0);
+    const ports = [];
+    for (let i = 0; i < 13; i++) ports.push('  <port' + i + '>' + this.pushPort() + '</port' + i + '>');
+    return '<?xml version="1.0" encoding="UTF-8"?>\n<update>\n' +
+      '  <Version>' + this.version() + '</Version>\n' +
+      '  <Size>' + size + '</Size>\n' +
+      ports.join('\n') + '\n</update>\n';
+  }
+
+  hang(res) {
+    this.hung.add(res);
+    res.on('close', () => this.hung.delete(res));
+  }
+
+  handle(req, res) {
+    const url = requestUrl(req);
+    this.store.addRequest({ server: 'update', method: req.method, path: url.pathname, query: url.search });
+    const m = MODES[this.mode];
+    if (url.pathname === '/soft/cn/update-win.xml') {
+      switch (m.description) {
+        case 'empty': return send(res, 200, 'application/xml', '');
+        case 'not-xml': return send(res, 200, 'text/plain', 'this is not an update description\n');
+        case 'error': return send(res, 500, 'text/plain', 'internal server error\n');
+        case 'hang': return this.hang(res);
+        default: return send(res, 200, 'application/xml; charset=utf-8', this.description());
+      }
+    }
+    if (url.pathname === '/setup.exe') {
+      switch (m.installer) {
+        case 'error': return send(res, 500, 'text/plain', 'internal server error\n');
+        case 'hang':
+          // Headers and half of the bytes, then nothing more.
+          res.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': this.installer.length });
+          res.write(this.installer.subarray(0, Math.floor(this.installer.length / 2)));
+          return this.hang(res);
+        default: return send(res, 200, 'application/octet-stream', this.installer);
+      }
+    }
+    if (url.pathname === '/setup.exe.sig') {
+      if (m.signature === 'missing') return send(res, 404, 'text/plain', 'not found\n');
+      const sig = Buffer.from(this.signature);
+      if (m.signature === 'bad') sig[0] ^= 0xff;
+      return send(res, 200, 'application/octet-stream', sig);
+    }
+    return send(res, 404, 'text/plain', 'not found\n');
+  }
+}
+
+module.exports = { UpdateServer, MODES, VERSIONS };

@@ -1,0 +1,109 @@
+'use strict';
+// The web server's pages and control path, the account server and the
+// order-assistant servers.
+
+const test = require('node:test');
+const assert = require('node:assert');
+const ioClient = require('socket.io-client');
+const { startStandin, request, json } = require('./helpers');
+
+test('web, account and assistant servers', async (t) => {
+  const standin = await startStandin();
+  const { web, account, assistant } = standin.ports;
+  t.after(() => standin.stop());
+
+  await t.test('recorded page calls read back, filtered by page, function and time', async () => {
+    const calls = [
+      { function: 'OutputMsg', args: ['[{}]', '1'], time: 1000 },
+      { function: 'showType', args: [',ES', { Talvero: 'Talvero' }], time: 2000 },
+    ];
+    await json(web, 'POST', '/_standin/record', { page: '/Expresslive', url: 'http://x/Expresslive?l=zh-cn', calls });
+    await json(web, 'POST', '/_standin/record', { page: '/wicket', calls: [{ function: 'delNews', args: [], time: 3000 }] });
+    const all = (await json(web, 'GET', '/_standin/calls')).json.calls;
+    assert.deepStrictEqual(all.map((c) => c.function), ['OutputMsg', 'showType', 'delNews']);
+    assert.deepStrictEqual(all[1].args, calls[1].args);
+    const live = (await json(web, 'GET', '/_standin/calls?page=/Expresslive&function=showType')).json.calls;
+    assert.deepStrictEqual(live.map((c) => [c.page, c.time]), [['/Expresslive', 2000]]);
+    assert.strictEqual((await json(web, 'GET', '/_standin/calls?since=2500')).json.calls.length, 1);
+    await request(web, 'DELETE', '/_standin/calls');
+    assert.strictEqual((await json(web, 'GET', '/_standin/calls')).json.calls.length, 0);
+  });
+
+  const pages = ['/Expresslive', '/Expresslive/collect', '/Ecrilicalendar/smallindex', '/Index/gg', '/minipage',
+    '/app/minicalendar', '/app/miniquotation', '/aboutus', '/aboutus/professional', '/hangqing', '/Industry',
+    '/Article', '/Index', '/minipage/pagetext', '/wicket', '/wicket/lefttanchuang', '/Cnzzwin/cnzzzhcn',
+    '/submission/contribute', '/subscribe/index', '/trigger/index', '/trigger/order'];
+  await t.test('every page answers and names itself for the recorder', async () => {
+    for (const p of pages) {
+      const r = await request(web, 'GET', p + '?l=zh-cn');
+      assert.strictEqual(r.status, 200, p);
+      assert.ok(r.body.toString().includes('data-standin-page="' + p + '"'), p);
+    }
+    assert.strictEqual((await request(web, 'GET', '/nothing')).status, 404);
+  });
+
+  const cookies = [
+    ['/Cnzzwin/cnzzzhcn', ['CNZZDATA1256071001']],
+    ['/Cnzzwin/cnzzidid', ['CNZZDATA1256071013']],
+    ['/Index/gg', ['CNZZDATA1256070999', 'dyue']],
+    ['/Article', ['dyue']],
+  ];
+  for (const [p, names] of cookies) {
+    await t.test(p + ' sets ' + names.join(', '), async () => {
+      const set = (await request(web, 'GET', p + '?l=zh-cn')).headers['set-cookie'] || [];
+      assert.deepStrictEqual(set.map((c) => c.split('=')[0]), names);
+    });
+  }
+
+  await t.test('pushed items come back in the live page, safely embedded', async () => {
+    await json(web, 'POST', '/_standin/push', { item: { id: 7, ulq_news_type: 'Forex', title: '</script><b>x' } });
+    const html = (await request(web, 'GET', '/Expresslive?l=zh-cn')).body.toString();
+    assert.ok(!html.includes('</script><b>'));
+    assert.ok(html.includes('\\u003c/script>\\u003cb>x'));
+    const article = (await request(web, 'GET', '/minipage/pagetext?id=7&email=&lang=0')).body.toString();
+    assert.ok(article.includes('&lt;/script&gt;&lt;b&gt;x'));
+  });
+
+  await t.test('the ticker seed lists matching items, newest first, framed', async () => {
+    const items = [
+      { id: 11, ulq_news_type: 'Forex', resource_webkey: 'Talvero' },
+      { id: 12, ulq_news_type: 'Metal', resource_webkey: 'Talvero' },
+      { id: 13, ulq_news_type: 'Forex', resource_webkey: 'other' },
+      { id: 14, ulq_news_type: 'Forex', resource_webkey: 'Talvero' },
+    ];
+    await json(web, 'POST', '/_standin/push', { items });
+    const subscribe = JSON.stringify({ experts: '["Talvero"]', lang: 0, newstype: '["Forex"]' });
+    const r = await json(account, 'GET', '/gettoolnews?subscribe=' + encodeURIComponent(subscribe));
+    assert.deepStrictEqual(r.json.dbres.map((row) => JSON.parse(row.json.slice(1, -1)).id), [14, 11]);
+    assert.strictEqual((await json(account, 'GET', '/gettoolnews?subscribe=nonsense')).status, 400);
+  });
+
+  await t.test('saved subscriptions load again for the same user only', async () => {
+    const order = JSON.stringify([{ image: 'http://x/a.png', lang: 0, source: 'a', title: 'A' }]);
+    const saved = await json(account, 'POST', '/expertsubscribe', { subscribe: order, userid: '42' });
+    assert.strictEqual(saved.status, 200);
+    assert.deepStrictEqual((await json(account, 'GET', '/getexpertsubscribe?userid=42')).json, { dbres: [{ user_order: order }] });
+    assert.deepStrictEqual((await json(account, 'GET', '/getexpertsubscribe?userid=43')).json, { dbres: [] });
+    assert.strictEqual((await json(account, 'POST', '/expertsubscribe', { subscribe: 'x', userid: '42' })).status, 400);
+    const logged = (await json(web, 'GET', '/_standin/requests?server=account')).json.requests;
+    assert.ok(logged.some((q) => q.path === '/expertsubscribe' && JSON.parse(q.body).userid === '42'));
+  });
+
+  await t.test('an order-assistant server answers "login" with the next event', async () => {
+    const socket = ioClient('http://127.0.0.1:' + assistant[3], { forceNew: true, reconnection: false });
+    const reply = await new Promise((resolve, reject) => {
+      socket.once('connect_error', reject);
+      socket.once('connect', () => socket.emit('login', JSON.stringify({ kvnumber: '8001', type: 1 })));
+      socket.once('login', resolve);
+    });
+    socket.close();
+    const msg = JSON.parse(reply);
+    assert.strictEqual(msg.type, 0);
+    assert.match(msg.nowtime, /^\d{4}-\d\d-\d\d \d\d:\d\d$/);
+    assert.match(msg.dbres[0].t_date, /^\d{4}-\d\d-\d\d$/);
+    assert.match(msg.dbres[0].t_time, /^\d\d:\d\d$/);
+    assert.ok(msg.dbres[0].country && msg.dbres[0].index_name);
+    const logins = (await json(web, 'GET', '/_standin/requests?server=assistant')).json.requests;
+    assert.deepStrictEqual(logins.map((q) => [q.index, JSON.parse(q.body).kvnumber]), [[3, '8001']]);
+  });
+});

@@ -1,0 +1,120 @@
+'use strict';
+// Every mode of the update server answers as set.
+
+const test = require('node:test');
+const assert = require('node:assert');
+const crypto = require('crypto');
+const http = require('http');
+const { startStandin, request, json } = require('./helpers');
+
+const XML = '/soft/cn/update-win.xml';
+
+function element(xml, name) {
+  const m = new RegExp('<' + name + '>([^<]*)</' + name + '>').exec(xml);
+  return m ? m[1] : null;
+}
+
+// Resolves with what arrived when nothing more came for `quietMs`.
+function fetchUntilQuiet(port, urlPath, quietMs = 300) {
+  return new Promise((resolve, reject) => {
+    let status = 0;
+    const chunks = [];
+    let timer = null;
+    const quiet = () => {
+      clearTimeout(timer);
+      timer = setTimeout(() => { req.destroy(); resolve({ status, body: Buffer.concat(chunks), ended: false }); }, quietMs);
+    };
+    const req = http.get({ host: '127.0.0.1', port, path: urlPath }, (res) => {
+      status = res.statusCode;
+      quiet();
+      res.on('data', (c) => { chunks.push(c); quiet(); });
+      res.on('end', () => { clearTimeout(timer); resolve({ status, body: Buffer.concat(chunks), ended: true }); });
+    });
+    req.on('error', (e) => (e.code === 'ECONNRESET' ? null : reject(e)));
+    quiet();
+  });
+}
+
+test('update server', async (t) => {
+  const standin = await startStandin();
+  const { web, update, push } = standin.ports;
+  t.after(() => standin.stop());
+
+  const { publicKey, privateKey } = crypto.generateKeyPairSync('ed25519');
+  const installer = Buffer.from('#!/bin/sh\ntouch "$HOME/installed"\n');
+  const signature = crypto.sign(null, installer, privateKey);
+  const set = await json(web, 'POST', '/_standin/update',
+    { installer: installer.toString('base64'), signature: signature.toString('base64') });
+  assert.strictEqual(set.json.installer_size, installer.length);
+
+  const versions = [
+    ['newer', '9.8.000001'],
+    ['equal', '9.8.000000'],
+    ['older', '9.7.000000'],
+    ['short-version', '9.9'],
+  ];
+  for (const [mode, version] of versions) {
+    await t.test(mode + ': the description names ' + version + ', the size and the push port', async () => {
+      await json(web, 'POST', '/_standin/update', { mode });
+      const res = await request(update, 'GET', XML);
+      const xml = res.body.toString();
+      assert.strictEqual(res.status, 200);
+      assert.strictEqual(element(xml, 'Version'), version);
+      assert.strictEqual(element(xml, 'Size'), String(installer.length));
+      for (let i = 0; i < 13; i++) assert.strictEqual(element(xml, 'port' + i), String(push), 'port' + i);
+    });
+  }
+
+  await t.test('the installer and its signature verify with the test key', async () => {
+    await json(web, 'POST', '/_standin/update', { mode: 'newer' });
+    const exe = await request(update, 'GET', '/setup.exe');
+    const sig = await request(update, 'GET', '/setup.exe.sig');
+    assert.deepStrictEqual(exe.body, installer);
+    assert.strictEqual(sig.body.length, 64);
+    assert.ok(crypto.verify(null, exe.body, publicKey, sig.body));
+  });
+
+  const bad = [
+    ['no-xml', XML, (r) => r.status === 200 && r.body.length === 0],
+    ['not-xml', XML, (r) => r.status === 200 && r.body.length > 0 && !r.body.toString().includes('<')],
+    ['http-error', XML, (r) => r.status === 500],
+    ['wrong-size', XML, (r) => element(r.body.toString(), 'Size') === String(installer.length + 1) &&
+      element(r.body.toString(), 'Version') === '9.8.000001'],
+    ['bad-signature', '/setup.exe.sig', (r) => r.status === 200 && r.body.length === 64 &&
+      !crypto.verify(null, installer, publicKey, r.body)],
+    ['no-signature', '/setup.exe.sig', (r) => r.status === 404],
+    ['installer-http-error', '/setup.exe', (r) => r.status === 500],
+  ];
+  for (const [mode, urlPath, ok] of bad) {
+    await t.test(mode + ': ' + urlPath + ' answers the bad case', async () => {
+      await json(web, 'POST', '/_standin/update', { mode });
+      assert.ok(ok(await request(update, 'GET', urlPath)));
+    });
+  }
+
+  await t.test('hang: the description never comes', async () => {
+    await json(web, 'POST', '/_standin/update', { mode: 'hang' });
+    const r = await fetchUntilQuiet(update, XML);
+    assert.strictEqual(r.ended, false);
+    assert.strictEqual(r.body.length, 0);
+  });
+
+  await t.test('installer-hang: half of the installer, then nothing', async () => {
+    await json(web, 'POST', '/_standin/update', { mode: 'installer-hang' });
+    const r = await fetchUntilQuiet(update, '/setup.exe');
+    assert.strictEqual(r.status, 200);
+    assert.strictEqual(r.ended, false);
+    assert.ok(r.body.length > 0 && r.body.length < installer.length);
+  });
+
+  await t.test('an unknown mode is refused and the mode stays', async () => {
+    const r = await json(web, 'POST', '/_standin/update', { mode: 'sideways' });
+    assert.strictEqual(r.status, 409);
+    assert.strictEqual((await json(web, 'GET', '/_standin/update')).json.mode, 'installer-hang');
+  });
+
+  await t.test('the requests that reached the update server are listed', async () => {
+    const r = await json(web, 'GET', '/_standin/requests?server=update');
+    assert.ok(r.json.requests.some((q) => q.path === '/setup.exe.sig'));
+  });
+});

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The stand-in service (standin/standin.js) run by a test: started on free loopback ports, with
+// the service-address file it writes named in ULQ_SERVICES for the test process and every
+// program the test starts. All calls are synchronous and bounded by a time-out; they run a
+// local event loop while they wait, so the test's own objects keep working meanwhile.
+class StandinService
+{
+public:
+    explicit StandinService(const QStringList &extraArguments = {});
+    ~StandinService();
+
+    StandinService(const StandinService &) = delete;
+    StandinService &operator=(const StandinService &) = delete;
+
+    bool start(int timeoutMs = 20000);
+    void stop();
+    bool isRunning() const;
+    QString errorString() const { return m_error; }
+
+    int webPort() const { return m_ports.value(QStringLiteral("web")).toInt(); }
+    int accountPort() const { return m_ports.value(QStringLiteral("account")).toInt(); }
+    int updatePort() const { return m_ports.value(QStringLiteral("update")).toInt(); }
+    int pushPort() const { return m_ports.value(QStringLiteral("push")).toInt(); }
+    QList<int> assistantPorts() const;
+    QString configFile() const { return m_ports.value(QStringLiteral("config")).toString(); }
+
+    QString webHost() const;        // "127.0.0.1:port", what -host takes
+    QString webBaseUrl() const;     // "http://127.0.0.1:port"
+    QString accountBaseUrl() const;
+    QString updateBaseUrl() const;
+
+    // Page-function calls recorded by the pages, oldest first; each is an object with "page"
+    // (the path, e.g. "/Expresslive"), "url", "function", "args" (array) and "time" (ms since
+    // the epoch). Empty filters match everything.
+    QJsonArray pageCalls(const QString &page = {}, const QString &function = {}, qint64 sinceMs = 0);
+    // Waits until at least `count` calls match; returns them (fewer on time-out).
+    QJsonArray waitForPageCalls(int count, const QString &page = {}, const QString &function = {},
+                                int timeoutMs = 10000);
+    bool clearPageCalls();
+
+    // Requests that reached the account, update or assistant servers ("account", "update",
+    // "assistant"; empty: all).
+    QJsonArray requests(const QString &server = {});
+
+    // Pushes one item, framed as the push server sends it; returns the text sent (empty on
+    // failure). pushText sends a text exactly as given.
+    QString pushItem(const QJsonObject &item);
+    QString pushText(const QString &text);
+    // N generated items numbered by "seq" and stamped with "emit_ms"; rate 0 sends them at once.
+    bool pushBurst(int count, int ratePerSecond = 0, const QJsonObject &itemTemplate = {});
+    QJsonObject burstStatus();
+    int pushClientCount();
+    bool waitForPushClients(int count, int timeoutMs = 15000);
+    bool stopPushServer();
+    bool startPushServer();
+
+    // Update server modes: "newer", "equal", "older", "short-version", "no-xml", "not-xml",
+    // "http-error", "hang", "wrong-size", "bad-signature", "no-signature",
+    // "installer-http-error", "installer-hang".
+    bool setUpdateMode(const QString &mode);
+    // The installer served at /setup.exe with its detached raw Ed25519 signature.
+    bool setInstaller(const QByteArray &installer, const QByteArray &signature);
+    QJsonObject updateStatus();
+
+    // Forgets recorded calls, requests and pushed items; the update server back to "equal".
+    bool reset();
+
+    // Any control call ("/_standin/..." on the web port). False, with errorString() set, when
+    // the call failed or the stand-in refused it; the reply's JSON object goes to `reply`.
+    bool control(const QByteArray &method, const QString &path, const QJsonObject &body = {},
+                 QJsonObject *reply = nullptr, int timeoutMs = 10000);
+
+    // The framing of a pushed item: its compact JSON with one extra character at each end.
+    static QString frame(const QJsonObject &item);
+
+private:
+    QStringList m_arguments;
+    std::unique_ptr<QProcess> m_process;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QJsonObject m_ports;
+    QString m_error;
+    bool m_hadServicesVariable = false;
+    QByteArray m_previousServicesVariable;
+};
