@@ -316,6 +316,9 @@ void PopupWidget::onCookieNeedChanged(QString value)
 {
     QNetworkCookie cookie(QByteArrayLiteral("setLanguage"), value.toUtf8());
     cookieJar->setCookiesFromUrl({cookie}, popupPageUrl());
+    // Until the new page is there, an item would go to the page being replaced and be lost
+    // behind an empty popup: it counts as arriving before the page has loaded.
+    pageLoaded = false;
     ui->webView->load(popupPageUrl());
 
     closeTimer->stop();
