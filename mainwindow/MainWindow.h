@@ -1,11 +1,322 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QNetworkCookie>
+#include <QString>
+#include <QStringList>
+#include <QSystemTrayIcon>
+#include <QUrl>
+#include <QVector>
 
+class QAction;
+class QLocalSocket;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QWebView;
+
+class Clickwardenwindow;
+class CloseVerifyWindow;
+class ContentWidget;
+class CustomSetFuncOrderFormWindow;
+class ListenThread;
+class LocalSocketServer;
+class LoginFormWindow;
+class MainWindowBridge;
+class MiniSplitThread;
+class Miniwindow;
+class NetworkCookie;
+class NewsFeedExpandWidget;
+class NewsFeedWidget;
+class PopupThread;
+class PostWindow;
+class SoftNewVersionIntroWindow;
+class ToolBarWindow;
+class UserAccountWindow;
+class VersionsWindow;
+class ZQQtExtrasOnWin;
+enum class HitArea;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The main window of ULQ and the hub of the main program: it frames the news web server's
+// sections, owns the tray icon, the cookie jars, the local-socket server and the companion
+// threads, and builds every other window once, hidden, for the life of the process.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // One connection made by initConnections, as it was asked for and whether Qt accepted it.
+    struct ConnectionRecord
+    {
+        QObject *sender;
+        QByteArray signal;
+        QObject *receiver;
+        QByteArray slot;
+        bool made;
+    };
+    const QVector<ConnectionRecord> &connectionRecords() const { return connections; }
+
+    // The object pages of the news web server get as "Qtconnectjs".
+    MainWindowBridge *pageBridge() const { return bridge; }
+
+    // Stores every cookie of a view's jar under settings group "cookies/" + viewName.
+    void saveCookies(QString viewName, QList<QNetworkCookie> cookies);
+    // Puts the stored statistics and "dyue" cookies back into their jars (once, at start).
+    void restoreCookies();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
+    void changeEvent(QEvent *event) override;
+
+signals:
+    void webViewShowStateChanged();
+    void CloseSignal();
+
+private slots:
+    // Login and subscriptions.
+    bool writeLocalSubscribeSetting();
+    void onBtnLoginInClicked();
+    void onBtnLoginOutClicked();
+    void onBtnRegClicked();
+    void onBtn3PlacingClicked();
+    void onBtn3UserInfoClicked(QObject *button);
+    void onRegRequest();
+    void onRegVerifyRequest(QString mailBox);
+    void onResetPwdRequest();
+    void onSubscribeChanged();
+
+    // Window chrome, close and quit.
+    void onBtnSoundClicked();
+    void onBtnVersionClicked();
+    void onBtnMaxClicked();
+    void onBtnCloseClicked();
+    void onBtnMinClicked();
+    void onBtn3ToolBarWindowClicked();
+    void mainWindowShowOnMac();
+    void closePopSound();
+    void ulqQuit();
+    void trayiconActivated(QSystemTrayIcon::ActivationReason kind);
+    void onCloseVerifyRadio1Clicked();
+    void onCloseVerifyRadio2Clicked();
+    void onResizeRefreshCounterTimeout();
+    void onApplicationStateChanged(Qt::ApplicationState state);
+
+    // Web sections and page scripting.
+    void onBtnHangYeBaoDaoClick();
+    void onBtnMeiRiFenXiClick();
+    void onBtnMeiRiTouTiaoClick();
+    void onBtnCaiJingRiLiClick();
+    void onBtnHangQingZhongXinClick();
+    void onBtnSubmissionClicked();
+    void onBtnAboutUsClicked();
+    void onWebView_caijingriliNeedBindJs();
+    void onWebView_kuaixunzhiboNeedBindJs();
+    void onWebView_othNeedBindJs();
+    void onWebView_2NeedBindJs();
+    void onWebView_contentBindJs();
+    void onWebView_caijingriliNeedEvaluateJs(bool ok);
+    void onWebView_kuaixunzhiboNeedEvaluateJs(bool ok);
+    void onWebView_2NeedEvaluateJs(bool ok);
+    void onWebView_othNeedEvaluateJs(bool ok);
+    void onWebView_cnzzNeedEvaluateJs(bool ok);
+    void onWebViewShowStateChanged();
+    void onWidget3WebviewLinkClicked(QUrl url);
+    void onMiniWebviewLoadFinished(bool ok);
+
+    // Article and source requests.
+    void onbuttonContentCliked();
+    void SubsribeTypeChange();
+
+    // Live-feed category views.
+    void onNewsFeedNeedHighlightItem(QString key);
+    void webView_othShow();
+    void webView_kuaixunzhiboShow();
+    void webView_lanxifangShow();
+    void webView_jingjixinhaoShow();
+    void webView_waihuiShow();
+    void webView_guijingshuShow();
+    void webView_shiyouShow(bool ignoreSubscribe = false);
+    void webView_tongShow();
+    void webView_hongguanjingjiShow();
+    void webView_zhaiquanShow();
+    void webView_quanqiugushiShow();
+    void webView_allShow();
+    void webView_newsFeedShow();
+    void webView_favouriteNewsShow();
+    void webViewNewsFilter_kuaixunzhibo();
+
+    // Category menu and shortcuts.
+    void onBtn3SubscribeClicked();
+    void onBtn3ShortcutClicked();
+    void onBtn3ShortcutChange(bool popupsEnabled);
+    void onNewsFeedMoreClicked(bool isFromSignal = true);
+    void onCheckBoxChanged(int state);
+    void onCheckBoxAllSelected(int state);
+    void onCheckBoxAllSelectedByManual(bool checked);
+    void controlWidget2Menu(int pos, bool value);
+    void onAutoToolbarChanged(bool automatic);
+
+    // Settings window loading.
+    void onBtn3FuncOrderClicked(bool isAutoShowBase = true);
+
+    // Configuration.
+    void firstLogin();
+
+    // News routing.
+    void onPopupStarted();
+    void popjson(QString newsType, QString pjson, QString p_index);
+    void onPopupPositionChanged(QString position);
+
+    // Time-zone change.
+    void onTimeZoneChanged(QString offset);
+
+    // Split-view mode switching.
+    void onBtn3MiniMoshiClicked();
+    void mainWindowShow();
+    void showMiniRight();
+    void showMiniLeft();
+    void ulqMiniClose();
+    void hideMini();
+
+    // Companion programs.
+    void onListenThreadNeedRun();
+
+public slots:
+    void showsourceWindow(QString key);
+    void showPostWindow(int seconds);
+    void setUserId(int userId, bool isFromSubscribe = true);
+    void jsCallContentWidget(QString newsId, QString language);
+    void newCallContentWidget(QString newsId, QString language);
+    void newCallContentSourceWidget(QString newsId, QString language);
+    void onGetNewMessage(QString newsContent, QString newsResource, QString newsSubscribe,
+                         QString newsImportance);
+    void popupCallContentWidget(QString newsId, QString language);
+    void onLoginSuccess(QString kv_numberString, int deadlineByUtc, int userId, QString state,
+                        QString userName, QString mailBox, QString isAuto, QString isError,
+                        int isExpert);
+    void onbutton7complaintCliked();
+    QString onNeedReturnUserEmail();
+    void onBoxChangeLanguageClicked(int row);
+    void ChangeLanguage(bool fromDialog);
+
+private:
+    friend class TestMainWindow;
+
+    void init();
+    void initConnections();
+    void connectRecorded(QObject *sender, const char *signal, QObject *receiver, const char *slot);
+    void bindBridge(QWebView *view);
+
+    // Parts of the construction that other pieces of the main window specify.
+    void setupPlatformUi();
+    void readConfigs();
+    void applyCustomMenu();
+    void autoLogin();
+    void showNewVersionIntroOnce();
+    void readLocalSubscribeSetting();
+    void resetViewsAndButtons();
+    HitArea hitTest(const QPoint &windowPos, QWidget *child) const;
+
+    Ui::MainWindow *ui;
+
+    bool soundOn = true;
+    bool popupsOn = true;
+    bool silentMode = false;
+    bool savedSoundOn = true;
+    bool savedPopupsOn = true;
+    bool miniMode = false;
+    bool liveFirstLoad = true;
+    bool toolBarShown = false;
+    bool savedToolBarShown = false;
+    bool splitAtStart = false;
+    bool filterBarShown = false;
+    bool storedVersionBelow920 = false;
+    bool storedVersionBelow931 = false;
+    bool favouritesShown = false;
+    quint64 customMenuMask = 0;
+    int currentPage = -1;
+    float timeZoneOffsets[33] = {};
+    float dstOffsets[2] = {0, 1};
+    QString timeZoneString;
+    QStringList orderAssistantServers;
+    QStringList stateValues;
+    QStringList funcOrderPart1Values;
+    QStringList funcOrderPart2Values;
+    QStringList customMenuValues;
+    QStringList versionValues;
+    QStringList generalLanguageValues;
+    QStringList changeLanguageValues;
+    QString highlightedCategory;
+    QStringList enabledNewsTypes;
+    QStringList tickerNewsTypes;
+    QString otherPageUrl;
+    QString currentViewName;
+    bool loggedIn = false;
+    int userId = 0;
+    int isExpert = 0;
+    int accountKind = 0;
+    QString accountNo;
+    QString userName;
+    QString userEmail;
+    QString sectionButtonStyle;
+    QString sectionButtonSelectedStyle;
+    QString categoryButtonStyle;
+    QString categoryButtonSelectedStyle;
+
+    QTimer *resizeRefreshTimer = nullptr;
+    ZQQtExtrasOnWin *windowHelper = nullptr;
+    QSystemTrayIcon *trayIcon = nullptr;
+    QMenu *trayMenu = nullptr;
+    QAction *actionClickwarden = nullptr;
+    QAction *actionMaximize = nullptr;
+    QAction *actionAbout = nullptr;
+    QAction *actionMinimize = nullptr;
+    QAction *actionShowMain = nullptr;
+    QAction *actionQuit = nullptr;
+    QWebView *statisticsView = nullptr;
+    NetworkCookie *liveCookieJar = nullptr;
+    NetworkCookie *calendarCookieJar = nullptr;
+    NetworkCookie *sidePanelCookieJar = nullptr;
+    NetworkCookie *otherPageCookieJar = nullptr;
+    NetworkCookie *miniLiveCookieJar = nullptr;
+    NetworkCookie *miniCalendarCookieJar = nullptr;
+    NetworkCookie *miniQuotesCookieJar = nullptr;
+    NetworkCookie *statisticsCookieJar = nullptr;
+    NewsFeedWidget *newsFeedWidget = nullptr;
+    NewsFeedExpandWidget *newsFeedExpandWidget = nullptr;
+    Miniwindow *miniWindow = nullptr;
+    MiniSplitThread *miniSplitThread = nullptr;
+    LoginFormWindow *loginWindow = nullptr;
+    LoginFormWindow *registerWindow = nullptr;
+    PostWindow *postWindow = nullptr;
+    ContentWidget *contentWidget = nullptr;
+    ContentWidget *sourceContentWidget = nullptr;
+    VersionsWindow *versionsWindow = nullptr;
+    CloseVerifyWindow *closeVerifyWindow = nullptr;
+    CustomSetFuncOrderFormWindow *settingsWindow = nullptr;
+    QUrl articleUrlBase;
+    ToolBarWindow *toolBarWindow = nullptr;
+    UserAccountWindow *userAccountWindow = nullptr;
+    Clickwardenwindow *assistantWindow = nullptr;
+    QPushButton *contentButton = nullptr;
+    double scaleFactor = 1.0;
+    SoftNewVersionIntroWindow *newVersionIntroWindow = nullptr;
+    LocalSocketServer *localSocketServer = nullptr;
+    ListenThread *listenThread = nullptr;
+    PopupThread *popupThread = nullptr;
+    QLocalSocket *popupSocket = nullptr;
+
+    MainWindowBridge *bridge = nullptr;
+    QVector<ConnectionRecord> connections;
 };

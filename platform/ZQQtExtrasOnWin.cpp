@@ -1,41 +1,124 @@
 #include "ZQQtExtrasOnWin.h"
 
-#include <QMainWindow>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 #include <QWindow>
 
-ZQQtExtrasOnWin::ZQQtExtrasOnWin(QMainWindow *window)
-    : m_window(window)
+ZQQtExtrasOnWin::ZQQtExtrasOnWin(QWidget *window)
+    : QObject(window), boundWindow(window)
 {
 }
 
-bool ZQQtExtrasOnWin::controlWindowByWidgets(QWidget *titleBar, MSG *message, QList<QWidget *> captionWidgets,
-                                             bool, bool, int, int, int, long *result)
+void ZQQtExtrasOnWin::setWindowResizableFlagByMFC()
 {
-    if (!titleBar || !message || message->message != WM_NCHITTEST)
-        return false;
-    const QPoint local = titleBar->mapFromGlobal(QPoint(message->x, message->y));
-    if (!titleBar->rect().contains(local))
-        return false;
-    QWidget *hit = titleBar->childAt(local);
-    bool caption = !hit;
-    for (QWidget *widget : qAsConst(captionWidgets)) {
-        if (hit && (hit == widget || widget->isAncestorOf(hit)))
-            caption = true;
-    }
-    if (!caption)
-        return false;
-    if (result)
-        *result = HTCAPTION;
-    if (m_window && m_window->windowHandle())
-        m_window->windowHandle()->startSystemMove();
-    return true;
+    if (!boundWindow)
+        return;
+    const bool wasVisible = boundWindow->isVisible();
+    boundWindow->setWindowFlags(boundWindow->windowFlags() | Qt::FramelessWindowHint);
+    if (wasVisible)
+        boundWindow->show();
+}
+
+void ZQQtExtrasOnWin::repaintWindowForBorderlessAndResizableFlag()
+{
+    if (!boundWindow)
+        return;
+    if (QWindow *handle = boundWindow->windowHandle())
+        handle->setFlags(boundWindow->windowFlags());
+    boundWindow->update();
+}
+
+void ZQQtExtrasOnWin::activeWindowByMFC(QWidget *window)
+{
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+    if (QWindow *handle = window->windowHandle())
+        handle->requestActivate();
 }
 
 QSize ZQQtExtrasOnWin::resizeWindowWithQt(int width, int height, int duration)
 {
     Q_UNUSED(duration)
-    if (!m_window)
+    if (!boundWindow)
         return QSize();
-    m_window->resize(width, height);
-    return m_window->size();
+    boundWindow->resize(width, height);
+    return boundWindow->size();
+}
+
+bool ZQQtExtrasOnWin::startMove(const QPoint &globalPos)
+{
+    if (!boundWindow)
+        return false;
+    QWindow *handle = boundWindow->windowHandle();
+    if (handle && handle->startSystemMove())
+        return true;
+    manualEdges = Qt::Edges();
+    manualDragging = true;
+    pressGlobal = globalPos;
+    pressGeometry = boundWindow->geometry();
+    qApp->installEventFilter(this);
+    return false;
+}
+
+bool ZQQtExtrasOnWin::startResize(Qt::Edges edges, const QPoint &globalPos)
+{
+    if (!boundWindow || !edges)
+        return false;
+    QWindow *handle = boundWindow->windowHandle();
+    if (handle && handle->startSystemResize(edges))
+        return true;
+    manualEdges = edges;
+    manualDragging = true;
+    pressGlobal = globalPos;
+    pressGeometry = boundWindow->geometry();
+    qApp->installEventFilter(this);
+    return false;
+}
+
+bool ZQQtExtrasOnWin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!manualDragging || !boundWindow)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseMove) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!(mouse->buttons() & Qt::LeftButton)) {
+            endManualDrag();
+            return false;
+        }
+        const QPoint delta = mouse->globalPos() - pressGlobal;
+        QRect geometry = pressGeometry;
+        if (!manualEdges) {
+            geometry.moveTopLeft(pressGeometry.topLeft() + delta);
+        } else {
+            const QSize minimum = boundWindow->minimumSize();
+            if (manualEdges & Qt::LeftEdge)
+                geometry.setLeft(qMin(pressGeometry.left() + delta.x(),
+                                      pressGeometry.right() - minimum.width() + 1));
+            if (manualEdges & Qt::RightEdge)
+                geometry.setRight(pressGeometry.right() + delta.x());
+            if (manualEdges & Qt::TopEdge)
+                geometry.setTop(qMin(pressGeometry.top() + delta.y(),
+                                     pressGeometry.bottom() - minimum.height() + 1));
+            if (manualEdges & Qt::BottomEdge)
+                geometry.setBottom(pressGeometry.bottom() + delta.y());
+        }
+        boundWindow->setGeometry(geometry);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        endManualDrag();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ZQQtExtrasOnWin::endManualDrag()
+{
+    manualDragging = false;
+    qApp->removeEventFilter(this);
 }

@@ -1,38 +1,53 @@
 #pragma once
 
+#include <QObject>
 #include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
 #include <QSize>
 
-class QMainWindow;
-class QWidget;
+#include <QWidget>
 
-// A native window message as the window-support calls see it. The desktop has no hit-test
-// message: a press of the left button stands in for it, with its global position.
-struct MSG
+// Window support for the program's frameless windows: one object bound to one window for that
+// window's whole life. On this platform the system caption is removed with Qt's frameless flag,
+// and moves and resizes go through the window manager (startSystemMove/startSystemResize),
+// falling back to moving the window by hand where the window manager refuses.
+class ZQQtExtrasOnWin : public QObject
 {
-    unsigned int message = 0;
-    int x = 0;
-    int y = 0;
-};
-
-constexpr unsigned int WM_NCHITTEST = 0x84;
-constexpr long HTCAPTION = 2;
-
-// Support for frameless windows: dragging by a title bar and animated resizing.
-class ZQQtExtrasOnWin
-{
+    Q_OBJECT
 public:
-    explicit ZQQtExtrasOnWin(QMainWindow *window);
+    explicit ZQQtExtrasOnWin(QWidget *window);
 
-    // For a hit test over the title bar's free area or over one of captionWidgets: answers
-    // "caption" in *result, starts moving the window with the pointer and returns true. Any other
-    // point or message is left to normal handling (false).
-    bool controlWindowByWidgets(QWidget *titleBar, MSG *message, QList<QWidget *> captionWidgets,
-                                bool, bool, int, int, int, long *result);
+    QWidget *window() const { return boundWindow; }
 
-    // Brings the window to width x height over duration milliseconds; returns the final size.
+    // Takes away the system caption and border; the window keeps its other flags. The window is
+    // then moved and resized through its hit-test handling (WindowHitTestFilter).
+    void setWindowResizableFlagByMFC();
+    // Applies the flags set above to a window that is already on screen.
+    void repaintWindowForBorderlessAndResizableFlag();
+
+    // Brings a top-level window to the front and gives it the input focus, also when the request
+    // came from another program.
+    static void activeWindowByMFC(QWidget *window);
+
+    // Ends at width x height; the duration (ms) animates nothing on this platform.
     QSize resizeWindowWithQt(int width, int height, int duration);
 
+    // Drag and resize, started by a press at globalPos. Return whether the window manager took
+    // over; when it did not, the manual fallback follows the mouse until the button is released.
+    bool startMove(const QPoint &globalPos);
+    bool startResize(Qt::Edges edges, const QPoint &globalPos);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    QMainWindow *m_window;
+    void endManualDrag();
+
+    QPointer<QWidget> boundWindow;
+    bool manualDragging = false;
+    Qt::Edges manualEdges;
+    QPoint pressGlobal;
+    QRect pressGeometry;
 };

@@ -1,0 +1,10 @@
+#include "ListenThread.h"
+
+ListenThread::ListenThread(QObject *parent)
+    : QThread(parent)
+{
+}
+
+void ListenThread::run()
+{
+}

@@ -1,0 +1,16 @@
+#include "NetworkCookie.h"
+
+NetworkCookie::NetworkCookie(QObject *parent)
+    : QNetworkCookieJar(parent)
+{
+}
+
+QList<QNetworkCookie> NetworkCookie::getAllCookies()
+{
+    return allCookies();
+}
+
+void NetworkCookie::setCookies(QList<QNetworkCookie> cookies, QUrl url)
+{
+    setCookiesFromUrl(cookies, url);
+}

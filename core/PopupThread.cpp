@@ -1,0 +1,10 @@
+#include "PopupThread.h"
+
+PopupThread::PopupThread(QObject *parent)
+    : QThread(parent)
+{
+}
+
+void PopupThread::run()
+{
+}

@@ -1,0 +1,16 @@
+#include "IconFont.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+QFont iconFont(int pointSize)
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fontawesome-webfont.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QApplication::font().family() : families.first();
+    }();
+    QFont font(family);
+    font.setPointSize(pointSize);
+    return font;
+}

@@ -1,0 +1,19 @@
+// Split-view mode switching.
+#include "MainWindow.h"
+
+#include "ZQQtExtrasOnWin.h"
+
+void MainWindow::onBtn3MiniMoshiClicked() {}
+
+void MainWindow::mainWindowShow()
+{
+    showNormal();
+    ZQQtExtrasOnWin::activeWindowByMFC(this);
+    raise();
+    activateWindow();
+}
+
+void MainWindow::showMiniRight() {}
+void MainWindow::showMiniLeft() {}
+void MainWindow::ulqMiniClose() {}
+void MainWindow::hideMini() {}

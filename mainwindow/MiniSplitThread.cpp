@@ -1,0 +1,10 @@
+#include "MiniSplitThread.h"
+
+MiniSplitThread::MiniSplitThread(QObject *parent)
+    : QThread(parent)
+{
+}
+
+void MiniSplitThread::run()
+{
+}

@@ -1,0 +1,40 @@
+#include "Miniwindow.h"
+
+#include "Globals.h"
+#include "ZQQtExtrasOnWin.h"
+#include "ui_Miniwindow.h"
+
+Miniwindow::Miniwindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::Miniwindow)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint);
+    windowHelper = new ZQQtExtrasOnWin(this);
+    stripWidth = miniWindowWidth;
+    setFixedWidth(stripWidth);
+    resize(stripWidth, 650);
+}
+
+Miniwindow::~Miniwindow()
+{
+    delete ui;
+}
+
+void Miniwindow::setupPlatformUi() { scaleFactor = 1.0; }
+void Miniwindow::adjustWidthToHeight() {}
+void Miniwindow::setTitleBarHidden(bool hidden) { Q_UNUSED(hidden) }
+void Miniwindow::showUlq() { hide(); emit ulqMiniClose(); }
+void Miniwindow::hideMiniWindow() { showMinimized(); emit ulqMiniHide(); }
+void Miniwindow::closeUlq() { emit closeUlqWindow(); }
+void Miniwindow::closeWindowSound() { emit closeSound(); }
+void Miniwindow::changeRight() { emit sendChangeMiniRight(); }
+void Miniwindow::changeLeft() { emit sendChangeMiniLeft(); }
+void Miniwindow::setSound(bool ok) { Q_UNUSED(ok) }
+void Miniwindow::webViewLoadFinished(bool ok) { Q_UNUSED(ok) }
+void Miniwindow::jsWindowObjectCleared() {}
+void Miniwindow::achieveid(QString id, QString language) { emit sendUrlId(id, language); }
+void Miniwindow::initBottomButtonStyle() {}
+void Miniwindow::onButtonQuanqiuzhiboClicked() {}
+void Miniwindow::onButtonCaijingriliClicked() {}
+void Miniwindow::onButtonHangqingzhongxinClicked() {}
+void Miniwindow::onButtonZhuanjiaClicked() { emit zhuanjiaClick(); }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class ZQQtExtrasOnWin;
+
+namespace Ui {
+class Miniwindow;
+}
+
+// The split view: a narrow, always-on-top window with the live feed, calendar and quotes.
+class Miniwindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Miniwindow(QWidget *parent = nullptr);
+    ~Miniwindow() override;
+
+    void setupPlatformUi();
+    void adjustWidthToHeight();
+    void setTitleBarHidden(bool hidden);
+
+    int stripWidth = 300;
+    int dockSide = 0;
+    Ui::Miniwindow *ui;
+    ZQQtExtrasOnWin *windowHelper = nullptr;
+    bool soundOn = true;
+    double scaleFactor = 1.0;
+
+signals:
+    void zhuanjiaClick();
+    void ulqMiniHide();
+    void closeUlqWindow();
+    void sendChangeMiniRight();
+    void sendChangeMiniLeft();
+    void sendNotChangeMini();
+    void ulqMiniClose();
+    void closeSound();
+    void sendUrlId(QString id, QString language);
+
+public slots:
+    void showUlq();
+    void hideMiniWindow();
+    void closeUlq();
+    void closeWindowSound();
+    void changeRight();
+    void changeLeft();
+    void setSound(bool ok);
+    void webViewLoadFinished(bool ok);
+    void jsWindowObjectCleared();
+    void achieveid(QString id, QString language);
+    void initBottomButtonStyle();
+    void onButtonQuanqiuzhiboClicked();
+    void onButtonCaijingriliClicked();
+    void onButtonHangqingzhongxinClicked();
+    void onButtonZhuanjiaClicked();
+};

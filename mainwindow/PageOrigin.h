@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Whether a page comes from the news web server: same scheme, host and port as the base URL.
+// Only such pages get the main window's bridge object.
+bool isNewsServerPage(const QUrl &pageUrl, const QString &newsServerBase);

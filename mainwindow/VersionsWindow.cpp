@@ -1,0 +1,71 @@
+#include "VersionsWindow.h"
+
+#include "Globals.h"
+#include "IconFont.h"
+#include "WindowHitTest.h"
+#include "ZQQtExtrasOnWin.h"
+#include "ui_VersionsWindow.h"
+
+VersionsWindow::VersionsWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::VersionsWindow)
+{
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral(" "));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    windowHelper = new ZQQtExtrasOnWin(this);
+    new WindowHitTestFilter(windowHelper, [this](const QPoint &, QWidget *child) {
+        if (isMaximized())
+            return HitArea::None;
+        return child == ui->widget_title || child == ui->version_titleLabel ? HitArea::Caption
+                                                                            : HitArea::None;
+    });
+    setWindowOpacity(1);
+    ui->version_close->setFont(iconFont(10));
+    ui->version_close->setText(QString(QChar(0xF00D)));
+    setupPlatformUi();
+    connect(ui->label_lanxifang, SIGNAL(linkActivated(QString)), this, SLOT(linkLabelclicked(QString)));
+    connect(ui->version_close, SIGNAL(clicked()), this, SLOT(onBtnCloseClicked()));
+}
+
+VersionsWindow::~VersionsWindow()
+{
+    delete ui;
+}
+
+void VersionsWindow::setupPlatformUi()
+{
+    scaleFactor = 1.0;
+    const QPixmap background(QStringLiteral(":/img/version_background.png"));
+    if (!background.isNull()) {
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setBrush(QPalette::Window, QBrush(background.scaled(size(), Qt::IgnoreAspectRatio,
+                                                                    Qt::SmoothTransformation)));
+        setPalette(palette);
+    }
+    QPixmap logo(tr(":/img/logo_zh_cn.png"));
+    if (!logo.isNull()) {
+        logo = logo.scaled(ui->versionLabel->size() * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        logo.setDevicePixelRatio(2);
+        ui->versionLabel->setPixmap(logo);
+    }
+    ui->label_version->setText(ui->label_version->text() + programVersion);
+}
+
+void VersionsWindow::onBtnCloseClicked()
+{
+    hide();
+}
+
+void VersionsWindow::onBtnLanXiFangClicked()
+{
+}
+
+void VersionsWindow::onBtnZhiBoDanYeClicked()
+{
+}
+
+void VersionsWindow::linkLabelclicked(QString link)
+{
+    emit urlClicked(QUrl(link));
+}

@@ -1,0 +1,21 @@
+#include "PostWindow.h"
+
+#include "PostWindowCount.h"
+#include "ui_PostWindow.h"
+
+PostWindow::PostWindow(QWidget *parent)
+    : QWidget(parent), ui(new Ui::PostWindow)
+{
+    ui->setupUi(this);
+    countdown = new PostWindowCount;
+}
+
+PostWindow::~PostWindow()
+{
+    delete ui;
+}
+
+void PostWindow::onBtnCloseClicked()
+{
+    hide();
+}

@@ -1,0 +1,10 @@
+#include "PostWindowCount.h"
+
+PostWindowCount::PostWindowCount(QObject *parent)
+    : QThread(parent)
+{
+}
+
+void PostWindowCount::run()
+{
+}

@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="zh_CN">
+<context>
+    <name>ToolBarWindow</name>
+    <message>
+        <source>岚析坊</source>
+        <translation>Manchetes</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Dados econ.</translation>
+    </message>
+    <message>
+        <source>外汇</source>
+        <translation>Forex</translation>
+    </message>
+    <message>
+        <source>金属</source>
+        <translation>Metais</translation>
+    </message>
+    <message>
+        <source>能源</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>农产品</source>
+        <translation>Agricultura</translation>
+    </message>
+    <message>
+        <source>宏观经济</source>
+        <translation>Macroeconomia</translation>
+    </message>
+    <message>
+        <source>债券</source>
+        <translation>Títulos</translation>
+    </message>
+    <message>
+        <source>全球股市</source>
+        <translation>Ações</translation>
+    </message>
+    <message>
+        <source>  前值</source>
+        <translation>  Anterior </translation>
+    </message>
+    <message>
+        <source>  预期值</source>
+        <translation>  Previsão </translation>
+    </message>
+    <message>
+        <source>  公布值</source>
+        <translation>  Real </translation>
+    </message>
+    <message>
+        <source>聚焦</source>
+        <translation>Destaque</translation>
+    </message>
+</context>
+</TS>

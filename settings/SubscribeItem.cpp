@@ -1,0 +1,6 @@
+#include "SubscribeItem.h"
+
+SubscribeItem::SubscribeItem(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,7 @@
+#include "VariousLanguageAreas.h"
+
+void VariousLanguageAreas::initLanguageAreaList()
+{
+    areaNames.clear();
+    areaLanguages.clear();
+}
