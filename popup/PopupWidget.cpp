@@ -5,10 +5,12 @@
 #include "Globals.h"
 #include "LocalSocketServer.h"
 #include "LocalSockets.h"
+#include "NetworkCookie.h"
 #include "PopupBridge.h"
 #include "PopupMessages.h"
 #include "PopupStartup.h"
 #include "Settings.h"
+#include "WindowHitTest.h"
 #include "ZQQtExtrasOnWin.h"
 
 #include <QCloseEvent>
@@ -18,7 +20,6 @@
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
-#include <QNetworkCookieJar>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTimer>
@@ -41,9 +42,9 @@ PopupWidget::PopupWidget(QWidget *parent)
 {
     ui->setupUi(this);
     initWindow();
-    cookieJar = new QNetworkCookieJar(this);
+    cookieJar = new NetworkCookie(this);
     ui->webView->page()->networkAccessManager()->setCookieJar(cookieJar);
-    cookieJar->setParent(this);
+    // The access manager adopts a jar without a parent only; this one stays the window's child.
 }
 
 PopupWidget::~PopupWidget()
@@ -60,6 +61,11 @@ void PopupWidget::initWindow()
     setAttribute(Qt::WA_ShowWithoutActivating);
     windowExtras = new ZQQtExtrasOnWin(this);
     ui->widget->installEventFilter(this);
+    // The title bar's free area and its label are the caption the frameless popup is dragged
+    // by; its buttons stay buttons.
+    new WindowHitTestFilter(windowExtras, [this](const QPoint &, QWidget *child) {
+        return child == ui->widget || child == ui->popupLabel ? HitArea::Caption : HitArea::None;
+    });
 
     QWebPage *page = ui->webView->page();
     page->mainFrame()->setScrollBarPolicy(Qt::Horizontal, Qt::ScrollBarAlwaysOff);
@@ -315,7 +321,7 @@ void PopupWidget::hideWindow()
 void PopupWidget::onCookieNeedChanged(QString value)
 {
     QNetworkCookie cookie(QByteArrayLiteral("setLanguage"), value.toUtf8());
-    cookieJar->setCookiesFromUrl({cookie}, popupPageUrl());
+    cookieJar->setCookies({cookie}, popupPageUrl());
     // Until the new page is there, an item would go to the page being replaced and be lost
     // behind an empty popup: it counts as arriving before the page has loaded.
     pageLoaded = false;
@@ -423,19 +429,6 @@ void PopupWidget::writeToMain(const QString &message)
 
 bool PopupWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    // A press on the title bar's free area or its label drags the frameless window.
-    if (watched == ui->widget && event->type() == QEvent::MouseButtonPress) {
-        auto *press = static_cast<QMouseEvent *>(event);
-        if (press->button() == Qt::LeftButton) {
-            MSG message;
-            message.message = WM_NCHITTEST;
-            message.x = press->globalPos().x();
-            message.y = press->globalPos().y();
-            long result = 0;
-            if (windowExtras->controlWindowByWidgets(ui->widget, &message, {ui->popupLabel}, false, false, 0, 0, 0, &result))
-                return true;
-        }
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -462,6 +455,6 @@ void PopupWidget::closeEvent(QCloseEvent *event)
 
 bool PopupWidget::nativeEvent(const QByteArray &eventType, void *message, long *result)
 {
-    // The desktop sends no hit-test message; title-bar presses reach eventFilter instead.
+    // The desktop sends no hit-test message: the window-support hit-test filter answers presses.
     return QMainWindow::nativeEvent(eventType, message, result);
 }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUrl>
 
-class QNetworkCookieJar;
+class NetworkCookie;
 class QPropertyAnimation;
 class QTimer;
 class PopupBridge;
@@ -109,7 +109,7 @@ private:
     ZQQtExtrasOnWin *windowExtras = nullptr;
     QPropertyAnimation *showAnimation = nullptr;
     QPropertyAnimation *sizeAnimation = nullptr;
-    QNetworkCookieJar *cookieJar = nullptr;
+    NetworkCookie *cookieJar = nullptr;
     QPointer<PopupBridge> bridge;
     Timings timings;
 };
