@@ -4,6 +4,7 @@
 #include "ProcessControl.h"
 #include "ServiceAddresses.h"
 #include "Startup.h"
+#include "UpdateThread.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -52,7 +53,12 @@ int main(int argc, char *argv[])
     endProgramsByName(QStringLiteral("ulq_popup"));
 
     auto *mainWindow = new MainWindow;
-    Q_UNUSED(mainWindow)
+
+    // The listener starts only once the update check is over (and nothing was installed).
+    auto *updateThread = new UpdateThread;
+    QObject::connect(updateThread, SIGNAL(listenThreadCanStarted()), mainWindow, SLOT(onListenThreadNeedRun()));
+    QObject::connect(updateThread, SIGNAL(popupProgramNeedsRestart()), mainWindow, SLOT(onPopupProgramNeedsRestart()));
+    updateThread->start(QThread::InheritPriority);
 
     app.exec();
 

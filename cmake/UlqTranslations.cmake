@@ -16,6 +16,9 @@ function(ulq_add_translations target)
     foreach(code IN LISTS ULQ_LANGUAGE_CODES)
         file(GLOB ts_files CONFIGURE_DEPENDS ${T_TS_DIR}/*_${code}.ts)
         set(qm ${outdir}/${T_QM_PREFIX}${code}.qm)
+        # A prefix may name a resource folder ("source/..."); lrelease makes no folders.
+        get_filename_component(qm_dir ${qm} DIRECTORY)
+        file(MAKE_DIRECTORY ${qm_dir})
         if(ts_files)
             add_custom_command(OUTPUT ${qm}
                 COMMAND ${ULQ_LRELEASE} -silent ${ts_files} -qm ${qm}

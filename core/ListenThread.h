@@ -2,11 +2,12 @@
 
 #include <QThread>
 
+// Runs the listener program and waits until it ends.
 class ListenThread : public QThread
 {
     Q_OBJECT
 public:
-    explicit ListenThread(QObject *parent = nullptr);
+    using QThread::QThread;
 
 protected:
     void run() override;

@@ -1,6 +1,42 @@
 #include "LocalSocketServer.h"
 
+#include "LocalSockets.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QLocalServer>
+#include <QLocalSocket>
+
+#include <cmath>
+
+namespace {
+
+const QByteArray popupStartedWord = QByteArrayLiteral("__popup_started__");
+const QByteArray popupMoreWord = QByteArrayLiteral("__popup_more__");
+const QByteArray popupContentWord = QByteArrayLiteral("__popup_content__");
+
+const QList<QByteArray> &leadingWords()
+{
+    static const QList<QByteArray> words{LocalSockets::newsMarker, popupStartedWord, popupMoreWord, popupContentWord};
+    return words;
+}
+
+const QList<QByteArray> &popupWords()
+{
+    static const QList<QByteArray> words{popupStartedWord, popupMoreWord, popupContentWord};
+    return words;
+}
+
+// End of what is there, leaving out a tail that may be the start of the next message.
+int availableEnd(const QByteArray &pending)
+{
+    return pending.size() - LocalMessageBuffer::partialWordSuffix(pending, leadingWords());
+}
+
+} // namespace
 
 LocalSocketServer::LocalSocketServer(QObject *parent)
     : QObject(parent)
@@ -9,25 +45,131 @@ LocalSocketServer::LocalSocketServer(QObject *parent)
 
 LocalSocketServer::~LocalSocketServer()
 {
-    delete server;
+    if (m_server) {
+        // Closing connections must not call back into a server being destroyed.
+        const auto sockets = m_server->findChildren<QLocalSocket *>();
+        for (QLocalSocket *socket : sockets)
+            socket->disconnect(this);
+    }
+    delete m_server;
 }
 
 bool LocalSocketServer::startServer(QString name)
 {
-    Q_UNUSED(name)
+    QLocalServer *server = LocalSockets::startServer(name, nullptr);
+    if (!server)
+        return false;
+    delete m_server;
+    m_server = server;
+    connect(m_server, SIGNAL(newConnection()), this, SLOT(newConnection()));
     return true;
 }
 
 bool LocalSocketServer::isServerRunning(QString name)
 {
-    Q_UNUSED(name)
-    return false;
+    return LocalSockets::isServerRunning(name);
 }
 
 void LocalSocketServer::newConnection()
 {
+    LocalSockets::acceptConnections(m_server, this, SLOT(readyRead()));
 }
 
 void LocalSocketServer::readyRead()
 {
+    auto *socket = qobject_cast<QLocalSocket *>(sender());
+    if (!socket)
+        return;
+    const QList<QByteArray> messages = LocalSockets::readMessages(socket, &LocalSocketServer::messageLength);
+    for (const QByteArray &message : messages)
+        handleMessage(QString::fromUtf8(message));
+}
+
+int LocalSocketServer::messageLength(const QByteArray &pending)
+{
+    // The popup's announcements have no terminator; the two without arguments are their word.
+    if (pending.startsWith(popupStartedWord))
+        return popupStartedWord.size();
+    if (pending.startsWith(popupMoreWord))
+        return popupMoreWord.size();
+    if (pending.startsWith(popupContentWord)) {
+        const int next = LocalMessageBuffer::indexOfAnyWord(pending, leadingWords(), popupContentWord.size());
+        if (next >= 0)
+            return next;
+        const int end = availableEnd(pending);
+        return end > popupContentWord.size() ? end : 0;
+    }
+    if (pending.startsWith(LocalSockets::newsMarker)) {
+        // Inside an item only the marker separates messages (item texts are outside input and
+        // may hold any other word); after its object the popup's messages are recognised too.
+        return LocalMessageBuffer::markedItemLength(pending, LocalSockets::newsMarker, LocalSockets::newsMarker.size(),
+                                                    LocalMessageBuffer::JsonForm::Plain, popupWords(), leadingWords());
+    }
+    if (LocalMessageBuffer::partialWordSuffix(pending, leadingWords()) == pending.size())
+        return 0; // the beginning of a word: wait for the rest
+    // Anything else runs up to the next message.
+    const int next = LocalMessageBuffer::indexOfAnyWord(pending, leadingWords(), 1);
+    return next >= 0 ? next : availableEnd(pending);
+}
+
+void LocalSocketServer::handleMessage(const QString &text)
+{
+    if (text.startsWith(QLatin1String(popupStartedWord))) {
+        qDebug() << "received popup_started";
+        emit onPopupStartedRequest();
+        return;
+    }
+    if (text.startsWith(QLatin1String(popupMoreWord))) {
+        qDebug() << "received popup_more";
+        emit onPopupMoreRequest();
+        return;
+    }
+    if (text.startsWith(QLatin1String(popupContentWord))) {
+        qDebug() << "received popup_content";
+        const QStringList parts = text.mid(popupContentWord.size()).split(QLatin1Char('/'));
+        if (parts.size() >= 2)
+            emit onPopupContentRequest(parts.at(0), parts.at(1));
+        return;
+    }
+
+    const QString marker = QString::fromLatin1(LocalSockets::newsMarker);
+    if (text.startsWith(marker)) {
+        qDebug() << "-------------------";
+        qDebug().noquote() << "get one news" << QDateTime::currentDateTime().toString(QStringLiteral("[yyyy-MM-dd hh:mm:ss ddd]"));
+    } else {
+        if (text.trimmed().isEmpty())
+            return; // white space between messages
+        qDebug() << "get somethings error!";
+    }
+    const QStringList parts = text.simplified().split(marker, Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        const NewsItem item = parseNewsItem(part);
+        emit getNewMessage(part, item.type, item.resource, item.importance);
+    }
+}
+
+LocalSocketServer::NewsItem LocalSocketServer::parseNewsItem(const QString &part)
+{
+    NewsItem item;
+    const QString inner = part.size() >= 2 ? part.mid(1, part.size() - 2) : QString();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(inner.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug() << "QJsonParseError :" << error.error;
+        return item;
+    }
+    item.parsed = true;
+    if (!document.isObject())
+        return item;
+    const QJsonObject object = document.object();
+    item.type = object.value(QLatin1String("ulq_news_type")).toString();
+    item.resource = object.value(QLatin1String("resource_webkey")).toString();
+    if (item.type == QLatin1String("ES")) {
+        const QJsonValue star = object.value(QLatin1String("star"));
+        // Whole numbers only: a star count given as text or as a fraction counts as none.
+        const double stars = star.isDouble() ? star.toDouble() : 0.0;
+        if (std::isfinite(stars) && stars == std::floor(stars) && stars >= 5)
+            item.importance = QStringLiteral("1");
+    }
+    return item;
 }

@@ -191,6 +191,7 @@ private slots:
 
     // Companion programs.
     void onListenThreadNeedRun();
+    void onPopupProgramNeedsRestart();
 
 public slots:
     void showsourceWindow(QString key);

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <functional>
+
+// Cuts the byte stream of one local-socket connection into whole messages.
+//
+// The programs write their messages without framing: no length, no terminator, each write is
+// one message. A read may therefore hold a piece of a message or several of them. This buffer
+// keeps what has arrived on one connection and hands on each message once it is complete, so a
+// message split across reads is not lost and two messages in one read are both handled. What
+// "complete" means is up to each server's framer; the helpers below cover the messages in use.
+//
+// Bytes, not text: a UTF-8 sequence may be split between two reads as well, so decoding happens
+// per complete message.
+class LocalMessageBuffer
+{
+public:
+    // Looks at the bytes waiting at the front of the stream (never empty) and returns the length
+    // of the first message when it is complete, or 0 when more bytes must arrive first.
+    // The argument is only valid during the call.
+    using Framer = std::function<int(const QByteArray &pending)>;
+
+    // More than this many bytes without a complete message are handed on as they are, so a peer
+    // that never completes a message cannot grow the buffer without limit.
+    static constexpr int defaultMaxPending = 8 * 1024 * 1024;
+
+    explicit LocalMessageBuffer(Framer framer, int maxPending = defaultMaxPending);
+
+    // Adds what was read and returns the messages it completed, in stream order.
+    QList<QByteArray> append(const QByteArray &bytes);
+
+    // The stream has ended (peer gone): returns what is still pending as a last message, if any.
+    QList<QByteArray> finish();
+
+    int pendingSize() const { return m_pending.size(); }
+
+    // --- Helpers for framers -------------------------------------------------------------------
+
+    // How an item text is written: plain JSON, or JSON already escaped for a single-quoted
+    // JavaScript string (backslash and apostrophe preceded by a backslash; CR, LF, U+2028 and
+    // U+2029 written as \r, \n, \u2028, \u2029), as in the popup news line.
+    enum class JsonForm { Plain, SingleQuoteEscaped };
+
+    enum class ItemState {
+        Incomplete, // the object has not been closed yet, or its closing character is missing
+        Complete,   // a JSON object and at least one character after it have arrived
+        NotJson     // no JSON object where one should start: no later byte can make it one
+    };
+
+    // State of a pushed item starting at `from`: one extra character, a JSON object, one extra
+    // character (white space around them allowed). Brackets inside JSON strings do not count.
+    static ItemState wrappedItemState(const QByteArray &text, int from, JsonForm form);
+
+    // Index just past the JSON object's closing brace for an item starting at `from` (as above),
+    // or -1 when it is not closed within text.
+    static int wrappedItemObjectEnd(const QByteArray &text, int from, JsonForm form);
+
+    // Framer for a message that is `marker` + ... + a pushed item (extra character, JSON object,
+    // extra character) starting at itemStart, such as "__ulq_get_news__" + item or, in the
+    // popup's input, "__ulq_get_news__" + "_010_0_" + escaped item.
+    // The message ends after the item's closing character, or where the next `marker` starts
+    // (an item that is broken or has no object), or where one of `wordsAfterItem` starts right
+    // after the object. Returns 0 while the item is incomplete. Another marker inside the item
+    // ends it; other words inside it are text. `allWords` are every word that can start a
+    // message: a tail that may be the beginning of one waits for more bytes.
+    static int markedItemLength(const QByteArray &pending, const QByteArray &marker, int itemStart, JsonForm form,
+                                const QList<QByteArray> &wordsAfterItem, const QList<QByteArray> &allWords);
+
+    // Length of the longest end of `text` that is the beginning (not the whole) of one of
+    // `words`: such bytes may be the start of the next message and must wait for more.
+    static int partialWordSuffix(const QByteArray &text, const QList<QByteArray> &words);
+
+    // First index >= from at which one of `words` starts, or -1.
+    static int indexOfAnyWord(const QByteArray &text, const QList<QByteArray> &words, int from);
+
+private:
+    Framer m_framer;
+    QByteArray m_pending;
+    int m_maxPending;
+};

@@ -1,0 +1,110 @@
+#include "LocalSockets.h"
+
+#include "PrivateFolder.h"
+
+#include <QDebug>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QObject>
+
+const QByteArray LocalSockets::newsMarker = QByteArrayLiteral("__ulq_get_news__");
+
+namespace {
+
+// The buffer of one accepted connection, living and dying with its socket.
+class ConnectionBuffer : public QObject
+{
+    Q_OBJECT
+
+public:
+    ConnectionBuffer(const LocalMessageBuffer::Framer &framer, QObject *socket)
+        : QObject(socket)
+        , buffer(framer)
+    {
+    }
+
+    LocalMessageBuffer buffer;
+    bool finished = false;
+};
+
+} // namespace
+
+bool LocalSockets::isServerRunning(const QString &name)
+{
+    const QString path = localSocketPath(name);
+    if (path.isEmpty())
+        return false;
+    QLocalSocket probe;
+    probe.connectToServer(path, QIODevice::ReadWrite);
+    if (!probe.waitForConnected(1000))
+        return false;
+    probe.disconnectFromServer();
+    probe.close();
+    return true;
+}
+
+QLocalServer *LocalSockets::startServer(const QString &name, QObject *parent)
+{
+    if (isServerRunning(name))
+        return nullptr;
+    const QString path = localSocketPath(name);
+    auto *server = new QLocalServer(parent);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (path.isEmpty()) {
+        qWarning().noquote() << "local server" << name << "not started: no private folder";
+        return server;
+    }
+    QLocalServer::removeServer(path);
+    if (!server->listen(path))
+        qWarning().noquote() << "local server" << name << "could not listen:" << server->errorString();
+    return server;
+}
+
+void LocalSockets::acceptConnections(QLocalServer *server, QObject *receiver, const char *receiverSlot)
+{
+    if (!server)
+        return;
+    while (QLocalSocket *socket = server->nextPendingConnection()) {
+        QObject::connect(socket, SIGNAL(readyRead()), receiver, receiverSlot);
+        QObject::connect(socket, SIGNAL(disconnected()), receiver, receiverSlot);
+    }
+}
+
+QList<QByteArray> LocalSockets::readMessages(QLocalSocket *socket, const LocalMessageBuffer::Framer &framer)
+{
+    auto *holder = socket->findChild<ConnectionBuffer *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!holder)
+        holder = new ConnectionBuffer(framer, socket);
+    if (holder->finished)
+        return {};
+    QList<QByteArray> messages = holder->buffer.append(socket->isOpen() ? socket->readAll() : QByteArray());
+    if (socket->state() != QLocalSocket::ConnectedState && socket->bytesAvailable() == 0) {
+        messages += holder->buffer.finish();
+        holder->finished = true;
+        socket->deleteLater();
+    }
+    return messages;
+}
+
+void LocalSockets::connectToServer(QLocalSocket *socket, const QString &name)
+{
+    socket->abort();
+    const QString path = localSocketPath(name);
+    if (path.isEmpty()) {
+        qWarning().noquote() << "local socket" << name << "not connected: no private folder";
+        return;
+    }
+    socket->connectToServer(path, QIODevice::ReadWrite);
+}
+
+bool LocalSockets::writeMessage(QLocalSocket *socket, const QString &text)
+{
+    if (!socket || (socket->state() != QLocalSocket::ConnectedState && socket->state() != QLocalSocket::ConnectingState))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    const bool written = socket->write(bytes) == bytes.size();
+    socket->flush();
+    return written;
+}
+
+#include "LocalSockets.moc"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "LocalMessageBuffer.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+class QObject;
+
+// Start, probe, connection and write handling shared by the local-socket servers and clients of
+// the main program ("ulq_localsocket") and of the popup program ("ulq_popup_localsocket").
+//
+// Socket names are turned into paths inside the per-user private folder (localSocketPath), and
+// servers accept only their own user, so no other account can write into them.
+//
+// Typical server use:
+//     bool MyServer::startServer(QString name) {
+//         m_server = LocalSockets::startServer(name, this);
+//         if (!m_server) return false;                       // another process serves the name
+//         connect(m_server, SIGNAL(newConnection()), this, SLOT(newConnection()));
+//         return true;
+//     }
+//     void MyServer::newConnection() { LocalSockets::acceptConnections(m_server, this, SLOT(readyRead())); }
+//     void MyServer::readyRead() {
+//         auto *socket = qobject_cast<QLocalSocket *>(sender());
+//         if (!socket) return;
+//         for (const QByteArray &message : LocalSockets::readMessages(socket, &myFramer)) ...
+//     }
+// A framer for the popup's input ("__ulq_get_news__" + "cookieChanged_" / "positionChanged_" +
+// value, or + a popup news line "_010_0_" + escaped item) can hand a news line to
+// LocalMessageBuffer::markedItemLength(pending, newsMarker, newsMarker.size() + 7,
+// JsonForm::SingleQuoteEscaped, {}, {newsMarker}); see tst_localsocketserver for an example.
+namespace LocalSockets {
+
+// Marker in front of every pushed item and popup news line; also the separator the popup
+// program splits its input at.
+extern const QByteArray newsMarker; // "__ulq_get_news__"
+
+// True when some process answers on the name (waits up to 1000 ms for the connection).
+bool isServerRunning(const QString &name);
+
+// Returns null when another process already answers on the name. Otherwise removes a stale
+// socket file, listens (owner-only) and returns the server, a child of parent. A failed listen
+// is logged as an error; the server object is returned all the same, as callers expect.
+QLocalServer *startServer(const QString &name, QObject *parent);
+
+// Takes every pending connection of server and connects its readyRead() and disconnected()
+// signals to receiverSlot (a SLOT(...) string), which should then call readMessages.
+void acceptConnections(QLocalServer *server, QObject *receiver, const char *receiverSlot);
+
+// Reads what has arrived on socket into the socket's own buffer and returns the messages that
+// are complete, in order. Once the peer has gone, the rest of the buffer comes out as a last
+// message and the socket is deleted later.
+QList<QByteArray> readMessages(QLocalSocket *socket, const LocalMessageBuffer::Framer &framer);
+
+// Client side: drops any earlier connection of socket (a restarted peer gets a fresh one) and
+// connects it, read-write, to the server of that name. Does not wait.
+void connectToServer(QLocalSocket *socket, const QString &name);
+
+// Writes text as UTF-8 and flushes. Nothing is written, kept or retried when the socket is not
+// connected. Returns whether the bytes went out to the socket.
+bool writeMessage(QLocalSocket *socket, const QString &text);
+
+} // namespace LocalSockets

@@ -1,0 +1,120 @@
+#include "UpdateDescription.h"
+
+#include "PrivateFolder.h"
+
+#include <QBuffer>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+QString updateDescriptionFileName()
+{
+    return QStringLiteral("update-win.xml");
+}
+
+QString updateDescriptionPath()
+{
+    return privateTempFolder() + QLatin1Char('/') + updateDescriptionFileName();
+}
+
+UpdateDescription parseUpdateDescription(QIODevice *device)
+{
+    UpdateDescription result;
+    QXmlStreamReader reader(device);
+    reader.setNamespaceProcessing(false);
+    bool haveVersion = false;
+    bool haveSize = false;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            // The document element itself does not count: only elements below it.
+            if (depth > 1) {
+                const QStringRef name = reader.qualifiedName();
+                if (!haveVersion && name == QLatin1String("Version")) {
+                    haveVersion = true;
+                    result.version = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                    --depth;
+                } else if (!haveSize && name == QLatin1String("Size")) {
+                    haveSize = true;
+                    result.size = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                    --depth;
+                }
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    if (reader.hasError()) {
+        result.errorLine = reader.lineNumber();
+        result.errorColumn = reader.columnNumber();
+        result.errorMessage = reader.errorString();
+        result.version.clear();
+        result.size.clear();
+        return result;
+    }
+    result.parsed = true;
+    return result;
+}
+
+UpdateDescription parseUpdateDescription(const QByteArray &xml)
+{
+    QByteArray copy(xml);
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return parseUpdateDescription(&buffer);
+}
+
+QString describeParseFailure(const UpdateDescription &description)
+{
+    return QStringLiteral("parse file failed at line") + QString::number(description.errorLine)
+        + QStringLiteral(",column:") + QString::number(description.errorColumn)
+        + QStringLiteral(", error: ") + description.errorMessage + QStringLiteral("!\n");
+}
+
+bool parseVersionNumbers(const QString &text, int numbers[3])
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
+    if (parts.size() < 3)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        const QString &part = parts.at(i);
+        if (part.isEmpty())
+            return false;
+        for (const QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        }
+        bool ok = false;
+        numbers[i] = part.toInt(&ok, 10);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool isNewerVersion(const QString &candidate, const QString &own)
+{
+    int found[3];
+    int mine[3];
+    if (!parseVersionNumbers(candidate, found) || !parseVersionNumbers(own, mine))
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        if (found[i] != mine[i])
+            return found[i] > mine[i];
+    }
+    return false;
+}
+
+qint32 installerSizeFromText(const QString &text)
+{
+    bool ok = false;
+    const int size = text.toInt(&ok, 10);
+    return ok ? size : 0;
+}
+
+bool isUsableUpdateDescription(const UpdateDescription &description)
+{
+    int numbers[3];
+    return description.parsed && parseVersionNumbers(description.version, numbers);
+}

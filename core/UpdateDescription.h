@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+class QIODevice;
+
+// The update description is the XML file the updater saves in the private folder under the name
+// that ends the description's address. The main program reads its "Version", the updater its
+// "Size" and the listener its port elements.
+
+// File name and full path of the saved update description.
+QString updateDescriptionFileName();
+QString updateDescriptionPath();
+
+// What one read of an update description found. Elements are looked up below the document
+// element, the first of each name in document order; a missing element leaves its text empty.
+struct UpdateDescription
+{
+    bool parsed = false;
+    qint64 errorLine = 0;
+    qint64 errorColumn = 0;
+    QString errorMessage;
+    QString version;
+    QString size;
+};
+
+// Reads the whole document; parsed is false when it is not well-formed XML (or empty).
+UpdateDescription parseUpdateDescription(QIODevice *device);
+UpdateDescription parseUpdateDescription(const QByteArray &xml);
+
+// The debug line for a description that could not be parsed.
+QString describeParseFailure(const UpdateDescription &description);
+
+// The three numbers of a version text such as "9.8.000000". Fails (returns false) when the text
+// has fewer than three parts or one of the first three is not a decimal number, so that a
+// malformed version is never taken for a newer one.
+bool parseVersionNumbers(const QString &text, int numbers[3]);
+
+// True when candidate names a later version than own, comparing the three numbers in order.
+// A candidate (or own version) that does not parse is never newer.
+bool isNewerVersion(const QString &candidate, const QString &own);
+
+// The installer size in bytes given by a "Size" text: a base-10 number in the 32-bit signed
+// range, otherwise 0 (no size known).
+qint32 installerSizeFromText(const QString &text);
+
+// A description worth keeping in place of the last good one: well-formed and naming a version
+// of three numbers. A fetch that yields anything else leaves the previous description in place
+// (the listener takes its push port from it).
+bool isUsableUpdateDescription(const UpdateDescription &description);

@@ -1,0 +1,336 @@
+#include "LocalMessageBuffer.h"
+#include "LocalSocketServer.h"
+#include "LocalSockets.h"
+#include "PrivateFolder.h"
+
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char serverName[] = "tst_ulq_localsocket";
+const char sentinel[] = "__popup_content__END/sentinel";
+const char sentinelEvent[] = "content|END|sentinel";
+
+QByteArray item(const QByteArray &json)
+{
+    return "[" + json + "]";
+}
+
+QByteArray news(const QByteArray &json)
+{
+    return "__ulq_get_news__" + item(json);
+}
+
+QString newsEvent(const QByteArray &json, const char *type, const char *resource, const char *importance)
+{
+    return QStringLiteral("news|%1|%2|%3|%4")
+        .arg(QString::fromUtf8(item(json)), QString::fromLatin1(type), QString::fromLatin1(resource),
+             QString::fromLatin1(importance));
+}
+
+} // namespace
+
+class TestLocalSocketServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void messages_data();
+    void messages();
+    void framingDoesNotDependOnReadSizes_data();
+    void framingDoesNotDependOnReadSizes();
+    void escapedItemFraming_data();
+    void escapedItemFraming();
+    void newsItem_data();
+    void newsItem();
+    void secondServerOnTheSameNameIsRefused();
+    void probeOfAnUnservedName();
+    void socketIsForItsOwnerOnly();
+    void failedListenIsLogged();
+    void messageToNobodyIsDropped();
+
+private:
+    LocalSocketServer *m_server = nullptr;
+    QStringList m_events;
+};
+
+void TestLocalSocketServer::initTestCase()
+{
+    m_server = new LocalSocketServer;
+    QVERIFY(m_server->startServer(QString::fromLatin1(serverName)));
+    connect(m_server, &LocalSocketServer::getNewMessage, this,
+            [this](const QString &content, const QString &type, const QString &resource, const QString &importance) {
+                m_events << QStringList{QStringLiteral("news"), content, type, resource, importance}.join(QLatin1Char('|'));
+            });
+    connect(m_server, &LocalSocketServer::onPopupStartedRequest, this, [this] { m_events << QStringLiteral("started"); });
+    connect(m_server, &LocalSocketServer::onPopupMoreRequest, this, [this] { m_events << QStringLiteral("more"); });
+    connect(m_server, &LocalSocketServer::onPopupContentRequest, this,
+            [this](const QString &id, const QString &language) { m_events << QStringLiteral("content|%1|%2").arg(id, language); });
+}
+
+void TestLocalSocketServer::cleanupTestCase()
+{
+    delete m_server;
+}
+
+// Each row is one connection: its writes (a pause lets the server read each one by itself),
+// then a sentinel message that ends whatever came before it.
+void TestLocalSocketServer::messages_data()
+{
+    QTest::addColumn<QList<QByteArray>>("writes");
+    QTest::addColumn<bool>("pause");
+    QTest::addColumn<QStringList>("expected");
+
+    const QByteArray forex = R"({"ulq_news_type":"Forex","resource_webkey":"Talvero","star":5,"title":"a"})";
+    const QByteArray es5 = R"({"ulq_news_type":"ES","resource_webkey":"Talvero_en","star":5})";
+    const QByteArray es4 = R"({"ulq_news_type":"ES","resource_webkey":"Talvero_en","star":4})";
+    const QByteArray esText = R"({"ulq_news_type":"ES","resource_webkey":"Talvero_en","star":"5"})";
+    const QByteArray a = R"({"ulq_news_type":"Metal","resource_webkey":"A","title":"first"})";
+    const QByteArray b = R"({"ulq_news_type":"Bond","resource_webkey":"B","title":"second"})";
+    const QByteArray wide = R"({"ulq_news_type":"Energy","resource_webkey":"C","title":"油价 上涨 ü"})";
+
+    QTest::newRow("popup started") << QList<QByteArray>{"__popup_started__"} << false << QStringList{"started"};
+    QTest::newRow("popup more") << QList<QByteArray>{"__popup_more__"} << false << QStringList{"more"};
+    QTest::newRow("popup content") << QList<QByteArray>{"__popup_content__8071/zh-cn"} << false
+                                   << QStringList{"content|8071|zh-cn"};
+    QTest::newRow("content with a further slash") << QList<QByteArray>{"__popup_content__8071/en-us/x"} << false
+                                                  << QStringList{"content|8071|en-us"};
+    QTest::newRow("content without slash") << QList<QByteArray>{"__popup_content__8071"} << true << QStringList{};
+    QTest::newRow("news item") << QList<QByteArray>{news(forex)} << false
+                               << QStringList{newsEvent(forex, "Forex", "Talvero", "0")};
+    QTest::newRow("ES five stars") << QList<QByteArray>{news(es5)} << false
+                                   << QStringList{newsEvent(es5, "ES", "Talvero_en", "1")};
+    QTest::newRow("ES four stars") << QList<QByteArray>{news(es4)} << false
+                                   << QStringList{newsEvent(es4, "ES", "Talvero_en", "0")};
+    QTest::newRow("ES star as text") << QList<QByteArray>{news(esText)} << false
+                                     << QStringList{newsEvent(esText, "ES", "Talvero_en", "0")};
+    QTest::newRow("two items in one write") << QList<QByteArray>{news(a) + news(b)} << false
+                                            << QStringList{newsEvent(a, "Metal", "A", "0"), newsEvent(b, "Bond", "B", "0")};
+    QTest::newRow("one item in two writes") << QList<QByteArray>{news(a).left(30), news(a).mid(30)} << true
+                                            << QStringList{newsEvent(a, "Metal", "A", "0")};
+    QTest::newRow("split before the closing character") << QList<QByteArray>{news(a).chopped(1), "]"} << true
+                                                        << QStringList{newsEvent(a, "Metal", "A", "0")};
+    QTest::newRow("split inside the marker") << QList<QByteArray>{news(a) + "__ulq_g", news(b).mid(7)} << true
+                                             << QStringList{newsEvent(a, "Metal", "A", "0"), newsEvent(b, "Bond", "B", "0")};
+    // 0xE6 0xB2 0xB9 is one character: each half alone is not text.
+    const QByteArray wideItem = news(wide);
+    const int inChar = wideItem.indexOf("\xe6\xb2\xb9") + 1;
+    QTest::newRow("split inside a UTF-8 character") << QList<QByteArray>{wideItem.left(inChar), wideItem.mid(inChar)} << true
+                                                    << QStringList{newsEvent(wide, "Energy", "C", "0")};
+    QTest::newRow("white space collapsed")
+        << QList<QByteArray>{"__ulq_get_news__[{\"ulq_news_type\":\"Forex\",\t\"resource_webkey\":\"X\",  \"t\":\"a  b\"}]"}
+        << false
+        << QStringList{"news|[{\"ulq_news_type\":\"Forex\", \"resource_webkey\":\"X\", \"t\":\"a b\"}]|Forex|X|0"};
+    QTest::newRow("item that does not parse") << QList<QByteArray>{"__ulq_get_news__[{\"ulq_news_type\":]"} << false
+                                              << QStringList{"news|[{\"ulq_news_type\":]|||0"};
+    QTest::newRow("text without a leading word") << QList<QByteArray>{"hello"} << true << QStringList{"news|hello|||0"};
+    QTest::newRow("two popup messages in one write") << QList<QByteArray>{"__popup_more____popup_started__"} << false
+                                                     << QStringList{"more", "started"};
+    QTest::newRow("marker inside an item's text stays text")
+        << QList<QByteArray>{news(R"({"ulq_news_type":"Stock","resource_webkey":"S","t":"__popup_more__"})")} << false
+        << QStringList{newsEvent(R"({"ulq_news_type":"Stock","resource_webkey":"S","t":"__popup_more__"})", "Stock", "S", "0")};
+}
+
+void TestLocalSocketServer::messages()
+{
+    QFETCH(QList<QByteArray>, writes);
+    QFETCH(bool, pause);
+    QFETCH(QStringList, expected);
+
+    m_events.clear();
+    QLocalSocket client;
+    client.connectToServer(localSocketPath(QString::fromLatin1(serverName)));
+    QVERIFY(client.waitForConnected(5000));
+    for (const QByteArray &bytes : writes) {
+        client.write(bytes);
+        QVERIFY(client.waitForBytesWritten(5000));
+        if (pause)
+            QTest::qWait(100);
+    }
+    client.write(sentinel);
+    QVERIFY(client.waitForBytesWritten(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.contains(QLatin1String(sentinelEvent)), 10000);
+    QCOMPARE(m_events.takeLast(), QString::fromLatin1(sentinelEvent));
+    QCOMPARE(m_events, expected);
+}
+
+// However a stream is cut into reads, the same items and announcements come out of the buffer.
+// (Junk and an article request have no end of their own: they end with what has arrived.)
+void TestLocalSocketServer::framingDoesNotDependOnReadSizes_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QList<QByteArray>>("expected");
+    const QByteArray a = news(R"({"ulq_news_type":"ES","resource_webkey":"A","t":"x}]\"{ \u00fc \\"})");
+    const QByteArray b = news(R"({"ulq_news_type":"Bond","resource_webkey":"B","n":[1,{"m":2}],"t":"油"})");
+    const QByteArray unclosed = R"(__ulq_get_news__[{"a":1})";
+    QTest::newRow("items") << a + b + a << QList<QByteArray>{a, b, a};
+    QTest::newRow("items and announcements") << a + "__popup_more__" + b + "__popup_started__" + a
+                                             << QList<QByteArray>{a, "__popup_more__", b, "__popup_started__", a};
+    QTest::newRow("junk after an item") << a + "##junk##" + b << QList<QByteArray>{a, b};
+    QTest::newRow("white space after an item") << a + "  \t" + b << QList<QByteArray>{a, b};
+    QTest::newRow("item ending in an underscore") << news(R"({"a":1})").chopped(1) + "_" + b
+                                                  << QList<QByteArray>{news(R"({"a":1})").chopped(1) + "_", b};
+    QTest::newRow("item without its closing character") << unclosed + "__popup_more__" + unclosed + b
+                                                        << QList<QByteArray>{unclosed, "__popup_more__", unclosed, b};
+    QTest::newRow("multi-byte closing character") << news("{}").chopped(1) + "\xe2\x80\x9d" + b
+                                                  << QList<QByteArray>{news("{}").chopped(1) + "\xe2\x80\x9d", b};
+}
+
+void TestLocalSocketServer::framingDoesNotDependOnReadSizes()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QList<QByteArray>, expected);
+
+    auto itemsAndAnnouncements = [](const QList<QByteArray> &messages) {
+        QList<QByteArray> kept;
+        for (const QByteArray &message : messages)
+            if (message.startsWith("__ulq_get_news__") || message.startsWith("__popup_more__")
+                || message.startsWith("__popup_started__"))
+                kept << message;
+        return kept;
+    };
+    for (int step : {1, 2, 3, 7, 16, 100000}) {
+        LocalMessageBuffer buffer(&LocalSocketServer::messageLength);
+        QList<QByteArray> got;
+        for (int at = 0; at < stream.size(); at += step)
+            got += buffer.append(stream.mid(at, step));
+        got += buffer.finish();
+        QCOMPARE(got.join(), stream);
+        QCOMPARE(itemsAndAnnouncements(got), expected);
+    }
+}
+
+// The popup program's input: popup news lines whose item is escaped for a single-quoted
+// JavaScript string, so backslashes and apostrophes come doubled or escaped.
+void TestLocalSocketServer::escapedItemFraming_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::newRow("plain") << QByteArray(R"([{"ulq_news_type":"Forex","t":"a"}])");
+    QTest::newRow("escaped quote and brace in a string") << QByteArray(R"([{"t":"say \"}\" it's"}])");
+    QTest::newRow("backslash at the end of a string") << QByteArray(R"([{"t":"dir\\","u":"}"}])");
+    QTest::newRow("line separators") << QByteArray("[{\"t\":\"a\xe2\x80\xa8 b\r\n\"}]");
+}
+
+void TestLocalSocketServer::escapedItemFraming()
+{
+    QFETCH(QByteArray, item);
+    QByteArray escaped = item;
+    escaped.replace("\\", "\\\\").replace("'", "\\'").replace("\r", "\\r").replace("\n", "\\n").replace("\xe2\x80\xa8", "\\u2028");
+    const QByteArray marker = LocalSockets::newsMarker;
+    const LocalMessageBuffer::Framer framer = [&](const QByteArray &pending) {
+        if (!pending.startsWith(marker))
+            return LocalMessageBuffer::partialWordSuffix(pending, {marker}) == pending.size() ? 0 : pending.size();
+        return LocalMessageBuffer::markedItemLength(pending, marker, marker.size() + 7,
+                                                    LocalMessageBuffer::JsonForm::SingleQuoteEscaped, {}, {marker});
+    };
+    const QByteArray line = marker + "_010_1_" + escaped;
+    const QByteArray stream = line + line + marker + "cookieChanged_8";
+    for (int step : {1, 2, 5, 100000}) {
+        LocalMessageBuffer buffer(framer);
+        QList<QByteArray> got;
+        for (int at = 0; at < stream.size(); at += step)
+            got += buffer.append(stream.mid(at, step));
+        QCOMPARE(got.mid(0, 2), (QList<QByteArray>{line, line}));
+        QCOMPARE(got.mid(2).join(), marker + "cookieChanged_8");
+    }
+}
+
+void TestLocalSocketServer::newsItem_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QString>("importance");
+    QTest::addColumn<bool>("parsed");
+
+    QTest::newRow("ES 5") << R"([{"ulq_news_type":"ES","resource_webkey":"k","star":5}])" << "ES" << "k" << "1" << true;
+    QTest::newRow("ES 6") << R"([{"ulq_news_type":"ES","resource_webkey":"k","star":6}])" << "ES" << "k" << "1" << true;
+    QTest::newRow("ES 4") << R"([{"ulq_news_type":"ES","resource_webkey":"k","star":4}])" << "ES" << "k" << "0" << true;
+    QTest::newRow("ES \"5\"") << R"([{"ulq_news_type":"ES","resource_webkey":"k","star":"5"}])" << "ES" << "k" << "0" << true;
+    QTest::newRow("ES 5.5") << R"([{"ulq_news_type":"ES","resource_webkey":"k","star":5.5}])" << "ES" << "k" << "0" << true;
+    QTest::newRow("ES no star") << R"([{"ulq_news_type":"ES","resource_webkey":"k"}])" << "ES" << "k" << "0" << true;
+    QTest::newRow("Forex 5") << R"([{"ulq_news_type":"Forex","resource_webkey":"k","star":5}])" << "Forex" << "k" << "0" << true;
+    QTest::newRow("es 5") << R"([{"ulq_news_type":"es","resource_webkey":"k","star":5}])" << "es" << "k" << "0" << true;
+    QTest::newRow("type not text") << R"([{"ulq_news_type":5,"resource_webkey":["k"]}])" << "" << "" << "0" << true;
+    QTest::newRow("array") << R"([[1,2]])" << "" << "" << "0" << true;
+    QTest::newRow("broken") << R"([{"ulq_news_type":"ES")" << "" << "" << "0" << false;
+    QTest::newRow("one character") << "x" << "" << "" << "0" << false;
+}
+
+void TestLocalSocketServer::newsItem()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, type);
+    QFETCH(QString, resource);
+    QFETCH(QString, importance);
+    QFETCH(bool, parsed);
+    if (!parsed)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^QJsonParseError :")));
+    const LocalSocketServer::NewsItem news = LocalSocketServer::parseNewsItem(part);
+    QCOMPARE(news.type, type);
+    QCOMPARE(news.resource, resource);
+    QCOMPARE(news.importance, importance);
+    QCOMPARE(news.parsed, parsed);
+}
+
+void TestLocalSocketServer::secondServerOnTheSameNameIsRefused()
+{
+    LocalSocketServer second;
+    QVERIFY(second.isServerRunning(QString::fromLatin1(serverName)));
+    QVERIFY(!second.startServer(QString::fromLatin1(serverName)));
+}
+
+void TestLocalSocketServer::probeOfAnUnservedName()
+{
+    LocalSocketServer server;
+    QVERIFY(!server.isServerRunning(QStringLiteral("tst_nobody_serves_this")));
+    // A stale socket file left by a crashed program does not count as a server, and a new one
+    // can start in its place.
+    {
+        QLocalServer crashed;
+        QVERIFY(crashed.listen(localSocketPath(QStringLiteral("tst_stale"))));
+        crashed.close();
+    }
+    QVERIFY(!server.isServerRunning(QStringLiteral("tst_stale")));
+    QVERIFY(server.startServer(QStringLiteral("tst_stale")));
+    QVERIFY(server.isServerRunning(QStringLiteral("tst_stale")));
+}
+
+void TestLocalSocketServer::socketIsForItsOwnerOnly()
+{
+    const QString path = localSocketPath(QString::fromLatin1(serverName));
+    QVERIFY(path.startsWith(privateTempFolder()));
+    struct stat st;
+    QCOMPARE(lstat(QFile::encodeName(path).constData(), &st), 0);
+    QVERIFY(S_ISSOCK(st.st_mode));
+    QCOMPARE(int(st.st_mode & 0077), 0);
+    QCOMPARE(st.st_uid, getuid());
+}
+
+void TestLocalSocketServer::failedListenIsLogged()
+{
+    // A name that cannot be a socket in the private folder (its sub-folder does not exist).
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not listen")));
+    LocalSocketServer server;
+    server.startServer(QStringLiteral("no-such-folder/ulq_localsocket"));
+}
+
+void TestLocalSocketServer::messageToNobodyIsDropped()
+{
+    QLocalSocket socket;
+    QVERIFY(!LocalSockets::writeMessage(&socket, QStringLiteral("__ulq_get_news__cookieChanged_0")));
+    LocalSockets::connectToServer(&socket, QStringLiteral("tst_nobody_serves_this"));
+    QVERIFY(!LocalSockets::writeMessage(&socket, QStringLiteral("__ulq_get_news__cookieChanged_0")));
+}
+
+QTEST_GUILESS_MAIN(TestLocalSocketServer)
+#include "tst_localsocketserver.moc"

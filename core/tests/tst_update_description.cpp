@@ -1,0 +1,179 @@
+// The update description as the main program reads it: the version compare that decides whether
+// an installer is fetched, the element look-up, and the check on a saved file.
+#include "Globals.h"
+#include "UpdateDescription.h"
+#include "UpdateThread.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestUpdateDescription : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newerThanProgramVersion_data();
+    void newerThanProgramVersion();
+    void elementsBelowTheRoot_data();
+    void elementsBelowTheRoot();
+    void malformedDocumentIsNotParsed_data();
+    void malformedDocumentIsNotParsed();
+    void installerSize_data();
+    void installerSize();
+    void usableDescription_data();
+    void usableDescription();
+    void checkOfSavedFile_data();
+    void checkOfSavedFile();
+    void checkOfNullPath();
+};
+
+void TestUpdateDescription::newerThanProgramVersion_data()
+{
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("third number above 0") << "9.8.000001" << true;
+    QTest::newRow("third number short form") << "9.8.1" << true;
+    QTest::newRow("second number above") << "9.9.0" << true;
+    QTest::newRow("second above, third below own") << "9.9.000000" << true;
+    QTest::newRow("first number above") << "10.0.0" << true;
+    QTest::newRow("surrounding white space") << "\n  9.8.2 \n" << true;
+    QTest::newRow("fourth part ignored") << "9.8.1.0" << true;
+    QTest::newRow("equal") << "9.8.000000" << false;
+    QTest::newRow("equal short zeros") << "9.8.0" << false;
+    QTest::newRow("second below, third huge") << "9.7.999999" << false;
+    QTest::newRow("first below") << "8.99.99" << false;
+    QTest::newRow("no version") << "" << false;
+    QTest::newRow("one number") << "10" << false;
+    QTest::newRow("two numbers") << "9.9" << false;
+    QTest::newRow("letters in first") << "x.9.9" << false;
+    QTest::newRow("letters in last") << "9.8.1a" << false;
+    QTest::newRow("empty part") << "9..1" << false;
+    QTest::newRow("signed part") << "+10.0.0" << false;
+    QTest::newRow("beyond int range") << "99999999999.0.0" << false;
+}
+
+void TestUpdateDescription::newerThanProgramVersion()
+{
+    QFETCH(QString, found);
+    QFETCH(bool, newer);
+    QCOMPARE(isNewerVersion(found, programVersion), newer);
+}
+
+void TestUpdateDescription::elementsBelowTheRoot_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("plain") << QByteArray("<?xml version=\"1.0\"?><update><Version>9.8.1</Version><Size>42</Size></update>")
+                           << "9.8.1" << "42";
+    QTest::newRow("first of several") << QByteArray("<u><Version>9.9.0</Version><Version>1.0.0</Version><Size>1</Size><Size>2</Size></u>")
+                                      << "9.9.0" << "1";
+    QTest::newRow("deeper") << QByteArray("<u><a><b><Version>9.8.3</Version></b></a></u>") << "9.8.3" << "";
+    QTest::newRow("root is not below itself") << QByteArray("<Version><x>9.9.9</x></Version>") << "" << "";
+    QTest::newRow("none") << QByteArray("<u><port0>1</port0></u>") << "" << "";
+    QTest::newRow("names are case-sensitive") << QByteArray("<u><version>9.9.9</version></u>") << "" << "";
+}
+
+void TestUpdateDescription::elementsBelowTheRoot()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, version);
+    QFETCH(QString, size);
+    const UpdateDescription description = parseUpdateDescription(xml);
+    QVERIFY(description.parsed);
+    QCOMPARE(description.version, version);
+    QCOMPARE(description.size, size);
+}
+
+void TestUpdateDescription::malformedDocumentIsNotParsed_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray("this is not an update description\n");
+    QTest::newRow("cut off after the version") << QByteArray("<u><Version>9.9.0</Version><port0>1");
+    QTest::newRow("two roots") << QByteArray("<u><Version>9.9.0</Version></u><u/>");
+}
+
+void TestUpdateDescription::malformedDocumentIsNotParsed()
+{
+    QFETCH(QByteArray, xml);
+    const UpdateDescription description = parseUpdateDescription(xml);
+    QVERIFY(!description.parsed);
+    // Nothing from a broken document is taken as valid.
+    QVERIFY(description.version.isEmpty());
+    QVERIFY(!description.errorMessage.isEmpty());
+    QVERIFY(describeParseFailure(description).startsWith(QStringLiteral("parse file failed at line")));
+}
+
+void TestUpdateDescription::installerSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint32>("size");
+    QTest::newRow("number") << "123456" << 123456;
+    QTest::newRow("largest") << "2147483647" << 2147483647;
+    QTest::newRow("beyond 32 bits") << "2147483648" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("letters") << "12ab" << 0;
+    QTest::newRow("hex") << "0x10" << 0;
+}
+
+void TestUpdateDescription::installerSize()
+{
+    QFETCH(QString, text);
+    QFETCH(qint32, size);
+    QCOMPARE(installerSizeFromText(text), size);
+}
+
+void TestUpdateDescription::usableDescription_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("good") << QByteArray("<u><Version>9.8.0</Version><port0>80</port0></u>") << true;
+    QTest::newRow("short version") << QByteArray("<u><Version>9.9</Version></u>") << false;
+    QTest::newRow("no version") << QByteArray("<u><port0>80</port0></u>") << false;
+    QTest::newRow("not xml") << QByteArray("<html>") << false;
+}
+
+void TestUpdateDescription::usableDescription()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, usable);
+    QCOMPARE(isUsableUpdateDescription(parseUpdateDescription(xml)), usable);
+}
+
+void TestUpdateDescription::checkOfSavedFile_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("newer") << QByteArray("<update>\n  <Version>9.8.000001</Version>\n</update>\n") << true;
+    QTest::newRow("equal") << QByteArray("<update><Version>9.8.000000</Version></update>") << false;
+    QTest::newRow("short") << QByteArray("<update><Version>10</Version></update>") << false;
+    QTest::newRow("not xml") << QByteArray("not xml") << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+}
+
+void TestUpdateDescription::checkOfSavedFile()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, newer);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("update-win.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+    file.close();
+    UpdateThread thread;
+    QCOMPARE(thread.checkUpdateXml(path.toUtf8().constData()), newer);
+}
+
+void TestUpdateDescription::checkOfNullPath()
+{
+    UpdateThread thread;
+    QVERIFY(!thread.checkUpdateXml(nullptr));
+    QTemporaryDir dir;
+    QVERIFY(!thread.checkUpdateXml(dir.filePath(QStringLiteral("missing.xml")).toUtf8().constData()));
+}
+
+QTEST_GUILESS_MAIN(TestUpdateDescription)
+#include "tst_update_description.moc"

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="zh_CN">
+<context>
+    <name>Widget</name>
+    <message>
+        <source>软件更新</source>
+        <translation>Atualização de software</translation>
+    </message>
+    <message>
+        <source>正在自动更新中...</source>
+        <translation>É atualizado automaticamente</translation>
+    </message>
+</context>
+</TS>

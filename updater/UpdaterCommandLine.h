@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// What the updater's command line asks for. Every argument, the program path included, is
+// tried as a key ("url", "visibility", "taskkill") whose value is the next argument; values are
+// not skipped, and keys and values are compared case-sensitively.
+struct UpdaterArguments
+{
+    QUrl url;                   // the last "url" value; empty without one
+    bool showWindow = false;    // some "visibility" was "true"
+    bool installMode = false;   // the last "taskkill" decides; as the last argument it clears
+    int startupEndingRuns = 0;  // each "taskkill" "true" ends the other programs once at start
+};
+
+UpdaterArguments parseUpdaterArguments(const QStringList &arguments);
+
+// The name the download is saved under: the last component of the URL's path, fully decoded;
+// a single blank when the path ends without one.
+QString downloadFileName(const QUrl &url);
+
+// Where the detached signature of a download is fetched: the same address with ".sig" added to
+// its path.
+QUrl signatureUrl(const QUrl &url);

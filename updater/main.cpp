@@ -1,0 +1,43 @@
+#include "InstallSteps.h"
+#include "UpdaterCommandLine.h"
+#include "UpdaterSettings.h"
+#include "Widget.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    // The command line is read below as the updater's own key-value pairs; the application
+    // object gets none of it.
+    int appArgc = 1;
+    char *appArgv[] = {argv[0], nullptr};
+    QApplication app(appArgc, appArgv);
+
+    const QString language = readUpdaterSettings(QStringLiteral("configs/config.ini"),
+                                                 QStringLiteral("change_language"),
+                                                 {QStringLiteral("language")}).value(0);
+    const QString catalogue = updaterCatalogue(language);
+    if (!catalogue.isEmpty()) {
+        auto *translator = new QTranslator(&app);
+        translator->load(catalogue);
+        app.installTranslator(translator);
+    }
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+
+    Widget window;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromUtf8(argv[i]);
+    const UpdaterArguments options = parseUpdaterArguments(arguments);
+    window.setUrl(options.url);
+    window.setKillAndInstall(options.installMode);
+    if (options.showWindow)
+        window.show();
+    for (int i = 0; i < options.startupEndingRuns; ++i)
+        endProgramsAtInstallStart();
+
+    window.startDownload();
+    app.exec();
+    return 0;
+}

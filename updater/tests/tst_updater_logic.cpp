@@ -1,0 +1,128 @@
+// The updater's command line, the name a download is saved under and where its signature is
+// fetched, and the language catalogue choice.
+#include "UpdaterCommandLine.h"
+#include "UpdaterSettings.h"
+
+#include <QtTest>
+
+class TestUpdaterLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLine_data();
+    void commandLine();
+    void downloadName_data();
+    void downloadName();
+    void signatureAddress_data();
+    void signatureAddress();
+    void catalogue_data();
+    void catalogue();
+};
+
+void TestUpdaterLogic::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("install");
+    QTest::addColumn<int>("endingRuns");
+    const QString prog = QStringLiteral("/opt/ulq/ulq_updat");
+    const QString desc = QStringLiteral("http://127.0.0.1:1/soft/cn/update-win.xml");
+    const QString setup = QStringLiteral("http://127.0.0.1:1/setup.exe");
+    QTest::newRow("description run") << QStringList{prog, "url", desc, "visibility", "false", "taskkill", "false"}
+                                     << desc << false << false << 0;
+    QTest::newRow("installer run") << QStringList{prog, "url", setup, "visibility", "true", "taskkill", "true"}
+                                   << setup << true << true << 1;
+    QTest::newRow("later url wins") << QStringList{prog, "url", desc, "url", setup} << setup << false << false << 0;
+    QTest::newRow("values differ in case") << QStringList{prog, "url", setup, "visibility", "True", "taskkill", "TRUE"}
+                                           << setup << false << false << 0;
+    QTest::newRow("taskkill last clears install mode") << QStringList{prog, "url", setup, "taskkill", "true", "taskkill"}
+                                                       << setup << false << false << 1;
+    QTest::newRow("only taskkill, last") << QStringList{prog, "url", setup, "taskkill"} << setup << false << false << 0;
+    QTest::newRow("taskkill true twice") << QStringList{prog, "taskkill", "true", "taskkill", "true"}
+                                         << QString() << false << true << 2;
+    QTest::newRow("url last is ignored") << QStringList{prog, "url", setup, "url"} << setup << false << false << 0;
+    QTest::newRow("visibility last is ignored") << QStringList{prog, "visibility", "true", "visibility"}
+                                                << QString() << true << false << 0;
+    QTest::newRow("value read as a key too") << QStringList{prog, "url", "visibility", "true"}
+                                             << "visibility" << true << false << 0;
+    QTest::newRow("key in value place") << QStringList{prog, "url", "taskkill", "true"} << "taskkill" << false << true << 1;
+    QTest::newRow("no pairs") << QStringList{prog} << QString() << false << false << 0;
+}
+
+void TestUpdaterLogic::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, url);
+    QFETCH(bool, shown);
+    QFETCH(bool, install);
+    QFETCH(int, endingRuns);
+    const UpdaterArguments parsed = parseUpdaterArguments(arguments);
+    QCOMPARE(parsed.url.toString(), url);
+    QCOMPARE(parsed.showWindow, shown);
+    QCOMPARE(parsed.installMode, install);
+    QCOMPARE(parsed.startupEndingRuns, endingRuns);
+}
+
+void TestUpdaterLogic::downloadName_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("description") << "http://127.0.0.1:8/soft/cn/update-win.xml" << "update-win.xml";
+    QTest::newRow("query dropped") << "http://127.0.0.1:8/setup.exe?v=2" << "setup.exe";
+    QTest::newRow("decoded") << "http://127.0.0.1:8/my%20setup.exe" << "my setup.exe";
+    QTest::newRow("path ends in slash") << "http://127.0.0.1:8/soft/" << " ";
+    QTest::newRow("no url") << "" << " ";
+    QTest::newRow("encoded slash stays inside the folder") << "http://127.0.0.1:8/a/..%2F..%2Fevil" << "evil";
+}
+
+void TestUpdaterLogic::downloadName()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, name);
+    QCOMPARE(downloadFileName(QUrl(url, QUrl::TolerantMode)), name);
+}
+
+void TestUpdaterLogic::signatureAddress_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("signature");
+    QTest::newRow("plain") << "http://127.0.0.1:8/setup.exe" << "http://127.0.0.1:8/setup.exe.sig";
+    QTest::newRow("query kept") << "http://127.0.0.1:8/setup.exe?v=2" << "http://127.0.0.1:8/setup.exe.sig?v=2";
+    QTest::newRow("encoded name") << "http://127.0.0.1:8/my%20setup.exe" << "http://127.0.0.1:8/my%20setup.exe.sig";
+}
+
+void TestUpdaterLogic::signatureAddress()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, signature);
+    QCOMPARE(signatureUrl(QUrl(url)).toString(QUrl::FullyEncoded), signature);
+}
+
+void TestUpdaterLogic::catalogue_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("0") << "0" << ":/source/Talvero_zh_cn.qm";
+    QTest::newRow("1") << "1" << ":/source/Talvero_en_us.qm";
+    QTest::newRow("2") << "2" << ":/source/Talvero_zh_hk.qm";
+    QTest::newRow("6") << "6" << ":/source/Talvero_ja_ja.qm";
+    QTest::newRow("10") << "10" << ":/source/Talvero_pt_pt.qm";
+    QTest::newRow("12") << "12" << ":/source/Talvero_id_id.qm";
+    QTest::newRow("13") << "13" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("leading zero") << "01" << "";
+    QTest::newRow("blank") << " 1" << "";
+    QTest::newRow("ch") << "ch" << "";
+}
+
+void TestUpdaterLogic::catalogue()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, catalogue);
+    QCOMPARE(updaterCatalogue(value), catalogue);
+}
+
+QTEST_GUILESS_MAIN(TestUpdaterLogic)
+#include "tst_updater_logic.moc"
