@@ -65,40 +65,6 @@ int controlLength(const QByteArray &pending, int start)
     return next >= 0 ? next : 0;
 }
 
-// A news line whose "_ttt_i_" header starts at start.
-int newsLength(const QByteArray &pending, int start)
-{
-    const int itemStart = start + 7;
-    const int nextMarker = pending.indexOf(markerBytes, start);
-    const QByteArray region = nextMarker >= 0 ? QByteArray::fromRawData(pending.constData(), nextMarker) : pending;
-    if (region.size() <= itemStart)
-        return nextMarker >= 0 ? nextMarker : 0;
-    const auto form = LocalMessageBuffer::JsonForm::SingleQuoteEscaped;
-    const int objectEnd = LocalMessageBuffer::wrappedItemObjectEnd(region, itemStart, form);
-    if (objectEnd >= 0) {
-        // Inside the item only the marker separates (item texts are outside input); after it, a
-        // cookie or position message written without a marker is recognised too.
-        const int word = LocalMessageBuffer::indexOfAnyWord(region, controlWords(), objectEnd);
-        if (word >= 0)
-            return word;
-        if (nextMarker >= 0)
-            return nextMarker;
-        const int end = availableEnd(pending);
-        int after = objectEnd;
-        while (after < end && QChar::isSpace(uchar(pending.at(after))))
-            ++after;
-        return after < end ? end : 0; // the closing extra character is still on the way
-    }
-    if (nextMarker >= 0)
-        return nextMarker;
-    if (LocalMessageBuffer::wrappedItemState(pending, itemStart, form) == LocalMessageBuffer::ItemState::NotJson) {
-        // No item and no later byte makes it one: hand it on as it is.
-        const int end = availableEnd(pending);
-        return end > itemStart ? end : 0;
-    }
-    return 0;
-}
-
 } // namespace
 
 int popupMessageLength(const QByteArray &pending)
@@ -121,7 +87,12 @@ int popupMessageLength(const QByteArray &pending)
         return 0;
     if (isControl(pending, start))
         return controlLength(pending, start);
-    return newsLength(pending, start);
+    // A news line: the "_ttt_i_" header, then the escaped item. Inside the item only the marker
+    // separates (item texts are outside input); right after it, a cookie or position message
+    // written without a marker is recognised too.
+    return LocalMessageBuffer::markedItemLength(pending, markerBytes, start + 7,
+                                                LocalMessageBuffer::JsonForm::SingleQuoteEscaped,
+                                                controlWords(), allWords());
 }
 
 bool classifyPopupPart(const QString &part, PopupMessage *message)

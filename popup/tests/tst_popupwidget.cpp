@@ -221,7 +221,7 @@ void TestPopupWidget::itemReachesPageUnchanged()
 void TestPopupWidget::malformedItemIsNeverRun()
 {
     // A bare apostrophe would end the literal and run the rest as script.
-    send("__ulq_get_news___000_0_[{\"id\":1}]');iojieshou('injected");
+    send("__ulq_get_news___000_0_[{\"id\":1,\"title\":\"x');iojieshou('injected\"}]");
     QTest::qWait(200);
     sendItem(QStringLiteral("000"), QStringLiteral("0"), QJsonObject{{"title", "after"}});
     const QJsonArray calls = standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("iojieshou"));
@@ -229,6 +229,7 @@ void TestPopupWidget::malformedItemIsNeverRun()
     const QJsonArray all = standin.pageCalls(QStringLiteral("/wicket"), QStringLiteral("iojieshou"));
     QCOMPARE(all.size(), 1);
     QVERIFY(all.at(0).toObject().value(QLatin1String("args")).toArray().at(0).toString().contains(QLatin1String("after")));
+    QCOMPARE(view()->page()->mainFrame()->evaluateJavaScript(QStringLiteral("document.body.textContent.indexOf('x')")).toInt(), -1);
     popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
 }
 
