@@ -320,7 +320,7 @@ void ToolBarWindow::mousePressEvent(QMouseEvent *event)
 
 void ToolBarWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if (isDragging && (event->buttons() & Qt::LeftButton)) {
+    if (isDragging) {
         move(pos() + event->globalPos() - dragPosition);
         dragPosition = event->globalPos();
         event->accept();

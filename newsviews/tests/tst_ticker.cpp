@@ -122,6 +122,8 @@ private slots:
     void clickAsksForArticle();
     void hoverShowsPlainText();
     void closeButtonAsksToHide();
+    void dragMovesWindow_data();
+    void dragMovesWindow();
     void translatedTexts_data();
     void translatedTexts();
 };
@@ -542,6 +544,43 @@ void TestTicker::closeButtonAsksToHide()
     QSignalSpy hide(&window, &ToolBarWindow::toolBarWindowNeedHide);
     QTest::mouseClick(button(window, "button_close"), Qt::LeftButton);
     QCOMPARE(hide.count(), 1);
+}
+
+// Pressing on the strip or on the tag column (which lets the mouse through) drags the
+// window; presses on the text column belong to the rows.
+void TestTicker::dragMovesWindow_data()
+{
+    QTest::addColumn<QString>("handle");
+    QTest::addColumn<QPoint>("moved");
+
+    QTest::newRow("strip") << "widget" << QPoint(30, 10);
+    QTest::newRow("tag column") << "tableWidget_2" << QPoint(30, 10);
+    QTest::newRow("text column") << "tableWidget" << QPoint(0, 0);
+}
+
+void TestTicker::dragMovesWindow()
+{
+    QFETCH(QString, handle);
+    QFETCH(QPoint, moved);
+
+    ToolBarWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow *native = window.windowHandle();
+    const QPoint start = window.pos();
+    QWidget *grip = window.findChild<QWidget *>(handle);
+    const QPoint at = grip->mapTo(&window, QPoint(8, 8));
+
+    // Positions are the window's own: a window that follows the mouse keeps it in place.
+    QTest::mousePress(native, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(native, at + QPoint(30, 10));
+    const QPoint released = at + QPoint(30, 10) - moved;
+    QTest::mouseRelease(native, Qt::LeftButton, Qt::NoModifier, released);
+    QCOMPARE(window.pos(), start + moved);
+
+    // Once released, moving the mouse leaves the window where it is.
+    QTest::mouseMove(native, released + QPoint(20, 0));
+    QCOMPARE(window.pos(), start + moved);
 }
 
 // The catalogues carry the texts with their blanks, so the translated words fit the row.
