@@ -20,6 +20,8 @@
 
 #include <memory>
 
+#include <signal.h>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -139,8 +141,13 @@ void TestUpdateFlow::cleanup()
 
 void TestUpdateFlow::endFakes()
 {
-    for (const char *name : {"ULQ", "ulq_listen", "ulq_popup"})
-        endProgramsByName(QString::fromLatin1(name));
+    // By the pids they noted, so that nothing else of this user's is touched.
+    for (const char *name : {"ULQ", "ulq_listen", "ulq_popup"}) {
+        for (const Start &start : startsOf(QString::fromLatin1(name))) {
+            if (alive(start.pid))
+                kill(pid_t(start.pid), SIGKILL);
+        }
+    }
 }
 
 QByteArray TestUpdateFlow::sign(const QByteArray &data) const
