@@ -1,22 +1,83 @@
 // News routing: pushed items to the pages, the ticker and the popup program.
 #include "MainWindow.h"
 
+#include "Globals.h"
+#include "LocalSockets.h"
+#include "Miniwindow.h"
+#include "NewsRouting.h"
+#include "ToolBarWindow.h"
+#include "ui_MainWindow.h"
+#include "ui_Miniwindow.h"
+
+#include <QDebug>
+#include <QLocalSocket>
+#include <QSound>
+#include <QWebFrame>
+#include <QWebView>
+
+// The sounds are linked into this static library: their resource file must be registered.
+static bool registerSoundResources()
+{
+    Q_INIT_RESOURCE(sounds);
+    return true;
+}
+
+static void playNewsSound(const QString &resource)
+{
+    static const bool registered = registerSoundResources();
+    Q_UNUSED(registered)
+    QSound::play(QStringLiteral("qrc") + resource);
+}
+
 void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QString newsSubscribe,
                                  QString newsImportance)
 {
-    Q_UNUSED(newsContent)
-    Q_UNUSED(newsResource)
-    Q_UNUSED(newsSubscribe)
-    Q_UNUSED(newsImportance)
+    const NewsRouting::ItemRoute route = NewsRouting::routeItem(
+        newsContent, newsResource, subscribedSources.contains(newsSubscribe), currentPage, customMenuMask);
+    if (!route.category)
+        return;
+    if (!route.calendarScript.isEmpty())
+        ui->webView_caijingrili->page()->mainFrame()->evaluateJavaScript(route.calendarScript);
+    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.liveScript);
+    miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.miniScript);
+    if (route.deliver)
+        popjson(newsResource, newsContent, newsImportance);
 }
-
-void MainWindow::onPopupStarted() {}
 
 void MainWindow::popjson(QString newsType, QString pjson, QString p_index)
 {
-    Q_UNUSED(newsType)
-    Q_UNUSED(pjson)
-    Q_UNUSED(p_index)
+    qDebug() << "deal with one news.";
+    NewsRouting::DeliveryState state;
+    state.popupPosition = funcOrderSettings.value(0);
+    state.popupTimeout = funcOrderSettings.value(1);
+    state.soundChoice = funcOrderSettings.value(2);
+    state.popupMask = funcOrderSettings.value(3);
+    state.soundOn = soundOn;
+    state.popupsOn = popupsOn;
+    state.miniMode = miniMode;
+    const NewsRouting::Delivery delivery = NewsRouting::planDelivery(newsType, pjson, p_index, state);
+
+    if (!delivery.sound.isEmpty())
+        playNewsSound(delivery.sound);
+    ++toolBarWindow->arrivalCount;
+    toolBarWindow->updateTableWithNewMessage(delivery.tickerText, delivery.tickerOnTop);
+    if (delivery.popupMessage.isEmpty())
+        return;
+    LocalSockets::writeMessage(popupSocket, delivery.popupMessage);
+    qDebug() << "popup timeout is" << delivery.timeoutSeconds;
 }
 
-void MainWindow::onPopupPositionChanged(QString position) { Q_UNUSED(position) }
+void MainWindow::onPopupStarted()
+{
+    // A restarted popup program gets a fresh connection; the old one is dropped first.
+    LocalSockets::connectToServer(popupSocket, QStringLiteral("ulq_popup_localsocket"));
+    qDebug() << "connected to popup server!";
+    LocalSockets::writeMessage(popupSocket, NewsRouting::popupCookieMessage(timeZoneString));
+}
+
+void MainWindow::onPopupPositionChanged(QString position)
+{
+    if (position == QLatin1String("0"))
+        return;
+    LocalSockets::writeMessage(popupSocket, NewsRouting::popupPositionMessage(position));
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The main program's stored choices: keys, defaults, the fallbacks for values edited by hand,
+// the eleven slots of the shared settings list funcOrderSettings and the time-zone table.
+// MainWindow::readConfigs runs load() once at start and applies its result to the windows.
+namespace Configuration {
+
+// Keys of group "funcorder_part1", in the order the load reads and writes them.
+enum Part1Key {
+    Popup,
+    Second,
+    Sound,
+    IsOn,
+    Split,
+    ToolBarWindow,
+    FilterBar,
+    SplitIsAuto,
+    ToolBarWindowIsAuto,
+    FilterBarSequence,
+    Part1KeyCount
+};
+QStringList funcOrderPart1Keys();
+QStringList stateKeys();            // group "state", in the order of stateValues
+QStringList generalLanguageKeys();  // "timeZone_index", "dst_index"
+
+// Slots of funcOrderSettings.
+enum Slot {
+    SlotPopupPosition = 0,  // "0" none, "1" bottom left, "2" bottom right
+    SlotPopupTimeout = 1,   // seconds, "0" stays
+    SlotSound = 2,          // "0" News, "1" Band, "2" Notify, "3" none
+    SlotPopupMask = 3,      // popup category mask, hexadecimal text
+    SlotUnused = 4,
+    SlotCategoryOrder = 5,  // the nine category keys joined by "_"
+    SlotTickerAtStart = 6,
+    SlotSplitAtStart = 7,
+    SlotFilterBar = 8,
+    SlotSplitMode = 9,      // "1" docked left, "2" docked right, "3" floating
+    SlotCategoryMask = 10,  // live category mask, hexadecimal text
+    SlotCount = 11
+};
+
+// True when version is older than reference: three "."-separated decimal numbers compared in
+// order; a missing or non-numeric part reads as 0 (so an absent version is older than all).
+bool isVersionOlder(const QString &version, const QString &reference);
+
+// Offsets of the 33 zones from UTC+8 in hours, and of daylight saving off/on.
+const QVector<double> &timeZoneOffsets();
+const QVector<double> &dstOffsets();
+constexpr int defaultTimeZoneIndex = 27; // UTC+8
+constexpr int defaultDstIndex = 0;
+
+// Hours as the shortest decimal text with at most six significant digits ("0", "-2.25").
+QString formatTimeZoneValue(double hours);
+// The time-zone value of the stored indexes. Non-numeric text reads as row 0; an index outside
+// its table falls back to the default row.
+QString timeZoneString(const QString &timeZoneIndex, const QString &dstIndex);
+
+// The default fillers. Each works on the values of its group as read from the store (absent
+// keys are null strings) and applies defaults, version resets and fallbacks.
+void completeCustomMenu(QStringList &customMenuValues, bool storedVersionBelow920);
+void completeFuncOrderPart1(QStringList &funcOrderPart1Values, bool storedVersionBelow931);
+void completePopupNewsFeed(QStringList &funcOrderPart2Values, bool storedVersionBelow920);
+void completeTimeZone(QStringList &generalLanguageValues);
+
+// The eleven slots from the completed groups.
+QStringList settingsSlots(const QStringList &funcOrderPart1Values, const QStringList &funcOrderPart2Values,
+                          const QStringList &customMenuValues);
+bool tickerAtStart(const QStringList &funcOrderPart1Values);
+bool splitAtStart(const QStringList &funcOrderPart1Values);
+
+// The whole load: reads the groups, completes them, writes back "funcorder_part1",
+// "popupNewsFeed" and "general_language" (the live category mask stays unwritten).
+struct Loaded
+{
+    QStringList stateValues;
+    QStringList funcOrderPart1Values;
+    QStringList funcOrderPart2Values;
+    QStringList customMenuValues;
+    QStringList versionValues;
+    QStringList generalLanguageValues;
+    QStringList changeLanguageValues;
+    bool storedVersionBelow920 = false;
+    bool storedVersionBelow931 = false;
+    QStringList settingsList; // SlotCount entries, for funcOrderSettings
+    bool tickerAtStart = false;
+    bool splitAtStart = false;
+    QString timeZoneString;
+};
+Loaded load();
+
+} // namespace Configuration

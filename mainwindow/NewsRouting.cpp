@@ -1,0 +1,113 @@
+#include "NewsRouting.h"
+
+#include "LocalSockets.h"
+#include "NewsCategories.h"
+
+namespace NewsRouting {
+
+QString escapeForScript(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': escaped += QLatin1String("\\\\"); break;
+        case '\'': escaped += QLatin1String("\\'"); break;
+        case '\r': escaped += QLatin1String("\\r"); break;
+        case '\n': escaped += QLatin1String("\\n"); break;
+        case 0x2028: escaped += QLatin1String("\\u2028"); break;
+        case 0x2029: escaped += QLatin1String("\\u2029"); break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QString removeCrLfPairs(QString text)
+{
+    return text.remove(QLatin1String("\r\n"));
+}
+
+QString popupTimeoutField(const QString &seconds)
+{
+    const int value = seconds.toInt();
+    return QStringLiteral("%1").arg(qBound(0, value, 999), 3, 10, QLatin1Char('0'));
+}
+
+QString popupNewsLine(const QString &seconds, const QString &importance, const QString &itemText)
+{
+    return QLatin1Char('_') + popupTimeoutField(seconds) + QLatin1Char('_') + importance + QLatin1Char('_')
+        + escapeForScript(removeCrLfPairs(itemText));
+}
+
+QString popupNewsMessage(const QString &seconds, const QString &importance, const QString &itemText)
+{
+    return QString::fromLatin1(LocalSockets::newsMarker) + popupNewsLine(seconds, importance, itemText);
+}
+
+QString popupCookieMessage(const QString &timeZoneValue)
+{
+    return QString::fromLatin1(LocalSockets::newsMarker) + QStringLiteral("cookieChanged_") + timeZoneValue;
+}
+
+QString popupPositionMessage(const QString &position)
+{
+    return QString::fromLatin1(LocalSockets::newsMarker) + QStringLiteral("positionChanged_") + position;
+}
+
+QString soundResource(const QString &soundChoice)
+{
+    if (soundChoice == QLatin1String("0"))
+        return QStringLiteral(":/sound/News.wav");
+    if (soundChoice == QLatin1String("1"))
+        return QStringLiteral(":/sound/Band.wav");
+    if (soundChoice == QLatin1String("2"))
+        return QStringLiteral(":/sound/Notify.wav");
+    return QString();
+}
+
+ItemRoute routeItem(const QString &newsContent, const QString &newsType, bool sourceSubscribed, int currentPage,
+                    quint64 liveMask)
+{
+    ItemRoute route;
+    route.category = NewsCategories::byPushedType(newsType);
+    if (!route.category)
+        return route;
+    const NewsCategory &category = *route.category;
+    const QString script = escapeForScript(newsContent);
+    const bool economicSignal = newsType == QLatin1String("ES");
+    if (economicSignal)
+        route.calendarScript = QStringLiteral("outputMsg('") + script + QStringLiteral("')");
+
+    const bool inLiveMask = NewsCategories::maskHas(liveMask, category);
+    const bool pageShowsCategory = economicSignal
+        ? currentPage == category.pageId || (currentPage == NewsCategories::newsFeedPage && inLiveMask)
+        : currentPage == category.pageId || currentPage == NewsCategories::allCategoriesPage
+            || (currentPage == NewsCategories::newsFeedPage && inLiveMask);
+    route.shown = sourceSubscribed && pageShowsCategory;
+    const QString flag = route.shown ? QStringLiteral("','1')") : QStringLiteral("','0')");
+    route.liveScript = QStringLiteral("OutputMsg('") + script + flag;
+    route.miniScript = QStringLiteral("Obtain('") + script + flag;
+    route.deliver = sourceSubscribed && inLiveMask;
+    return route;
+}
+
+Delivery planDelivery(const QString &newsType, const QString &pjson, const QString &importance,
+                      const DeliveryState &state)
+{
+    Delivery delivery;
+    if (state.soundOn)
+        delivery.sound = soundResource(state.soundChoice);
+    delivery.tickerText = removeCrLfPairs(pjson);
+    delivery.tickerOnTop = importance.toInt() != 0;
+    delivery.timeoutSeconds = state.popupTimeout.toInt();
+
+    const NewsCategory *category = NewsCategories::byPushedType(newsType);
+    const bool popupWanted = state.popupsOn && !state.miniMode
+        && (state.popupPosition == QLatin1String("1") || state.popupPosition == QLatin1String("2"));
+    if (popupWanted && category && NewsCategories::maskTextHas(state.popupMask, *category))
+        delivery.popupMessage = popupNewsMessage(state.popupTimeout, importance, delivery.tickerText);
+    return delivery;
+}
+
+} // namespace NewsRouting

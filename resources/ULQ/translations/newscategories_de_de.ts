@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
+<context>
+    <name>NewsCategories</name>
+    <message>
+        <source>岚析坊快讯</source>
+        <translation>Schlagzeilen</translation>
+    </message>
+    <message>
+        <source>经济信号</source>
+        <translation>Wirtschaftssignale</translation>
+    </message>
+    <message>
+        <source>宏观经济</source>
+        <translation>Makroökonomie</translation>
+    </message>
+    <message>
+        <source>外汇</source>
+        <translation>Devisen</translation>
+    </message>
+    <message>
+        <source>金属</source>
+        <translation>Metalle</translation>
+    </message>
+    <message>
+        <source>能源</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>农产品</source>
+        <translation>Agrar</translation>
+    </message>
+    <message>
+        <source>债券</source>
+        <translation>Anleihen</translation>
+    </message>
+    <message>
+        <source>全球股市</source>
+        <translation>Aktien</translation>
+    </message>
+</context>
+</TS>

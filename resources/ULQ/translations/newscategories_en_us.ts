@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>NewsCategories</name>
+    <message>
+        <source>岚析坊快讯</source>
+        <translation>Headline News</translation>
+    </message>
+    <message>
+        <source>经济信号</source>
+        <translation>Economic Signals</translation>
+    </message>
+    <message>
+        <source>宏观经济</source>
+        <translation>Macro Economy</translation>
+    </message>
+    <message>
+        <source>外汇</source>
+        <translation>Forex</translation>
+    </message>
+    <message>
+        <source>金属</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>能源</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>农产品</source>
+        <translation>Agriculture</translation>
+    </message>
+    <message>
+        <source>债券</source>
+        <translation>Bond</translation>
+    </message>
+    <message>
+        <source>全球股市</source>
+        <translation>Stock</translation>
+    </message>
+</context>
+</TS>

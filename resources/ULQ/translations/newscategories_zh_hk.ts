@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_HK" sourcelanguage="zh_CN">
+<context>
+    <name>NewsCategories</name>
+    <message>
+        <source>岚析坊快讯</source>
+        <translation>嵐析坊快訊</translation>
+    </message>
+    <message>
+        <source>经济信号</source>
+        <translation>經濟信號</translation>
+    </message>
+    <message>
+        <source>宏观经济</source>
+        <translation>宏觀經濟</translation>
+    </message>
+    <message>
+        <source>外汇</source>
+        <translation>外匯</translation>
+    </message>
+    <message>
+        <source>金属</source>
+        <translation>金屬</translation>
+    </message>
+    <message>
+        <source>能源</source>
+        <translation>能源</translation>
+    </message>
+    <message>
+        <source>农产品</source>
+        <translation>農產品</translation>
+    </message>
+    <message>
+        <source>债券</source>
+        <translation>債券</translation>
+    </message>
+    <message>
+        <source>全球股市</source>
+        <translation>全球股市</translation>
+    </message>
+</context>
+</TS>
