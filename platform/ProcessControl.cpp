@@ -13,12 +13,16 @@
 
 namespace {
 
-// Pids of this user's processes whose executable is named programName (the running process
-// excluded).
+// Pids of this user's processes that run the program of that name installed beside the running
+// one (the running process excluded). Other installations, such as a second build tree, are
+// left alone.
 QList<pid_t> findProcesses(const QString &programName)
 {
     QList<pid_t> pids;
     const uid_t me = getuid();
+    const QString wanted = QFileInfo(companionProgramPath(programName)).canonicalFilePath();
+    if (wanted.isEmpty())
+        return pids;
     const pid_t self = getpid();
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
@@ -33,17 +37,25 @@ QList<pid_t> findProcesses(const QString &programName)
         const QString exe = QFileInfo(procDir + QStringLiteral("/exe")).symLinkTarget();
         if (exe.isEmpty())
             continue;
-        QString name = QFileInfo(exe).fileName();
+        QString path = exe;
         // A replaced binary shows as "<path> (deleted)".
-        if (name.endsWith(QStringLiteral(" (deleted)")))
-            name.chop(10);
-        if (name == programName)
+        if (path.endsWith(QStringLiteral(" (deleted)")))
+            path.chop(10);
+        if (path == wanted)
             pids.append(pid);
     }
     return pids;
 }
 
 } // namespace
+
+QList<qint64> processIdsByName(const QString &programName)
+{
+    QList<qint64> ids;
+    for (pid_t pid : findProcesses(programName))
+        ids << pid;
+    return ids;
+}
 
 void endProgramsByName(const QString &programName)
 {

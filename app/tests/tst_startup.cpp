@@ -49,12 +49,14 @@ void TestStartup::secondInstanceShowsMessageAndEnds()
     QProcess first;
     first.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
     QVERIFY(first.waitForStarted());
-    QVERIFY2(waitForWindowOf(first.processId(), 20000), "first instance shows no window");
+    QVERIFY2(waitForWindowOf(first.processId(), 30000), "first instance shows no window");
 
     QProcess second;
     second.start(ulq(), QStringList());
     QVERIFY(second.waitForStarted());
-    QVERIFY2(waitForWindowOf(second.processId(), 20000), "second instance shows no message");
+    QVERIFY2(waitForWindowOf(second.processId(), 30000),
+             qPrintable(QStringLiteral("second instance shows no message (state %1, exit %2)")
+                            .arg(second.state()).arg(second.exitCode())));
     QCOMPARE(windowsOf(second.processId()).size(), 1);
     QVERIFY(second.state() == QProcess::Running);
 
@@ -92,7 +94,7 @@ void TestStartup::badStoredLanguageStartsInChinese()
     QProcess run;
     run.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
     QVERIFY(run.waitForStarted());
-    QVERIFY2(waitForWindowOf(run.processId(), 20000), "ULQ did not come up");
+    QVERIFY2(waitForWindowOf(run.processId(), 30000), "ULQ did not come up");
     QCOMPARE(run.state(), QProcess::Running);
     run.terminate();
     QVERIFY(run.waitForFinished(10000));

@@ -1,6 +1,7 @@
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,23 +49,35 @@ void TestPlatform::privateFolderRefusesASymlink()
 
 void TestPlatform::endsProgramsByExecutableName()
 {
-    // A copy of sleep under a name of its own stands for a companion program.
-    QTemporaryDir dir;
-    const QString program = dir.filePath(QStringLiteral("ulq_fake_companion"));
+    // A copy of sleep beside this program stands for a companion; the same program installed
+    // elsewhere, and a program of another name, must survive.
+    const QString name = QStringLiteral("ulq_fake_companion_%1").arg(QCoreApplication::applicationPid());
+    const QString program = companionProgramPath(name);
     QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), program));
-    QProcess first, second, other;
+    QTemporaryDir dir;
+    const QString elsewhere = dir.filePath(name);
+    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), elsewhere));
+    QProcess first, second, otherInstall, otherName;
     first.start(program, {QStringLiteral("60")});
     second.start(program, {QStringLiteral("60")});
-    other.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
-    QVERIFY(first.waitForStarted() && second.waitForStarted() && other.waitForStarted());
+    otherInstall.start(elsewhere, {QStringLiteral("60")});
+    otherName.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+    QVERIFY(first.waitForStarted() && second.waitForStarted() && otherInstall.waitForStarted()
+            && otherName.waitForStarted());
+    QCOMPARE(processIdsByName(name).size(), 2);
 
-    endProgramsByName(QStringLiteral("ulq_fake_companion"));
+    endProgramsByName(name);
 
     QVERIFY(first.waitForFinished(2000));
     QVERIFY(second.waitForFinished(2000));
-    QCOMPARE(other.state(), QProcess::Running);
-    other.kill();
-    other.waitForFinished();
+    QCOMPARE(otherInstall.state(), QProcess::Running);
+    QCOMPARE(otherName.state(), QProcess::Running);
+    QVERIFY(processIdsByName(name).isEmpty());
+    for (QProcess *p : {&otherInstall, &otherName}) {
+        p->kill();
+        p->waitForFinished();
+    }
+    QFile::remove(program);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

@@ -37,6 +37,11 @@
     send(batch, false);
   });
 
+  // The moment the page has loaded, for start-up figures.
+  window.addEventListener('load', function () {
+    window.standinRecord('pageLoaded', []);
+  });
+
   window.standinRecord = function (name, args) {
     queue.push({ 'function': name, args: Array.prototype.slice.call(args), time: Date.now() });
     setTimeout(flush, 0);
