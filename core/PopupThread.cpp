@@ -23,3 +23,12 @@ void PopupThread::run()
         popup.waitForFinished();
     }
 }
+
+void PopupThread::restartPopupProgram()
+{
+    if (!isRunning())
+        return;
+    quit();
+    wait();
+    start(QThread::InheritPriority);
+}

@@ -10,6 +10,10 @@ class PopupThread : public QThread
 public:
     using QThread::QThread;
 
+    // Starts the popup program afresh when this thread runs (called on the thread that owns this
+    // object). When the thread does not run, the popup is not wanted now and nothing happens.
+    void restartPopupProgram();
+
 protected:
     void run() override;
 };

@@ -14,9 +14,5 @@ void MainWindow::onListenThreadNeedRun()
 // silent mode start it again themselves when they end.
 void MainWindow::onPopupProgramNeedsRestart()
 {
-    if (!popupThread->isRunning())
-        return;
-    popupThread->quit();
-    popupThread->wait();
-    popupThread->start(QThread::InheritPriority);
+    popupThread->restartPopupProgram();
 }
