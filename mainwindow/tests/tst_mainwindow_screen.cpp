@@ -2,10 +2,12 @@
 // demo feed. The screenshot is kept as a test artefact for people to look at.
 #include "Globals.h"
 #include "MainWindow.h"
+#include "SoftNewVersionIntroWindow.h"
 #include "StandinService.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +43,16 @@ void TestMainWindowScreen::mainWindowShowsLivePage()
     // Let the demo feed put a few items on the page before the picture is taken.
     standin.waitForPageCalls(1, QStringLiteral("/Expresslive"), QStringLiteral("guanggaoshow"));
     QTest::qWait(1500);
+    // A first start shows the new-version introduction over the window; skip it as a user would.
+    if (auto *intro = mainWindow.findChild<SoftNewVersionIntroWindow *>()) {
+        mainWindow.grab().save(qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath())
+                               + QStringLiteral("/mainwindow_intro.png"));
+        if (intro->isVisible()) {
+            QTest::mouseClick(intro->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
+            QVERIFY(!intro->isVisible());
+            QTest::qWait(300); // let the window repaint before the screen is taken
+        }
+    }
 
     QVERIFY(live->isVisible());
     QVERIFY(live->width() > mainWindow.width() / 2);
