@@ -1,0 +1,460 @@
+#include "PopupWidget.h"
+#include "ui_PopupWidget.h"
+
+#include "Compositing.h"
+#include "Globals.h"
+#include "LocalSocketServer.h"
+#include "LocalSockets.h"
+#include "NetworkCookie.h"
+#include "PopupBridge.h"
+#include "PopupMessages.h"
+#include "PopupStartup.h"
+#include "Settings.h"
+#include "WindowHitTest.h"
+#include "ZQQtExtrasOnWin.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QTimer>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWindow>
+
+namespace {
+
+const int normalPopupHeight = 318;
+const int largePopupHeight = 421;
+// A time-out of "000": the popup stays until it is closed (100 hours).
+const int stayMilliseconds = 360000000;
+
+} // namespace
+
+PopupWidget::PopupWidget(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::PopupWidget)
+{
+    ui->setupUi(this);
+    initWindow();
+    cookieJar = new NetworkCookie(this);
+    ui->webView->page()->networkAccessManager()->setCookieJar(cookieJar);
+    // The access manager adopts a jar without a parent only; this one stays the window's child.
+}
+
+PopupWidget::~PopupWidget()
+{
+    delete popupServer;
+    delete ui;
+}
+
+void PopupWidget::initWindow()
+{
+    // A corner notice: never in the task bar, above other windows, never taking the focus.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    windowExtras = new ZQQtExtrasOnWin(this);
+    ui->widget->installEventFilter(this);
+    // The title bar's free area and its label are the caption the frameless popup is dragged
+    // by; its buttons stay buttons.
+    new WindowHitTestFilter(windowExtras, [this](const QPoint &, QWidget *child) {
+        return child == ui->widget || child == ui->popupLabel ? HitArea::Caption : HitArea::None;
+    });
+
+    QWebPage *page = ui->webView->page();
+    page->mainFrame()->setScrollBarPolicy(Qt::Horizontal, Qt::ScrollBarAlwaysOff);
+    page->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
+
+    setWindowOpacity(1.0);
+    popupActive = false;
+    pageLoaded = false;
+    popupShown = false;
+
+    popupPosition = readSettings(QStringLiteral("configs/config.ini"), QStringLiteral("funcorder_part1"),
+                                 {QStringLiteral("popup")})
+                        .value(0);
+    if (popupPosition.isNull())
+        popupPosition = QStringLiteral("2");
+
+    webViewLoadErrorCounter = 1;
+    ui->webView->load(popupPageUrl());
+
+    closeTimer = new QTimer(this);
+    closeTimer->setSingleShot(true);
+    sizeTimer = new QTimer(this);
+    sizeTimer->setSingleShot(true);
+
+    popupServer = new popup::LocalSocketServer;
+    if (!popupServer->startServer(QStringLiteral("ulq_popup_localsocket")))
+        qDebug() << "localSocketServer init error!";
+
+    LocalSockets::connectToServer(&mainSocket, QStringLiteral("ulq_localsocket"));
+    writeToMain(QStringLiteral("__popup_started__"));
+
+    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/source/fontawesome-webfont.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
+    if (!families.isEmpty())
+        ui->popup_close->setFont(QFont(families.first(), 10));
+    ui->popup_close->setText(QString(QChar(0xF00D)));
+
+    scaleFactor = 1.0;
+    popupWidth = 300;
+    popupHeight = normalHeight();
+    const QRect area = availableArea();
+    setGeometry(area.x() + area.width() - popupWidth, area.y() + area.height() - popupHeight, popupWidth, popupHeight);
+
+    showAnimation = new QPropertyAnimation(this, "geometry", this);
+    sizeAnimation = new QPropertyAnimation(this, "geometry", this);
+
+    connect(ui->popup_more, &QPushButton::clicked, this, &PopupWidget::onBtnMoreClicked);
+    connect(ui->popup_close, &QPushButton::clicked, this, &PopupWidget::onBtnCloseClicked);
+    connect(page->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this, &PopupWidget::jsWindowObjectCleared);
+    connect(page->mainFrame(), &QWebFrame::loadFinished, this, &PopupWidget::webViewLoadFinished);
+    connect(ui->webView, &QWebView::linkClicked, this, &PopupWidget::onWebviewLinkClicked);
+    connect(closeTimer, &QTimer::timeout, this, &PopupWidget::closeAnimation);
+    connect(sizeTimer, &QTimer::timeout, this, &PopupWidget::setSizeToNormal);
+    connect(showAnimation, &QPropertyAnimation::finished, this, &PopupWidget::animationFinished);
+    connect(popupServer, &popup::LocalSocketServer::getNewMessage, this, &PopupWidget::onGetNewMessage);
+    connect(popupServer, &popup::LocalSocketServer::getCookieChanged, this, &PopupWidget::onCookieNeedChanged);
+    connect(popupServer, &popup::LocalSocketServer::getPositionChanged, this, &PopupWidget::onPositionNeedChanged);
+}
+
+void PopupWidget::setTimings(const Timings &newTimings)
+{
+    timings = newTimings;
+}
+
+PopupWidget::State PopupWidget::popupState() const
+{
+    return state;
+}
+
+bool PopupWidget::isPageLoaded() const
+{
+    return pageLoaded;
+}
+
+int PopupWidget::targetHeight() const
+{
+    return popupHeight;
+}
+
+QUrl PopupWidget::popupPageUrl() const
+{
+    return QUrl(newsServerBaseUrl + QStringLiteral("/wicket") + languageQuery);
+}
+
+int PopupWidget::normalHeight() const
+{
+    return int(normalPopupHeight * scaleFactor);
+}
+
+int PopupWidget::largeHeight() const
+{
+    return int(largePopupHeight * scaleFactor);
+}
+
+QRect PopupWidget::availableArea() const
+{
+    const QScreen *onScreen = windowHandle() ? windowHandle()->screen() : screen();
+    return onScreen ? onScreen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect PopupWidget::popupRect(int height) const
+{
+    const QRect area = availableArea();
+    return QRect(popupLeftPosition, area.y() + area.height() - height, popupWidth, height);
+}
+
+// --- Items ------------------------------------------------------------------------------------
+
+void PopupWidget::onGetNewMessage(QString newsContent, QString timeOut, QString newsImportance)
+{
+    const QString item = popup::removeCrLfPairs(newsContent);
+    // The item goes between the apostrophes of a script call: one that could end the literal
+    // early would run its rest as script in the page.
+    if (!popup::isEscapedStringBody(item)) {
+        qDebug() << "news item dropped: not an escaped string";
+        return;
+    }
+    if (!pageLoaded) {
+        ui->webView->load(popupPageUrl());
+        return;
+    }
+    const int importance = popup::popupNumber(newsImportance);
+    const int seconds = popup::popupNumber(timeOut);
+
+    ui->webView->page()->mainFrame()->evaluateJavaScript(
+        QStringLiteral("iojieshou('") + popup::scriptLiteralBody(item) + QStringLiteral("')"));
+
+    if (popupActive) {
+        if (importance == 1)
+            setSizeToLarge();
+        startCloseTimer(seconds);
+        return;
+    }
+    popupActive = true;
+    popupHeight = importance == 1 ? largeHeight() : normalHeight();
+    showPopup(seconds);
+}
+
+void PopupWidget::startCloseTimer(int seconds)
+{
+    closeTimer->start(seconds > 0 ? seconds * timings.second : stayMilliseconds);
+}
+
+void PopupWidget::showPopup(int seconds)
+{
+    // Whatever an earlier showing left running belongs to it, not to this one.
+    sizeTimer->stop();
+    sizeAnimation->stop();
+    showAnimation->stop();
+
+    setTakesClicks(true);
+    show();
+    setWindowOpacity(1.0);
+    popupShown = true;
+    raise();
+    state = State::Up;
+
+    setMinimumHeight(0);
+    setMaximumHeight(10000);
+
+    const QRect area = availableArea();
+    if (popupPosition == QLatin1String("1"))
+        popupLeftPosition = area.x();
+    else if (popupPosition == QLatin1String("2"))
+        popupLeftPosition = area.x() + area.width() - popupWidth;
+
+    const int bottom = area.y() + area.height();
+    setGeometry(popupLeftPosition, bottom - 30, popupWidth, 30);
+    showAnimation->setDuration(timings.slideIn);
+    showAnimation->setEasingCurve(QEasingCurve::Linear);
+    showAnimation->setStartValue(QRect(popupLeftPosition, bottom, popupWidth, 0));
+    showAnimation->setEndValue(popupRect(popupHeight));
+    showAnimation->start();
+
+    startCloseTimer(seconds);
+}
+
+void PopupWidget::animationFinished()
+{
+    // Completes a growth asked for while the popup slid in.
+    if (popupHeight == largeHeight())
+        setGeometry(popupRect(largeHeight()));
+}
+
+void PopupWidget::setSizeToLarge()
+{
+    if (popupHeight == normalHeight()) {
+        if (showAnimation->state() != QAbstractAnimation::Running) {
+            sizeAnimation->stop();
+            sizeAnimation->setDuration(timings.resize);
+            sizeAnimation->setStartValue(popupRect(normalHeight()));
+            sizeAnimation->setEndValue(popupRect(largeHeight()));
+            sizeAnimation->start();
+        }
+        popupHeight = largeHeight();
+    }
+    sizeTimer->start(timings.largeHold);
+}
+
+void PopupWidget::setSizeToNormal()
+{
+    if (popupShown && popupHeight == largeHeight()) {
+        sizeAnimation->stop();
+        sizeAnimation->setDuration(timings.resize);
+        sizeAnimation->setStartValue(popupRect(largeHeight()));
+        sizeAnimation->setEndValue(popupRect(normalHeight()));
+        sizeAnimation->start();
+    }
+    popupHeight = normalHeight();
+}
+
+void PopupWidget::closeAnimation()
+{
+    qDebug() << "closeAnimation run.";
+    // A timer or movement of this showing must not act on the next one.
+    closeTimer->stop();
+    sizeTimer->stop();
+    showAnimation->stop();
+    sizeAnimation->stop();
+
+    popupShown = false;
+    setWindowOpacity(0.0);
+    popupActive = false;
+    setTakesClicks(false);
+    state = State::Closed;
+    ui->webView->page()->mainFrame()->evaluateJavaScript(QStringLiteral("delNews()"));
+}
+
+void PopupWidget::setTakesClicks(bool takesClicks)
+{
+    if (takesClicks) {
+        if (windowHandle())
+            windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
+        return;
+    }
+    if (!isVisible())
+        return;
+    // A closed popup must not catch clicks meant for what lies beneath it. Where nothing draws
+    // the window transparent, it would also stay in sight: there it is hidden.
+    if (desktopComposites() && windowHandle())
+        windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+    else
+        hide();
+}
+
+void PopupWidget::hideWindow()
+{
+    hide();
+}
+
+// --- Messages of the main program -------------------------------------------------------------
+
+void PopupWidget::onCookieNeedChanged(QString value)
+{
+    QNetworkCookie cookie(QByteArrayLiteral("setLanguage"), value.toUtf8());
+    cookieJar->setCookies({cookie}, popupPageUrl());
+    // Until the new page is there, an item would go to the page being replaced and be lost
+    // behind an empty popup: it counts as arriving before the page has loaded.
+    pageLoaded = false;
+    ui->webView->load(popupPageUrl());
+
+    closeTimer->stop();
+    sizeTimer->stop();
+    showAnimation->stop();
+    sizeAnimation->stop();
+    hide();
+    popupActive = false;
+    state = State::Reloading;
+}
+
+void PopupWidget::onPositionNeedChanged(QString value)
+{
+    popupPosition = value;
+    closeAnimation();
+}
+
+// --- Page -------------------------------------------------------------------------------------
+
+void PopupWidget::webViewLoadFinished(bool ok)
+{
+    if (ok) {
+        qDebug() << "load success";
+        pageLoaded = true;
+        return;
+    }
+    pageLoaded = false;
+    const int before = webViewLoadErrorCounter++;
+    qDebug() << "load error, and webViewLoadErrorCounter is" << webViewLoadErrorCounter;
+    if (before < 5) {
+        qDebug() << "try webview load from internet again";
+        ui->webView->load(popupPageUrl());
+    }
+}
+
+bool PopupWidget::fromNewsServer(const QUrl &url) const
+{
+    const QUrl base(newsServerBaseUrl);
+    const auto defaultPort = [](const QUrl &u) { return u.scheme() == QLatin1String("https") ? 443 : 80; };
+    return url.isValid() && base.isValid() && !url.host().isEmpty()
+           && url.scheme().compare(base.scheme(), Qt::CaseInsensitive) == 0
+           && url.host() == base.host()
+           && url.port(defaultPort(url)) == base.port(defaultPort(base));
+}
+
+void PopupWidget::jsWindowObjectCleared()
+{
+    QWebFrame *frame = ui->webView->page()->mainFrame();
+    // Only the news web server's own page may ask the main program for articles.
+    if (!fromNewsServer(frame->url())) {
+        qDebug() << "no bridge for a page of another origin";
+        return;
+    }
+    if (!bridge) {
+        bridge = new PopupBridge(this);
+        connect(bridge, &PopupBridge::windowNeedHide, this, &PopupWidget::hideWindow);
+    }
+    frame->addToJavaScriptWindowObject(QStringLiteral("Popconjs"), bridge);
+}
+
+void PopupWidget::onWebviewLinkClicked(QUrl url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        qDebug() << "link not opened: scheme" << scheme;
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void PopupWidget::achieveid(QString id, QString lang)
+{
+    // The main program cuts the request at "/" and recognises its messages by "__" words: an id
+    // holding either would change what it does.
+    const bool idOk = !id.isEmpty() && !id.contains(QLatin1Char('/')) && !id.contains(QLatin1String("__"));
+    const bool langOk = popup::pageLanguages().contains(lang) || popup::languageIndexes().contains(lang);
+    if (!idOk || !langOk) {
+        qDebug() << "article request refused";
+        return;
+    }
+    qDebug() << "send popup_open_content";
+    writeToMain(QStringLiteral("__popup_content__") + id + QLatin1Char('/') + lang);
+}
+
+// --- Buttons and window events ----------------------------------------------------------------
+
+void PopupWidget::onBtnMoreClicked()
+{
+    qDebug() << "send popup_more";
+    writeToMain(QStringLiteral("__popup_more__"));
+}
+
+void PopupWidget::onBtnCloseClicked()
+{
+    closeAnimation();
+}
+
+void PopupWidget::writeToMain(const QString &message)
+{
+    LocalSockets::writeMessage(&mainSocket, message);
+}
+
+bool PopupWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void PopupWidget::mousePressEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+void PopupWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+void PopupWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+void PopupWidget::closeEvent(QCloseEvent *event)
+{
+    // The popup lives as long as its program: only the main program ends it.
+    event->ignore();
+}
+
+bool PopupWidget::nativeEvent(const QByteArray &eventType, void *message, long *result)
+{
+    // The desktop sends no hit-test message: the window-support hit-test filter answers presses.
+    return QMainWindow::nativeEvent(eventType, message, result);
+}

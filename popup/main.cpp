@@ -1,0 +1,48 @@
+#include "Globals.h"
+#include "PopupStartup.h"
+#include "PopupWidget.h"
+#include "ServiceAddresses.h"
+#include "Settings.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QTextCodec>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
+
+    // The program's own arguments are read below; the application object gets none of them.
+    int appArgc = 1;
+    char *appArgv[] = {argv[0], nullptr};
+    QApplication app(appArgc, appArgv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString language = readSettings(QStringLiteral("configs/config.ini"), QStringLiteral("change_language"),
+                                          {QStringLiteral("language")})
+                                 .value(0);
+    newsServerBaseUrl = QStringLiteral("http://") + ServiceAddresses::newsWebHost();
+
+    const popup::PopupLanguage choice = popup::popupLanguage(language);
+    QTranslator translator;
+    if (!choice.translation.isEmpty()) {
+        translator.load(choice.translation);
+        app.installTranslator(&translator);
+    } else if (language != QLatin1String("0")) {
+        qDebug() << "Lang:zh_cn";
+    }
+    languageQuery = choice.languageQuery;
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    newsServerBaseUrl = popup::popupBaseUrl(arguments, newsServerBaseUrl);
+
+    auto *window = new PopupWidget;
+    popup::loadAppStyleSheet(QStringLiteral(":/source/popupwidget.css"));
+
+    const int code = app.exec();
+    delete window;
+    return code;
+}

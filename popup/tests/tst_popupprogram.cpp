@@ -1,0 +1,75 @@
+#include "PrivateFolder.h"
+#include "Settings.h"
+#include "StandinService.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QScreen>
+#include <QtTest>
+
+// ulq_popup as the main program runs it: started with "-host", announcing itself on
+// "ulq_localsocket", showing what arrives on "ulq_popup_localsocket" in its language and corner.
+class TestPopupProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsAnnouncesAndShows();
+};
+
+void TestPopupProgram::startsAnnouncesAndShows()
+{
+    StandinService standin;
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    // English texts and pages, bottom-left corner.
+    writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("change_language"), {QStringLiteral("language")}, {QStringLiteral("1")});
+    writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("funcorder_part1"), {QStringLiteral("popup")}, {QStringLiteral("1")});
+
+    QLocalServer mainServer;
+    const QString mainPath = localSocketPath(QStringLiteral("ulq_localsocket"));
+    QLocalServer::removeServer(mainPath);
+    QVERIFY(mainServer.listen(mainPath));
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_popup"),
+                  {QStringLiteral("-host"), standin.webBaseUrl()});
+    QVERIFY(program.waitForStarted(5000));
+
+    QTRY_VERIFY_WITH_TIMEOUT(mainServer.hasPendingConnections(), 10000);
+    QLocalSocket *fromPopup = mainServer.nextPendingConnection();
+    QByteArray announced;
+    QTRY_COMPARE_WITH_TIMEOUT(announced += fromPopup->readAll(), QByteArray("__popup_started__"), 5000);
+
+    // As the main program answers the announcement: connect, send the time zone, then an item.
+    QLocalSocket toPopup;
+    toPopup.connectToServer(localSocketPath(QStringLiteral("ulq_popup_localsocket")));
+    QVERIFY(toPopup.waitForConnected(2000));
+    toPopup.write("__ulq_get_news__cookieChanged_0");
+    toPopup.flush();
+    QTest::qWait(1500); // the page reloads with the cookie
+    QJsonObject item{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", 4711},
+                     {"time", "2024-05-17 20:30:00"}, {"title", QStringLiteral("Dollar index climbs; EUR/USD below 1.0800")}};
+    toPopup.write("__ulq_get_news___000_0_" + StandinService::frame(item).toUtf8());
+    toPopup.flush();
+
+    const QJsonArray calls = standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("iojieshou"), 15000);
+    QCOMPARE(calls.size(), 1);
+    QVERIFY(calls.at(0).toObject().value(QLatin1String("url")).toString().endsWith(QLatin1String("/wicket?l=en-us")));
+
+    QTest::qWait(800); // slide-in and painting
+    const QString artefacts = qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath());
+    QDir().mkpath(artefacts);
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(artefacts + QStringLiteral("/popup_program.png")));
+
+    program.kill();
+    QVERIFY(program.waitForFinished(5000));
+}
+
+QTEST_MAIN(TestPopupProgram)
+#include "tst_popupprogram.moc"

@@ -1,0 +1,237 @@
+#include "LocalMessageBuffer.h"
+#include "LocalSocketServer.h"
+#include "LocalSockets.h"
+#include "PopupMessages.h"
+#include "PopupStartup.h"
+#include "PrivateFolder.h"
+
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace popup;
+
+// What the main program writes: an item framed by one character at each end, escaped for a
+// single-quoted script literal (backslash and apostrophe preceded by a backslash).
+static QByteArray escapedItem(const QString &json)
+{
+    QString text = QLatin1Char('[') + json + QLatin1Char(']');
+    text.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    text.replace(QLatin1String("'"), QLatin1String("\\'"));
+    return text.toUtf8();
+}
+
+static const QByteArray item1 = escapedItem(QStringLiteral("{\"id\":1,\"title\":\"It\x27s \\\"C:\\\\dir\\\" 外汇 <b>x</b>\"}"));
+static const QByteArray item2 = escapedItem(QStringLiteral("{\"id\":2,\"title\":\"{[ unbalanced in text\"}"));
+static const QByteArray marker = QByteArrayLiteral("__ulq_get_news__");
+
+// One line per signal, in order: "news <time-out> <importance> <item>", "cookie <v>", "position <v>".
+static QStringList describe(const QList<PopupMessage> &messages)
+{
+    QStringList lines;
+    for (const PopupMessage &m : messages) {
+        switch (m.kind) {
+        case PopupMessage::News: lines << QStringLiteral("news %1 %2 %3").arg(m.timeOut, m.importance, m.item); break;
+        case PopupMessage::Cookie: lines << QStringLiteral("cookie ") + m.value; break;
+        case PopupMessage::Position: lines << QStringLiteral("position ") + m.value; break;
+        }
+    }
+    return lines;
+}
+
+static QStringList receive(const QList<QByteArray> &reads)
+{
+    LocalMessageBuffer buffer(&popupMessageLength);
+    QList<PopupMessage> messages;
+    for (const QByteArray &read : reads) {
+        for (const QByteArray &chunk : buffer.append(read))
+            messages += parsePopupText(QString::fromUtf8(chunk));
+    }
+    return describe(messages);
+}
+
+class TestPopupReceiver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void receiverTable_data();
+    void receiverTable();
+    void splitAnywhere_data() { receiverTable_data(); }
+    void splitAnywhere();
+    void overTheSocket();
+    void escapedBody_data();
+    void escapedBody();
+    void scriptLiteralKeepsCharacters();
+    void language_data();
+    void language();
+    void hostOption_data();
+    void hostOption();
+};
+
+void TestPopupReceiver::receiverTable_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("splittable"); // ends where a split cannot be mistaken for an end
+
+    const QString i1 = QString::fromUtf8(item1);
+    const QString i2 = QString::fromUtf8(item2);
+    QTest::newRow("time-out 000 stays") << marker + "_000_0_" + item1 << QStringList{"news 000 0 " + i1} << true;
+    QTest::newRow("time-out 005, important") << marker + "_005_1_" + item1 << QStringList{"news 005 1 " + i1} << true;
+    QTest::newRow("time-out 999") << marker + "_999_0_" + item2 << QStringList{"news 999 0 " + i2} << true;
+    QTest::newRow("first message") << marker + "cookieChanged_8" << QStringList{"cookie 8"} << false;
+    QTest::newRow("position alone") << QByteArray("positionChanged_1") << QStringList{"position 1"} << false;
+    QTest::newRow("cookie alone") << QByteArray("cookieChanged_-5.5") << QStringList{"cookie -5.5"} << false;
+    QTest::newRow("cookie value ends at _") << QByteArray("cookieChanged_8_more") << QStringList{"cookie 8"} << false;
+    QTest::newRow("position before news")
+        << "positionChanged_2" + marker + "_010_0_" + item1 << QStringList{"position 2", "news 010 0 " + i1} << true;
+    QTest::newRow("cookie before news")
+        << "cookieChanged_1" + marker + "_010_1_" + item2 << QStringList{"cookie 1", "news 010 1 " + i2} << true;
+    QTest::newRow("cookie glued after news")
+        << marker + "_010_0_" + item1 + "cookieChanged_-3" << QStringList{"news 010 0 " + i1, "cookie -3"} << false;
+    QTest::newRow("position glued after news")
+        << marker + "_060_0_" + item2 + "positionChanged_1" << QStringList{"news 060 0 " + i2, "position 1"} << false;
+    QTest::newRow("two news lines")
+        << marker + "_005_0_" + item1 + marker + "_010_1_" + item2
+        << QStringList{"news 005 0 " + i1, "news 010 1 " + i2} << true;
+    QTest::newRow("adjacent markers") << marker + marker + "_005_0_" + item1 << QStringList{"news 005 0 " + i1} << true;
+    QTest::newRow("CR LF pairs removed, lone LF kept")
+        << marker + "_005_0_" + escapedItem(QStringLiteral("{\"a\":1,\r\n\"b\":\n2}"))
+        << QStringList{"news 005 0 " + QStringLiteral("[{\"a\":1,\"b\":\n2}]")} << true;
+    QTest::newRow("nothing") << QByteArray() << QStringList{} << true;
+}
+
+void TestPopupReceiver::receiverTable()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QStringList, expected);
+    QCOMPARE(receive({stream}), expected);
+}
+
+// A message cut between two reads, at any byte (inside a marker, a UTF-8 character, an escape),
+// comes out once and whole.
+void TestPopupReceiver::splitAnywhere()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, splittable);
+    if (!splittable)
+        QSKIP("a trailing control value has no end mark to wait for");
+    for (int at = 1; at < stream.size(); ++at)
+        QCOMPARE(receive({stream.left(at), stream.mid(at)}), expected);
+}
+
+void TestPopupReceiver::overTheSocket()
+{
+    LocalSocketServer server;
+    QVERIFY(server.startServer(QStringLiteral("ulq_popup_localsocket")));
+    QVERIFY(server.isServerRunning(QStringLiteral("ulq_popup_localsocket")));
+    // A second server on the same name is refused.
+    LocalSocketServer second;
+    QVERIFY(!second.startServer(QStringLiteral("ulq_popup_localsocket")));
+
+    QSignalSpy news(&server, &LocalSocketServer::getNewMessage);
+    QSignalSpy cookies(&server, &LocalSocketServer::getCookieChanged);
+    QSignalSpy positions(&server, &LocalSocketServer::getPositionChanged);
+
+    QLocalSocket client;
+    client.connectToServer(localSocketPath(QStringLiteral("ulq_popup_localsocket")));
+    QVERIFY(client.waitForConnected(2000));
+
+    const QByteArray line = marker + "_005_1_" + item1;
+    client.write(line.left(40));
+    client.flush();
+    QTRY_COMPARE(client.bytesToWrite(), qint64(0));
+    QTest::qWait(50); // the first half is read on its own
+    QCOMPARE(news.count(), 0);
+    client.write(line.mid(40) + "cookieChanged_8");
+    client.flush();
+    QTRY_COMPARE(cookies.count(), 1);
+    QCOMPARE(news.count(), 1);
+    QCOMPARE(news.at(0).at(0).toString(), QString::fromUtf8(item1));
+    QCOMPARE(news.at(0).at(1).toString(), QStringLiteral("005"));
+    QCOMPARE(news.at(0).at(2).toString(), QStringLiteral("1"));
+    QCOMPARE(cookies.at(0).at(0).toString(), QStringLiteral("8"));
+
+    client.write("positionChanged_1");
+    client.flush();
+    QTRY_COMPARE(positions.count(), 1);
+    QCOMPARE(positions.at(0).at(0).toString(), QStringLiteral("1"));
+    QCOMPARE(news.count(), 1);
+}
+
+void TestPopupReceiver::escapedBody_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("wellFormed");
+    QTest::newRow("plain") << QStringLiteral("[{\"a\":\"b\"}]") << true;
+    QTest::newRow("escaped apostrophe") << QStringLiteral("it\\'s") << true;
+    QTest::newRow("escaped backslash") << QStringLiteral("C:\\\\dir") << true;
+    QTest::newRow("script escapes") << QStringLiteral("\\n\\r\\u2028\\x41\\\"") << true;
+    QTest::newRow("lone LF") << QStringLiteral("a\nb") << true;
+    QTest::newRow("bare apostrophe") << QStringLiteral("x');alert(1);//") << false;
+    QTest::newRow("trailing backslash") << QStringLiteral("abc\\") << false;
+    QTest::newRow("short \\u") << QStringLiteral("\\u20") << false;
+    QTest::newRow("short \\x") << QStringLiteral("\\x4") << false;
+    QTest::newRow("line continuation") << QStringLiteral("a\\\nb") << false;
+}
+
+void TestPopupReceiver::escapedBody()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, wellFormed);
+    QCOMPARE(isEscapedStringBody(body), wellFormed);
+}
+
+void TestPopupReceiver::scriptLiteralKeepsCharacters()
+{
+    const QString body = QStringLiteral("a\nb\rc") + QChar(0x2028) + QChar(0x2029) + QStringLiteral("\\'");
+    QCOMPARE(scriptLiteralBody(body), QStringLiteral("a\\nb\\rc\\u2028\\u2029\\'"));
+}
+
+void TestPopupReceiver::language_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("query");
+    QTest::newRow("0: source texts") << "0" << "" << "?l=zh-cn";
+    QTest::newRow("1") << "1" << ":/source/ulq_popup_en.qm" << "?l=en-us";
+    QTest::newRow("2") << "2" << ":/source/ulq_popup_zh_hk.qm" << "?l=zh-tw";
+    QTest::newRow("10") << "10" << ":/source/ulq_popup_pt_pt.qm" << "?l=pt-br";
+    QTest::newRow("12") << "12" << ":/source/ulq_popup_id_id.qm" << "?l=id-id";
+    QTest::newRow("13") << "13" << "" << "?l=en-us";
+    QTest::newRow("01 is not 1") << "01" << "" << "?l=en-us";
+    QTest::newRow("absent") << QString() << "" << "?l=en-us";
+}
+
+void TestPopupReceiver::language()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, translation);
+    QFETCH(QString, query);
+    const PopupLanguage choice = popupLanguage(value);
+    QCOMPARE(choice.translation, translation);
+    QCOMPARE(choice.languageQuery, query);
+}
+
+void TestPopupReceiver::hostOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("url");
+    const QString fallback = QStringLiteral("http://default");
+    QTest::newRow("none") << QStringList{"ulq_popup"} << fallback;
+    QTest::newRow("one") << QStringList{"ulq_popup", "-host", "http://a:1"} << "http://a:1";
+    QTest::newRow("last wins") << QStringList{"ulq_popup", "-host", "http://a", "-host", "http://b"} << "http://b";
+    QTest::newRow("-host last is ignored") << QStringList{"ulq_popup", "-host", "http://a", "-host"} << "http://a";
+}
+
+void TestPopupReceiver::hostOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, url);
+    QCOMPARE(popupBaseUrl(arguments, QStringLiteral("http://default")), url);
+}
+
+QTEST_GUILESS_MAIN(TestPopupReceiver)
+#include "tst_popupreceiver.moc"

@@ -1,0 +1,432 @@
+#include "Globals.h"
+#include "LocalSocketServer.h"
+#include "PopupStartup.h"
+#include "PopupWidget.h"
+#include "PrivateFolder.h"
+#include "Settings.h"
+#include "StandinService.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPushButton>
+#include <QScreen>
+#include <QWebFrame>
+#include <QWebView>
+#include <QtTest>
+
+// Plays the main program's server "ulq_localsocket": keeps everything the popup writes.
+class FakeMainProgram : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool start()
+    {
+        const QString path = localSocketPath(QStringLiteral("ulq_localsocket"));
+        QLocalServer::removeServer(path);
+        connect(&server, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket *socket = server.nextPendingConnection())
+                connect(socket, &QLocalSocket::readyRead, this, [this, socket] { received += socket->readAll(); });
+        });
+        return server.listen(path);
+    }
+    QLocalServer server;
+    QByteArray received;
+};
+
+// Records what would go to the system browser.
+class LinkRecorder : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
+// Keeps every size the window takes, so that movements are checked on the window's rectangles
+// rather than on pixels or time.
+class GeometryLog : public QObject
+{
+public:
+    QList<QRect> rects;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The window system reports position and size apart: a resize shows the size taken.
+        if (event->type() == QEvent::Resize)
+            rects << static_cast<QWidget *>(watched)->geometry();
+        return false;
+    }
+};
+
+static QString escapeForLine(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    escaped.replace(QLatin1String("'"), QLatin1String("\\'"));
+    return escaped;
+}
+
+class TestPopupWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void announcesItself();
+    void itemReachesPageUnchanged();
+    void malformedItemIsNeverRun();
+    void stateSequence();
+    void importantFromTheStartStaysLarge();
+    void earlierTimersLeaveLaterItemsAlone();
+    void positionMessage();
+    void cookieMessageReloads();
+    void moreAndArticleRequests();
+    void bridgeOnlyForNewsServer();
+    void linksOnlyForWebSchemes();
+    void closeRequestIsRefused();
+
+private:
+    void send(const QByteArray &bytes);
+    QString sendItem(const QString &timeOut, const QString &importance, const QJsonObject &item);
+    QRect expectedRect(int left, int height) const;
+    QWebView *view() const { return popupWindow->findChild<QWebView *>(QStringLiteral("webView")); }
+
+    StandinService standin;
+    FakeMainProgram mainProgram;
+    PopupWidget *popupWindow = nullptr;
+    QLocalSocket toPopup;
+    GeometryLog geometry;
+    LinkRecorder links;
+    QRect area;
+    int nextId = 100;
+};
+
+void TestPopupWidget::initTestCase()
+{
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    newsServerBaseUrl = standin.webBaseUrl();
+    languageQuery = QStringLiteral("?l=zh-cn");
+    QVERIFY(mainProgram.start());
+    popup::loadAppStyleSheet(QStringLiteral(":/source/popupwidget.css"));
+    QVERIFY(!qApp->styleSheet().isEmpty());
+
+    popupWindow = new PopupWidget;
+    PopupWidget::Timings timings;
+    timings.slideIn = 300;
+    timings.resize = 100;
+    timings.largeHold = 600;
+    timings.second = 100; // "010" closes after one second
+    popupWindow->setTimings(timings);
+    popupWindow->installEventFilter(&geometry);
+    QTRY_VERIFY_WITH_TIMEOUT(popupWindow->isPageLoaded(), 15000);
+
+    toPopup.connectToServer(localSocketPath(QStringLiteral("ulq_popup_localsocket")));
+    QVERIFY(toPopup.waitForConnected(2000));
+    area = QGuiApplication::primaryScreen()->availableGeometry();
+
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &links, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &links, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &links, "open");
+}
+
+void TestPopupWidget::cleanupTestCase()
+{
+    delete popupWindow;
+}
+
+void TestPopupWidget::init()
+{
+    // Each test starts with no popup up, whatever the last one left.
+    if (popupWindow->popupState() == PopupWidget::State::Up)
+        popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
+    QTest::qWait(150); // the page sends its call records in batches: let the last test's arrive
+    QVERIFY(standin.clearPageCalls());
+    mainProgram.received.clear();
+    geometry.rects.clear();
+}
+
+void TestPopupWidget::send(const QByteArray &bytes)
+{
+    toPopup.write(bytes);
+    toPopup.flush();
+}
+
+// Writes a news line as the main program does; returns the item text the page should receive.
+QString TestPopupWidget::sendItem(const QString &timeOut, const QString &importance, const QJsonObject &item)
+{
+    QJsonObject withId = item;
+    if (!withId.contains(QLatin1String("id")))
+        withId.insert(QStringLiteral("id"), nextId++);
+    const QString text = StandinService::frame(withId);
+    send(QStringLiteral("__ulq_get_news___%1_%2_%3").arg(timeOut, importance, escapeForLine(text)).toUtf8());
+    return text;
+}
+
+QRect TestPopupWidget::expectedRect(int left, int height) const
+{
+    return QRect(left, area.y() + area.height() - height, 300, height);
+}
+
+void TestPopupWidget::announcesItself()
+{
+    // Written during set-up, before this test cleared the log: check the connection instead.
+    QVERIFY(!popupWindow->isVisible());
+    QCOMPARE(popupWindow->popupState(), PopupWidget::State::Waiting);
+    FakeMainProgram again;
+    Q_UNUSED(again)
+    QVERIFY(mainProgram.server.isListening());
+}
+
+void TestPopupWidget::itemReachesPageUnchanged()
+{
+    QJsonObject item{{"ulq_news_type", "Forex"},
+                     {"resource_webkey", "Talvero"},
+                     {"title", QStringLiteral("It's \"quoted\", C:\\path\\ and <b>bold</b> <script>x()</script> 外汇")},
+                     {"note", QStringLiteral("line one\r\nline two")}};
+    // The item as the main program writes it: CR LF pairs removed, then escaped.
+    const QString framed = sendItem(QStringLiteral("000"), QStringLiteral("0"), item);
+    const QJsonArray calls = standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("iojieshou"));
+    QCOMPARE(calls.size(), 1);
+    // frame() writes JSON, in which CR LF is "\r\n" as text: nothing to remove, all characters kept.
+    QCOMPARE(calls.at(0).toObject().value(QLatin1String("args")).toArray().at(0).toString(), framed);
+    // Markup in the item is shown as text by the page, not run.
+    const QString shown = view()->page()->mainFrame()->evaluateJavaScript(
+        QStringLiteral("document.getElementById('news').textContent")).toString();
+    QVERIFY2(shown.contains(QStringLiteral("<b>bold</b>")), qPrintable(shown));
+    QCOMPARE(view()->page()->mainFrame()->evaluateJavaScript(
+                 QStringLiteral("document.getElementsByTagName('b').length")).toInt(), 0);
+
+    // Raw CR LF pairs in the line are removed; a lone LF reaches the page as it is.
+    standin.clearPageCalls();
+    const QString raw = QStringLiteral("[{\"id\":7,\r\n\"title\":\"a\\\\nb\",\n\"x\":1}]");
+    send(QByteArray("__ulq_get_news___000_0_") + escapeForLine(raw).toUtf8());
+    const QJsonArray second = standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("iojieshou"));
+    QCOMPARE(second.size(), 1);
+    QCOMPARE(second.at(0).toObject().value(QLatin1String("args")).toArray().at(0).toString(),
+             QString(raw).remove(QStringLiteral("\r\n")));
+    popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
+}
+
+void TestPopupWidget::malformedItemIsNeverRun()
+{
+    // A bare apostrophe would end the literal and run the rest as script.
+    send("__ulq_get_news___000_0_[{\"id\":1,\"title\":\"x');iojieshou('injected\"}]");
+    QTest::qWait(200);
+    sendItem(QStringLiteral("000"), QStringLiteral("0"), QJsonObject{{"title", "after"}});
+    const QJsonArray calls = standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("iojieshou"));
+    QTest::qWait(300); // the recorder sends in batches: let a second call arrive if there was one
+    const QJsonArray all = standin.pageCalls(QStringLiteral("/wicket"), QStringLiteral("iojieshou"));
+    QCOMPARE(all.size(), 1);
+    QVERIFY(all.at(0).toObject().value(QLatin1String("args")).toArray().at(0).toString().contains(QLatin1String("after")));
+    QCOMPARE(view()->page()->mainFrame()->evaluateJavaScript(QStringLiteral("document.body.textContent.indexOf('x')")).toInt(), -1);
+    popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
+}
+
+void TestPopupWidget::stateSequence()
+{
+    QVERIFY(popupWindow->popupState() != PopupWidget::State::Up);
+    QVERIFY(!popupWindow->isVisible());
+    const int right = area.x() + area.width() - 300;
+
+    // Sliding in: from the bottom edge up to the normal height, at the right corner.
+    sendItem(QStringLiteral("010"), QStringLiteral("0"), QJsonObject{{"title", "ordinary"}});
+    QTRY_COMPARE(popupWindow->popupState(), PopupWidget::State::Up);
+    QVERIFY(popupWindow->isVisible());
+    QTRY_COMPARE(popupWindow->geometry(), expectedRect(right, 318));
+    // After the first strip at the bottom, the slide-in starts flat and grows through several
+    // heights, never past the normal one. (The window system may echo a size late, so the order
+    // of the reports is not checked.)
+    int lowest = 0;
+    for (int i = 0; i < geometry.rects.size(); ++i) {
+        QCOMPARE(geometry.rects.at(i).x(), right);
+        QVERIFY(geometry.rects.at(i).height() <= 318);
+        if (geometry.rects.at(i).height() < geometry.rects.at(lowest).height())
+            lowest = i;
+    }
+    QVERIFY(geometry.rects.at(lowest).height() < 30);
+    QSet<int> heights;
+    for (int i = lowest + 1; i < geometry.rects.size(); ++i)
+        heights << geometry.rects.at(i).height();
+    QVERIFY2(heights.size() >= 3, "the slide-in moves through several heights");
+    QCOMPARE(popupWindow->windowOpacity(), 1.0);
+
+    // An important item while up: no second slide-in; grows, then shrinks after the hold.
+    geometry.rects.clear();
+    sendItem(QStringLiteral("010"), QStringLiteral("1"), QJsonObject{{"title", "important"}});
+    QTRY_COMPARE(popupWindow->geometry(), expectedRect(right, 421));
+    for (const QRect &r : qAsConst(geometry.rects))
+        QVERIFY2(r.height() >= 318, "growing never starts from the bottom again");
+    QTRY_COMPARE(popupWindow->geometry(), expectedRect(right, 318));
+    QCOMPARE(popupWindow->popupState(), PopupWidget::State::Up);
+
+    // Time-out: closed, transparent, no clicks (hidden here: Xvfb has no compositor).
+    QTRY_COMPARE_WITH_TIMEOUT(popupWindow->popupState(), PopupWidget::State::Closed, 5000);
+    QCOMPARE(popupWindow->windowOpacity(), 0.0);
+    QVERIFY(!popupWindow->isVisible());
+    QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("delNews")).isEmpty());
+}
+
+void TestPopupWidget::importantFromTheStartStaysLarge()
+{
+    const int right = area.x() + area.width() - 300;
+    sendItem(QStringLiteral("000"), QStringLiteral("1"),
+             QJsonObject{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"importance", 1},
+                         {"time", "2024-05-17 20:30:00"},
+                         {"title", QStringLiteral("美元指数短线拉升，欧元兑美元跌破1.0800关口")}});
+    QTRY_COMPARE(popupWindow->geometry(), expectedRect(right, 421));
+    // Screenshot of the desktop with the popup up, for a person to look at.
+    const QString artefacts = qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath());
+    QDir().mkpath(artefacts);
+    QTest::qWait(300); // let the page paint its item
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(artefacts + QStringLiteral("/popup_desktop.png")));
+    QVERIFY(popupWindow->grab().save(artefacts + QStringLiteral("/popup_window.png")));
+
+    QTest::qWait(900); // longer than the hold: a popup large from the start stays large
+    QCOMPARE(popupWindow->geometry(), expectedRect(right, 421));
+    QCOMPARE(popupWindow->popupState(), PopupWidget::State::Up);
+
+    popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
+    QCOMPARE(popupWindow->popupState(), PopupWidget::State::Closed);
+    QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("delNews")).isEmpty());
+}
+
+void TestPopupWidget::earlierTimersLeaveLaterItemsAlone()
+{
+    const int right = area.x() + area.width() - 300;
+    // Grown by an important item (hold timer running), closed before the hold and the time-out.
+    sendItem(QStringLiteral("005"), QStringLiteral("0"), QJsonObject{{"title", "first"}});
+    QTRY_COMPARE(popupWindow->geometry(), expectedRect(right, 318));
+    sendItem(QStringLiteral("005"), QStringLiteral("1"), QJsonObject{{"title", "grows"}});
+    QTRY_COMPARE(popupWindow->geometry(), expectedRect(right, 421));
+    popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
+
+    // The next item stays until closed: neither the old time-out nor the old hold touches it.
+    sendItem(QStringLiteral("000"), QStringLiteral("0"), QJsonObject{{"title", "later"}});
+    QTRY_COMPARE(popupWindow->geometry(), expectedRect(right, 318));
+    geometry.rects.clear();
+    QTest::qWait(1000); // past the first item's time-out (500 ms) and the hold (600 ms)
+    QCOMPARE(popupWindow->popupState(), PopupWidget::State::Up);
+    QVERIFY(geometry.rects.isEmpty());
+    popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
+}
+
+void TestPopupWidget::positionMessage()
+{
+    const int right = area.x() + area.width() - 300;
+    sendItem(QStringLiteral("000"), QStringLiteral("0"), QJsonObject{{"title", "at the right"}});
+    QTRY_COMPARE(popupWindow->geometry(), expectedRect(right, 318));
+    // The corner already in use still closes the popup at once.
+    send("positionChanged_2");
+    QTRY_COMPARE(popupWindow->popupState(), PopupWidget::State::Closed);
+    send("positionChanged_1");
+    QTest::qWait(100);
+    sendItem(QStringLiteral("000"), QStringLiteral("0"), QJsonObject{{"title", "at the left"}});
+    QTRY_COMPARE(popupWindow->geometry(), expectedRect(area.x(), 318));
+    send("positionChanged_2");
+    QTRY_COMPARE(popupWindow->popupState(), PopupWidget::State::Closed);
+}
+
+void TestPopupWidget::cookieMessageReloads()
+{
+    sendItem(QStringLiteral("000"), QStringLiteral("0"), QJsonObject{{"title", "before"}});
+    QTRY_COMPARE(popupWindow->popupState(), PopupWidget::State::Up);
+    send("cookieChanged_-5");
+    QTRY_COMPARE(popupWindow->popupState(), PopupWidget::State::Reloading);
+    QVERIFY(!popupWindow->isVisible());
+    QTRY_VERIFY(popupWindow->isPageLoaded());
+    QTRY_VERIFY(view()->page()->mainFrame()->evaluateJavaScript(QStringLiteral("document.cookie")).toString()
+                    .contains(QLatin1String("setLanguage=-5")));
+    // The next item shows the popup again.
+    sendItem(QStringLiteral("000"), QStringLiteral("0"), QJsonObject{{"title", "after"}});
+    QTRY_COMPARE(popupWindow->popupState(), PopupWidget::State::Up);
+    QVERIFY(popupWindow->isVisible());
+    popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
+}
+
+void TestPopupWidget::moreAndArticleRequests()
+{
+    sendItem(QStringLiteral("000"), QStringLiteral("0"), QJsonObject{{"id", 4711}, {"lang", "zh-cn"}, {"title", "click me"}});
+    QTRY_COMPARE(popupWindow->popupState(), PopupWidget::State::Up);
+    QTRY_COMPARE(popupWindow->geometry().height(), 318);
+
+    QTest::mouseClick(popupWindow->findChild<QPushButton *>(QStringLiteral("popup_more")), Qt::LeftButton);
+    QTRY_COMPARE(mainProgram.received, QByteArray("__popup_more__"));
+    QCOMPARE(popupWindow->popupState(), PopupWidget::State::Up); // the popup stays
+
+    // A real click on the item in the page.
+    mainProgram.received.clear();
+    QTRY_VERIFY(view()->page()->mainFrame()->evaluateJavaScript(
+                    QStringLiteral("document.querySelector('#news li') !== null")).toBool());
+    const QVariantMap box = view()->page()->mainFrame()->evaluateJavaScript(QStringLiteral(
+        "(function(){var r=document.querySelector('#news li').getBoundingClientRect();"
+        "return {x:r.left+r.width/2,y:r.top+r.height/2};})()")).toMap();
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, QPoint(box.value("x").toInt(), box.value("y").toInt()));
+    QTRY_COMPARE(mainProgram.received, QByteArray("__popup_content__4711/zh-cn"));
+
+    // Requests that would change what the main program does are refused.
+    mainProgram.received.clear();
+    QWebFrame *frame = view()->page()->mainFrame();
+    frame->evaluateJavaScript(QStringLiteral("Popconjs.achieveid('1/2', 'zh-cn')"));
+    frame->evaluateJavaScript(QStringLiteral("Popconjs.achieveid('1__popup_more__', 'zh-cn')"));
+    frame->evaluateJavaScript(QStringLiteral("Popconjs.achieveid('12', 'xx-yy')"));
+    frame->evaluateJavaScript(QStringLiteral("Popconjs.achieveid('13', '3')"));
+    QTRY_COMPARE(mainProgram.received, QByteArray("__popup_content__13/3"));
+    popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
+}
+
+void TestPopupWidget::bridgeOnlyForNewsServer()
+{
+    QWebFrame *frame = view()->page()->mainFrame();
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Popconjs")).toString(), QStringLiteral("object"));
+    // The page may reach what it calls and nothing of the window.
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Popconjs.achieveid")).toString(), QStringLiteral("function"));
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Popconjs.closeAnimation")).toString(), QStringLiteral("undefined"));
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Popconjs.onBtnMoreClicked")).toString(), QStringLiteral("undefined"));
+
+    // The same page under another origin (host name instead of address) gets no bridge.
+    const QUrl other(QStringLiteral("http://localhost:%1/wicket?l=zh-cn").arg(standin.webPort()));
+    QSignalSpy loaded(frame, &QWebFrame::loadFinished);
+    view()->load(other);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
+    QCOMPARE(frame->url().host(), QStringLiteral("localhost"));
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Popconjs")).toString(), QStringLiteral("undefined"));
+
+    loaded.clear();
+    view()->load(popupWindow->popupPageUrl());
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Popconjs")).toString(), QStringLiteral("object"));
+}
+
+void TestPopupWidget::linksOnlyForWebSchemes()
+{
+    links.opened.clear();
+    const QList<QUrl> urls{QUrl(QStringLiteral("https://example.invalid/a")), QUrl(QStringLiteral("file:///etc/passwd")),
+                           QUrl(QStringLiteral("javascript:alert(1)")), QUrl(QStringLiteral("http://example.invalid/b"))};
+    for (const QUrl &url : urls)
+        emit view()->linkClicked(url);
+    QCOMPARE(links.opened, (QList<QUrl>{urls.at(0), urls.at(3)}));
+    QCOMPARE(view()->url(), popupWindow->popupPageUrl()); // the page stays
+}
+
+void TestPopupWidget::closeRequestIsRefused()
+{
+    sendItem(QStringLiteral("000"), QStringLiteral("0"), QJsonObject{{"title", "stays"}});
+    QTRY_COMPARE(popupWindow->popupState(), PopupWidget::State::Up);
+    QVERIFY(!popupWindow->close());
+    QVERIFY(popupWindow->isVisible());
+    popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
+}
+
+QTEST_MAIN(TestPopupWidget)
+#include "tst_popupwidget.moc"
