@@ -14,6 +14,8 @@
 #include "NewsFeedWidget.h"
 #include "PageOrigin.h"
 #include "PostWindow.h"
+#include "ServiceAddresses.h"
+#include "Settings.h"
 #include "StandinService.h"
 #include "SubscribeWidget.h"
 #include "ToolBarWindow.h"
@@ -46,6 +48,8 @@ private slots:
     void timeZoneCookieInSixJars_data();
     void timeZoneCookieInSixJars();
     void trayMenuHoldsActionsInOrder();
+    void cookiesSavedOneKeyEach();
+    void storedCookiesRestored();
     void everyConnectionIsMade();
     void pageOrigin_data();
     void pageOrigin();
@@ -199,6 +203,43 @@ struct SignalProbe : QObject
         return static_cast<SignalProbe *>(object)->isSignalConnected(signal);
     }
 };
+
+void TestMainWindow::cookiesSavedOneKeyEach()
+{
+    const QList<QNetworkCookie> cookies{QNetworkCookie("a", "1"), QNetworkCookie("b", "two words"),
+                                        QNetworkCookie("c", "\xe4\xb8\xad")};
+    mainWindow->saveCookies(QStringLiteral("webview_test"), cookies);
+    QCOMPARE(readSettings(QString(), QStringLiteral("cookies/webview_test"), {"a", "b", "c", "d"}),
+             (QStringList{"1", "two words", QStringLiteral("中"), QString()}));
+    // A later save overwrites a key of the same name and keeps the others.
+    mainWindow->saveCookies(QStringLiteral("webview_test"), {QNetworkCookie("a", "9")});
+    QCOMPARE(readSettings(QString(), QStringLiteral("cookies/webview_test"), {"a", "b"}),
+             (QStringList{"9", "two words"}));
+}
+
+void TestMainWindow::storedCookiesRestored()
+{
+    const auto named = [](NetworkCookie *jar, const QUrl &url, const QByteArray &name) {
+        for (const QNetworkCookie &cookie : jar->cookiesForUrl(url)) {
+            if (cookie.name() == name)
+                return QString::fromUtf8(cookie.value());
+        }
+        return QString();
+    };
+    const QString fixedName = QStringLiteral("CNZZDATA") + ServiceAddresses::statisticsFixedSite();
+    const QUrl sidePanel(newsServerBaseUrl + QStringLiteral("/Index/gg") + languageQuery);
+    const QUrl article(newsServerBaseUrl + QStringLiteral("/Article") + languageQuery);
+    const QUrl statistics(newsServerBaseUrl + QStringLiteral("/Cnzzwin") + statisticsPath);
+    // The first start had nothing stored.
+    QVERIFY(named(mainWindow->otherPageCookieJar, article, "dyue").isNull());
+
+    writeSettings(QString(), QStringLiteral("cookies/webview_2"), {fixedName, "dyue"}, {"fixed-1", "d-2"});
+    writeSettings(QString(), QStringLiteral("cookies/webview_cnzz"), {statisticsCookieName}, {"stat-3"});
+    mainWindow->restoreCookies();
+    QCOMPARE(named(mainWindow->sidePanelCookieJar, sidePanel, fixedName.toUtf8()), QStringLiteral("fixed-1"));
+    QCOMPARE(named(mainWindow->otherPageCookieJar, article, "dyue"), QStringLiteral("d-2"));
+    QCOMPARE(named(mainWindow->statisticsCookieJar, statistics, statisticsCookieName.toUtf8()), QStringLiteral("stat-3"));
+}
 
 struct ExpectedConnection
 {
