@@ -13,7 +13,8 @@ QString updateDescriptionFileName()
 
 QString updateDescriptionPath()
 {
-    return privateTempFolder() + QLatin1Char('/') + updateDescriptionFileName();
+    const QString folder = privateTempFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + updateDescriptionFileName();
 }
 
 UpdateDescription parseUpdateDescription(QIODevice *device)

@@ -10,7 +10,8 @@ class QIODevice;
 // that ends the description's address. The main program reads its "Version", the updater its
 // "Size" and the listener its port elements.
 
-// File name and full path of the saved update description.
+// File name and full path of the saved update description (empty when the private folder
+// cannot be had).
 QString updateDescriptionFileName();
 QString updateDescriptionPath();
 

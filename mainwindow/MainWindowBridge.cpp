@@ -2,10 +2,19 @@
 
 #include "MainWindow.h"
 
+#include <QEvent>
+
 MainWindowBridge::MainWindowBridge(MainWindow *mainWindow)
     : QObject(mainWindow), mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("Qtconnectjs"));
+}
+
+bool MainWindowBridge::event(QEvent *event)
+{
+    if (event->type() == QEvent::DeferredDelete)
+        return true;
+    return QObject::event(event);
 }
 
 void MainWindowBridge::jsCallContentWidget(QString newsId, QString language)

@@ -14,6 +14,9 @@ class MainWindowBridge : public QObject
 public:
     explicit MainWindowBridge(MainWindow *mainWindow);
 
+    // Pages may call deleteLater(); the bridge lives as long as the main window.
+    bool event(QEvent *event) override;
+
 public slots:
     void jsCallContentWidget(QString newsId, QString language);
     void newCallContentWidget(QString newsId, QString language);

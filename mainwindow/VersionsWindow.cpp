@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "IconFont.h"
+#include "ServiceAddresses.h"
 #include "WindowHitTest.h"
 #include "ZQQtExtrasOnWin.h"
 #include "ui_VersionsWindow.h"
@@ -50,6 +51,9 @@ void VersionsWindow::setupPlatformUi()
         ui->versionLabel->setPixmap(logo);
     }
     ui->label_version->setText(ui->label_version->text() + programVersion);
+    const QString site = ServiceAddresses::productSite().toHtmlEscaped();
+    ui->label_lanxifang->setText(ui->label_lanxifang->text().toHtmlEscaped()
+                                 + QStringLiteral("<a href=\"%1\" style=\"color:#0000ff;\">%1</a>").arg(site));
 }
 
 void VersionsWindow::onBtnCloseClicked()

@@ -5,6 +5,7 @@
 #include "UpdateThread.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ private slots:
     void checkOfSavedFile_data();
     void checkOfSavedFile();
     void checkOfNullPath();
+    void missingUpdaterStillLetsListenerStart();
 };
 
 void TestUpdateDescription::newerThanProgramVersion_data()
@@ -173,6 +175,19 @@ void TestUpdateDescription::checkOfNullPath()
     QVERIFY(!thread.checkUpdateXml(nullptr));
     QTemporaryDir dir;
     QVERIFY(!thread.checkUpdateXml(dir.filePath(QStringLiteral("missing.xml")).toUtf8().constData()));
+}
+
+void TestUpdateDescription::missingUpdaterStillLetsListenerStart()
+{
+    // No ulq_updat beside this test: the check finds nothing and the listener may start.
+    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/ulq_updat")));
+    UpdateThread thread;
+    QSignalSpy listen(&thread, &UpdateThread::listenThreadCanStarted);
+    QSignalSpy restart(&thread, &UpdateThread::popupProgramNeedsRestart);
+    thread.start();
+    QVERIFY(thread.wait(30000));
+    QCOMPARE(listen.count(), 1);
+    QCOMPARE(restart.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateDescription)

@@ -1,8 +1,9 @@
-// The listener widget in-process: its bridge, its reading of the update description and its
-// writes to the main program's socket. The page never reaches a push server here.
+// The listener widget in-process: its bridge, its reading of the update description, its
+// writes to the main program's socket, and what its page makes of pushed data.
 #include "NewsListen.h"
 #include "PrivateFolder.h"
 #include "Settings.h"
+#include "StandinService.h"
 
 #include <QFile>
 #include <QLocalServer>
@@ -62,6 +63,7 @@ private slots:
     void severalPortsForOneLanguage();
     void writesOneMessagePerItem();
     void itemsDroppedWithoutServer();
+    void pageShowsPushedDataAsText();
 };
 
 void TestNewsListen::init()
@@ -188,6 +190,37 @@ void TestNewsListen::itemsDroppedWithoutServer()
     qInstallMessageHandler(nullptr);
     // Only the item's own debug line: no warning about a closed device, no crash.
     QCOMPARE(capturedMessages, QStringList{QStringLiteral("0 {\"lost\":1}")});
+}
+
+void TestNewsListen::pageShowsPushedDataAsText()
+{
+    StandinService standin;
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    writeDescription(QStringLiteral("<update><port0>%1</port0></update>").arg(standin.pushPort()).toUtf8());
+    QLocalServer server;
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    QVERIFY(server.listen(localSocketPath(QStringLiteral("ulq_localsocket"))));
+
+    NewsListen listen;
+    QVERIFY(waitForPage(listen));
+    QVERIFY2(standin.waitForPushClients(1), qPrintable(standin.errorString()));
+    QLocalSocket *peer = server.nextPendingConnection();
+    QVERIFY(peer);
+
+    const QString pushed = QStringLiteral("[{\"content\":\"<img src=x onerror=\\\"window.ran=1\\\"><b>bold</b>\"}]");
+    QCOMPARE(standin.pushText(pushed), pushed);
+    const QByteArray expected = "__ulq_get_news__" + pushed.toUtf8();
+    QByteArray received;
+    QTRY_VERIFY((received += peer->readAll()).size() >= expected.size());
+    QCOMPARE(received, expected);
+
+    QWebFrame *frame = pageFrame(listen);
+    const QString status = frame->evaluateJavaScript(QStringLiteral("document.getElementById('SocketIO').textContent")).toString();
+    QVERIFY2(status.contains(pushed), qPrintable(status));
+    // The bridge answered: the heading carries its time, not the fallback without one.
+    QVERIFY2(status.contains(QStringLiteral("get one message [")), qPrintable(status));
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("document.querySelectorAll('#SocketIO img, #SocketIO b').length")).toInt(), 0);
+    QVERIFY(frame->evaluateJavaScript(QStringLiteral("typeof window.ran")).toString() == QStringLiteral("undefined"));
 }
 
 QTEST_MAIN(TestNewsListen)

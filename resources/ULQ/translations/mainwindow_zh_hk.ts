@@ -1,0 +1,40 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_HK" sourcelanguage="zh_CN">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>中文</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>華語</translation>
+    </message>
+    <message>
+        <source>:/img/logo_zh_cn.png</source>
+        <translation>:/img/logo_zh_hk.png</translation>
+    </message>
+</context>
+<context>
+    <name>CloseVerifyWindow</name>
+    <message>
+        <source>:/img/logo_zh_cn.png</source>
+        <translation>:/img/logo_zh_hk.png</translation>
+    </message>
+</context>
+<context>
+    <name>VersionsWindow</name>
+    <message>
+        <source>:/img/logo_zh_cn.png</source>
+        <translation>:/img/logo_zh_hk.png</translation>
+    </message>
+</context>
+<context>
+    <name>Miniwindow</name>
+    <message>
+        <source>:/img/logo_zh_cn.png</source>
+        <translation>:/img/logo_zh_hk.png</translation>
+    </message>
+</context>
+</TS>
