@@ -15,6 +15,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWebFrame>
 #include <QWebView>
@@ -95,6 +96,7 @@ private slots:
     void bridgeOnlyForNewsServer();
     void linksOnlyForWebSchemes();
     void closeRequestIsRefused();
+    void failedLoadsAreRetriedFourTimes();
 
 private:
     void send(const QByteArray &bytes);
@@ -426,6 +428,37 @@ void TestPopupWidget::closeRequestIsRefused()
     QVERIFY(!popupWindow->close());
     QVERIFY(popupWindow->isVisible());
     popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
+}
+
+void TestPopupWidget::failedLoadsAreRetriedFourTimes()
+{
+    // A second popup on a news web server that does not answer (its receiver's name is taken:
+    // it goes on without one).
+    const QString saved = newsServerBaseUrl;
+    const auto restore = qScopeGuard([saved] { newsServerBaseUrl = saved; });
+    newsServerBaseUrl = QStringLiteral("http://127.0.0.1:1"); // nothing listens on port 1
+    PopupWidget unreachable;
+    auto *frame = unreachable.findChild<QWebView *>(QStringLiteral("webView"))->page()->mainFrame();
+    QSignalSpy finished(frame, &QWebFrame::loadFinished);
+    QSignalSpy started(frame, &QWebFrame::loadStarted);
+
+    // The first load and four reloads fail; the fifth failure is not followed by another load.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 5, 15000);
+    QTest::qWait(500);
+    QCOMPARE(finished.count(), 5);
+    QCOMPARE(started.count(), 4); // the first load started before the spy
+    for (const QList<QVariant> &arguments : qAsConst(finished))
+        QVERIFY(!arguments.at(0).toBool());
+    QVERIFY(!unreachable.isPageLoaded());
+
+    // An item now is dropped and causes one more load; the popup stays hidden.
+    QVERIFY(QMetaObject::invokeMethod(&unreachable, "onGetNewMessage", Q_ARG(QString, QStringLiteral("[{}]")),
+                                      Q_ARG(QString, QStringLiteral("000")), Q_ARG(QString, QStringLiteral("0"))));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 6, 10000);
+    QTest::qWait(300);
+    QCOMPARE(finished.count(), 6);
+    QVERIFY(!unreachable.isVisible());
+    QCOMPARE(unreachable.popupState(), PopupWidget::State::Waiting);
 }
 
 QTEST_MAIN(TestPopupWidget)
