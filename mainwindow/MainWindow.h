@@ -219,7 +219,7 @@ private:
     void connectRecorded(QObject *sender, const char *signal, QObject *receiver, const char *slot);
     void bindBridge(QWebView *view);
 
-    // Parts of the construction that other pieces of the main window specify.
+    // Steps of the construction whose bodies live beside the slots they belong with.
     void setupPlatformUi();
     void readConfigs();
     void applyCustomMenu();

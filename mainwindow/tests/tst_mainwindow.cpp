@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
@@ -45,6 +46,7 @@ private slots:
 
     void livePageLoadsFromHost();
     void statisticsPageLoadsHidden();
+    void spinnerPageIsEmbedded();
     void timeZoneCookieInSixJars_data();
     void timeZoneCookieInSixJars();
     void trayMenuHoldsActionsInOrder();
@@ -125,6 +127,16 @@ void TestMainWindow::statisticsPageLoadsHidden()
     QCOMPARE(statistics->url(), QUrl(QStringLiteral("http://%1/Cnzzwin/cnzzzhcn").arg(standin.webHost())));
     QVERIFY(!statistics->isVisible());
     QVERIFY(!statistics->parent());
+}
+
+void TestMainWindow::spinnerPageIsEmbedded()
+{
+    auto *spinner = mainWindow->findChild<QWebView *>(QStringLiteral("webView_loading"));
+    QVERIFY(spinner);
+    QVERIFY(waitForLoad(spinner, QUrl(QStringLiteral("qrc:/spin.html"))));
+    QCOMPARE(spinner->page()->mainFrame()->evaluateJavaScript(QStringLiteral("typeof Spinner")).toString(),
+             QStringLiteral("function"));
+    QVERIFY(!spinner->page()->mainFrame()->findFirstElement(QStringLiteral("#spinner .spinner")).isNull());
 }
 
 void TestMainWindow::timeZoneCookieInSixJars_data()
