@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QPair>
 #include <QSet>
 #include <QThread>
 
@@ -61,7 +62,7 @@ qint64 cpuTicks(qint64 pid)
 
 qint64 firstPid(const QString &name)
 {
-    const QList<qint64> ids = processIdsByName(name);
+    const QList<qint64> ids = processIdsByName(name, QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR")));
     return ids.isEmpty() ? 0 : ids.constFirst();
 }
 
@@ -116,8 +117,10 @@ double percentile(QList<double> values, double p)
     return values.at(std::min<int>(values.size() - 1, int(p * values.size())));
 }
 
-int burstFirstSeq(StandinService &standin)
+// Starts a burst and returns the sequence number of its first item.
+int startBurst(StandinService &standin, int count, int rate)
 {
+    standin.pushBurst(count, rate);
     return standin.burstStatus().value(QStringLiteral("first_seq")).toInt();
 }
 
@@ -187,24 +190,29 @@ int main(int argc, char *argv[])
     print("rss_popup_mb", rssMb(firstPid(QStringLiteral("ulq_popup"))), "MB");
 
     {
-        QList<qint64> pids{ulq.processId()};
-        for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-            pids << processIdsByName(QString::fromLatin1(name));
-        qint64 before = 0;
-        for (qint64 pid : pids)
-            before += cpuTicks(pid);
+        // Each program's share is printed too, to show where idle time goes.
+        const QList<QPair<QByteArray, qint64>> programs{
+            {"ulq", ulq.processId()},
+            {"listen", firstPid(QStringLiteral("ulq_listen"))},
+            {"popup", firstPid(QStringLiteral("ulq_popup"))}};
+        QList<qint64> before;
+        for (const auto &program : programs)
+            before << cpuTicks(program.second);
         wait(idleSeconds * 1000);
-        qint64 after = 0;
-        for (qint64 pid : pids)
-            after += cpuTicks(pid);
-        print("idle_cpu_percent", 100.0 * double(after - before) / double(sysconf(_SC_CLK_TCK)) / idleSeconds, "%");
+        const double scale = 100.0 / double(sysconf(_SC_CLK_TCK)) / idleSeconds;
+        qint64 total = 0;
+        for (int i = 0; i < programs.size(); ++i) {
+            const qint64 used = cpuTicks(programs.at(i).second) - before.at(i);
+            total += used;
+            print(QByteArray("idle_cpu_percent_" + programs.at(i).first).constData(), used * scale, "%");
+        }
+        print("idle_cpu_percent", total * scale, "%");
     }
 
     // 50 items a second for 20 seconds.
     {
         standin.clearPageCalls();
-        const int first = burstFirstSeq(standin);
-        standin.pushBurst(1000, 50);
+        const int first = startBurst(standin, 1000, 50);
         waitForBurst(standin, 1000, livePage, QStringLiteral("OutputMsg"), 60000);
         wait(3000);
         const Road live = measure(standin.pageCalls(livePage, QStringLiteral("OutputMsg")), first, 1000);
@@ -218,8 +226,7 @@ int main(int argc, char *argv[])
     // 1,000 items at once.
     {
         standin.clearPageCalls();
-        const int first = burstFirstSeq(standin);
-        standin.pushBurst(1000, 0);
+        const int first = startBurst(standin, 1000, 0);
         waitForBurst(standin, 1000, livePage, QStringLiteral("OutputMsg"), 60000);
         wait(3000);
         const Road live = measure(standin.pageCalls(livePage, QStringLiteral("OutputMsg")), first, 1000);

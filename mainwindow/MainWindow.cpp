@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "BusySpinnerGuard.h"
+
 #include "Clickwardenwindow.h"
 #include "CloseVerifyWindow.h"
 #include "ContentWidget.h"
@@ -70,6 +72,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     initMainWindowResources();
     ui->setupUi(this);
+    new BusySpinnerGuard(ui->webView_loading);
 
     newVersionIntroWindow = new SoftNewVersionIntroWindow(this);
     newVersionIntroWindow->ui->widget_top->installEventFilter(this);

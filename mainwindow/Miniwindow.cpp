@@ -4,10 +4,13 @@
 #include "ZQQtExtrasOnWin.h"
 #include "ui_Miniwindow.h"
 
+#include "BusySpinnerGuard.h"
+
 Miniwindow::Miniwindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::Miniwindow)
 {
     ui->setupUi(this);
+    new BusySpinnerGuard(ui->webView_loading);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint);
     windowHelper = new ZQQtExtrasOnWin(this);
     stripWidth = miniWindowWidth;

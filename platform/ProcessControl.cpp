@@ -16,11 +16,13 @@ namespace {
 // Pids of this user's processes that run the program of that name installed beside the running
 // one (the running process excluded). Other installations, such as a second build tree, are
 // left alone.
-QList<pid_t> findProcesses(const QString &programName)
+QList<pid_t> findProcesses(const QString &programName, const QString &folder = QString())
 {
     QList<pid_t> pids;
     const uid_t me = getuid();
-    const QString wanted = QFileInfo(companionProgramPath(programName)).canonicalFilePath();
+    const QString installed = folder.isEmpty() ? companionProgramPath(programName)
+                                               : folder + QLatin1Char('/') + programName;
+    const QString wanted = QFileInfo(installed).canonicalFilePath();
     if (wanted.isEmpty())
         return pids;
     const pid_t self = getpid();
@@ -49,10 +51,10 @@ QList<pid_t> findProcesses(const QString &programName)
 
 } // namespace
 
-QList<qint64> processIdsByName(const QString &programName)
+QList<qint64> processIdsByName(const QString &programName, const QString &folder)
 {
     QList<qint64> ids;
-    for (pid_t pid : findProcesses(programName))
+    for (pid_t pid : findProcesses(programName, folder))
         ids << pid;
     return ids;
 }

@@ -8,9 +8,9 @@
 // other users and of other installations are never touched.
 void endProgramsByName(const QString &programName);
 
-// Pids of the current user's processes that run programName from this program's own folder (the
-// calling process excluded).
-QList<qint64> processIdsByName(const QString &programName);
+// Pids of the current user's processes that run programName from this program's own folder, or
+// from `folder` when one is given (the calling process excluded).
+QList<qint64> processIdsByName(const QString &programName, const QString &folder = QString());
 
 // Path of a companion program: they are installed in the same folder as the running program.
 QString companionProgramPath(const QString &programName);

@@ -136,7 +136,16 @@ void TestMainWindow::spinnerPageIsEmbedded()
     QVERIFY(waitForLoad(spinner, QUrl(QStringLiteral("qrc:/spin.html"))));
     QCOMPARE(spinner->page()->mainFrame()->evaluateJavaScript(QStringLiteral("typeof Spinner")).toString(),
              QStringLiteral("function"));
-    QVERIFY(!spinner->page()->mainFrame()->findFirstElement(QStringLiteral("#spinner .spinner")).isNull());
+    // It spins only while shown: a hidden spinner would keep redrawing for nothing.
+    auto spinning = [spinner] {
+        return !spinner->page()->mainFrame()->findFirstElement(QStringLiteral("#spinner .spinner")).isNull();
+    };
+    spinner->hide();
+    QVERIFY(!spinning());
+    spinner->show();
+    QVERIFY(spinning());
+    spinner->hide();
+    QVERIFY(!spinning());
 }
 
 void TestMainWindow::timeZoneCookieInSixJars_data()
