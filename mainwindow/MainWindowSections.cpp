@@ -2,14 +2,19 @@
 #include "MainWindow.h"
 
 #include "Globals.h"
+#include "Log.h"
 #include "Miniwindow.h"
 #include "NetworkCookie.h"
 #include "PageOrigin.h"
+#include "ServiceAddresses.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
 #include "ui_Miniwindow.h"
 
 #include <QDesktopServices>
+#include <QNetworkCookie>
+#include <QPushButton>
+#include <QWebPage>
 #include <QWebFrame>
 #include <QWebView>
 
@@ -60,6 +65,8 @@ void MainWindow::onWebView_kuaixunzhiboNeedEvaluateJs(bool ok)
 
 void MainWindow::onWebView_caijingriliNeedEvaluateJs(bool ok)
 {
+    writeLogFile(QStringLiteral("logs.txt"),
+                 QStringLiteral("loaded(") + (ok ? QStringLiteral("1") : QStringLiteral("0")) + QStringLiteral("): onWebView_caijingrili;"));
     if (currentPage == 1 && ok) {
         ui->webView_loading->hide();
         ui->webView_caijingrili->show();
@@ -113,10 +120,75 @@ void MainWindow::onWidget3WebviewLinkClicked(QUrl url)
         QDesktopServices::openUrl(url);
 }
 
-void MainWindow::onBtnHangYeBaoDaoClick() {}
-void MainWindow::onBtnMeiRiFenXiClick() {}
-void MainWindow::onBtnMeiRiTouTiaoClick() {}
-void MainWindow::onBtnCaiJingRiLiClick() {}
-void MainWindow::onBtnHangQingZhongXinClick() {}
-void MainWindow::onBtnSubmissionClicked() {}
-void MainWindow::onBtnAboutUsClicked() {}
+void MainWindow::openOtherPageSection(const QString &url, QPushButton *button, bool withTimeZoneCookie)
+{
+    otherPageUrl = url;
+    currentViewName = QStringLiteral("webView_oth");
+    resetViewsAndButtons();
+    button->setStyleSheet(sectionButtonSelectedStyle);
+    if (withTimeZoneCookie)
+        otherPageCookieJar->setCookies({QNetworkCookie(QByteArrayLiteral("setLanguage"), timeZoneString.toUtf8())},
+                                       QUrl(url));
+    ui->webView_oth->load(QUrl(url));
+    ui->webView_oth->page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
+    currentPage = 4;
+    ui->widget1_2->hide();
+    ui->webView_loading->show();
+}
+
+void MainWindow::onBtnHangYeBaoDaoClick()
+{
+    openOtherPageSection(newsServerBaseUrl + QStringLiteral("/Industry") + languageQuery, ui->button2_hangyebaodao, true);
+}
+
+void MainWindow::onBtnMeiRiFenXiClick()
+{
+    openOtherPageSection(newsServerBaseUrl + QStringLiteral("/Article") + languageQuery, ui->button2_meirifenxi, true);
+}
+
+void MainWindow::onBtnMeiRiTouTiaoClick()
+{
+    openOtherPageSection(newsServerBaseUrl + QStringLiteral("/Index") + languageQuery, ui->button2_meiritoutiao, true);
+}
+
+void MainWindow::onBtnHangQingZhongXinClick()
+{
+    openOtherPageSection(newsServerBaseUrl + QStringLiteral("/hangqing") + languageQuery, ui->button3_hangqingzhongxin, true);
+}
+
+void MainWindow::onBtnAboutUsClicked()
+{
+    openOtherPageSection(newsServerBaseUrl + QStringLiteral("/aboutus") + languageQuery, ui->button2_aboutus, true);
+}
+
+void MainWindow::onBtnSubmissionClicked()
+{
+    if (!loggedIn) {
+        onBtnLoginInClicked();
+        return;
+    }
+    if (isExpert == 1) {
+        openOtherPageSection(ServiceAddresses::contributionServer() + QStringLiteral("/submission/contribute") + languageQuery,
+                             ui->button2_submission, true);
+    } else {
+        openOtherPageSection(newsServerBaseUrl + QStringLiteral("/aboutus/professional?username=")
+                                 + QString::fromLatin1(QUrl::toPercentEncoding(userName)) + languageQueryAmp,
+                             ui->button2_submission, false);
+    }
+}
+
+void MainWindow::onBtnCaiJingRiLiClick()
+{
+    const QString url = newsServerBaseUrl + QStringLiteral("/Ecrilicalendar/smallindex") + languageQuery;
+    otherPageUrl = url;
+    currentViewName = QStringLiteral("webView_caijingrili");
+    resetViewsAndButtons();
+    ui->button2_caijingrili->setStyleSheet(sectionButtonSelectedStyle);
+    currentPage = 1;
+    if (ui->webView_caijingrili->url().toString() != url) {
+        ui->webView_caijingrili->load(QUrl(url));
+        ui->webView_loading->show();
+    } else {
+        ui->webView_caijingrili->show();
+    }
+}

@@ -1,0 +1,82 @@
+#include "XWindows.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// xdotool and xwininfo print ids in different bases; compare them as numbers.
+QString normalised(const QString &id)
+{
+    bool ok = false;
+    const qulonglong value = id.startsWith(QLatin1String("0x")) ? id.mid(2).toULongLong(&ok, 16) : id.toULongLong(&ok, 10);
+    return ok ? QString::number(value) : id;
+}
+
+} // namespace
+
+namespace XWindows {
+
+QStringList visibleWindowsOf(qint64 pid)
+{
+    QStringList ids = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                      QStringLiteral("--pid"), QString::number(pid)})
+                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &id : ids)
+        id = normalised(id.trimmed());
+    return ids;
+}
+
+QRect geometry(const QString &window)
+{
+    const QString text = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    auto value = [&text](const char *key) {
+        const QRegularExpression re(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(key)), QRegularExpression::MultilineOption);
+        return re.match(text).captured(1).toInt();
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+}
+
+void click(const QString &window, int x, int y)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                                    QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void pressReturn(const QString &window)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("Return")});
+}
+
+void focus(const QString &window)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+}
+
+QString focusedWindow()
+{
+    return normalised(run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("-f")}).trimmed());
+}
+
+bool screenshot(const QString &window, const QString &file)
+{
+    // With no window manager to keep stay-on-top windows up, raise the window before grabbing it.
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), window});
+    return QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), window, file}) == 0;
+}
+
+bool screenshotRoot(const QString &file)
+{
+    return QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file}) == 0;
+}
+
+} // namespace XWindows

@@ -1,0 +1,320 @@
+// The main road end to end: the stand-in service, then ULQ started as a user starts it, which
+// starts ulq_popup, ulq_updat and ulq_listen itself. Items pushed by the push server must reach
+// the live page, the calendar, the ticker and the popup as the user's settings say; the popup
+// leads back to the main window; quitting ends all four programs.
+#include "ProcessControl.h"
+#include "Settings.h"
+#include "StandinService.h"
+#include "XWindows.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+class TestMainRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pushedItemReachesLivePagePopupAndTicker();
+    void economicSignalReachesCalendarAndPinsInTicker();
+    void unsubscribedSourceAndCategoryOffGetNoPopup();
+    void popupMoreBringsMainWindowForward();
+    void popupArticleClickAsksForTheArticle();
+    void secondInstanceRefusesToStart();
+    void quitEndsAllFourPrograms();
+
+private:
+    QJsonObject item(const QString &type, const QString &source, const QString &title);
+    QJsonObject waitForCall(const QString &page, const QString &function, const QString &needle, int timeoutMs = 15000);
+    bool noCallWith(const QString &page, const QString &function, const QString &needle);
+    QString mainWindow();
+    QString tickerWindow();
+    QString popupWindow();
+    bool waitForLog(const QString &line, int timeoutMs = 10000);
+    void keepScreenshot(const QString &window, const QString &name);
+    QString bin(const QString &program) const { return binDir + QLatin1Char('/') + program; }
+
+    StandinService standin;
+    QProcess ulq;
+    QString binDir;
+    qint64 nextId = 900000;
+};
+
+QJsonObject TestMainRoad::item(const QString &type, const QString &source, const QString &title)
+{
+    return QJsonObject{{"ulq_news_type", type}, {"resource_webkey", source}, {"id", double(++nextId)},
+                       {"lang", 0}, {"importance", 0}, {"title", title},
+                       {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
+}
+
+QJsonObject TestMainRoad::waitForCall(const QString &page, const QString &function, const QString &needle, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        for (const QJsonValue &value : standin.pageCalls(page, function)) {
+            const QJsonObject call = value.toObject();
+            if (call.value("args").toArray().at(0).toString().contains(needle))
+                return call;
+        }
+        QTest::qWait(200);
+    }
+    return {};
+}
+
+bool TestMainRoad::noCallWith(const QString &page, const QString &function, const QString &needle)
+{
+    for (const QJsonValue &value : standin.pageCalls(page, function)) {
+        if (value.toObject().value("args").toArray().at(0).toString().contains(needle))
+            return false;
+    }
+    return true;
+}
+
+// The programs' windows, told apart by their size: the main window is the large one, the
+// ticker a narrow strip, the popup a small box at a bottom corner.
+QString TestMainRoad::mainWindow()
+{
+    for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
+        if (XWindows::geometry(window).width() >= 1000)
+            return window;
+    }
+    return {};
+}
+
+QString TestMainRoad::tickerWindow()
+{
+    for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
+        const QRect r = XWindows::geometry(window);
+        if (r.width() < 1000 && r.height() < 400 && r.width() > r.height())
+            return window;
+    }
+    return {};
+}
+
+QString TestMainRoad::popupWindow()
+{
+    for (qint64 pid : processIdsByName(QStringLiteral("ulq_popup"), binDir)) {
+        const QStringList windows = XWindows::visibleWindowsOf(pid);
+        if (!windows.isEmpty())
+            return windows.constFirst();
+    }
+    return {};
+}
+
+bool TestMainRoad::waitForLog(const QString &line, int timeoutMs)
+{
+    // ULQ runs with this test's HOME, so its log is found where the test would write one.
+    const QDir logs(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ULQ"));
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        for (const QString &name : logs.entryList({QStringLiteral("log_*.txt")})) {
+            QFile file(logs.filePath(name));
+            if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(line))
+                return true;
+        }
+        QTest::qWait(200);
+    }
+    return false;
+}
+
+void TestMainRoad::keepScreenshot(const QString &window, const QString &name)
+{
+    const QString dir = QString::fromLocal8Bit(qgetenv("ULQ_ARTIFACTS_DIR"));
+    if (dir.isEmpty() || window.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    XWindows::screenshot(window, dir + QStringLiteral("/e2e_") + name + QStringLiteral(".png"));
+}
+
+void TestMainRoad::initTestCase()
+{
+    binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+
+    // A returning user of this version: no introduction; popups for every category but metals.
+    QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
+    QCoreApplication::setApplicationName(QStringLiteral("ULQ"));
+    const QString file = QStringLiteral("configs/config.ini");
+    writeSettings(file, QStringLiteral("funcorder_part3"), {"soft_version"}, {"9.8.000000"});
+    writeSettings(file, QStringLiteral("version"), {"value"}, {"9.8.000000"});
+    writeSettings(file, QStringLiteral("funcorder_part4"), {"mark"}, {"0"});
+    writeSettings(file, QStringLiteral("funcorder_part2"), {"popupNewsFeed"}, {"0xfffffb"});
+
+    ulq.setWorkingDirectory(binDir);
+    ulq.start(bin(QStringLiteral("ULQ")), {QStringLiteral("-host"), standin.webHost()});
+    QVERIFY(ulq.waitForStarted());
+    QVERIFY2(!standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 60000).isEmpty(), "the live page did not load");
+    QVERIFY2(standin.waitForPushClients(1, 60000), "the listener did not connect to the push server");
+    QVERIFY2(!standin.waitForPageCalls(1, "/wicket", "pageLoaded", 30000).isEmpty(), "the popup page did not load");
+    QVERIFY2(waitForLog(QStringLiteral("connected to popup server!")), "ULQ did not connect to the popup program");
+    QVERIFY(!mainWindow().isEmpty());
+}
+
+void TestMainRoad::cleanupTestCase()
+{
+    if (ulq.state() != QProcess::NotRunning) {
+        ulq.kill();
+        ulq.waitForFinished();
+    }
+    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"}) {
+        for (qint64 pid : processIdsByName(QString::fromLatin1(name), binDir))
+            QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), QString::number(pid)});
+    }
+}
+
+void TestMainRoad::pushedItemReachesLivePagePopupAndTicker()
+{
+    const QString title = QStringLiteral("欧元兑美元升至1.09上方 e2e-1");
+    const QString sent = standin.pushItem(item("Forex", "Talvero", title));
+    QVERIFY(!sent.isEmpty());
+
+    const QJsonObject live = waitForCall("/Expresslive", "OutputMsg", title);
+    QVERIFY2(!live.isEmpty(), "the live page did not get the item");
+    QCOMPARE(live.value("args").toArray().at(0).toString(), sent);
+    QCOMPARE(live.value("args").toArray().at(1).toString(), QStringLiteral("1"));
+
+    const QJsonObject popup = waitForCall("/wicket", "iojieshou", title);
+    QVERIFY2(!popup.isEmpty(), "the popup page did not get the item");
+    QCOMPARE(popup.value("args").toArray().at(0).toString(), sent);
+    QTest::qWait(1500);
+    QVERIFY2(!popupWindow().isEmpty(), "no popup window came up");
+
+    QVERIFY2(!tickerWindow().isEmpty(), "the ticker is not shown");
+    keepScreenshot(mainWindow(), "mainwindow");
+    keepScreenshot(tickerWindow(), "ticker");
+    keepScreenshot(popupWindow(), "popup");
+}
+
+void TestMainRoad::economicSignalReachesCalendarAndPinsInTicker()
+{
+    // The user opens the economic calendar section.
+    const QString main = mainWindow();
+    XWindows::click(main, 136, 66);
+    QVERIFY2(!standin.waitForPageCalls(1, "/Ecrilicalendar/smallindex", "pageLoaded", 30000).isEmpty(),
+             "the calendar did not open");
+    const QString ticker = tickerWindow();
+    QVERIFY(!ticker.isEmpty());
+    const int tickerHeight = XWindows::geometry(ticker).height();
+
+    QJsonObject signal = item("ES", "Talvero", QStringLiteral("美国 失业率 e2e-2"));
+    signal.insert("country", QStringLiteral("美国"));
+    signal.insert("eventname", QStringLiteral("失业率 e2e-2"));
+    signal.insert("front_value", "3.9%");
+    signal.insert("forecast_value", "3.9%");
+    signal.insert("real_value", "4.0%");
+    signal.insert("star", 5);
+    const QString sent = standin.pushItem(signal);
+
+    const QJsonObject calendar = waitForCall("/Ecrilicalendar/smallindex", "outputMsg", "e2e-2");
+    QVERIFY2(!calendar.isEmpty(), "the calendar did not get the economic signal");
+    QVERIFY(!waitForCall("/Expresslive", "OutputMsg", "e2e-2").isEmpty());
+    QVERIFY(!waitForCall("/wicket", "iojieshou", "e2e-2").isEmpty());
+    // An important signal is pinned above the ticker's rows: the strip grows.
+    QTRY_VERIFY_WITH_TIMEOUT(XWindows::geometry(ticker).height() > tickerHeight, 10000);
+    keepScreenshot(ticker, "ticker_pinned");
+    Q_UNUSED(sent)
+}
+
+void TestMainRoad::unsubscribedSourceAndCategoryOffGetNoPopup()
+{
+    standin.pushItem(item("Forex", "SomeoneElse", QStringLiteral("e2e-3 unsubscribed")));
+    standin.pushItem(item("Metal", "Talvero", QStringLiteral("e2e-3 metals off")));
+    standin.pushItem(item("Energy", "Talvero", QStringLiteral("e2e-3 sentinel")));
+
+    // Items come through in order, so once the last one is in the popup the others had their turn.
+    QVERIFY(!waitForCall("/wicket", "iojieshou", "e2e-3 sentinel").isEmpty());
+    QVERIFY(noCallWith("/wicket", "iojieshou", "e2e-3 unsubscribed"));
+    QVERIFY(noCallWith("/wicket", "iojieshou", "e2e-3 metals off"));
+    // The live page still lists them; the unsubscribed one is not shown.
+    const QJsonObject unsubscribed = waitForCall("/Expresslive", "OutputMsg", "e2e-3 unsubscribed");
+    QVERIFY(!unsubscribed.isEmpty());
+    QCOMPARE(unsubscribed.value("args").toArray().at(1).toString(), QStringLiteral("0"));
+    QVERIFY(!waitForCall("/Expresslive", "OutputMsg", "e2e-3 metals off").isEmpty());
+}
+
+void TestMainRoad::popupMoreBringsMainWindowForward()
+{
+    // Another window takes the focus; "more" in the popup must give it back to the main window.
+    const QString main = mainWindow();
+    const QString ticker = tickerWindow();
+    XWindows::focus(ticker);
+    QTRY_COMPARE_WITH_TIMEOUT(XWindows::focusedWindow(), ticker, 5000);
+
+    standin.pushItem(item("Bond", "Talvero", QStringLiteral("e2e-4 more")));
+    QVERIFY(!waitForCall("/wicket", "iojieshou", "e2e-4 more").isEmpty());
+    QTest::qWait(1500);
+    const QString popup = popupWindow();
+    QVERIFY2(!popup.isEmpty(), "no popup to click");
+    // "more" sits at the right of the popup's title bar.
+    XWindows::click(popup, XWindows::geometry(popup).width() - 70, 18);
+    QVERIFY2(waitForLog(QStringLiteral("received popup_more")), "the main program did not hear of the click");
+    QTRY_COMPARE_WITH_TIMEOUT(XWindows::focusedWindow(), main, 5000);
+}
+
+void TestMainRoad::popupArticleClickAsksForTheArticle()
+{
+    standin.pushItem(item("Stock", "Talvero", QStringLiteral("e2e-5 article")));
+    QVERIFY(!waitForCall("/wicket", "iojieshou", "e2e-5 article").isEmpty());
+    QTest::qWait(1500);
+    const QString popup = popupWindow();
+    QVERIFY2(!popup.isEmpty(), "no popup to click");
+    // The item's title in the popup's page.
+    XWindows::click(popup, 80, 70);
+    QVERIFY2(waitForLog(QStringLiteral("received popup_content")), "the main program did not get the article request");
+}
+
+void TestMainRoad::secondInstanceRefusesToStart()
+{
+    QProcess second;
+    second.setWorkingDirectory(binDir);
+    second.start(bin(QStringLiteral("ULQ")), QStringList());
+    QVERIFY(second.waitForStarted());
+    QStringList windows;
+    QTRY_VERIFY_WITH_TIMEOUT(!(windows = XWindows::visibleWindowsOf(second.processId())).isEmpty(), 30000);
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(XWindows::geometry(windows.constFirst()).width() < 1000);
+    keepScreenshot(windows.constFirst(), "second_instance");
+    XWindows::pressReturn(windows.constFirst());
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(ulq.state(), QProcess::Running);
+    QCOMPARE(processIdsByName(QStringLiteral("ulq_listen"), binDir).size(), 1);
+    QCOMPARE(processIdsByName(QStringLiteral("ulq_popup"), binDir).size(), 1);
+}
+
+void TestMainRoad::quitEndsAllFourPrograms()
+{
+    const QString main = mainWindow();
+    QVERIFY(!main.isEmpty());
+    // The close button, then "quit" in the close dialog.
+    XWindows::click(main, XWindows::geometry(main).width() - 24, 20);
+    QString dialog;
+    QTRY_VERIFY_WITH_TIMEOUT(!(dialog = [this] {
+        for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
+            const QRect r = XWindows::geometry(window);
+            if (r.width() < 400 && r.height() >= 150)
+                return window;
+        }
+        return QString();
+    }()).isEmpty(), 10000);
+    keepScreenshot(dialog, "close_dialog");
+    XWindows::click(dialog, 46, 151);
+    XWindows::click(dialog, 105, 188);
+
+    QVERIFY2(ulq.waitForFinished(20000), "ULQ did not quit");
+    QTRY_VERIFY_WITH_TIMEOUT(processIdsByName(QStringLiteral("ulq_listen"), binDir).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(processIdsByName(QStringLiteral("ulq_popup"), binDir).isEmpty(), 10000);
+    QVERIFY(processIdsByName(QStringLiteral("ulq_updat"), binDir).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestMainRoad)
+#include "tst_mainroad.moc"
