@@ -7,8 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QLocalServer>
-#include <QLocalSocket>
 
 #include <cmath>
 
@@ -39,50 +37,8 @@ int availableEnd(const QByteArray &pending)
 } // namespace
 
 LocalSocketServer::LocalSocketServer(QObject *parent)
-    : QObject(parent)
+    : LocalMessageServer(&LocalSocketServer::messageLength, parent)
 {
-}
-
-LocalSocketServer::~LocalSocketServer()
-{
-    if (m_server) {
-        // Closing connections must not call back into a server being destroyed.
-        const auto sockets = m_server->findChildren<QLocalSocket *>();
-        for (QLocalSocket *socket : sockets)
-            socket->disconnect(this);
-    }
-    delete m_server;
-}
-
-bool LocalSocketServer::startServer(QString name)
-{
-    QLocalServer *server = LocalSockets::startServer(name, nullptr);
-    if (!server)
-        return false;
-    delete m_server;
-    m_server = server;
-    connect(m_server, SIGNAL(newConnection()), this, SLOT(newConnection()));
-    return true;
-}
-
-bool LocalSocketServer::isServerRunning(QString name)
-{
-    return LocalSockets::isServerRunning(name);
-}
-
-void LocalSocketServer::newConnection()
-{
-    LocalSockets::acceptConnections(m_server, this, SLOT(readyRead()));
-}
-
-void LocalSocketServer::readyRead()
-{
-    auto *socket = qobject_cast<QLocalSocket *>(sender());
-    if (!socket)
-        return;
-    const QList<QByteArray> messages = LocalSockets::readMessages(socket, &LocalSocketServer::messageLength);
-    for (const QByteArray &message : messages)
-        handleMessage(QString::fromUtf8(message));
 }
 
 int LocalSocketServer::messageLength(const QByteArray &pending)
@@ -112,8 +68,9 @@ int LocalSocketServer::messageLength(const QByteArray &pending)
     return next >= 0 ? next : availableEnd(pending);
 }
 
-void LocalSocketServer::handleMessage(const QString &text)
+void LocalSocketServer::handleMessage(const QByteArray &message)
 {
+    const QString text = QString::fromUtf8(message);
     if (text.startsWith(QLatin1String(popupStartedWord))) {
         qDebug() << "received popup_started";
         emit onPopupStartedRequest();

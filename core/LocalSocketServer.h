@@ -1,26 +1,19 @@
 #pragma once
 
-#include <QByteArray>
-#include <QObject>
-#include <QString>
+#include "LocalMessageServer.h"
 
-class QLocalServer;
+#include <QByteArray>
+#include <QString>
 
 // The main program's server on "ulq_localsocket": the listener writes every pushed news item to
 // it and the popup program announces itself and reports its buttons through it. Each message is
 // recognised by its leading word and re-emitted as a signal; nothing is written back.
-class LocalSocketServer : public QObject
+class LocalSocketServer : public LocalMessageServer
 {
     Q_OBJECT
 
 public:
     explicit LocalSocketServer(QObject *parent = nullptr);
-    ~LocalSocketServer() override;
-
-    // False when another process already answers on the name; otherwise listens and returns true.
-    bool startServer(QString name);
-    // True when some process answers on the name (waits up to 1000 ms).
-    bool isServerRunning(QString name);
 
     // The routing fields of one pushed item, as getNewMessage carries them.
     struct NewsItem
@@ -43,12 +36,6 @@ signals:
     void onPopupMoreRequest();
     void onPopupContentRequest(QString, QString);
 
-private slots:
-    void newConnection();
-    void readyRead();
-
-private:
-    void handleMessage(const QString &text);
-
-    QLocalServer *m_server = nullptr;
+protected:
+    void handleMessage(const QByteArray &message) override;
 };

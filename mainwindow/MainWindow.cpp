@@ -3,6 +3,7 @@
 #include "BusySpinnerGuard.h"
 
 #include "Clickwardenwindow.h"
+#include "Configuration.h"
 #include "CloseVerifyWindow.h"
 #include "ContentWidget.h"
 #include "CustomSetFuncOrderFormWindow.h"
@@ -99,12 +100,11 @@ void MainWindow::init()
     ui->widget_newsFeed->hide();
     ui->widget1_2->hide();
 
-    const float offsets[33] = {-20, -19, -18, -17, -16, -15, -14, -13, -12.5f, -12, -11.5f,
-                               -11, -10, -9, -8, -7, -6, -5, -4.5f, -4, -3.5f, -3, -2.5f,
-                               -2.25f, -2, -1.5f, -1, 0, 1, 1.5f, 2, 3, 4};
-    std::copy(std::begin(offsets), std::end(offsets), timeZoneOffsets);
-    dstOffsets[0] = 0;
-    dstOffsets[1] = 1;
+    const QVector<double> &zones = Configuration::timeZoneOffsets();
+    for (int i = 0; i < zones.size() && i < 33; ++i)
+        timeZoneOffsets[i] = float(zones.at(i));
+    dstOffsets[0] = float(Configuration::dstOffsets().value(0));
+    dstOffsets[1] = float(Configuration::dstOffsets().value(1));
 
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     windowHelper = new ZQQtExtrasOnWin(this);

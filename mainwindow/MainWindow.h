@@ -190,10 +190,10 @@ private slots:
     void hideMini();
 
     // Companion programs.
-    void onListenThreadNeedRun();
     void onPopupProgramNeedsRestart();
 
 public slots:
+    void onListenThreadNeedRun();
     void showsourceWindow(QString key);
     void showPostWindow(int seconds);
     void setUserId(int userId, bool isFromSubscribe = true);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+// A local-socket server that cuts what each connection sends into messages with a framer and
+// hands every message, in order, to the subclass. The main program's and the popup program's
+// servers differ only in their messages.
+class LocalMessageServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Length of the first complete message at the front of a connection's buffer, or 0 while
+    // more must arrive.
+    using Framer = int (*)(const QByteArray &pending);
+
+    explicit LocalMessageServer(Framer framer, QObject *parent = nullptr);
+    ~LocalMessageServer() override;
+
+    // False when another process already answers on the name; otherwise listens and returns true.
+    bool startServer(QString name);
+    // True when some process answers on the name (waits up to 1000 ms).
+    bool isServerRunning(QString name);
+
+protected:
+    virtual void handleMessage(const QByteArray &message) = 0;
+
+private slots:
+    void newConnection();
+    void readyRead();
+
+private:
+    Framer m_framer;
+    QLocalServer *m_server = nullptr;
+};
