@@ -227,6 +227,8 @@ private:
     void showNewVersionIntroOnce();
     void readLocalSubscribeSetting();
     void resetViewsAndButtons();
+    // Saves what a quit keeps: the "dyue" cookie and whether the ticker was shown.
+    void saveQuitState();
     // Opens a section's page in the other-page view.
     void openOtherPageSection(const QString &url, QPushButton *button, bool withTimeZoneCookie);
     HitArea hitTest(const QPoint &windowPos, QWidget *child) const;

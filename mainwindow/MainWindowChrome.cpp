@@ -115,13 +115,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    for (const QNetworkCookie &cookie : otherPageCookieJar->getAllCookies()) {
-        if (cookie.name() == "dyue")
-            writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("cookies"),
-                          {QStringLiteral("dyue")}, {QString::fromUtf8(cookie.value())});
-    }
-    writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("funcorder_part1"),
-                  {QStringLiteral("toolBarWindow")}, {toolBarShown ? QStringLiteral("1") : QStringLiteral("0")});
+    saveQuitState();
     trayIcon->hide();
     event->accept();
     qApp->exit(0);
@@ -133,7 +127,7 @@ bool MainWindow::nativeEvent(const QByteArray &eventType, void *message, long *r
     return QMainWindow::nativeEvent(eventType, message, result);
 }
 
-void MainWindow::ulqQuit()
+void MainWindow::saveQuitState()
 {
     for (const QNetworkCookie &cookie : otherPageCookieJar->getAllCookies()) {
         if (cookie.name() == "dyue")
@@ -142,6 +136,11 @@ void MainWindow::ulqQuit()
     }
     writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("funcorder_part1"),
                   {QStringLiteral("toolBarWindow")}, {toolBarShown ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void MainWindow::ulqQuit()
+{
+    saveQuitState();
     endProgramsByName(QStringLiteral("ulq_listen"));
     endProgramsByName(QStringLiteral("ulq_popup"));
     if (popupThread)

@@ -1,5 +1,6 @@
 // The main window built against the stand-in service (offscreen): what the construction loads,
 // the cookies it sets, the tray menu, every connection it makes and the bridge object's origin.
+#include "MainProgramValues.h"
 #include "CloseVerifyWindow.h"
 #include "ContentWidget.h"
 #include "CustomSetFuncOrderFormWindow.h"
@@ -84,15 +85,7 @@ bool TestMainWindow::waitForLoad(QWebView *view, const QUrl &url, int timeoutMs)
 void TestMainWindow::initTestCase()
 {
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
-    QApplication::setOrganizationName(QStringLiteral("ULQ"));
-    QApplication::setApplicationName(QStringLiteral("ULQ"));
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    // What the start-up sets before the main window exists, with -host naming the stand-in.
-    newsServerBaseUrl = QStringLiteral("http://") + standin.webHost();
-    languageIndex = QStringLiteral("0");
-    selectLanguageValues(languageIndex);
-    statisticsCookieName = selectLanguageValue(statisticsCookieNameList(), languageIndex);
+    setMainProgramValues(standin);
 
     mainWindow = new MainWindow;
     liveLoads = new QSignalSpy(mainWindow->findChild<QWebView *>(QStringLiteral("webView_kuaixunzhibo")), SIGNAL(loadFinished(bool)));

@@ -1,6 +1,7 @@
 // The main window on a real X server, showing the live page of the stand-in service with its
 // demo feed. The screenshot is kept as a test artefact for people to look at. The frameless
 // window is also moved by its title bar and resized by its edge, as a user would.
+#include "MainProgramValues.h"
 #include "Globals.h"
 #include "MainWindow.h"
 #include "SoftNewVersionIntroWindow.h"
@@ -42,13 +43,7 @@ private:
 void TestMainWindowScreen::initTestCase()
 {
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
-    QApplication::setOrganizationName(QStringLiteral("ULQ"));
-    QApplication::setApplicationName(QStringLiteral("ULQ"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    newsServerBaseUrl = QStringLiteral("http://") + standin.webHost();
-    languageIndex = QStringLiteral("0");
-    selectLanguageValues(languageIndex);
-    statisticsCookieName = selectLanguageValue(statisticsCookieNameList(), languageIndex);
+    setMainProgramValues(standin);
     mainWindow = std::make_unique<MainWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
 }
