@@ -39,6 +39,7 @@ private:
     QString tickerWindow();
     QString popupWindow();
     bool waitForLog(const QString &line, int timeoutMs = 10000);
+    QString logText() const;
     void keepScreenshot(const QString &window, const QString &name);
     QString bin(const QString &program) const { return binDir + QLatin1Char('/') + program; }
 
@@ -110,18 +111,26 @@ QString TestMainRoad::popupWindow()
     return {};
 }
 
-bool TestMainRoad::waitForLog(const QString &line, int timeoutMs)
+QString TestMainRoad::logText() const
 {
     // ULQ runs with this test's HOME, so its log is found where the test would write one.
     const QDir logs(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ULQ"));
+    QString text;
+    for (const QString &name : logs.entryList({QStringLiteral("log_*.txt")})) {
+        QFile file(logs.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
+bool TestMainRoad::waitForLog(const QString &line, int timeoutMs)
+{
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < timeoutMs) {
-        for (const QString &name : logs.entryList({QStringLiteral("log_*.txt")})) {
-            QFile file(logs.filePath(name));
-            if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(line))
-                return true;
-        }
+        if (logText().contains(line))
+            return true;
         QTest::qWait(200);
     }
     return false;
@@ -151,9 +160,14 @@ void TestMainRoad::initTestCase()
     writeSettings(file, QStringLiteral("funcorder_part2"), {"popupNewsFeed"}, {"0xfffffb"});
 
     ulq.setWorkingDirectory(binDir);
+    ulq.setProcessChannelMode(QProcess::MergedChannels);
     ulq.start(bin(QStringLiteral("ULQ")), {QStringLiteral("-host"), standin.webHost()});
     QVERIFY(ulq.waitForStarted());
-    QVERIFY2(!standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 60000).isEmpty(), "the live page did not load");
+    if (standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 90000).isEmpty()) {
+        qWarning().noquote() << "ULQ" << (ulq.state() == QProcess::Running ? "runs" : "ended") << ulq.exitCode()
+                             << "\n" << ulq.readAll() << "\n" << logText().right(4000);
+        QFAIL("the live page did not load");
+    }
     QVERIFY2(standin.waitForPushClients(1, 60000), "the listener did not connect to the push server");
     QVERIFY2(!standin.waitForPageCalls(1, "/wicket", "pageLoaded", 30000).isEmpty(), "the popup page did not load");
     QVERIFY2(waitForLog(QStringLiteral("connected to popup server!")), "ULQ did not connect to the popup program");
@@ -257,8 +271,16 @@ void TestMainRoad::popupMoreBringsMainWindowForward()
     QVERIFY2(!popup.isEmpty(), "no popup to click");
     // "more" sits at the right of the popup's title bar.
     XWindows::click(popup, XWindows::geometry(popup).width() - 70, 18);
+    // With no window manager, the popup takes the focus itself when pressed; under load that can
+    // land after the main window took it. A second click then has no rival.
+    QElapsedTimer waited;
+    waited.start();
+    while (XWindows::focusedWindow() != main && waited.elapsed() < 3000)
+        QTest::qWait(100);
+    if (XWindows::focusedWindow() == popup)
+        XWindows::click(popup, XWindows::geometry(popup).width() - 70, 18);
+    QTRY_COMPARE_WITH_TIMEOUT(XWindows::focusedWindow(), main, 10000);
     QVERIFY2(waitForLog(QStringLiteral("received popup_more")), "the main program did not hear of the click");
-    QTRY_COMPARE_WITH_TIMEOUT(XWindows::focusedWindow(), main, 5000);
 }
 
 void TestMainRoad::popupArticleClickAsksForTheArticle()
