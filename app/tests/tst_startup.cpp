@@ -3,6 +3,7 @@
 #include "Settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -21,6 +22,7 @@ private:
     // Window ids of a process, through the window manager hints the X server holds.
     QStringList windowsOf(qint64 pid) const;
     bool waitForWindowOf(qint64 pid, int timeoutMs) const;
+    QString logTail() const;
 };
 
 QStringList TestStartup::windowsOf(qint64 pid) const
@@ -44,12 +46,30 @@ bool TestStartup::waitForWindowOf(qint64 pid, int timeoutMs) const
     return false;
 }
 
+QString TestStartup::logTail() const
+{
+    const QDir logs(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ULQ"));
+    QString text;
+    for (const QString &name : logs.entryList({QStringLiteral("log_*.txt")})) {
+        QFile file(logs.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text.right(3000);
+}
+
 void TestStartup::secondInstanceShowsMessageAndEnds()
 {
     QProcess first;
+    first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
     QVERIFY(first.waitForStarted());
-    QVERIFY2(waitForWindowOf(first.processId(), 30000), "first instance shows no window");
+    if (!waitForWindowOf(first.processId(), 30000)) {
+        first.kill();
+        first.waitForFinished();
+        QFAIL(qPrintable(QStringLiteral("first instance shows no window (%1)\n%2\n%3")
+                             .arg(first.exitCode()).arg(QString::fromLocal8Bit(first.readAll()), logTail())));
+    }
 
     QProcess second;
     second.start(ulq(), QStringList());

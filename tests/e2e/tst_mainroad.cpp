@@ -164,8 +164,13 @@ void TestMainRoad::initTestCase()
     ulq.start(bin(QStringLiteral("ULQ")), {QStringLiteral("-host"), standin.webHost()});
     QVERIFY(ulq.waitForStarted());
     if (standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 90000).isEmpty()) {
+        // Where it stands, for the record.
+        QProcess gdb;
+        gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(ulq.processId()), QStringLiteral("-batch"),
+                                          QStringLiteral("-ex"), QStringLiteral("thread apply all bt 25")});
+        gdb.waitForFinished(60000);
         qWarning().noquote() << "ULQ" << (ulq.state() == QProcess::Running ? "runs" : "ended") << ulq.exitCode()
-                             << "\n" << ulq.readAll() << "\n" << logText().right(4000);
+                             << "\n" << ulq.readAll() << "\n" << logText().right(4000) << "\n" << gdb.readAllStandardOutput();
         QFAIL("the live page did not load");
     }
     QVERIFY2(standin.waitForPushClients(1, 60000), "the listener did not connect to the push server");
