@@ -3,12 +3,12 @@
 #include "MainWindow.h"
 #include "ProcessControl.h"
 #include "ServiceAddresses.h"
+#include "SingleInstanceGuard.h"
 #include "Startup.h"
 #include "UpdateThread.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QSharedMemory>
 #include <QTextCodec>
 
 int main(int argc, char *argv[])
@@ -31,13 +31,8 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     newsServerBaseUrl = baseUrlFromArguments(arguments, ServiceAddresses::newsWebHost());
 
-    // Attaching and detaching twice lets the system drop a segment left by a crashed run.
-    QSharedMemory guard(QStringLiteral("ULQ_Single_Process"));
-    for (int i = 0; i < 2; ++i) {
-        if (guard.attach(QSharedMemory::ReadOnly))
-            guard.detach();
-    }
-    if (!guard.create(1, QSharedMemory::ReadWrite)) {
+    SingleInstanceGuard guard(QStringLiteral("ULQ_Single_Process"));
+    if (!guard.tryAcquire()) {
         QMessageBox box;
         box.setText(QApplication::translate("QWidget", "请勿同时打开多个岚析坊软件！"));
         box.show();
@@ -62,7 +57,6 @@ int main(int argc, char *argv[])
 
     app.exec();
 
-    if (guard.isAttached())
-        guard.detach();
+    guard.release();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
+#include "SingleInstanceGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +20,37 @@ private slots:
     void privateFolderIsOwnerOnly();
     void privateFolderRefusesASymlink();
     void endsProgramsByExecutableName();
+    void singleInstanceGuard();
 };
+
+void TestPlatform::singleInstanceGuard()
+{
+    SingleInstanceGuard first(QStringLiteral("ULQ_Test_Guard"));
+    SingleInstanceGuard second(QStringLiteral("ULQ_Test_Guard"));
+    SingleInstanceGuard other(QStringLiteral("ULQ_Other_Guard"));
+    QVERIFY(first.tryAcquire());
+    QVERIFY(!second.tryAcquire());
+    QVERIFY(other.tryAcquire());
+    first.release();
+    QVERIFY(second.tryAcquire());
+    QVERIFY(!first.tryAcquire());
+    QVERIFY(!first.isAcquired());
+
+    // A holder that is killed outright leaves nothing behind.
+    second.release();
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-o"), privateTempFolder() + QStringLiteral("/ULQ_Test_Guard.lock"),
+                                           QStringLiteral("sleep"), QStringLiteral("60")});
+    QVERIFY(holder.waitForStarted());
+    const auto heldElsewhere = [] {
+        SingleInstanceGuard probe(QStringLiteral("ULQ_Test_Guard"));
+        return !probe.tryAcquire();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heldElsewhere(), 5000);
+    holder.kill();
+    holder.waitForFinished();
+    QVERIFY(!heldElsewhere());
+}
 
 void TestPlatform::privateFolderIsOwnerOnly()
 {

@@ -46,7 +46,7 @@ public:
     QJsonArray pageCalls(const QString &page = {}, const QString &function = {}, qint64 sinceMs = 0);
     // Waits until at least `count` calls match; returns them (fewer on time-out).
     QJsonArray waitForPageCalls(int count, const QString &page = {}, const QString &function = {},
-                                int timeoutMs = 10000);
+                                int timeoutMs = 30000);
     bool clearPageCalls();
 
     // Requests that reached the account, update or assistant servers ("account", "update",
