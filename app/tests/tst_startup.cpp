@@ -1,5 +1,6 @@
 // Starts the real ULQ program twice on an X server: the second start must refuse to run beside
 // the first, show its message and end when the message is closed.
+#include "MainProgramLog.h"
 #include "Settings.h"
 
 #include <QDir>
@@ -22,7 +23,6 @@ private:
     // Window ids of a process, through the window manager hints the X server holds.
     QStringList windowsOf(qint64 pid) const;
     bool waitForWindowOf(qint64 pid, int timeoutMs) const;
-    QString logTail() const;
 };
 
 QStringList TestStartup::windowsOf(qint64 pid) const
@@ -46,18 +46,6 @@ bool TestStartup::waitForWindowOf(qint64 pid, int timeoutMs) const
     return false;
 }
 
-QString TestStartup::logTail() const
-{
-    const QDir logs(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ULQ"));
-    QString text;
-    for (const QString &name : logs.entryList({QStringLiteral("log_*.txt")})) {
-        QFile file(logs.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(file.readAll());
-    }
-    return text.right(3000);
-}
-
 void TestStartup::secondInstanceShowsMessageAndEnds()
 {
     QProcess first;
@@ -68,7 +56,7 @@ void TestStartup::secondInstanceShowsMessageAndEnds()
         first.kill();
         first.waitForFinished();
         QFAIL(qPrintable(QStringLiteral("first instance shows no window (%1)\n%2\n%3")
-                             .arg(first.exitCode()).arg(QString::fromLocal8Bit(first.readAll()), logTail())));
+                             .arg(first.exitCode()).arg(QString::fromLocal8Bit(first.readAll()), mainProgramLogText().right(3000))));
     }
 
     QProcess second;

@@ -2,6 +2,7 @@
 // starts ulq_popup, ulq_updat and ulq_listen itself. Items pushed by the push server must reach
 // the live page, the calendar, the ticker and the popup as the user's settings say; the popup
 // leads back to the main window; quitting ends all four programs.
+#include "MainProgramLog.h"
 #include "ProcessControl.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -39,7 +40,6 @@ private:
     QString tickerWindow();
     QString popupWindow();
     bool waitForLog(const QString &line, int timeoutMs = 10000);
-    QString logText() const;
     void keepScreenshot(const QString &window, const QString &name);
     QString bin(const QString &program) const { return binDir + QLatin1Char('/') + program; }
 
@@ -111,25 +111,12 @@ QString TestMainRoad::popupWindow()
     return {};
 }
 
-QString TestMainRoad::logText() const
-{
-    // ULQ runs with this test's HOME, so its log is found where the test would write one.
-    const QDir logs(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ULQ"));
-    QString text;
-    for (const QString &name : logs.entryList({QStringLiteral("log_*.txt")})) {
-        QFile file(logs.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(file.readAll());
-    }
-    return text;
-}
-
 bool TestMainRoad::waitForLog(const QString &line, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < timeoutMs) {
-        if (logText().contains(line))
+        if (mainProgramLogText().contains(line))
             return true;
         QTest::qWait(200);
     }
@@ -170,7 +157,7 @@ void TestMainRoad::initTestCase()
                                           QStringLiteral("-ex"), QStringLiteral("thread apply all bt 25")});
         gdb.waitForFinished(60000);
         qWarning().noquote() << "ULQ" << (ulq.state() == QProcess::Running ? "runs" : "ended") << ulq.exitCode()
-                             << "\n" << ulq.readAll() << "\n" << logText().right(4000) << "\n" << gdb.readAllStandardOutput();
+                             << "\n" << ulq.readAll() << "\n" << mainProgramLogText().right(4000) << "\n" << gdb.readAllStandardOutput();
         QFAIL("the live page did not load");
     }
     QVERIFY2(standin.waitForPushClients(1, 60000), "the listener did not connect to the push server");
