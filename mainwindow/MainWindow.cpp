@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AppStyleSheet.h"
 #include "BusySpinnerGuard.h"
 
 #include "Clickwardenwindow.h"
@@ -53,15 +54,6 @@
 #include <QWebPage>
 #include <QWebSettings>
 #include <QWebView>
-
-// Sets the application style sheet from a file; an unreadable file gives an empty style sheet.
-void loadAppStyleSheet(const QString &path)
-{
-    QFile file(path);
-    file.open(QFile::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    qApp->setStyleSheet(QString::fromLatin1(bytes.constData(), qstrnlen(bytes.constData(), bytes.size())));
-}
 
 static void initMainWindowResources()
 {

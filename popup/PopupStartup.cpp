@@ -1,7 +1,5 @@
 #include "PopupStartup.h"
 
-#include <QApplication>
-#include <QFile>
 
 namespace popup {
 
@@ -72,18 +70,6 @@ const QStringList &languageIndexes()
         return list;
     }();
     return indexes;
-}
-
-void loadAppStyleSheet(const QString &path)
-{
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    qApp->setStyleSheet(QString::fromUtf8(bytes));
 }
 
 } // namespace popup

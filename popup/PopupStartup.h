@@ -27,8 +27,4 @@ QString popupBaseUrl(const QStringList &arguments, const QString &defaultUrl);
 const QStringList &pageLanguages();
 const QStringList &languageIndexes();
 
-// Sets the application's style sheet from a resource, up to its first zero byte; a resource that
-// cannot be read gives an empty style sheet.
-void loadAppStyleSheet(const QString &path);
-
 } // namespace popup

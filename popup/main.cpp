@@ -1,4 +1,5 @@
 #include "Globals.h"
+#include "AppStyleSheet.h"
 #include "PopupStartup.h"
 #include "PopupWidget.h"
 #include "ServiceAddresses.h"
@@ -40,7 +41,7 @@ int main(int argc, char *argv[])
     newsServerBaseUrl = popup::popupBaseUrl(arguments, newsServerBaseUrl);
 
     auto *window = new PopupWidget;
-    popup::loadAppStyleSheet(QStringLiteral(":/source/popupwidget.css"));
+    loadAppStyleSheet(QStringLiteral(":/source/popupwidget.css"));
 
     const int code = app.exec();
     delete window;

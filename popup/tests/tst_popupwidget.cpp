@@ -1,5 +1,6 @@
 #include "Globals.h"
 #include "LocalSocketServer.h"
+#include "AppStyleSheet.h"
 #include "PopupStartup.h"
 #include "PopupWidget.h"
 #include "PrivateFolder.h"
@@ -120,7 +121,7 @@ void TestPopupWidget::initTestCase()
     newsServerBaseUrl = standin.webBaseUrl();
     languageQuery = QStringLiteral("?l=zh-cn");
     QVERIFY(mainProgram.start());
-    popup::loadAppStyleSheet(QStringLiteral(":/source/popupwidget.css"));
+    loadAppStyleSheet(QStringLiteral(":/source/popupwidget.css"));
     QVERIFY(!qApp->styleSheet().isEmpty());
 
     popupWindow = new PopupWidget;

@@ -1,0 +1,12 @@
+#include "AppStyleSheet.h"
+
+#include <QApplication>
+#include <QFile>
+
+void loadAppStyleSheet(const QString &path)
+{
+    QFile file(path);
+    file.open(QFile::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    qApp->setStyleSheet(QString::fromLatin1(bytes.constData(), int(qstrnlen(bytes.constData(), bytes.size()))));
+}
