@@ -240,6 +240,6 @@ int main(int argc, char *argv[])
     ulq.kill();
     ulq.waitForFinished();
     for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name));
+        endProgramsByName(QString::fromLatin1(name), bin);
     return 0;
 }

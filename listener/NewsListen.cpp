@@ -6,6 +6,7 @@
 
 #include "ServiceAddresses.h"
 #include "Settings.h"
+#include "UpdateDescription.h"
 #include "PrivateFolder.h"
 
 #include <QDateTime>
@@ -113,9 +114,8 @@ QString NewsListen::returnCurrentTime()
 
 int NewsListen::parseXmlForListenPort()
 {
-    // No private folder: read nothing rather than a description planted elsewhere.
-    const QString folder = privateTempFolder();
-    const QString path = folder.isEmpty() ? QString() : folder + QStringLiteral("/update-win.xml");
+    // No private folder gives an empty path: read nothing rather than a description planted elsewhere.
+    const QString path = updateDescriptionPath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qDebug() << "xml : open file error!";

@@ -7,13 +7,6 @@
 
 const char newsMessageMarker[] = "__ulq_get_news__";
 
-QString removeCrLfPairs(const QString &text)
-{
-    QString result = text;
-    result.remove(QStringLiteral("\r\n"));
-    return result;
-}
-
 QByteArray newsMessageBytes(const QString &item)
 {
     return (QLatin1String(newsMessageMarker) + removeCrLfPairs(item)).toUtf8();

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "NewsItemText.h"
+
 class QDomDocument;
 
 // Pure pieces of the listener, kept apart from the widget so tests call them directly.
@@ -11,8 +13,6 @@ class QDomDocument;
 // Word that opens every pushed item on the main program's local socket.
 extern const char newsMessageMarker[];
 
-// Removes every CR LF pair in one pass; a CR or LF on its own stays.
-QString removeCrLfPairs(const QString &text);
 
 // One write to the main program: marker + item without CR LF pairs, UTF-8, no BOM, no terminator.
 QByteArray newsMessageBytes(const QString &item);

@@ -490,10 +490,15 @@ void MainWindow::bindBridge(QWebView *view)
 
 void MainWindow::saveCookies(QString viewName, QList<QNetworkCookie> cookies)
 {
+    // One write per view: every write opens and syncs the whole store.
+    QStringList names;
+    QStringList values;
     for (const QNetworkCookie &cookie : cookies) {
-        writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("cookies/") + viewName,
-                      {QString::fromUtf8(cookie.name())}, {QString::fromUtf8(cookie.value())});
+        names << QString::fromUtf8(cookie.name());
+        values << QString::fromUtf8(cookie.value());
     }
+    if (!names.isEmpty())
+        writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("cookies/") + viewName, names, values);
 }
 
 void MainWindow::restoreCookies()

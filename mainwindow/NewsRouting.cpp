@@ -23,11 +23,6 @@ QString escapeForScript(const QString &text)
     return escaped;
 }
 
-QString removeCrLfPairs(QString text)
-{
-    return text.remove(QLatin1String("\r\n"));
-}
-
 QString popupTimeoutField(const QString &seconds)
 {
     const int value = seconds.toInt();

@@ -7,6 +7,8 @@ struct NewsCategory;
 // Where one pushed news item goes: the live pages (with the flag that says whether the page
 // shows it), the calendar page, the sound, the ticker and the popup program. MainWindow's
 // onGetNewMessage and popjson carry out what these functions decide.
+#include "NewsItemText.h"
+
 namespace NewsRouting {
 
 // The text as the body of a single-quoted JavaScript string literal: backslash and apostrophe
@@ -14,8 +16,7 @@ namespace NewsRouting {
 // \u2028, \u2029. The page receives the same characters as the item had.
 QString escapeForScript(const QString &text);
 
-// The text without its CR LF pairs (a lone CR or LF stays).
-QString removeCrLfPairs(QString text);
+using ::removeCrLfPairs;
 
 // The popup time-out as exactly three digits: the setting read as a number ("abc" as 0),
 // capped at 999; a negative value (never stored by the settings) gives "000".

@@ -59,15 +59,15 @@ QList<qint64> processIdsByName(const QString &programName, const QString &folder
     return ids;
 }
 
-void endProgramsByName(const QString &programName)
+void endProgramsByName(const QString &programName, const QString &folder)
 {
-    const QList<pid_t> pids = findProcesses(programName);
+    const QList<pid_t> pids = findProcesses(programName, folder);
     for (pid_t pid : pids)
         kill(pid, SIGKILL);
     QElapsedTimer waited;
     waited.start();
     // Like the forced end it stands for, return only once they are gone (bounded).
-    while (!findProcesses(programName).isEmpty() && waited.elapsed() < 5000)
+    while (!findProcesses(programName, folder).isEmpty() && waited.elapsed() < 5000)
         QThread::msleep(20);
 }
 

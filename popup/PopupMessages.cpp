@@ -128,11 +128,6 @@ QList<PopupMessage> parsePopupText(const QString &text)
     return messages;
 }
 
-QString removeCrLfPairs(QString text)
-{
-    return text.remove(QLatin1String("\r\n"));
-}
-
 bool isEscapedStringBody(const QString &text)
 {
     const auto isHex = [&text](int from, int count) {

@@ -7,6 +7,8 @@
 // What the main program writes into "ulq_popup_localsocket", and how one part of it is read.
 // Pure functions, so that the receiver's rules can be tested without sockets.
 
+#include "NewsItemText.h"
+
 namespace popup {
 
 // Every news line, and the first message after connecting, start with this marker.
@@ -35,8 +37,7 @@ bool classifyPopupPart(const QString &part, PopupMessage *message);
 // Cuts a text at every marker, skips empty parts and classifies the rest in order.
 QList<PopupMessage> parsePopupText(const QString &text);
 
-// Removes every CR LF pair; a lone CR or LF stays.
-QString removeCrLfPairs(QString text);
+using ::removeCrLfPairs;
 
 // True when text can stand between the apostrophes of a single-quoted JavaScript literal: no
 // bare apostrophe, no backslash at the end or before a line break, and "\u" / "\x" followed by

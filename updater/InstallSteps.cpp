@@ -15,8 +15,7 @@ void endProgramsAtInstallStart()
 void endProgramsBeforeInstall()
 {
     endProgramsByName(QStringLiteral("ULQ"));
-    endProgramsByName(QStringLiteral("ulq_listen"));
-    endProgramsByName(QStringLiteral("ulq_popup"));
+    endProgramsAtInstallStart();
 }
 
 bool replaceWithDownload(const QString &downloadedPath, const QString &finalPath)

@@ -172,10 +172,8 @@ void TestMainRoad::cleanupTestCase()
         ulq.kill();
         ulq.waitForFinished();
     }
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"}) {
-        for (qint64 pid : processIdsByName(QString::fromLatin1(name), binDir))
-            QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), QString::number(pid)});
-    }
+    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
+        endProgramsByName(QString::fromLatin1(name), binDir);
 }
 
 void TestMainRoad::pushedItemReachesLivePagePopupAndTicker()
