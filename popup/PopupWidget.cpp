@@ -3,6 +3,7 @@
 
 #include "Compositing.h"
 #include "Globals.h"
+#include "PageOrigin.h"
 #include "LocalSocketServer.h"
 #include "LocalSockets.h"
 #include "NetworkCookie.h"
@@ -360,21 +361,11 @@ void PopupWidget::webViewLoadFinished(bool ok)
     }
 }
 
-bool PopupWidget::fromNewsServer(const QUrl &url) const
-{
-    const QUrl base(newsServerBaseUrl);
-    const auto defaultPort = [](const QUrl &u) { return u.scheme() == QLatin1String("https") ? 443 : 80; };
-    return url.isValid() && base.isValid() && !url.host().isEmpty()
-           && url.scheme().compare(base.scheme(), Qt::CaseInsensitive) == 0
-           && url.host() == base.host()
-           && url.port(defaultPort(url)) == base.port(defaultPort(base));
-}
-
 void PopupWidget::jsWindowObjectCleared()
 {
     QWebFrame *frame = ui->webView->page()->mainFrame();
     // Only the news web server's own page may ask the main program for articles.
-    if (!fromNewsServer(frame->url())) {
+    if (!isNewsServerPage(frame->url(), newsServerBaseUrl)) {
         qDebug() << "no bridge for a page of another origin";
         return;
     }

@@ -89,7 +89,6 @@ private:
     QRect popupRect(int height) const;
     int normalHeight() const;
     int largeHeight() const;
-    bool fromNewsServer(const QUrl &url) const;
 
     Ui::PopupWidget *ui;
     int popupHeight = 318;
