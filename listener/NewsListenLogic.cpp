@@ -1,15 +1,15 @@
 #include "NewsListenLogic.h"
 
+#include "LocalSockets.h"
+
 #include <QDateTime>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
 
-const char newsMessageMarker[] = "__ulq_get_news__";
-
 QByteArray newsMessageBytes(const QString &item)
 {
-    return (QLatin1String(newsMessageMarker) + removeCrLfPairs(item)).toUtf8();
+    return LocalSockets::newsMarker + removeCrLfPairs(item).toUtf8();
 }
 
 QList<int> listenPortsFromDescription(const QDomDocument &description, const QString &languageIndex)

@@ -10,9 +10,6 @@ class QDomDocument;
 
 // Pure pieces of the listener, kept apart from the widget so tests call them directly.
 
-// Word that opens every pushed item on the main program's local socket.
-extern const char newsMessageMarker[];
-
 
 // One write to the main program: marker + item without CR LF pairs, UTF-8, no BOM, no terminator.
 QByteArray newsMessageBytes(const QString &item);

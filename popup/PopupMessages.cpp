@@ -1,6 +1,7 @@
 #include "PopupMessages.h"
 
 #include "LocalMessageBuffer.h"
+#include "LocalSockets.h"
 
 #include <cctype>
 
@@ -21,13 +22,12 @@ bool valueField(const QString &part, QString *value)
     return true;
 }
 
-const QByteArray markerBytes = QByteArrayLiteral("__ulq_get_news__");
 const QByteArray cookieWord = QByteArrayLiteral("cookieChanged_");
 const QByteArray positionWord = QByteArrayLiteral("positionChanged_");
 
 const QList<QByteArray> &allWords()
 {
-    static const QList<QByteArray> words{markerBytes, cookieWord, positionWord};
+    static const QList<QByteArray> words{LocalSockets::newsMarker, cookieWord, positionWord};
     return words;
 }
 
@@ -69,7 +69,7 @@ int controlLength(const QByteArray &pending, int start)
 
 int popupMessageLength(const QByteArray &pending)
 {
-    if (!pending.startsWith(markerBytes)) {
+    if (!pending.startsWith(LocalSockets::newsMarker)) {
         if (LocalMessageBuffer::partialWordSuffix(pending, allWords()) == pending.size())
             return 0; // the beginning of a word
         if (isControl(pending, 0))
@@ -78,19 +78,19 @@ int popupMessageLength(const QByteArray &pending)
         const int next = LocalMessageBuffer::indexOfAnyWord(pending, allWords(), 1);
         return next >= 0 ? next : availableEnd(pending);
     }
-    const int start = markerBytes.size();
+    const int start = LocalSockets::newsMarker.size();
     const QByteArray rest = QByteArray::fromRawData(pending.constData() + start, pending.size() - start);
-    if (rest.startsWith(markerBytes))
+    if (rest.startsWith(LocalSockets::newsMarker))
         return start; // two adjacent markers: an empty part
     // Nothing yet after the marker, or what may still become another marker or a word.
-    if (rest.isEmpty() || markerBytes.startsWith(rest) || cookieWord.startsWith(rest) || positionWord.startsWith(rest))
+    if (rest.isEmpty() || LocalSockets::newsMarker.startsWith(rest) || cookieWord.startsWith(rest) || positionWord.startsWith(rest))
         return 0;
     if (isControl(pending, start))
         return controlLength(pending, start);
     // A news line: the "_ttt_i_" header, then the escaped item. Inside the item only the marker
     // separates (item texts are outside input); right after it, a cookie or position message
     // written without a marker is recognised too.
-    return LocalMessageBuffer::markedItemLength(pending, markerBytes, start + 7,
+    return LocalMessageBuffer::markedItemLength(pending, LocalSockets::newsMarker, start + 7,
                                                 LocalMessageBuffer::JsonForm::SingleQuoteEscaped,
                                                 controlWords(), allWords());
 }
