@@ -2,6 +2,7 @@
 // the first, show its message and end when the message is closed.
 #include "MainProgramLog.h"
 #include "Settings.h"
+#include "XWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,26 +21,16 @@ private slots:
 
 private:
     QString ulq() const { return QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR")) + QStringLiteral("/ULQ"); }
-    // Window ids of a process, through the window manager hints the X server holds.
-    QStringList windowsOf(qint64 pid) const;
+    // Until the process shows a window on the X server.
     bool waitForWindowOf(qint64 pid, int timeoutMs) const;
 };
-
-QStringList TestStartup::windowsOf(qint64 pid) const
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                            QStringLiteral("--pid"), QString::number(pid)});
-    search.waitForFinished(5000);
-    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 bool TestStartup::waitForWindowOf(qint64 pid, int timeoutMs) const
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < timeoutMs) {
-        if (!windowsOf(pid).isEmpty())
+        if (!XWindows::visibleWindowsOf(pid).isEmpty())
             return true;
         QTest::qWait(100);
     }
@@ -65,13 +56,12 @@ void TestStartup::secondInstanceShowsMessageAndEnds()
     QVERIFY2(waitForWindowOf(second.processId(), 30000),
              qPrintable(QStringLiteral("second instance shows no message (state %1, exit %2)")
                             .arg(second.state()).arg(second.exitCode())));
-    QCOMPARE(windowsOf(second.processId()).size(), 1);
+    QCOMPARE(XWindows::visibleWindowsOf(second.processId()).size(), 1);
     QVERIFY(second.state() == QProcess::Running);
 
     // Close the message as a user would: its OK button takes Return.
-    const QString box = windowsOf(second.processId()).constFirst();
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), box});
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+    const QString box = XWindows::visibleWindowsOf(second.processId()).constFirst();
+    XWindows::pressReturn(box);
     QVERIFY2(second.waitForFinished(10000), "second instance did not end when its message closed");
     QCOMPARE(second.exitCode(), 0);
 

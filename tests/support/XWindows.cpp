@@ -74,9 +74,4 @@ bool screenshot(const QString &window, const QString &file)
     return QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), window, file}) == 0;
 }
 
-bool screenshotRoot(const QString &file)
-{
-    return QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file}) == 0;
-}
-
 } // namespace XWindows

@@ -15,6 +15,5 @@ void pressReturn(const QString &window);
 void focus(const QString &window);
 QString focusedWindow();
 bool screenshot(const QString &window, const QString &file);
-bool screenshotRoot(const QString &file);
 
 } // namespace XWindows
