@@ -2,7 +2,8 @@
 #
 # For each of the thirteen interface languages, merges every "<area>_<code>.ts" file of TS_DIR
 # into one "<prefix><code>.qm" and embeds it at ":/<prefix><code>.qm". Areas keep each window's
-# texts in their own files, so parallel work never edits one file.
+# texts in their own files, so parallel work never edits one file. The resource file is left in
+# <target>_TRANSLATIONS_QRC and the catalogues are built by the custom target <target>_qm.
 set(ULQ_LANGUAGE_CODES zh_cn en_us zh_hk ru_ru fr_fr es_es ja_ja ko_ko it_it de_de pt_pt ms_ms id_id)
 get_target_property(ULQ_LRELEASE Qt5::lrelease IMPORTED_LOCATION)
 
@@ -41,4 +42,6 @@ function(ulq_add_translations target)
     add_dependencies(${target} ${target}_qm)
     target_sources(${target} PRIVATE ${qrc})
     set_source_files_properties(${qrc} PROPERTIES OBJECT_DEPENDS "${qm_files}")
+    # Other targets (tests) embed the same catalogues through this resource file.
+    set(${target}_TRANSLATIONS_QRC ${qrc} PARENT_SCOPE)
 endfunction()
