@@ -63,20 +63,43 @@ void run(QWidget *owner, QWidget *dragged, const QPoint &pressPosition, const QS
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 }
 
-void answer(QDropEvent *event, const QWidget *owner)
+namespace {
+
+// Another application's drag (or one that changes nothing here): its source must not delete
+// what it dragged, so a move is never answered.
+void acceptAsCopy(QDropEvent *event)
 {
-    if (!event->mimeData()->hasText()) {
-        event->ignore();
-        return;
-    }
-    if (event->source() == owner) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else if (event->possibleActions() & Qt::CopyAction) {
+    if (event->possibleActions() & Qt::CopyAction) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     } else {
         event->ignore();
+    }
+}
+
+} // namespace
+
+void answerEnter(QDropEvent *event, const QWidget *owner)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+    } else if (event->source() == owner) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        acceptAsCopy(event);
+    }
+}
+
+void answerDrop(QDropEvent *event, bool reordered)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+    } else if (reordered) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        acceptAsCopy(event);
     }
 }
 

@@ -42,9 +42,13 @@ QVector<int> dropOrder(const QVector<Place> &places);
 // and the press position as hot spot; returns when the drag has ended.
 void run(QWidget *owner, QWidget *dragged, const QPoint &pressPosition, const QString &dragText);
 
-// Answers a drag entering owner or dropped on it: refused without text; owner's own drag
-// moves; any other is taken as a copy at most.
-void answer(QDropEvent *event, const QWidget *owner);
+// Answers a drag entering owner: refused without text; owner's own drag moves; any other is
+// taken as a copy at most.
+void answerEnter(QDropEvent *event, const QWidget *owner);
+
+// Answers a drop: refused without text; the drop that re-ordered moves; any other changed
+// nothing and is taken as a copy at most.
+void answerDrop(QDropEvent *event, bool reordered);
 
 // True for the one drop that re-orders: owner's drag text, owner's own drag, a widget dragged.
 bool isOwnDrop(const QDropEvent *event, const QWidget *owner, const QString &dragText, const QWidget *dragged);

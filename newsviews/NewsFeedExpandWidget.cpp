@@ -163,16 +163,16 @@ bool NewsFeedExpandWidget::eventFilter(QObject *watched, QEvent *event)
 
 void NewsFeedExpandWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    CategoryDrag::answer(event, this);
+    CategoryDrag::answerEnter(event, this);
 }
 
 void NewsFeedExpandWidget::dropEvent(QDropEvent *event)
 {
     if (!CategoryDrag::isOwnDrop(event, this, dragText, draggedRow)) {
-        CategoryDrag::answer(event, this);
+        CategoryDrag::answerDrop(event, false);
         return;
     }
     rows = CategoryDrag::reordered(rows, draggedRow, ui->widget_newsFeed_all_expand, this, event, Qt::Vertical);
     sortItemSequence();
-    CategoryDrag::answer(event, this);
+    CategoryDrag::answerDrop(event, true);
 }

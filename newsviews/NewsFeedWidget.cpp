@@ -210,16 +210,16 @@ bool NewsFeedWidget::eventFilter(QObject *watched, QEvent *event)
 
 void NewsFeedWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    CategoryDrag::answer(event, this);
+    CategoryDrag::answerEnter(event, this);
 }
 
 void NewsFeedWidget::dropEvent(QDropEvent *event)
 {
     if (!CategoryDrag::isOwnDrop(event, this, dragText, draggedItem)) {
-        CategoryDrag::answer(event, this);
+        CategoryDrag::answerDrop(event, false);
         return;
     }
     items = CategoryDrag::reordered(items, draggedItem, ui->widget_newsFeed_item, this, event, Qt::Horizontal);
     sortItemSequence();
-    CategoryDrag::answer(event, this);
+    CategoryDrag::answerDrop(event, true);
 }

@@ -35,6 +35,9 @@ struct FilterBar
         QObject::connect(dropDown, &NewsFeedExpandWidget::widgetHasAutoHide, bar, &NewsFeedWidget::initAllButtons);
         QObject::connect(bar, &NewsFeedWidget::newsFeedWidgetItemHasHide, dropDown, &NewsFeedExpandWidget::setWidgetMoreItems);
         dropDown->hide();
+        // The main window's construction lays both out once, before anything is shown.
+        bar->initItemSequence();
+        dropDown->initItemSequence();
     }
 
     static QString defaultOrder()
@@ -62,7 +65,8 @@ struct FilterBar
         QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ULQ"), QStringLiteral("ULQ")).clear();
     }
 
-    // Shows the host with the bar's item container itemWidth pixels wide and lays the bar out.
+    // Shows the host with the bar's item container itemWidth pixels wide and lays the bar out, as
+    // the main window's first resize does.
     void showWithItemWidth(int itemWidth)
     {
         bar->setGeometry(0, 0, allBlockWidth + itemWidth, 28);
