@@ -147,6 +147,13 @@ void NewsFeedExpandWidget::setWidgetMoreItems(QList<QWidget *> hidden)
     panel->setFixedHeight(boxHeight * shown);
 }
 
+void NewsFeedExpandWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
 bool NewsFeedExpandWidget::eventFilter(QObject *watched, QEvent *event)
 {
     // A press reaches a row on its margins, its sort icon, or its box outside the box area.

@@ -35,6 +35,8 @@ public slots:
     void setWidgetMoreItems(QList<QWidget *> hidden);
 
 protected:
+    // A new catalogue re-applies the form's texts.
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;

@@ -194,6 +194,13 @@ void NewsFeedWidget::sortItemSequence()
     emit widgetPositionHasChanged();
 }
 
+void NewsFeedWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
 bool NewsFeedWidget::eventFilter(QObject *watched, QEvent *event)
 {
     // Presses that a category button takes never get here: an item is dragged by its margins.

@@ -45,6 +45,8 @@ private slots:
     void onItemButtonClicked();
 
 protected:
+    // A new catalogue re-applies the form's texts.
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;

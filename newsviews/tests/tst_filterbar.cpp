@@ -351,13 +351,14 @@ void TestFilterBar::translatedTexts()
     QFETCH(QString, hint);
     QFETCH(QString, fed);
 
+    // The language changes while both widgets exist, as the language switch does it.
+    FilterBar f;
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(FILTERBAR_QM_DIR "/Talvero_%1.qm").arg(code)));
     QCoreApplication::installTranslator(&translator);
-    FilterBar f;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     const QString allText = f.bar->findChild<QPushButton *>(QStringLiteral("newsFeed_all_more"))->text();
     f.bar->initAllButtons();
-    QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(allText, allButton);
     QCOMPARE(f.bar->findChild<QPushButton *>(QStringLiteral("newsFeed_all_more"))->text(), allNormal);
