@@ -29,7 +29,6 @@ const QChar sortGlyph(0xF047); // arrows in four directions
 
 constexpr int boxHeight = 32;
 
-
 // Puts widget into cell (row, column) of grid, taking it out of its old cell first so that the
 // grid holds it once however often it is laid out.
 void replace(QGridLayout *grid, QWidget *widget, int row, int column)

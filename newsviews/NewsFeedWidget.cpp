@@ -43,7 +43,6 @@ const QString allNormal = QStringLiteral(
     "QPushButton:hover{color:rgba(66,102,223,1);}");
 const QString arrow = QStringLiteral("▼");
 
-
 } // namespace
 
 NewsFeedWidget::NewsFeedWidget(QWidget *parent)
