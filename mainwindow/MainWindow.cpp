@@ -17,6 +17,7 @@
 #include "MiniSplitThread.h"
 #include "Miniwindow.h"
 #include "NetworkCookie.h"
+#include "NewsCategories.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
 #include "PageOrigin.h"
@@ -256,12 +257,7 @@ void MainWindow::init()
 
     readConfigs();
 
-    bool maskOk = false;
-    QString maskText = customMenuValues.value(0).trimmed();
-    if (maskText.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        maskText = maskText.mid(2);
-    const quint32 mask = maskText.toUInt(&maskOk, 16);
-    customMenuMask = maskOk ? mask : 0;
+    customMenuMask = NewsCategories::maskFromText(customMenuValues.value(0));
 
     if (auto *allBox = newsFeedWidget->findChild<QCheckBox *>(QStringLiteral("newsFeed_all")))
         allBox->setCheckState(Qt::Checked);
