@@ -79,6 +79,7 @@ private:
     bool load(QWebView *webView, const QUrl &url);
     bool reloadLive() { return load(view("webView_kuaixunzhibo"), NewsServerPages::pageUrl(QStringLiteral("/Expresslive"))); }
     bool liveCallsSince(qint64 since, const QString &function, QJsonArray *calls);
+    bool reloadLiveAndSettle();
     static QStringList storedKeys(const QString &group);
     static void setStoredVersion(bool stored, const QString &value);
 
@@ -123,6 +124,14 @@ bool TestSections::liveCallsSince(qint64 since, const QString &function, QJsonAr
         QTest::qWait(20);
     }
     return false;
+}
+
+// A reload whose page has sent everything it recorded: a page that goes away while it sends
+// would lose what was in flight.
+bool TestSections::reloadLiveAndSettle()
+{
+    QJsonArray ignored;
+    return reloadLive() && liveCallsSince(QDateTime::currentMSecsSinceEpoch() - 60000, QString(), &ignored);
 }
 
 QStringList TestSections::storedKeys(const QString &group)
@@ -258,8 +267,8 @@ void TestSections::statisticsCallOncePerVersion()
     m->statisticsSent = false;
 
     const qint64 since = QDateTime::currentMSecsSinceEpoch();
-    QVERIFY(reloadLive());
-    QVERIFY(reloadLive());
+    QVERIFY(reloadLiveAndSettle());
+    QVERIFY(reloadLiveAndSettle());
     QJsonArray made;
     QVERIFY(liveCallsSince(since, QStringLiteral("statistical"), &made));
     QCOMPARE(made.size(), calls);
@@ -289,8 +298,8 @@ void TestSections::statisticsCallWaitsForAGoodLoad()
              QStringLiteral("9.7.999999"));
 
     const qint64 since = QDateTime::currentMSecsSinceEpoch();
-    QVERIFY(reloadLive());
-    QVERIFY(reloadLive());
+    QVERIFY(reloadLiveAndSettle());
+    QVERIFY(reloadLiveAndSettle());
     QJsonArray made;
     QVERIFY(liveCallsSince(since, QStringLiteral("statistical"), &made));
     QCOMPARE(made.size(), 1);
