@@ -22,11 +22,15 @@ namespace {
 const QUrl loginPageUrl(QStringLiteral("qrc:/qrcode.html"));
 constexpr int flashMs = 2000;
 const QString settingsFile = QStringLiteral("configs/config.ini");
+// Marks the retrieval page's account check, whose reply sets the retrieval flags.
+const QString retrievalCheckTag = QStringLiteral("retrieval");
 } // namespace
 
 LoginFormWindow::LoginFormWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::LoginFormWindow)
 {
+    // The login page lives in this library's resources.
+    Q_INIT_RESOURCE(login_page);
     ui->setupUi(this);
     applyLanguageLayout();
     codeArea = new CodeArea(ui->widget_20);
@@ -242,7 +246,8 @@ void LoginFormWindow::sendPhoneCheck(const QString &phone)
 
 void LoginFormWindow::sendRetrievalAccountCheck(const QString &account)
 {
-    callLoginRegister(LoginRequests::retrievalAccountCheck(account));
+    const LoginRequest request = LoginRequests::retrievalAccountCheck(account);
+    callLoginRegister(request, LoginRequests::tag(request.path, retrievalCheckTag));
 }
 
 void LoginFormWindow::onBtn8QRCodeClicked()
@@ -278,7 +283,7 @@ void LoginFormWindow::finishedSlot(const QString &reply, const QString &requestT
 
     LoginReplyContext context;
     context.requestPath = LoginRequests::requestPathOfTag(requestTag);
-    context.retrievalCheck = ui->widget3_Register->isHidden();
+    context.retrievalCheck = LoginRequests::tagName(requestTag) == retrievalCheckTag;
     context.phonePanelShown = ui->widget3_email->isHidden();
     context.autoLogin = autoLogin;
     context.boundPhone = boundPhone;

@@ -46,7 +46,7 @@ struct LoginCheckFlags
 struct LoginReplyContext
 {
     QString requestPath;            // the path of the request the reply answers
-    bool retrievalCheck = false;    // the registration page never showed: the retrieval check
+    bool retrievalCheck = false;    // the reply answers the retrieval page's account check
     bool phonePanelShown = false;   // the registration page shows its phone panel
     int autoLogin = 1;
     QString boundPhone;

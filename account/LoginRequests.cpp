@@ -131,9 +131,19 @@ QString pageCall(const QString &function, const QStringList &arguments)
     return function + QLatin1Char('(') + literals.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
+QString tag(const QString &path, const QString &name)
+{
+    return name.isEmpty() ? path : path + QLatin1Char('#') + name;
+}
+
 QString requestPathOfTag(const QString &tag)
 {
     return tag.section(QLatin1Char('#'), 0, 0);
+}
+
+QString tagName(const QString &tag)
+{
+    return tag.section(QLatin1Char('#'), 1);
 }
 
 } // namespace LoginRequests

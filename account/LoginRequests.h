@@ -66,7 +66,9 @@ QString sixDigitCode(QRandomGenerator *random);
 QString pageCall(const QString &function, const QStringList &arguments);
 
 // The tag a reply comes back with: the request's path, optionally followed by "#" and a name
-// the sender chooses; requestPathOfTag gives the path part back.
+// the sender chooses, so that a reply can be told from others to the same path.
+QString tag(const QString &path, const QString &name);
 QString requestPathOfTag(const QString &tag);
+QString tagName(const QString &tag);
 
 } // namespace LoginRequests
