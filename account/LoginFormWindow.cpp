@@ -74,22 +74,44 @@ void LoginFormWindow::showPage(int mode)
         setModeTitle(tr("登录"));
         ui->stackedWidget->setCurrentWidget(ui->page_QRCode);
         ui->Label8_prompt->hide();
+        ui->check2_Voluntarily->setChecked(true);
+        ui->line2_password->clear();
+        ui->lineEdit2_Login->clear();
         onBtn8QRCodeClicked();
         break;
-    case 2:
+    case 2: {
         setModeTitle(registerMode ? tr("注册") : tr("绑定手机号"));
         ui->button3_Register->setText(registerMode ? tr("立即注册") : tr("立即绑定"));
+        ui->button3_bine->setVisible(!registerMode);
+        ui->button3_email->setVisible(registerMode);
+        ui->button3_phone->setVisible(registerMode);
+        ui->widget_68->setVisible(registerMode);
         ui->stackedWidget->setCurrentWidget(ui->page_Register);
         codeArea->refreshCode();
+        const QList<QLineEdit *> fields = {
+            ui->line3_Code_2, ui->line3_Code, ui->lineEdit3_email, ui->lineEdit3_User, ui->lineEdit3_Password,
+            ui->lineEdit3_Confirmation, ui->lineEdit3_Phone, ui->lineEdit3_User2, ui->lineEdit3_Password2,
+            ui->lineEdit3_Confirmation2,
+        };
+        for (QLineEdit *field : fields)
+            field->clear();
         break;
+    }
     case 3:
         setModeTitle(tr("注册验证"));
         ui->stackedWidget->setCurrentWidget(ui->page_RegisterEmailCode);
         break;
-    case 4:
+    case 4: {
         setModeTitle(tr("找回密码"));
         ui->stackedWidget->setCurrentWidget(ui->page_Back);
+        const QList<QLineEdit *> fields = {
+            ui->line6_Code, ui->lineEdit6_UserId, ui->lineEdit6_phone, ui->lineEdit6_password,
+            ui->lineEdit6_Confirmation,
+        };
+        for (QLineEdit *field : fields)
+            field->clear();
         break;
+    }
     default:
         break;
     }
