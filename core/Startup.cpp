@@ -68,7 +68,7 @@ QStringList startupProblems(const QString &privateFolder, bool settingsWritable,
     QStringList problems;
     if (privateFolder.isEmpty())
         problems << QCoreApplication::translate(
-            "Startup", "无法建立只属于您的临时文件夹，因为其他用户占用了它。本次运行收不到推送新闻和弹窗，也无法防止岚析坊被重复打开。");
+            "Startup", "无法建立只属于您的临时文件夹（可能已被其他用户占用）。本次运行收不到推送新闻和弹窗，也无法防止重复打开岚析坊。");
     if (!settingsWritable || !logWritable)
         problems << QCoreApplication::translate(
             "Startup", "无法写入设置和日志：主文件夹或其数据文件夹不可写。岚析坊照常运行，但本次的设置更改不会被保存。");

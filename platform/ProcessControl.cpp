@@ -178,17 +178,6 @@ void endRecordedCompanions(const QString &programName)
         QThread::msleep(20);
 }
 
-QList<qint64> recordedCompanions(const QString &programName)
-{
-    QMutexLocker locker(&recordMutex);
-    QList<qint64> pids;
-    for (const RecordedCompanion &companion : readRecord(recordPath())) {
-        if (companion.programName == programName && stillRuns(companion))
-            pids << companion.pid;
-    }
-    return pids;
-}
-
 QList<qint64> processIdsByName(const QString &programName, const QString &folder)
 {
     QList<qint64> ids;

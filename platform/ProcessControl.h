@@ -27,5 +27,3 @@ void forgetCompanion(qint64 pid);
 // that still runs it from this program's own folder, waits until they are gone (bounded), and
 // drops them from the record.
 void endRecordedCompanions(const QString &programName = QString());
-// Recorded pids of that program that still run it (for tests and diagnostics).
-QList<qint64> recordedCompanions(const QString &programName);
