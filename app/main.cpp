@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "ProcessControl.h"
 #include "ServiceAddresses.h"
+#include "Settings.h"
 #include "SingleInstanceGuard.h"
 #include "Startup.h"
 #include "UpdateThread.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     createDataFolders();
     openLogFile();
     qInstallMessageHandler(logMessageHandler);
+    prepareSettingsStore();
 
     loadLanguage(app);
     QStringList arguments;

@@ -33,16 +33,10 @@ QStringList generalLanguageKeys();  // "timeZone_index", "dst_index"
 // order; a missing or non-numeric part reads as 0 (so an absent version is older than all).
 bool isVersionOlder(const QString &version, const QString &reference);
 
-// Offsets of the 33 zones from UTC+8 in hours, and of daylight saving off/on.
-const QVector<double> &timeZoneOffsets();
-const QVector<double> &dstOffsets();
-constexpr int defaultTimeZoneIndex = 27; // UTC+8
-constexpr int defaultDstIndex = 0;
-
 // Hours as the shortest decimal text with at most six significant digits ("0", "-2.25").
 QString formatTimeZoneValue(double hours);
-// The time-zone value of the stored indexes. Non-numeric text reads as row 0; an index outside
-// its table falls back to the default row.
+// The time-zone value of the stored indexes (rows of the tables in TimeZones.h). Non-numeric
+// text reads as row 0; an index outside its table falls back to the default row.
 QString timeZoneString(const QString &timeZoneIndex, const QString &dstIndex);
 
 // The default fillers. Each works on the values of its group as read from the store (absent
