@@ -510,7 +510,7 @@ void MainWindow::restoreCookies()
                                                {fixedName, QStringLiteral("dyue")});
     if (!sidePanel.value(0).isNull()) {
         sidePanelCookieJar->setCookies({QNetworkCookie(fixedName.toUtf8(), sidePanel.value(0).toUtf8())},
-                                       QUrl(newsServerBaseUrl + QStringLiteral("/Index/gg") + languageQuery));
+                                       NewsServerPages::pageUrl(QStringLiteral("/Index/gg")));
     }
     // The quit stores the article pages' own "dyue"; the side panel's copy is the fallback for a
     // run that never reached the quit.
@@ -520,7 +520,7 @@ void MainWindow::restoreCookies()
         dyue = sidePanel.value(1);
     if (!dyue.isNull()) {
         otherPageCookieJar->setCookies({QNetworkCookie(QByteArrayLiteral("dyue"), dyue.toUtf8())},
-                                       QUrl(newsServerBaseUrl + QStringLiteral("/Article") + languageQuery));
+                                       NewsServerPages::pageUrl(QStringLiteral("/Article")));
     }
     const QStringList statistics = readSettings(QStringLiteral("configs/config.ini"),
                                                 QStringLiteral("cookies/webview_cnzz"),
