@@ -19,6 +19,7 @@
 #include "NetworkCookie.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
+#include "NewsServerPages.h"
 #include "PageOrigin.h"
 #include "PopupThread.h"
 #include "PostWindow.h"
