@@ -102,3 +102,9 @@ void writeSettings(QString fileName, QString group, QStringList keys, QStringLis
     store.sync();
     keepOwnerOnly(store.fileName(), ownerFile);
 }
+
+bool isSettingsStoreWritable()
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ULQ"), QStringLiteral("ULQ"));
+    return store.isWritable();
+}

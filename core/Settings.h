@@ -20,3 +20,7 @@ void writeSettings(QString fileName, QString group, QStringList keys, QStringLis
 // when the store cannot be read whole (a format or access error), logs one warning naming the
 // file and keeps a byte-for-byte copy beside it, since the next write keeps only what parsed.
 void prepareSettingsStore();
+
+// True when the store can be written (its folder can be made and its file written); false in
+// a home folder that is not writable, where every write is lost.
+bool isSettingsStoreWritable();
