@@ -44,11 +44,14 @@ public:
 
 signals:
     void listenThreadCanStarted();
+    // An installing run of the updater is about to start: it ends the companion programs on
+    // purpose, so they are not to be brought back until popupProgramNeedsRestart() (or the end
+    // of this program).
+    void installPassStarted();
     // An installing run of the updater ended while this program still runs, so nothing was
     // installed; the updater had ended the popup program at its start.
     void popupProgramNeedsRestart();
-    // Around an installing run of the updater (emitted on this thread).
-    void installPassStarted();
+    // The installing run of the updater has ended (right before popupProgramNeedsRestart()).
     void installPassFinished();
 
 protected:

@@ -473,7 +473,7 @@ void TestUpdateFlow::installerThatCannotRunEndsNothing()
 
     QProcess updater;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), folder);
+    environment.insert(QStringLiteral("ULQ_PRIVATE_DIR"), folder + QStringLiteral("/ULQ"));
     updater.setProcessEnvironment(environment);
     updater.setProcessChannelMode(QProcess::MergedChannels);
     const QString setup = standin.updateBaseUrl() + QStringLiteral("/setup.exe");
