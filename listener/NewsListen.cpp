@@ -4,6 +4,7 @@
 #include "NewsListenLogic.h"
 #include "SocketIOListenBridge.h"
 
+#include "HopTrace.h"
 #include "ServiceAddresses.h"
 #include "Settings.h"
 #include "UpdateDescription.h"
@@ -73,6 +74,7 @@ NewsListen::~NewsListen()
 
 void NewsListen::jsToQtFunc(QString text)
 {
+    HopTrace::mark("listen_in", text);
     QMutexLocker locker(&socketWriteMutex);
     const QByteArray message = newsMessageBytes(text);
     qDebug().noquote() << removeCrLfPairs(text);
@@ -81,6 +83,7 @@ void NewsListen::jsToQtFunc(QString text)
         return;
     socket.write(message);
     socket.flush();
+    HopTrace::mark("listen_out", message);
 }
 
 void NewsListen::addObjectToJs()

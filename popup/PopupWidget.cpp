@@ -3,6 +3,7 @@
 
 #include "Compositing.h"
 #include "Globals.h"
+#include "HopTrace.h"
 #include "PageOrigin.h"
 #include "LocalSocketServer.h"
 #include "LocalSockets.h"
@@ -177,6 +178,7 @@ QRect PopupWidget::popupRect(int height) const
 
 void PopupWidget::onGetNewMessage(QString newsContent, QString timeOut, QString newsImportance)
 {
+    HopTrace::mark("popup_item", newsContent);
     const QString item = popup::removeCrLfPairs(newsContent);
     // The item goes between the apostrophes of a script call: one that could end the literal
     // early would run its rest as script in the page.
@@ -191,8 +193,10 @@ void PopupWidget::onGetNewMessage(QString newsContent, QString timeOut, QString 
     const int importance = popup::popupNumber(newsImportance);
     const int seconds = popup::popupNumber(timeOut);
 
+    HopTrace::mark("popup_call", item);
     ui->webView->page()->mainFrame()->evaluateJavaScript(
         QStringLiteral("iojieshou('") + popup::scriptLiteralBody(item) + QStringLiteral("')"));
+    HopTrace::mark("popup_done", item);
 
     if (popupActive) {
         if (importance == 1)
@@ -203,6 +207,7 @@ void PopupWidget::onGetNewMessage(QString newsContent, QString timeOut, QString 
     popupActive = true;
     popupHeight = importance == 1 ? largeHeight() : normalHeight();
     showPopup(seconds);
+    HopTrace::mark("popup_shown", item);
 }
 
 void PopupWidget::startCloseTimer(int seconds)
