@@ -275,15 +275,27 @@ bool waitForBurst(StandinService &standin, int count, const QString &page, const
     return false;
 }
 
-// 50 items a second for 20 seconds: latency to the two pages and the hop table.
-void measureRoad(StandinService &standin, const QString &livePage, const QString &hopFolder, const QByteArray &suffix)
+using Programs = QList<QPair<QByteArray, qint64>>; // name, process id
+
+// 50 items a second for 20 seconds: latency to the two pages, the hop table, and each
+// program's processor time per item (which, unlike the latency, hardly depends on the load
+// beside it).
+void measureRoad(StandinService &standin, const Programs &programs, const QString &livePage, const QString &hopFolder,
+                 const QByteArray &suffix)
 {
     const int count = 1000;
     print("load_average_1m" + suffix, loadAverage(), "");
     standin.clearPageCalls();
+    QList<qint64> ticksBefore;
+    for (const auto &program : programs)
+        ticksBefore << cpuTicks(program.second);
     const int first = startBurst(standin, count, 50);
     waitForBurst(standin, count, livePage, QStringLiteral("OutputMsg"), 60000);
     wait(3000);
+    for (int i = 0; i < programs.size(); ++i) {
+        const double ms = (cpuTicks(programs.at(i).second) - ticksBefore.at(i)) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+        print("road_cpu_ms_per_item_" + programs.at(i).first + suffix, ms / count, "ms");
+    }
     const QJsonArray liveCalls = standin.pageCalls(livePage, QStringLiteral("OutputMsg"));
     const Road live = measure(liveCalls, first, count);
     const Road popup = measure(standin.pageCalls(QStringLiteral("/wicket"), QStringLiteral("iojieshou")), first, count);
@@ -352,12 +364,11 @@ int main(int argc, char *argv[])
     print("rss_listen_mb", rssMb(firstPid(QStringLiteral("ulq_listen"))), "MB");
     print("rss_popup_mb", rssMb(firstPid(QStringLiteral("ulq_popup"))), "MB");
 
+    const Programs programs{{"ulq", ulq.processId()},
+                            {"listen", firstPid(QStringLiteral("ulq_listen"))},
+                            {"popup", firstPid(QStringLiteral("ulq_popup"))}};
     {
         // Each program's share is printed too, to show where idle time goes.
-        const QList<QPair<QByteArray, qint64>> programs{
-            {"ulq", ulq.processId()},
-            {"listen", firstPid(QStringLiteral("ulq_listen"))},
-            {"popup", firstPid(QStringLiteral("ulq_popup"))}};
         QList<qint64> before;
         for (const auto &program : programs)
             before << cpuTicks(program.second);
@@ -372,11 +383,11 @@ int main(int argc, char *argv[])
         print("idle_cpu_percent", total * scale, "%");
     }
 
-    measureRoad(standin, livePage, hopFolder.path(), QByteArray());
+    measureRoad(standin, programs, livePage, hopFolder.path(), QByteArray());
     {
         BusyLoops busy;
         wait(2000);
-        measureRoad(standin, livePage, hopFolder.path(), QByteArrayLiteral("_loaded"));
+        measureRoad(standin, programs, livePage, hopFolder.path(), QByteArrayLiteral("_loaded"));
     }
 
     // 1,000 items at once.

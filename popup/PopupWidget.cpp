@@ -19,6 +19,7 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QImage>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -110,6 +111,10 @@ void PopupWidget::initWindow()
     popupHeight = normalHeight();
     const QRect area = availableArea();
     setGeometry(area.x() + area.width() - popupWidth, area.y() + area.height() - popupHeight, popupWidth, popupHeight);
+
+    // The native window and what drawing it needs are made now, hidden, so the first item does
+    // not wait for them.
+    create();
 
     showAnimation = new QPropertyAnimation(this, "geometry", this);
     sizeAnimation = new QPropertyAnimation(this, "geometry", this);
@@ -355,6 +360,8 @@ void PopupWidget::webViewLoadFinished(bool ok)
     if (ok) {
         qDebug() << "load success";
         pageLoaded = true;
+        if (!isVisible())
+            drawOffScreen();
         return;
     }
     pageLoaded = false;
@@ -364,6 +371,15 @@ void PopupWidget::webViewLoadFinished(bool ok)
         qDebug() << "try webview load from internet again";
         ui->webView->load(popupPageUrl());
     }
+}
+
+void PopupWidget::drawOffScreen()
+{
+    // The first drawing of the window and of a newly loaded page loads fonts and lays the page
+    // out; done here, while nothing waits, a slide-in starts without that delay.
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    render(&image);
 }
 
 void PopupWidget::jsWindowObjectCleared()
