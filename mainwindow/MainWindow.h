@@ -213,6 +213,7 @@ public slots:
 
 private:
     friend class TestMainWindow;
+    friend class TestSections;
 
     void init();
     void initConnections();
@@ -230,7 +231,7 @@ private:
     // Saves what a quit keeps: the "dyue" cookie and whether the ticker was shown.
     void saveQuitState();
     // Opens a section's page in the other-page view.
-    void openOtherPageSection(const QString &url, QPushButton *button, bool withTimeZoneCookie);
+    void openOtherPageSection(const QUrl &url, QPushButton *button, bool withTimeZoneCookie);
     HitArea hitTest(const QPoint &windowPos, QWidget *child) const;
 
     Ui::MainWindow *ui;
@@ -242,6 +243,7 @@ private:
     bool savedPopupsOn = true;
     bool miniMode = false;
     bool liveFirstLoad = true;
+    bool statisticsSent = false;
     bool toolBarShown = false;
     bool savedToolBarShown = false;
     bool splitAtStart = false;
