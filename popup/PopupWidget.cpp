@@ -377,6 +377,8 @@ void PopupWidget::drawOffScreen()
 {
     // The first drawing of the window and of a newly loaded page loads fonts and lays the page
     // out; done here, while nothing waits, a slide-in starts without that delay.
+    if (size().isEmpty())
+        return; // a slide-in stopped at its start: nothing to draw
     QImage image(size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     render(&image);

@@ -1,14 +1,10 @@
 // Records every page-function call (page, function, arguments, time in ms)
 // with the stand-in, so that tests can read the calls back. Calls are taken
-// at once and sent in order, in batches at most every SEND_INTERVAL_MS, so
-// that recording adds little work to the program that shows the page (each
-// request is handled on its main thread, between the items benchmarks time).
+// at once and sent in order, in batches, so recording never slows the page.
 (function () {
   var page = document.documentElement.getAttribute('data-standin-page') || location.pathname;
-  var SEND_INTERVAL_MS = 100;
   var queue = [];
   var sending = false;
-  var timer = null;
 
   function send(batch, async) {
     var xhr = new XMLHttpRequest();
@@ -18,19 +14,11 @@
       xhr.onreadystatechange = function () {
         if (xhr.readyState === 4) {
           sending = false;
-          schedule();
+          flush();
         }
       };
     }
     xhr.send(JSON.stringify({ page: page, url: location.href, calls: batch }));
-  }
-
-  function schedule() {
-    if (timer !== null || queue.length === 0) return;
-    timer = setTimeout(function () {
-      timer = null;
-      flush();
-    }, SEND_INTERVAL_MS);
   }
 
   function flush() {
@@ -56,6 +44,6 @@
 
   window.standinRecord = function (name, args) {
     queue.push({ 'function': name, args: Array.prototype.slice.call(args), time: Date.now() });
-    schedule();
+    setTimeout(flush, 0);
   };
 })();
