@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
 
@@ -459,6 +460,12 @@ void TestClickwardenWindow::textsInEveryLanguage()
     translated.retranslateUi();
     translated.initSightLabels();
     QCoreApplication::removeTranslator(installed);
+    // At its size after a login, the table shows the sight buttons uncut.
+    translated.openListenPage(QStringLiteral("http://127.0.0.1:9"), QStringLiteral("1"));
+    auto *table = translated.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    const int buttonsWidth = table->cellWidget(1, 2)->sizeHint().width();
+    QVERIFY2(table->columnWidth(2) >= buttonsWidth,
+             qPrintable(QStringLiteral("%1 < %2").arg(table->columnWidth(2)).arg(buttonsWidth)));
     auto *help = translated.findChild<QLabel *>(QStringLiteral("label"));
     QVERIFY(help->text().contains(QLatin1String("<p")));
     if (code != QLatin1String("zh_cn"))

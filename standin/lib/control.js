@@ -7,13 +7,13 @@ const { readJson, sendJson } = require('./http');
 
 class Control {
   constructor(services) {
-    this.s = services; // { store, push, update, ports() }
+    this.s = services; // { store, push, update, assistant, ports() }
   }
 
   async handle(req, res, url) {
     const route = req.method + ' ' + url.pathname.slice('/_standin'.length);
     const q = url.searchParams;
-    const { store, push, update } = this.s;
+    const { store, push, update, assistant } = this.s;
     let body = {};
     if (req.method === 'POST') {
       try {
@@ -87,8 +87,14 @@ class Control {
               body.signature !== undefined ? Buffer.from(String(body.signature), 'base64') : undefined);
           }
           return sendJson(res, 200, update.status());
-        default:
+        default: {
+          const path = url.pathname.slice('/_standin'.length);
+          if (path === '/assistant' || path.startsWith('/assistant/')) {
+            const reply = await assistant.control(req.method, path, body);
+            return sendJson(res, reply.status, reply.json);
+          }
           return sendJson(res, 404, { error: 'unknown control path ' + route });
+        }
       }
     } catch (err) {
       return sendJson(res, 409, { error: String(err.message || err) });

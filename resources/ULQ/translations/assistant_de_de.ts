@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>触发值</source>
-        <translation>Auslösewert</translation>
+        <translation>Schwelle</translation>
     </message>
     <message>
         <source>选择瞄准器</source>

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source> 公布值 &gt; 预期值（前值）</source>
-        <translation> Publicado &gt; Previsto (Anterior)</translation>
+        <translation> Real &gt; Previsto (Ant.)</translation>
     </message>
     <message>
         <source> 公布值 &lt; 预期值（前值）</source>
-        <translation> Publicado &lt; Previsto (Anterior)</translation>
+        <translation> Real &lt; Previsto (Ant.)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;1.在疾点神手窗口，点击瞄准器，即可拖动瞄准器至点击目标位置&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;2.疾点神手将自动依次点击瞄准的位置1和位置2&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;3.如果您的交易平台只需一个步骤即可执行下单，那只需拖动一个瞄准器至点击目标位置即可&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
