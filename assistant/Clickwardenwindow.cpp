@@ -4,6 +4,7 @@
 #include "ChildPoswindow.h"
 #include "ClickwardenBridge.h"
 #include "ClickwardenLogic.h"
+#include "IconFont.h"
 #include "MouseInput.h"
 #include "ScriptLiteral.h"
 #include "WindowHitTest.h"
@@ -12,7 +13,6 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -151,14 +151,8 @@ void Clickwardenwindow::initWindow()
     for (QPushButton *button : {buttonHigher1, buttonHigher2, buttonLower1, buttonLower2})
         button->installEventFilter(this);
 
-    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/fontawesome-webfont.ttf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
-    if (!families.isEmpty()) {
-        QFont glyphs(families.first());
-        glyphs.setPointSize(10);
-        ui->PlaceButton_narrow->setFont(glyphs);
-        ui->PlaceButton_close->setFont(glyphs);
-    }
+    ui->PlaceButton_narrow->setFont(iconFont(10));
+    ui->PlaceButton_close->setFont(iconFont(10));
     ui->PlaceButton_close->setText(QString(QChar(0xf00d)));
     ui->PlaceButton_narrow->setText(QString(QChar(0xf068)));
 

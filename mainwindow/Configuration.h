@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsSlots.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -26,22 +28,6 @@ enum Part1Key {
 QStringList funcOrderPart1Keys();
 QStringList stateKeys();            // group "state", in the order of stateValues
 QStringList generalLanguageKeys();  // "timeZone_index", "dst_index"
-
-// Slots of funcOrderSettings.
-enum Slot {
-    SlotPopupPosition = 0,  // "0" none, "1" bottom left, "2" bottom right
-    SlotPopupTimeout = 1,   // seconds, "0" stays
-    SlotSound = 2,          // "0" News, "1" Band, "2" Notify, "3" none
-    SlotPopupMask = 3,      // popup category mask, hexadecimal text
-    SlotUnused = 4,
-    SlotCategoryOrder = 5,  // the nine category keys joined by "_"
-    SlotTickerAtStart = 6,
-    SlotSplitAtStart = 7,
-    SlotFilterBar = 8,
-    SlotSplitMode = 9,      // "1" docked left, "2" docked right, "3" floating
-    SlotCategoryMask = 10,  // live category mask, hexadecimal text
-    SlotCount = 11
-};
 
 // True when version is older than reference: three "."-separated decimal numbers compared in
 // order; a missing or non-numeric part reads as 0 (so an absent version is older than all).
