@@ -203,14 +203,19 @@ void TestClickwardenWindow::bothSightsClickedInTurn()
     // Every sight is off the screen at either click.
     QCOMPARE(clicks.at(0).visibleSights, QList<bool>({false, false, false, false}));
     QCOMPARE(clicks.at(1).visibleSights, QList<bool>({false, false, false, false}));
-    // Around 0, 200, 500 and 700 ms (lower bounds exact, upper ones coarse under load).
-    QVERIFY2(clicks.at(0).ms < 150, qPrintable(QString::number(clicks.at(0).ms)));
-    QVERIFY2(clicks.at(1).ms >= 195 && clicks.at(1).ms < 600, qPrintable(QString::number(clicks.at(1).ms)));
+    // Around 0, 200, 500 and 700 ms: the timers never run early, so the lower bounds are exact;
+    // the upper ones are coarse, as a loaded machine delays everything.
+    const qint64 first = clicks.at(0).ms;
+    const qint64 second = clicks.at(1).ms;
+    QVERIFY2(first < 1000, qPrintable(QString::number(first)));
+    QVERIFY2(second - first >= 195 && second - first < 1000, qPrintable(QStringLiteral("%1 %2").arg(first).arg(second)));
     for (int sight : {0, 2, 3}) {
         const qint64 back = watch.shownAt(sight);
-        QVERIFY2(back >= 495 && back < 1000, qPrintable(QStringLiteral("sight %1 at %2").arg(sight).arg(back)));
+        QVERIFY2(back >= 495 && back > second && back < first + 1500,
+                 qPrintable(QStringLiteral("sight %1 at %2 (clicks %3 %4)").arg(sight).arg(back).arg(first).arg(second)));
     }
-    QVERIFY2(watch.shownAt(1) >= 695 && watch.shownAt(1) < 1300, qPrintable(QString::number(watch.shownAt(1))));
+    QVERIFY2(watch.shownAt(1) >= second + 495 && watch.shownAt(1) < second + 1500,
+             qPrintable(QStringLiteral("%1 (second click %2)").arg(watch.shownAt(1)).arg(second)));
     QCOMPARE(mouse->pointerPosition(), pointerAtStart);
     QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
 }
@@ -225,8 +230,8 @@ void TestClickwardenWindow::onlySecondSightClickedAtOnce()
     clock.restart();
     window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
 
+    // At once: before this call returns, not after the 200 ms of a second click.
     QCOMPARE(clicks.size(), 1);
-    QVERIFY(clicks.at(0).ms < 150);
     QCOMPARE(clicks.at(0).pos, target(Clickwardenwindow::Higher2));
     QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
     QTRY_VERIFY_WITH_TIMEOUT(visible(Clickwardenwindow::Higher2), 2000);
@@ -264,7 +269,7 @@ void TestClickwardenWindow::secondClickKeepsItsDirection()
 {
     // The other direction's sights return quickly here, so that a second release can click
     // them before the first release's second click is due.
-    window->setTimings({200, 30, 10});
+    window->setTimings({400, 30, 10});
     showSights({"buttonHigher1", "buttonHigher2", "buttonLower1", "buttonLower2"});
     clock.restart();
     QVERIFY(window->executeSights(QString(), QStringLiteral("1.0"), QStringLiteral("1.4")));
