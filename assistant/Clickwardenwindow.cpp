@@ -373,6 +373,8 @@ bool Clickwardenwindow::executeSights(const QString &previous, const QString &fo
     const QPoint target = sightTarget(first->pos(), crosshairRight[higher ? Higher1 : Lower1]);
     onShowHideClicked(first);
     clickAt(target);
+    // Counted from the click, so it never comes back before the second click.
+    reshowLater(first);
     m_input->moveTo(pointer);
     m_input->sync();
     if (higher ? pendingHigher2 : pendingLower2) {
@@ -390,7 +392,8 @@ void Clickwardenwindow::onShowHideClicked(ChildPoswindow *sight)
         return;
     const bool higher = sight == sightHigher1;
     ChildPoswindow *second = higher ? sightHigher2 : sightLower2;
-    hideForClick(sight, true);
+    // Comes back once it has been clicked.
+    hideForClick(sight, false);
     if (second->isVisible()) {
         // Comes back after its own click.
         hideForClick(second, false);
@@ -432,8 +435,12 @@ void Clickwardenwindow::hideForClick(ChildPoswindow *sight, bool comesBack)
 {
     sight->hide();
     m_hiddenForClick.insert(sight);
-    if (!comesBack)
-        return;
+    if (comesBack)
+        reshowLater(sight);
+}
+
+void Clickwardenwindow::reshowLater(ChildPoswindow *sight)
+{
     schedule(m_timings.reshow, [this, sight] {
         if (m_hiddenForClick.remove(sight))
             sight->show();

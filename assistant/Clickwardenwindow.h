@@ -116,6 +116,7 @@ private:
     void clickSecondSight(bool higher);
     void clickAt(const QPoint &target);
     void hideForClick(ChildPoswindow *sight, bool comesBack);
+    void reshowLater(ChildPoswindow *sight);
     void schedule(int ms, std::function<void()> action);
     // Ends a running click sequence: no second click, no later re-show. With restoreSights the
     // sights hidden for it come back at once; otherwise they stay hidden.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QThread>
 #include <QTranslator>
 #include <QtTest>
 
@@ -96,6 +97,7 @@ private slots:
     void init();
     void cleanup();
     void bothSightsClickedInTurn();
+    void slowFirstClickKeepsSightOneAway();
     void onlySecondSightClickedAtOnce();
     void otherDirectionsSightsClickNothing();
     void closeMidSequenceBringsNoSightBack();
@@ -218,6 +220,21 @@ void TestClickwardenWindow::bothSightsClickedInTurn()
              qPrintable(QStringLiteral("%1 (second click %2)").arg(watch.shownAt(1)).arg(second)));
     QCOMPARE(mouse->pointerPosition(), pointerAtStart);
     QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
+}
+
+void TestClickwardenWindow::slowFirstClickKeepsSightOneAway()
+{
+    // A machine that stalls 400 ms in the first click: sight 1 must still be away at the second.
+    mouse->setOnLeftDown([this](const QPoint &pos) {
+        clicks.append({pos, clock.elapsed(), {visible(Clickwardenwindow::Higher1), visible(Clickwardenwindow::Higher2)}});
+        if (clicks.size() == 1)
+            QThread::msleep(400);
+    });
+    showSights({"buttonHigher1", "buttonHigher2"});
+    startWaitingFor(QStringLiteral("NFP"));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QString(), QStringLiteral("1.5%")));
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 2, 3000);
+    QCOMPARE(clicks.at(1).visibleSights, QList<bool>({false, false}));
 }
 
 void TestClickwardenWindow::onlySecondSightClickedAtOnce()
