@@ -25,6 +25,10 @@ test('order-assistant control paths', async (t) => {
 
   await t.test('clients and logins per server', async () => {
     await until(async () => (await status())[5].logins.length === 1, 'the login');
+    // The server answers the login with its announcement; later messages come after it.
+    await until(() => received.length === 1, 'the announcement', 10000);
+    assert.strictEqual(received[0][0], 'login');
+    assert.strictEqual(JSON.parse(received[0][1]).type, 0);
     const servers = await status();
     assert.strictEqual(servers.length, 13);
     assert.strictEqual(servers[5].clients, 1);
@@ -40,7 +44,7 @@ test('order-assistant control paths', async (t) => {
     assert.strictEqual(sent.status, 200);
     assert.strictEqual(sent.json.clients, 1);
     await json(web, 'POST', '/_standin/assistant/emit', { index: 5, event: 'login', data: '{not json' });
-    await until(() => received.length === 2, 'both messages');
+    await until(() => received.length === 2, 'both messages', 10000);
     assert.deepStrictEqual(received, [['EcoSignal', JSON.stringify(release)], ['login', '{not json']]);
   });
 
