@@ -1,5 +1,6 @@
 #include "XTestMouseInput.h"
 
+#include <QCursor>
 #include <QDebug>
 #include <QGuiApplication>
 
@@ -97,6 +98,11 @@ void XTestMouseInput::leftUp()
 
 void XTestMouseInput::sync()
 {
-    if (m_display)
-        XSync(m_display, False);
+    if (!m_display)
+        return;
+    // Asking Qt for the pointer is a round trip on the application's own X connection, which
+    // carries out its earlier requests first: a window just hidden is then off the screen before
+    // anything this connection sends next.
+    QCursor::pos();
+    XSync(m_display, False);
 }

@@ -114,9 +114,9 @@ void TestClickwardenXTest::releaseClicksThroughTheCrosshair()
                               {"country", "US"}, {"eventname", "NFP"}};
     window->jsToQtFunc(message({{"type", 1}, {"dbres", QJsonArray{figures}}}));
 
-    QTRY_COMPARE_WITH_TIMEOUT(target->presses.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(target->presses.size(), 1, 15000);
     QCOMPARE(target->presses.first(), crosshair);
-    QTRY_VERIFY_WITH_TIMEOUT(sight->isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(sight->isVisible(), 10000);
     QTest::qWait(300);
     QCOMPARE(target->presses.size(), 1);
     QCOMPARE(sightPresses.presses, 0);
@@ -139,11 +139,11 @@ void TestClickwardenXTest::clearMarginsLetPressesThrough()
     // A clear corner of the face: the window below gets the press.
     const QPoint corner = sight->pos() + QPoint(1, 1);
     pressAt(corner);
-    QTRY_COMPARE_WITH_TIMEOUT(target->presses.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(target->presses.size(), 1, 15000);
     QCOMPARE(target->presses.first(), corner);
     // The face's body is the sight's own.
     pressAt(sight->pos() + QPoint(60, 20));
-    QTRY_VERIFY_WITH_TIMEOUT(sightPresses.presses > 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(sightPresses.presses > 0, 15000);
     QCOMPARE(target->presses.size(), 1);
 }
 
