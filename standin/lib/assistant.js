@@ -47,7 +47,7 @@ class AssistantServers {
 
   async start(ports) {
     for (let i = 0; i < this.count; i++) {
-      this.servers.push({ port: ports[i], server: null, io: null });
+      this.servers.push({ port: ports[i], server: null, io: null, connections: null });
       await this.startOne(i);
     }
     return this.ports;
@@ -57,6 +57,13 @@ class AssistantServers {
     const entry = this.servers[index];
     if (entry.server) return entry.port;
     const server = http.createServer((req, res) => { res.writeHead(404); res.end(); });
+    // Every raw connection, upgraded ones and half-done upgrades included, so that a stop can
+    // drop them all: server.close() waits for each one.
+    const connections = new Set();
+    server.on('connection', (c) => {
+      connections.add(c);
+      c.on('close', () => connections.delete(c));
+    });
     const io = socketio(server, { serveClient: false });
     io.on('connection', (socket) => {
       socket.on('login', (data) => {
@@ -67,6 +74,7 @@ class AssistantServers {
     entry.port = await listen(server, entry.port);
     entry.server = server;
     entry.io = io;
+    entry.connections = connections;
     return entry.port;
   }
 
@@ -78,7 +86,7 @@ class AssistantServers {
     // Drop the transports as a server that went away would; a socket.io
     // "disconnect" would tell the clients not to come back.
     entry.io.engine.close();
-    if (server.closeAllConnections) server.closeAllConnections();
+    for (const c of entry.connections) c.destroy();
     entry.io = null;
     await close(server);
   }
