@@ -1,0 +1,7 @@
+#include "AccountPageBridge.h"
+
+AccountPageBridge::AccountPageBridge(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("UserAccountWindow"));
+}
