@@ -250,7 +250,19 @@ void TestAccountWindow::startButton()
 
 void TestAccountWindow::bridgeOnNewsPage()
 {
+    standin.clearPageCalls();
     window->openInMode(1);
+    // What the page's own script saw while it loaded.
+    const QJsonArray probes = standin.waitForPageCalls(1, QStringLiteral("/trigger/order"), QStringLiteral("bridgeProbe"), 20000);
+    QVERIFY(!probes.isEmpty());
+    const QJsonArray seen = probes.last().toObject().value(QStringLiteral("args")).toArray();
+    QCOMPARE(seen.at(0).toString(), QStringLiteral("object"));
+    const QStringList names = seen.at(1).toString().split(QLatin1Char(','));
+    QVERIFY2(names.contains(QStringLiteral("btnStartClickwarden")), qPrintable(seen.at(1).toString()));
+    for (const QString &name : names)
+        QVERIFY2(!name.contains(QLatin1String("Clicked")) && !name.startsWith(QLatin1String("show"))
+                     && name != QLatin1String("hide") && name != QLatin1String("close"),
+                 qPrintable(name));
     QVERIFY(!waitForLoad(QStringLiteral("/trigger/order")).isEmpty());
     QCOMPARE(js(QStringLiteral("typeof UserAccountWindow")), QStringLiteral("object"));
     QCOMPARE(js(QStringLiteral("typeof UserAccountWindow.btnStartClickwarden.connect")), QStringLiteral("function"));
@@ -269,9 +281,13 @@ void TestAccountWindow::bridgeOnNewsPage()
 
 void TestAccountWindow::bridgeAbsentOnOtherOrigin()
 {
-    QSignalSpy finished(window->ui->webView_intro, &QWebView::loadFinished);
-    window->ui->webView_intro->load(QUrl(standin.accountBaseUrl() + QStringLiteral("/")));
-    QVERIFY(finished.wait(20000));
+    window->openInMode(2);
+    QVERIFY(!waitForLoad(QStringLiteral("/trigger/index")).isEmpty());
+    // The page's link to the account server's partner page, followed in the view.
+    js(QStringLiteral("location.href = document.getElementById('link-account').href;"));
+    const QJsonArray probes = standin.waitForPageCalls(1, QStringLiteral("/partner"), QStringLiteral("bridgeProbe"), 20000);
+    QVERIFY(!probes.isEmpty());
+    QCOMPARE(probes.last().toObject().value(QStringLiteral("args")).toArray().at(0).toString(), QStringLiteral("undefined"));
     QCOMPARE(js(QStringLiteral("typeof UserAccountWindow")), QStringLiteral("undefined"));
 }
 
