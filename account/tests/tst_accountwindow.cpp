@@ -2,6 +2,7 @@
 // entries and the start button, what its pages may reach, the product page per language and the
 // language switch.
 #include "Globals.h"
+#include "ServiceAddresses.h"
 #include "StandinService.h"
 #include "UserAccountWindow.h"
 #include "ui_UserAccountWindow.h"
@@ -330,7 +331,7 @@ void TestAccountWindow::productPagePerLanguage()
     useLanguage(QStringLiteral("0"), QStringLiteral("zh_cn"));
     QCOMPARE(browser.opened.size(), 1);
     QCOMPARE(browser.opened.first().path(), file);
-    QVERIFY(browser.opened.first().toString().startsWith(QStringLiteral("http://127.0.0.1:18080/")));
+    QVERIFY(browser.opened.first().toString().startsWith(ServiceAddresses::productSite() + QLatin1Char('/')));
 }
 
 void TestAccountWindow::languageSwitchLoadsIntroPage()
