@@ -12,4 +12,8 @@ public:
 
 signals:
     void btnStartClickwarden();
+
+protected:
+    // Pages reach QObject's own deleteLater(); the object lives as long as the window.
+    bool event(QEvent *event) override;
 };

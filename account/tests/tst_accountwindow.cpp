@@ -258,22 +258,26 @@ void TestAccountWindow::bridgeOnNewsPage()
     QVERIFY(!probes.isEmpty());
     const QJsonArray seen = probes.last().toObject().value(QStringLiteral("args")).toArray();
     QCOMPARE(seen.at(0).toString(), QStringLiteral("object"));
-    const QStringList names = seen.at(1).toString().split(QLatin1Char(','));
-    QVERIFY2(names.contains(QStringLiteral("btnStartClickwarden")), qPrintable(seen.at(1).toString()));
-    for (const QString &name : names)
-        QVERIFY2(!name.contains(QLatin1String("Clicked")) && !name.startsWith(QLatin1String("show"))
-                     && name != QLatin1String("hide") && name != QLatin1String("close"),
-                 qPrintable(name));
+    // Its one member of its own is the start signal; the rest is what every object carries.
+    QCOMPARE(seen.at(1).toString(), QStringLiteral("btnStartClickwarden(),deleteLater(),destroyed(),"
+                                                   "destroyed(QObject*),objectName,objectNameChanged(QString)"));
     QVERIFY(!waitForLoad(QStringLiteral("/trigger/order")).isEmpty());
     QCOMPARE(js(QStringLiteral("typeof UserAccountWindow")), QStringLiteral("object"));
     QCOMPARE(js(QStringLiteral("typeof UserAccountWindow.btnStartClickwarden.connect")), QStringLiteral("function"));
     // Nothing of the window itself is reachable.
     for (const char *member : {"hide", "close", "showMinimized", "setWindowTitle", "onNavigatorClicked",
                                "initIntroPage", "addObjectToJs", "onBtnUrlClicked", "widgetClickded",
-                               "onBtnMinClicked", "deleteLater"})
+                               "onBtnMinClicked"})
         QVERIFY2(js(QStringLiteral("typeof UserAccountWindow.") + QLatin1String(member)) == QLatin1String("undefined"), member);
     QCOMPARE(js(QStringLiteral("try { UserAccountWindow.hide(); 'called' } catch (e) { 'failed' }")), QStringLiteral("failed"));
     QVERIFY(window->isVisible());
+    // A page's deleteLater() leaves the object in place for the next page.
+    js(QStringLiteral("UserAccountWindow['deleteLater()']();"));
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window->ui->webView_intro->reload();
+    QVERIFY(!waitForLoad(QStringLiteral("/trigger/order")).isEmpty());
+    QCOMPARE(js(QStringLiteral("typeof UserAccountWindow.btnStartClickwarden.connect")), QStringLiteral("function"));
     // A page may follow the start.
     js(QStringLiteral("window.startSeen = 0; UserAccountWindow.btnStartClickwarden.connect(function () { window.startSeen++; });"));
     QTest::mousePress(entry("button_StartClickwarden"), Qt::LeftButton);
