@@ -255,7 +255,7 @@ void MainWindow::init()
 
     setupPlatformUi();
 
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < Configuration::SlotCount; ++i)
         funcOrderSettings << QString();
 
     readConfigs();

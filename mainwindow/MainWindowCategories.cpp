@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "Globals.h"
+#include "SettingsSlots.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
 #include "ui_MainWindow.h"
@@ -48,7 +49,7 @@ void MainWindow::webView_newsFeedShow()
     resetViewsAndButtons();
     if (wasNewsFeed)
         filterBarShown = !filterBarShown;
-    else if (funcOrderSettings.value(8).toInt() != 0)
+    else if (funcOrderSettings.value(Configuration::SlotFilterBar).toInt() != 0)
         filterBarShown = true;
 
     const QString look = QStringLiteral(
