@@ -73,6 +73,10 @@ public:
     bool setInstaller(const QByteArray &installer, const QByteArray &signature);
     QJsonObject updateStatus();
 
+    // The next `times` requests of the page `path` (e.g. "/wicket") are answered by a redirect
+    // to `to`; times 0 ends it. "/leave?how=refresh|form&to=..." is a page that leaves by itself.
+    bool redirect(const QString &path, const QString &to, int times = 1);
+
     // Forgets recorded calls, requests and pushed items; the update server back to "equal".
     bool reset();
 
