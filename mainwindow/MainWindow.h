@@ -29,6 +29,7 @@ class Miniwindow;
 class NetworkCookie;
 class NewsFeedExpandWidget;
 class NewsFeedWidget;
+class NewsPageKeeper;
 class PopupThread;
 class PostWindow;
 class SoftNewVersionIntroWindow;
@@ -321,6 +322,11 @@ private:
     ListenThread *listenThread = nullptr;
     PopupThread *popupThread = nullptr;
     QLocalSocket *popupSocket = nullptr;
+
+    // Page calls to the views that receive pushed news go through these.
+    NewsPageKeeper *livePage = nullptr;
+    NewsPageKeeper *miniLivePage = nullptr;
+    NewsPageKeeper *calendarPage = nullptr;
 
     MainWindowBridge *bridge = nullptr;
     QVector<ConnectionRecord> connections;

@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
+#include "NewsPageKeeper.h"
 #include "ui_MainWindow.h"
 
 #include <QWebFrame>
@@ -34,7 +35,7 @@ void MainWindow::resetViewsAndButtons()
     ui->widget1_2->hide();
     ui->widget_newsFeed->hide();
     ui->button2_newsFeed->setText(tr("订阅 ▼"));
-    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(QStringLiteral("guanggaoshow()"));
+    livePage->evaluate(QStringLiteral("guanggaoshow()"));
     onResizeRefreshCounterTimeout();
 }
 

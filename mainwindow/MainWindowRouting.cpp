@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "LocalSockets.h"
 #include "Miniwindow.h"
+#include "NewsPageKeeper.h"
 #include "NewsRouting.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
@@ -37,9 +38,9 @@ void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QStr
     if (!route.category)
         return;
     if (!route.calendarScript.isEmpty())
-        ui->webView_caijingrili->page()->mainFrame()->evaluateJavaScript(route.calendarScript);
-    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.liveScript);
-    miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.miniScript);
+        calendarPage->evaluate(route.calendarScript);
+    livePage->evaluate(route.liveScript);
+    miniLivePage->evaluate(route.miniScript);
     if (route.deliver)
         popjson(newsResource, newsContent, newsImportance);
 }

@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "Miniwindow.h"
 #include "NetworkCookie.h"
+#include "NewsPageKeeper.h"
 #include "PageOrigin.h"
 #include "ServiceAddresses.h"
 #include "ToolBarWindow.h"
@@ -45,15 +46,14 @@ void MainWindow::onWebView_contentBindJs()
 
 void MainWindow::onWebView_kuaixunzhiboNeedEvaluateJs(bool ok)
 {
-    QWebFrame *live = ui->webView_kuaixunzhibo->page()->mainFrame();
     if (ok && (currentPage == 100 || currentPage == 109)) {
         ui->webView_loading->hide();
         ui->webView_kuaixunzhibo->show();
     }
     if (currentPage == 100)
-        live->evaluateJavaScript(QStringLiteral("guanggaoshow()"));
+        livePage->evaluate(QStringLiteral("guanggaoshow()"));
     else if (currentPage >= 101 && currentPage <= 109)
-        live->evaluateJavaScript(QStringLiteral("guanggaohide()"));
+        livePage->evaluate(QStringLiteral("guanggaohide()"));
     if (liveFirstLoad) {
         ui->webView_2->load(QUrl(newsServerBaseUrl + QStringLiteral("/Index/gg") + languageQuery));
         miniWindow->ui->webView_kuaixunzhibo->load(
@@ -102,9 +102,8 @@ void MainWindow::onMiniWebviewLoadFinished(bool ok)
 
 void MainWindow::onWebViewShowStateChanged()
 {
-    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
-        currentPage == 100 || currentPage == 2 ? QStringLiteral("guanggaoshow()")
-                                               : QStringLiteral("guanggaohide()"));
+    livePage->evaluate(currentPage == 100 || currentPage == 2 ? QStringLiteral("guanggaoshow()")
+                                                              : QStringLiteral("guanggaohide()"));
 }
 
 void MainWindow::onWidget3WebviewLinkClicked(QUrl url)
