@@ -18,6 +18,7 @@
 #include "Miniwindow.h"
 #include "NetworkCookie.h"
 #include "NewsPageKeeper.h"
+#include "NewsSoundPlayer.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
 #include "PageOrigin.h"
@@ -240,6 +241,8 @@ void MainWindow::init()
                                       pageAt("/Ecrilicalendar/smallindex"));
     miniLivePage = new NewsPageKeeper(miniWindow->ui->webView_kuaixunzhibo, QStringLiteral("split-view live view"),
                                       pageAt("/minipage"));
+
+    newsSounds = new NewsSoundPlayer(this);
 
     miniSplitThread = new MiniSplitThread;
     miniSplitThread->ownWindow = miniWindow->winId();

@@ -30,6 +30,7 @@ class NetworkCookie;
 class NewsFeedExpandWidget;
 class NewsFeedWidget;
 class NewsPageKeeper;
+class NewsSoundPlayer;
 class PopupThread;
 class PostWindow;
 class SoftNewVersionIntroWindow;
@@ -327,6 +328,8 @@ private:
     NewsPageKeeper *livePage = nullptr;
     NewsPageKeeper *miniLivePage = nullptr;
     NewsPageKeeper *calendarPage = nullptr;
+
+    NewsSoundPlayer *newsSounds = nullptr;
 
     MainWindowBridge *bridge = nullptr;
     QVector<ConnectionRecord> connections;

@@ -5,6 +5,7 @@
 #include "LocalSockets.h"
 #include "Miniwindow.h"
 #include "NewsPageKeeper.h"
+#include "NewsSoundPlayer.h"
 #include "NewsRouting.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
@@ -12,23 +13,8 @@
 
 #include <QDebug>
 #include <QLocalSocket>
-#include <QSound>
 #include <QWebFrame>
 #include <QWebView>
-
-// The sounds are linked into this static library: their resource file must be registered.
-static bool registerSoundResources()
-{
-    Q_INIT_RESOURCE(sounds);
-    return true;
-}
-
-static void playNewsSound(const QString &resource)
-{
-    static const bool registered = registerSoundResources();
-    Q_UNUSED(registered)
-    QSound::play(QStringLiteral("qrc") + resource);
-}
 
 void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QString newsSubscribe,
                                  QString newsImportance)
@@ -59,7 +45,7 @@ void MainWindow::popjson(QString newsType, QString pjson, QString p_index)
     const NewsRouting::Delivery delivery = NewsRouting::planDelivery(newsType, pjson, p_index, state);
 
     if (!delivery.sound.isEmpty())
-        playNewsSound(delivery.sound);
+        newsSounds->play(delivery.sound);
     ++toolBarWindow->arrivalCount;
     toolBarWindow->updateTableWithNewMessage(delivery.tickerText, delivery.tickerOnTop);
     if (delivery.popupMessage.isEmpty())
