@@ -19,6 +19,7 @@
 #include "NetworkCookie.h"
 #include "NewsPageKeeper.h"
 #include "NewsSoundPlayer.h"
+#include "WebMemoryRelease.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
 #include "PageOrigin.h"
@@ -243,6 +244,7 @@ void MainWindow::init()
                                       pageAt("/minipage"));
 
     newsSounds = new NewsSoundPlayer(this);
+    webMemoryRelease = new WebMemoryRelease(this);
 
     miniSplitThread = new MiniSplitThread;
     miniSplitThread->ownWindow = miniWindow->winId();

@@ -31,6 +31,7 @@ class NewsFeedExpandWidget;
 class NewsFeedWidget;
 class NewsPageKeeper;
 class NewsSoundPlayer;
+class WebMemoryRelease;
 class PopupThread;
 class PostWindow;
 class SoftNewVersionIntroWindow;
@@ -330,6 +331,7 @@ private:
     NewsPageKeeper *calendarPage = nullptr;
 
     NewsSoundPlayer *newsSounds = nullptr;
+    WebMemoryRelease *webMemoryRelease = nullptr;
 
     MainWindowBridge *bridge = nullptr;
     QVector<ConnectionRecord> connections;

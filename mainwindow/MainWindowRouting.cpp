@@ -6,6 +6,7 @@
 #include "Miniwindow.h"
 #include "NewsPageKeeper.h"
 #include "NewsSoundPlayer.h"
+#include "WebMemoryRelease.h"
 #include "NewsRouting.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
@@ -27,6 +28,7 @@ void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QStr
         calendarPage->evaluate(route.calendarScript);
     livePage->evaluate(route.liveScript);
     miniLivePage->evaluate(route.miniScript);
+    webMemoryRelease->itemRouted();
     if (route.deliver)
         popjson(newsResource, newsContent, newsImportance);
 }
