@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsSlots.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -27,25 +29,15 @@ QStringList funcOrderPart1Keys();
 QStringList stateKeys();            // group "state", in the order of stateValues
 QStringList generalLanguageKeys();  // "timeZone_index", "dst_index"
 
-// Slots of funcOrderSettings.
-enum Slot {
-    SlotPopupPosition = 0,  // "0" none, "1" bottom left, "2" bottom right
-    SlotPopupTimeout = 1,   // seconds, "0" stays
-    SlotSound = 2,          // "0" News, "1" Band, "2" Notify, "3" none
-    SlotPopupMask = 3,      // popup category mask, hexadecimal text
-    SlotUnused = 4,
-    SlotCategoryOrder = 5,  // the nine category keys joined by "_"
-    SlotTickerAtStart = 6,
-    SlotSplitAtStart = 7,
-    SlotFilterBar = 8,
-    SlotSplitMode = 9,      // "1" docked left, "2" docked right, "3" floating
-    SlotCategoryMask = 10,  // live category mask, hexadecimal text
-    SlotCount = 11
-};
-
 // True when version is older than reference: three "."-separated decimal numbers compared in
 // order; a missing or non-numeric part reads as 0 (so an absent version is older than all).
 bool isVersionOlder(const QString &version, const QString &reference);
+
+// The version the start-up resets key on: the newer of the version of the last statistics call
+// (group "version", key "value") and the version whose resets were last applied (key
+// "resetsApplied", written by every load). So the resets run once per new version, also when
+// the statistics call never happens.
+QString versionForResets(const QString &statisticsVersion, const QString &resetsApplied);
 
 // Offsets of the 33 zones from UTC+8 in hours, and of daylight saving off/on.
 const QVector<double> &timeZoneOffsets();
@@ -73,7 +65,8 @@ bool tickerAtStart(const QStringList &funcOrderPart1Values);
 bool splitAtStart(const QStringList &funcOrderPart1Values);
 
 // The whole load: reads the groups, completes them, writes back "funcorder_part1",
-// "popupNewsFeed" and "general_language" (the live category mask stays unwritten).
+// "popupNewsFeed" and "general_language" (the live category mask stays unwritten), and records
+// that this version's resets were applied.
 struct Loaded
 {
     QStringList stateValues;

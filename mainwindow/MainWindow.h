@@ -18,6 +18,7 @@ class QWebView;
 
 class Clickwardenwindow;
 class CloseVerifyWindow;
+class CompanionKeeper;
 class ContentWidget;
 class CustomSetFuncOrderFormWindow;
 class ListenThread;
@@ -66,6 +67,10 @@ public:
         bool made;
     };
     const QVector<ConnectionRecord> &connectionRecords() const { return connections; }
+
+    // False when another instance already answered on the main program's local socket: this
+    // one then ends as soon as the event loop runs, and starts nothing.
+    bool runsAsOnlyInstance() const { return servesLocalSocket; }
 
     // The object pages of the news web server get as "Qtconnectjs".
     MainWindowBridge *pageBridge() const { return bridge; }
@@ -193,6 +198,7 @@ private slots:
     void hideMini();
 
     // Companion programs.
+    void onInstallPassStarted();
     void onPopupProgramNeedsRestart();
 
 public slots:
@@ -216,6 +222,7 @@ public slots:
 
 private:
     friend class TestMainWindow;
+    friend class TestSections;
 
     void init();
     void initConnections();
@@ -233,7 +240,7 @@ private:
     // Saves what a quit keeps: the "dyue" cookie and whether the ticker was shown.
     void saveQuitState();
     // Opens a section's page in the other-page view.
-    void openOtherPageSection(const QString &url, QPushButton *button, bool withTimeZoneCookie);
+    void openOtherPageSection(const QUrl &url, QPushButton *button, bool withTimeZoneCookie);
     HitArea hitTest(const QPoint &windowPos, QWidget *child) const;
 
     Ui::MainWindow *ui;
@@ -245,6 +252,7 @@ private:
     bool savedPopupsOn = true;
     bool miniMode = false;
     bool liveFirstLoad = true;
+    bool statisticsSent = false;
     bool toolBarShown = false;
     bool savedToolBarShown = false;
     bool splitAtStart = false;
@@ -323,7 +331,9 @@ private:
     LocalSocketServer *localSocketServer = nullptr;
     ListenThread *listenThread = nullptr;
     PopupThread *popupThread = nullptr;
+    CompanionKeeper *companions = nullptr;
     QLocalSocket *popupSocket = nullptr;
+    bool servesLocalSocket = false;
 
     // Page calls to the views that receive pushed news go through these.
     NewsPageKeeper *livePage = nullptr;

@@ -2,16 +2,18 @@
 #include "MainWindow.h"
 
 #include "Globals.h"
+#include "LivePageLoad.h"
 #include "Log.h"
+#include "MachineIdentity.h"
 #include "Miniwindow.h"
 #include "NetworkCookie.h"
 #include "NewsPageKeeper.h"
-#include "PageOrigin.h"
-#include "ServiceAddresses.h"
+#include "NewsServerPages.h"
+#include "Settings.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
-#include "ui_Miniwindow.h"
 
+#include <QDebug>
 #include <QDesktopServices>
 #include <QNetworkCookie>
 #include <QPushButton>
@@ -46,21 +48,51 @@ void MainWindow::onWebView_contentBindJs()
 
 void MainWindow::onWebView_kuaixunzhiboNeedEvaluateJs(bool ok)
 {
-    if (ok && (currentPage == 100 || currentPage == 109)) {
+    // A load that ended on another origin is no load of the live page: its page is being
+    // loaded again, and nothing here may reach the other page.
+    const bool onLivePage = livePage->showsNewsServerPage();
+    LivePageLoad::Input input;
+    input.ok = ok && onLivePage;
+    input.currentPage = currentPage;
+    input.firstLoad = liveFirstLoad;
+    input.statisticsSent = statisticsSent;
+    input.storedVersion = versionValues.value(0);
+    input.userId = userId;
+    const LivePageLoad::Plan plan = LivePageLoad::plan(input);
+
+    if (plan.showLiveView) {
         ui->webView_loading->hide();
         ui->webView_kuaixunzhibo->show();
     }
-    if (currentPage == 100)
-        livePage->evaluate(QStringLiteral("guanggaoshow()"));
-    else if (currentPage >= 101 && currentPage <= 109)
-        livePage->evaluate(QStringLiteral("guanggaohide()"));
-    if (liveFirstLoad) {
-        ui->webView_2->load(QUrl(newsServerBaseUrl + QStringLiteral("/Index/gg") + languageQuery));
-        miniWindow->ui->webView_kuaixunzhibo->load(
-            QUrl(newsServerBaseUrl + QStringLiteral("/minipage") + languageQuery));
+    if (!plan.bannerScript.isEmpty())
+        livePage->evaluate(plan.bannerScript);
+    if (plan.firstLoadWork) {
+        ui->webView_2->load(NewsServerPages::pageUrl(QStringLiteral("/Index/gg")));
+        miniWindow->loadLivePage(NewsServerPages::pageUrl(QStringLiteral("/minipage")));
         liveFirstLoad = false;
+        qDebug().noquote() << QStringLiteral("unique identifier:") + machineIdentifier(SystemMachineIdentity());
+    }
+    if (plan.statisticsCall) {
+        livePage->evaluate(
+            LivePageLoad::statisticsScript(machineIdentifier(SystemMachineIdentity()), programVersion));
+        writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("version"), {QStringLiteral("value")},
+                      {programVersion});
+        statisticsSent = true;
+    }
+    webViewNewsFilter_kuaixunzhibo();
+    if (!plan.subscribeScript.isEmpty()) {
+        qDebug() << "onWebView_kuaixunzhiboNeedEvaluateJs : evaluateJavaScript Givesubscribe";
+        livePage->evaluate(plan.subscribeScript);
     }
     saveCookies(QStringLiteral("webview_kuaixunzhibo"), liveCookieJar->getAllCookies());
+
+    if (!onLivePage)
+        return;
+    const QStringList backlog = LivePageLoad::tickerSeedParts(livePage->evaluate(QStringLiteral("get_news_data();")));
+    for (const QString &part : backlog) {
+        ++toolBarWindow->arrivalCount;
+        toolBarWindow->updateTableWithNewMessage(part, false);
+    }
 }
 
 void MainWindow::onWebView_caijingriliNeedEvaluateJs(bool ok)
@@ -86,6 +118,9 @@ void MainWindow::onWebView_othNeedEvaluateJs(bool ok)
         ui->webView_loading->hide();
         ui->webView_oth->show();
     }
+    const QString viewName = NewsServerPages::otherPageCookieName(ui->webView_oth->url(), userEmail);
+    if (!viewName.isEmpty())
+        saveCookies(viewName, otherPageCookieJar->getAllCookies());
 }
 
 void MainWindow::onWebView_cnzzNeedEvaluateJs(bool ok)
@@ -97,6 +132,12 @@ void MainWindow::onWebView_cnzzNeedEvaluateJs(bool ok)
 void MainWindow::onMiniWebviewLoadFinished(bool ok)
 {
     Q_UNUSED(ok)
+    const QUrl calendarUrl = NewsServerPages::pageUrl(QStringLiteral("/Ecrilicalendar/smallindex"));
+    if (ui->webView_caijingrili->url() != calendarUrl)
+        ui->webView_caijingrili->load(calendarUrl);
+    miniWindow->ensureCalendarAndQuotesPages(NewsServerPages::pageUrl(QStringLiteral("/app/minicalendar")),
+                                             NewsServerPages::pageUrl(QStringLiteral("/app/miniquotation")));
+    webViewNewsFilter_kuaixunzhibo();
     saveCookies(QStringLiteral("webview_mini"), miniLiveCookieJar->getAllCookies());
 }
 
@@ -108,27 +149,29 @@ void MainWindow::onWebViewShowStateChanged()
 
 void MainWindow::onWidget3WebviewLinkClicked(QUrl url)
 {
-    const QUrl liveUrl = ui->webView_kuaixunzhibo->url();
-    if (url.host(QUrl::FullyDecoded) == liveUrl.host(QUrl::FullyDecoded)) {
+    switch (NewsServerPages::linkTarget(url, ui->webView_kuaixunzhibo->url())) {
+    case NewsServerPages::LinkTarget::OtherPageView:
         ui->webView_oth->load(url);
-        return;
-    }
-    // Only web links go to the system browser; other schemes could start local programs.
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        break;
+    case NewsServerPages::LinkTarget::SystemBrowser:
         QDesktopServices::openUrl(url);
+        break;
+    case NewsServerPages::LinkTarget::Dropped:
+        qWarning().noquote() << "link not opened:" << url.toDisplayString();
+        break;
+    }
 }
 
-void MainWindow::openOtherPageSection(const QString &url, QPushButton *button, bool withTimeZoneCookie)
+void MainWindow::openOtherPageSection(const QUrl &url, QPushButton *button, bool withTimeZoneCookie)
 {
-    otherPageUrl = url;
+    otherPageUrl = url.toString();
     currentViewName = QStringLiteral("webView_oth");
     resetViewsAndButtons();
     button->setStyleSheet(sectionButtonSelectedStyle);
     if (withTimeZoneCookie)
         otherPageCookieJar->setCookies({QNetworkCookie(QByteArrayLiteral("setLanguage"), timeZoneString.toUtf8())},
-                                       QUrl(url));
-    ui->webView_oth->load(QUrl(url));
+                                       url);
+    ui->webView_oth->load(url);
     ui->webView_oth->page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
     currentPage = 4;
     ui->widget1_2->hide();
@@ -137,27 +180,27 @@ void MainWindow::openOtherPageSection(const QString &url, QPushButton *button, b
 
 void MainWindow::onBtnHangYeBaoDaoClick()
 {
-    openOtherPageSection(newsServerBaseUrl + QStringLiteral("/Industry") + languageQuery, ui->button2_hangyebaodao, true);
+    openOtherPageSection(NewsServerPages::pageUrl(QStringLiteral("/Industry")), ui->button2_hangyebaodao, true);
 }
 
 void MainWindow::onBtnMeiRiFenXiClick()
 {
-    openOtherPageSection(newsServerBaseUrl + QStringLiteral("/Article") + languageQuery, ui->button2_meirifenxi, true);
+    openOtherPageSection(NewsServerPages::pageUrl(QStringLiteral("/Article")), ui->button2_meirifenxi, true);
 }
 
 void MainWindow::onBtnMeiRiTouTiaoClick()
 {
-    openOtherPageSection(newsServerBaseUrl + QStringLiteral("/Index") + languageQuery, ui->button2_meiritoutiao, true);
+    openOtherPageSection(NewsServerPages::pageUrl(QStringLiteral("/Index")), ui->button2_meiritoutiao, true);
 }
 
 void MainWindow::onBtnHangQingZhongXinClick()
 {
-    openOtherPageSection(newsServerBaseUrl + QStringLiteral("/hangqing") + languageQuery, ui->button3_hangqingzhongxin, true);
+    openOtherPageSection(NewsServerPages::pageUrl(QStringLiteral("/hangqing")), ui->button3_hangqingzhongxin, true);
 }
 
 void MainWindow::onBtnAboutUsClicked()
 {
-    openOtherPageSection(newsServerBaseUrl + QStringLiteral("/aboutus") + languageQuery, ui->button2_aboutus, true);
+    openOtherPageSection(NewsServerPages::pageUrl(QStringLiteral("/aboutus")), ui->button2_aboutus, true);
 }
 
 void MainWindow::onBtnSubmissionClicked()
@@ -166,26 +209,22 @@ void MainWindow::onBtnSubmissionClicked()
         onBtnLoginInClicked();
         return;
     }
-    if (isExpert == 1) {
-        openOtherPageSection(ServiceAddresses::contributionServer() + QStringLiteral("/submission/contribute") + languageQuery,
-                             ui->button2_submission, true);
-    } else {
-        openOtherPageSection(newsServerBaseUrl + QStringLiteral("/aboutus/professional?username=")
-                                 + QString::fromLatin1(QUrl::toPercentEncoding(userName)) + languageQueryAmp,
-                             ui->button2_submission, false);
-    }
+    if (isExpert == 1)
+        openOtherPageSection(NewsServerPages::contributionUrl(), ui->button2_submission, true);
+    else
+        openOtherPageSection(NewsServerPages::professionalUrl(userName), ui->button2_submission, false);
 }
 
 void MainWindow::onBtnCaiJingRiLiClick()
 {
-    const QString url = newsServerBaseUrl + QStringLiteral("/Ecrilicalendar/smallindex") + languageQuery;
-    otherPageUrl = url;
+    const QUrl url = NewsServerPages::pageUrl(QStringLiteral("/Ecrilicalendar/smallindex"));
+    otherPageUrl = url.toString();
     currentViewName = QStringLiteral("webView_caijingrili");
     resetViewsAndButtons();
     ui->button2_caijingrili->setStyleSheet(sectionButtonSelectedStyle);
     currentPage = 1;
-    if (ui->webView_caijingrili->url().toString() != url) {
-        ui->webView_caijingrili->load(QUrl(url));
+    if (ui->webView_caijingrili->url() != url) {
+        ui->webView_caijingrili->load(url);
         ui->webView_loading->show();
     } else {
         ui->webView_caijingrili->show();

@@ -23,6 +23,19 @@ Miniwindow::~Miniwindow()
     delete ui;
 }
 
+void Miniwindow::loadLivePage(const QUrl &url)
+{
+    ui->webView_kuaixunzhibo->load(url);
+}
+
+void Miniwindow::ensureCalendarAndQuotesPages(const QUrl &calendarUrl, const QUrl &quotesUrl)
+{
+    if (ui->webView_caijingrili->url() != calendarUrl)
+        ui->webView_caijingrili->load(calendarUrl);
+    if (ui->webView_hangqingzhongxin->url() != quotesUrl)
+        ui->webView_hangqingzhongxin->load(quotesUrl);
+}
+
 void Miniwindow::setupPlatformUi() { scaleFactor = 1.0; }
 void Miniwindow::adjustWidthToHeight() {}
 void Miniwindow::setTitleBarHidden(bool hidden) { Q_UNUSED(hidden) }

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QUrl>
 
 class ZQQtExtrasOnWin;
 
@@ -20,6 +21,11 @@ public:
     void setupPlatformUi();
     void adjustWidthToHeight();
     void setTitleBarHidden(bool hidden);
+
+    // Pages the main window gives the split view. The calendar and quotes views load theirs only
+    // when they do not show it already.
+    void loadLivePage(const QUrl &url);
+    void ensureCalendarAndQuotesPages(const QUrl &calendarUrl, const QUrl &quotesUrl);
 
     int stripWidth = 300;
     int dockSide = 0;

@@ -7,7 +7,10 @@ namespace Ui {
 class NewsFeedExpandWidget;
 }
 
-// The drop-down below the filter bar: all categories, the overflow list and the sub-filters.
+// The drop-down below the filter bar. The main window shows one of its panels at a time: the
+// all-categories list (check boxes of the live mask, rows dragged up and down to re-order), the
+// overflow list of what the bar has no room for, or a sub-filter panel. It shares the category
+// order value with the bar and follows it through widgetPositionHasChanged.
 class NewsFeedExpandWidget : public QWidget
 {
     Q_OBJECT
@@ -15,8 +18,9 @@ public:
     explicit NewsFeedExpandWidget(QWidget *parent = nullptr);
     ~NewsFeedExpandWidget() override;
 
-    Ui::NewsFeedExpandWidget *ui;
+    // The row of the drag this drop-down runs; null when no drag of its own is under way.
     QWidget *draggedRow = nullptr;
+    // The nine rows of the all-categories list in display order.
     QList<QWidget *> rows;
 
 signals:
@@ -29,4 +33,14 @@ public slots:
     void initAllWidgetsVisibility();
     void initSelectedWidgetsSize(QString pattern);
     void setWidgetMoreItems(QList<QWidget *> hidden);
+
+protected:
+    // A new catalogue re-applies the form's texts.
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    Ui::NewsFeedExpandWidget *ui;
 };

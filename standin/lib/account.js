@@ -1,9 +1,12 @@
 'use strict';
 // The account server's JSON paths that the main road uses: the ticker's seed
-// request and the saving and loading of a user's expert subscriptions.
+// request and the saving and loading of a user's expert subscriptions. The
+// login window's paths are in login.js; faults armed by tests in faults.js.
 
 const http = require('http');
-const { listen, close, readBody, sendJson, requestUrl } = require('./http');
+const { listen, close, readBody, send, sendJson, requestUrl } = require('./http');
+const { Faults } = require('./faults');
+const { LoginAccounts } = require('./login');
 
 const SEED_LIMIT = 10;
 
@@ -12,6 +15,8 @@ class AccountServer {
     this.store = store;
     this.port = 0;
     this.subscriptions = new Map(); // user id text -> "subscribe" JSON text
+    this.faults = new Faults();
+    this.login = new LoginAccounts(() => this.port);
     this.server = http.createServer((req, res) => {
       this.handle(req, res).catch((err) => sendJson(res, 500, { error: String(err.message || err) }));
     });
@@ -32,13 +37,42 @@ class AccountServer {
     const body = (await readBody(req)).toString('utf8');
     this.store.addRequest({
       server: 'account', method: req.method, path: url.pathname, query: url.search, body,
+      contentType: req.headers['content-type'] || '',
     });
+    switch (this.faults.take(url.pathname)) {
+      case 'error': return sendJson(res, 500, { error: 'fault armed by a test' });
+      case 'hang': return undefined;
+      case 'not-json': return send(res, 200, 'text/html; charset=utf-8', '<html><body>not json</body></html>');
+      default: break;
+    }
     switch (url.pathname) {
       case '/gettoolnews': return this.toolNews(url, res);
       case '/getexpertsubscribe': return this.loadSubscriptions(url, res);
       case '/expertsubscribe': return this.saveSubscriptions(req, body, res);
-      default: return sendJson(res, 404, { error: 'unknown path' });
+      case '/mailbox':
+        return send(res, 200, 'text/plain; charset=utf-8', this.login.mailboxPage(url.searchParams.get('address') || ''));
+      default:
+        if (this.login.handles(url.pathname)) {
+          const reply = this.login.handle(url.pathname, body);
+          return sendJson(res, reply.status, reply.json);
+        }
+        return sendJson(res, 404, { error: 'unknown path' });
     }
+  }
+
+  reset() {
+    this.faults.reset();
+    this.login.reset();
+  }
+
+  // Control routes under "/_standin/account/"; null for a route that is not ours.
+  control(method, route, body, query) {
+    if (method === 'POST' && route === '/account/fault') {
+      const error = this.faults.arm(body);
+      return error ? { status: 400, json: { error } } : { status: 200, json: { faults: this.faults.status() } };
+    }
+    if (method === 'GET' && route === '/account/fault') return { status: 200, json: { faults: this.faults.status() } };
+    return this.login.control(method, route, body, query);
   }
 
   // subscribe = {"experts": "<JSON array of source keys>", "lang": n,

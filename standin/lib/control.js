@@ -7,13 +7,13 @@ const { readJson, sendJson } = require('./http');
 
 class Control {
   constructor(services) {
-    this.s = services; // { store, push, update, ports() }
+    this.s = services; // { store, push, update, account, ports() }
   }
 
   async handle(req, res, url) {
     const route = req.method + ' ' + url.pathname.slice('/_standin'.length);
     const q = url.searchParams;
-    const { store, push, update } = this.s;
+    const { store, push, update, account } = this.s;
     let body = {};
     if (req.method === 'POST') {
       try {
@@ -57,6 +57,7 @@ class Control {
           push.cancelBurst();
           store.reset();
           update.reset();
+          account.reset();
           return sendJson(res, 200, {});
 
         case 'POST /push': {
@@ -98,8 +99,12 @@ class Control {
               body.signature !== undefined ? Buffer.from(String(body.signature), 'base64') : undefined);
           }
           return sendJson(res, 200, update.status());
-        default:
+        default: {
+          const path = url.pathname.slice('/_standin'.length);
+          const reply = path.startsWith('/account/') ? account.control(req.method, path, body, q) : null;
+          if (reply) return sendJson(res, reply.status, reply.json);
           return sendJson(res, 404, { error: 'unknown control path ' + route });
+        }
       }
     } catch (err) {
       return sendJson(res, 409, { error: String(err.message || err) });

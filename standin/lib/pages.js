@@ -77,11 +77,21 @@ function articlePage(page, id, entry) {
   return layout({ page, title: '资讯详情', body: bar('资讯详情') + body });
 }
 
-function sectionPage(page, title, paragraphs) {
+// Three links a page may hand back to the client: one on this host, one on another host (the
+// same server under another name), and a local file.
+function testLinks(links) {
+  if (!links) return '';
+  return '<p class="links">相关链接：' +
+    '<a id="link-same" href="' + escapeHtml(links.same) + '">本站文章</a> · ' +
+    '<a id="link-other" href="' + escapeHtml(links.other) + '">合作网站</a> · ' +
+    '<a id="link-file" href="' + escapeHtml(links.file) + '">本地文件</a></p>';
+}
+
+function sectionPage(page, title, paragraphs, links = null) {
   return layout({
     page, title,
     body: bar(title) + '<div class="content">' +
-      paragraphs.map((p) => '<p>' + escapeHtml(p) + '</p>').join('') + '</div>',
+      paragraphs.map((p) => '<p>' + escapeHtml(p) + '</p>').join('') + testLinks(links) + '</div>',
   });
 }
 
@@ -100,12 +110,12 @@ function quotesPage(page, title) {
   });
 }
 
-function sidePanelPage(page) {
+function sidePanelPage(page, links = null) {
   return layout({
     page, title: '热点',
     body: bar('热点') + '<div class="content"><ul>' +
       '<li>本周关注：美联储利率决议</li><li>欧元区通胀数据公布在即</li><li>原油库存连续两周下降</li>' +
-      '</ul></div>',
+      '</ul>' + testLinks(links) + '</div>',
   });
 }
 

@@ -47,6 +47,18 @@ function requestCookies(req) {
   return out;
 }
 
+// The test links of a page: an article on this host, "/aboutus" on the same server under its other
+// loopback name, and a local file.
+function testLinks(req, port) {
+  const host = String(req.headers.host || '').split(':')[0];
+  const otherName = host === 'localhost' ? '127.0.0.1' : 'localhost';
+  return {
+    same: '/minipage/pagetext?id=1&l=zh-cn',
+    other: 'http://' + otherName + ':' + port + '/aboutus?l=zh-cn',
+    file: 'file:///etc/hostname',
+  };
+}
+
 // A statistics-style visitor cookie: kept when the client already has one.
 function visitorCookie(req, name) {
   const have = requestCookies(req)[name];
@@ -109,7 +121,7 @@ class WebServer {
       return html(pages.articlePage(p, id, this.store.findItem(id)));
     }
     if (p === '/Index/gg') {
-      return html(pages.sidePanelPage(p), {
+      return html(pages.sidePanelPage(p, testLinks(req, this.port)), {
         'Set-Cookie': [visitorCookie(req, 'CNZZDATA' + STATISTICS_FIXED_SITE), visitorCookie(req, 'dyue')],
       });
     }
@@ -127,7 +139,7 @@ class WebServer {
     if (SECTIONS[p]) {
       const [title, text] = SECTIONS[p];
       const headers = p === '/Article' ? { 'Set-Cookie': visitorCookie(req, 'dyue') } : {};
-      return html(pages.sectionPage(p, title, text), headers);
+      return html(pages.sectionPage(p, title, text, testLinks(req, this.port)), headers);
     }
     return send(res, 404, 'text/plain; charset=utf-8', 'not found\n');
   }

@@ -55,6 +55,16 @@ test('web, account and assistant servers', async (t) => {
     });
   }
 
+  await t.test('section and side-panel pages carry links to this host, another host and a file', async () => {
+    for (const p of ['/aboutus', '/Index', '/Index/gg']) {
+      const html = (await request(web, 'GET', p + '?l=zh-cn')).body.toString();
+      const href = (id) => (html.match(new RegExp('id="' + id + '" href="([^"]*)"')) || [])[1];
+      assert.strictEqual(href('link-same'), '/minipage/pagetext?id=1&amp;l=zh-cn', p);
+      assert.strictEqual(href('link-other'), 'http://localhost:' + web + '/aboutus?l=zh-cn', p);
+      assert.strictEqual(href('link-file'), 'file:///etc/hostname', p);
+    }
+  });
+
   await t.test('pushed items come back in the live page, safely embedded', async () => {
     await json(web, 'POST', '/_standin/push', { item: { id: 7, ulq_news_type: 'Forex', title: '</script><b>x' } });
     const html = (await request(web, 'GET', '/Expresslive?l=zh-cn')).body.toString();

@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 #include <QUrlQuery>
 
 namespace {
@@ -342,4 +343,38 @@ QString StandinService::frame(const QJsonObject &item)
 {
     return QLatin1Char('[') + QString::fromUtf8(QJsonDocument(item).toJson(QJsonDocument::Compact))
            + QLatin1Char(']');
+}
+
+bool StandinService::addAccountUsers(const QJsonArray &users)
+{
+    return control("POST", QStringLiteral("/_standin/account/users"), QJsonObject{{QStringLiteral("users"), users}});
+}
+
+QJsonArray StandinService::deliveries(const QString &recipient)
+{
+    QJsonObject reply;
+    QString path = QStringLiteral("/_standin/account/delivered");
+    if (!recipient.isEmpty())
+        path += QStringLiteral("?to=") + QString::fromUtf8(QUrl::toPercentEncoding(recipient));
+    if (!control("GET", path, {}, &reply))
+        return {};
+    return reply.value(QStringLiteral("deliveries")).toArray();
+}
+
+bool StandinService::scanQrCode(const QString &uniqCode, int kvNumber)
+{
+    return control("POST", QStringLiteral("/_standin/account/qr"),
+                   QJsonObject{{QStringLiteral("uniqCode"), uniqCode}, {QStringLiteral("kv_number"), kvNumber}});
+}
+
+bool StandinService::setAccountOptions(const QJsonObject &options)
+{
+    return control("POST", QStringLiteral("/_standin/account/options"), options);
+}
+
+bool StandinService::setAccountFault(const QString &path, const QString &mode, int count)
+{
+    return control("POST", QStringLiteral("/_standin/account/fault"),
+                   QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("mode"), mode},
+                               {QStringLiteral("count"), count}});
 }

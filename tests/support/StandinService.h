@@ -77,7 +77,20 @@ public:
     // to `to`; times 0 ends it. "/leave?how=refresh|form&to=..." is a page that leaves by itself.
     bool redirect(const QString &path, const QString &to, int times = 1);
 
-    // Forgets recorded calls, requests and pushed items; the update server back to "equal".
+    // Account server, login paths: users ({kv_number, id, nick_name, email, phonenum, password,
+    // state, mous}; missing numbers are made up), what a phone or mailbox was sent
+    // ({to, kind: "sms"|"mail-code"|"activation", code, time}), a QR code scanned by a user, and
+    // options ({codeTtlMs, mailboxUrl}).
+    bool addAccountUsers(const QJsonArray &users);
+    QJsonArray deliveries(const QString &recipient = {});
+    bool scanQrCode(const QString &uniqCode, int kvNumber);
+    bool setAccountOptions(const QJsonObject &options);
+    // The next `count` requests to an account-server path fail: "error" (HTTP 500), "hang" (no
+    // answer) or "not-json" (200 with a body that is not JSON).
+    bool setAccountFault(const QString &path, const QString &mode, int count = 1);
+
+    // Forgets recorded calls, requests and pushed items, the account server's users, codes and
+    // faults; the update server back to "equal".
     bool reset();
 
     // Any control call ("/_standin/..." on the web port). False, with errorString() set, when

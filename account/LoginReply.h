@@ -1,0 +1,75 @@
+#pragma once
+
+#include "LoginResult.h"
+
+#include <QString>
+#include <QUrl>
+
+// One reply of the account server as the login window reads it. Numbers are JSON numbers made
+// int; a missing key, a string where a number belongs or a fraction reads as 0. Texts are JSON
+// strings; anything else reads as empty.
+struct LoginReply
+{
+    enum class Status { Ok, NotJson, NotObject };
+    Status status = Status::Ok;
+    QString error;    // why the text is not a reply, for the log; never the text itself
+
+    int code = 0;
+    int success = 0;
+    int kvNumber = 0;
+    int id = 0;
+    int state = 0;
+    int mous = 0;
+    QString nickName;
+    QString email;
+    QString phonenum;
+    QString url;
+};
+
+LoginReply parseLoginReply(const QString &text);
+
+// The flags of the window's panels that replies and field checks share.
+struct LoginCheckFlags
+{
+    bool loginChecked = false;
+    bool emailPanelChecked = false;
+    bool phonePanelChecked = false;
+    bool phoneSendAllowed = false;
+    bool retrieveChecked = false;
+    bool retrieveSendAllowed = false;
+    int pendingCheck = 0;   // 4 while a user-name check waits for its reply
+
+    bool operator==(const LoginCheckFlags &o) const;
+};
+
+// What the window shows and holds when a reply arrives.
+struct LoginReplyContext
+{
+    QString requestPath;            // the path of the request the reply answers
+    bool retrievalCheck = false;    // the reply answers the retrieval page's account check
+    bool phonePanelShown = false;   // the registration page shows its phone panel
+    int autoLogin = 1;
+    QString boundPhone;
+    LoginCheckFlags flags;
+};
+
+struct LoginReplyDecision
+{
+    enum class Action {
+        None,
+        LogIn,              // stop the QR cycle, hand `result` on as a login
+        PhoneRegistered,    // hand `result` on as a registration
+        PasswordRetrieved,  // open the login mode
+        PhoneBound,         // hand `result` on as a binding, back to registration mode
+        OpenMailbox,        // open `url` in the browser
+        RefuseMailbox,      // `url` is not a web address: log it, open nothing
+    };
+    Action action = Action::None;
+    LoginResult result;
+    QUrl url;
+    QString flashLabel;     // object name of the error label to flash; empty: none
+    LoginCheckFlags flags;  // the flags after the reply
+};
+
+// The reply handler's decision. Replies that are not objects decide nothing.
+LoginReplyDecision decideLoginReply(const LoginReply &reply, const LoginReplyContext &context);

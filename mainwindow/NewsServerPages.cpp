@@ -1,0 +1,67 @@
+#include "NewsServerPages.h"
+
+#include "Globals.h"
+#include "ServiceAddresses.h"
+
+namespace NewsServerPages {
+
+static QString encoded(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QUrl pageUrl(const QString &path)
+{
+    return QUrl(newsServerBaseUrl + path + languageQuery);
+}
+
+QUrl favouritesUrl(const QString &email)
+{
+    return QUrl(newsServerBaseUrl + QStringLiteral("/Expresslive/collect?email=") + encoded(email) + languageQueryAmp);
+}
+
+QUrl professionalUrl(const QString &userName)
+{
+    return QUrl(newsServerBaseUrl + QStringLiteral("/aboutus/professional?username=") + encoded(userName)
+                + languageQueryAmp);
+}
+
+QUrl contributionUrl()
+{
+    return QUrl(ServiceAddresses::contributionServer() + QStringLiteral("/submission/contribute") + languageQuery);
+}
+
+QString otherPageCookieName(const QUrl &viewUrl, const QString &userEmail)
+{
+    struct Section
+    {
+        const char *path;
+        const char *name;
+    };
+    static const Section sections[] = {
+        {"/hangqing", "webview_hangqingzhongxin"},
+        {"/Industry", "webview_hangyebaodao"},
+        {"/Article", "webview_meirifenxi"},
+        {"/Index", "webview_meiritoutiao"},
+    };
+    for (const Section &section : sections) {
+        if (viewUrl == pageUrl(QLatin1String(section.path)))
+            return QLatin1String(section.name);
+    }
+    if (viewUrl == favouritesUrl(userEmail))
+        return QStringLiteral("webview_favourite");
+    return QString();
+}
+
+LinkTarget linkTarget(const QUrl &link, const QUrl &livePageUrl)
+{
+    const QString scheme = link.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return LinkTarget::Dropped;
+    const QString host = link.host(QUrl::FullyDecoded);
+    if (!host.isEmpty() && host == livePageUrl.host(QUrl::FullyDecoded))
+        return LinkTarget::OtherPageView;
+    return LinkTarget::SystemBrowser;
+}
+
+} // namespace NewsServerPages

@@ -1,0 +1,281 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ms_MY" sourcelanguage="zh_CN">
+<context>
+    <name>LoginFormWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Log Masuk</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>绑定手机号</source>
+        <translation>Pautkan telefon</translation>
+    </message>
+    <message>
+        <source>手机注册</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>邮箱注册</source>
+        <translation>E-mel</translation>
+    </message>
+    <message>
+        <source>          手机：</source>
+        <translation>No. telefon:</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机格式</source>
+        <translation>Masukkan nombor yang sah</translation>
+    </message>
+    <message>
+        <source>手机格式不正确</source>
+        <translation>Nombor tidak sah</translation>
+    </message>
+    <message>
+        <source>手机不能为空</source>
+        <translation>Nombor diperlukan</translation>
+    </message>
+    <message>
+        <source>手机已存在</source>
+        <translation>Tidak tersedia</translation>
+    </message>
+    <message>
+        <source>        用户名：</source>
+        <translation>Nama pengguna:</translation>
+    </message>
+    <message>
+        <source>4-20位字符，可由中文、字母及数字组成</source>
+        <translation>4-20 aksara</translation>
+    </message>
+    <message>
+        <source>用户名已存在</source>
+        <translation>Tidak tersedia</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>Nama pengguna diperlukan</translation>
+    </message>
+    <message>
+        <source>用户名格式不正确</source>
+        <translation>Nama pengguna tidak sah</translation>
+    </message>
+    <message>
+        <source>          密码：</source>
+        <translation>Kata laluan:</translation>
+    </message>
+    <message>
+        <source>6-20位字符，可由中文、字母及数字组成</source>
+        <translation>6-20 aksara</translation>
+    </message>
+    <message>
+        <source>密码不能为空</source>
+        <translation>Kata laluan diperlukan</translation>
+    </message>
+    <message>
+        <source>密码格式不正确</source>
+        <translation>Kata laluan tidak sah</translation>
+    </message>
+    <message>
+        <source>      确认密码：</source>
+        <translation>Sahkan:</translation>
+    </message>
+    <message>
+        <source>请再次输入密码</source>
+        <translation>Masukkan semula kata laluan</translation>
+    </message>
+    <message>
+        <source>密码输入不一致</source>
+        <translation>Kata laluan tidak sepadan</translation>
+    </message>
+    <message>
+        <source>        验证码：</source>
+        <translation>Kod:</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Hantar</translation>
+    </message>
+    <message>
+        <source>提交失败！</source>
+        <translation>Penghantaran gagal!</translation>
+    </message>
+    <message>
+        <source>验证码不能为空</source>
+        <translation>Kod diperlukan</translation>
+    </message>
+    <message>
+        <source>验证码不正确</source>
+        <translation>Kod tidak sah</translation>
+    </message>
+    <message>
+        <source>          邮箱：</source>
+        <translation>E-mel:</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱格式</source>
+        <translation>Masukkan e-mel yang sah</translation>
+    </message>
+    <message>
+        <source>邮箱格式不正确</source>
+        <translation>Format e-mel salah</translation>
+    </message>
+    <message>
+        <source>邮箱不能为空</source>
+        <translation>E-mel diperlukan</translation>
+    </message>
+    <message>
+        <source>邮箱已存在</source>
+        <translation>Tidak tersedia</translation>
+    </message>
+    <message>
+        <source>看不清，换一张</source>
+        <translation>Tukar</translation>
+    </message>
+    <message>
+        <source>立即注册</source>
+        <translation>Daftar</translation>
+    </message>
+    <message>
+        <source>          账号：</source>
+        <translation>Akaun:</translation>
+    </message>
+    <message>
+        <source>KV号/手机号/邮箱</source>
+        <translation>ID KV / telefon / e-mel</translation>
+    </message>
+    <message>
+        <source>邮箱不能为空！</source>
+        <translation>E-mel diperlukan</translation>
+    </message>
+    <message>
+        <source>          密码： </source>
+        <translation>Kata laluan:</translation>
+    </message>
+    <message>
+        <source>密码不能为空！</source>
+        <translation>Kata laluan diperlukan</translation>
+    </message>
+    <message>
+        <source>         账号或密码不正确</source>
+        <translation>Akaun atau kata laluan salah</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Ingat saya</translation>
+    </message>
+    <message>
+        <source>找回密码</source>
+        <translation>Lupa kata laluan</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>Log masuk</translation>
+    </message>
+    <message>
+        <source>二维码登录</source>
+        <translation>Log masuk kod QR</translation>
+    </message>
+    <message>
+        <source>注册新用户</source>
+        <translation>Daftar baharu</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;我们向您的邮箱发送了一份激活邮件，请&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;在48小时内完成激活。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;Kami telah menghantar e-mel pengaktifan;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;sila aktifkan akaun dalam masa 48 jam.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;去邮箱</source>
+        <translation>&gt;&gt;Buka e-mel</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Hantar semula</translation>
+    </message>
+    <message>
+        <source>尊敬的用户：邮件在发送的过程中可能会有延迟，请您耐心等待！</source>
+        <translation>Pengguna yang dihormati, e-mel mungkin lewat tiba. Sila bersabar!</translation>
+    </message>
+    <message>
+        <source>如果邮件多次发送均未到达邮箱，请联系我们客服！</source>
+        <translation>Jika e-mel masih tidak tiba, sila hubungi khidmat pelanggan kami!</translation>
+    </message>
+    <message>
+        <source>激活后点击登录</source>
+        <translation>Log masuk</translation>
+    </message>
+    <message>
+        <source>手机找回</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>邮箱找回</source>
+        <translation>E-mel</translation>
+    </message>
+    <message>
+        <source>账号不存在</source>
+        <translation>Akaun tidak wujud</translation>
+    </message>
+    <message>
+        <source>账号格式不正确</source>
+        <translation>Akaun tidak sah</translation>
+    </message>
+    <message>
+        <source>账号不能为空</source>
+        <translation>Akaun diperlukan</translation>
+    </message>
+    <message>
+        <source>  请输入新密码：</source>
+        <translation>Kata laluan baharu:</translation>
+    </message>
+    <message>
+        <source>密码格式错误</source>
+        <translation>Kata laluan salah</translation>
+    </message>
+    <message>
+        <source>    确认新密码：</source>
+        <translation>Sahkan:</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Hantar</translation>
+    </message>
+    <message>
+        <source>您的二维码已失效，请点击刷新</source>
+        <translation>Kod QR telah tamat,
+sila klik
+Muat semula</translation>
+    </message>
+    <message>
+        <source>请用岚析坊APP扫二维码登录</source>
+        <translation>Imbas kod dengan aplikasi Talvero</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Muat semula</translation>
+    </message>
+    <message>
+        <source>密码登录</source>
+        <translation>Log masuk kata laluan</translation>
+    </message>
+    <message>
+        <source>注册</source>
+        <translation>Daftar</translation>
+    </message>
+    <message>
+        <source>立即绑定</source>
+        <translation>Pautkan</translation>
+    </message>
+    <message>
+        <source>注册验证</source>
+        <translation>Pengesahan pendaftaran</translation>
+    </message>
+</context>
+</TS>

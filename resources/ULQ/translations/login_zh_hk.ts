@@ -1,0 +1,279 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_HK" sourcelanguage="zh_CN">
+<context>
+    <name>LoginFormWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登錄</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>绑定手机号</source>
+        <translation>綁定手機號</translation>
+    </message>
+    <message>
+        <source>手机注册</source>
+        <translation>手機註冊</translation>
+    </message>
+    <message>
+        <source>邮箱注册</source>
+        <translation>郵箱註冊</translation>
+    </message>
+    <message>
+        <source>          手机：</source>
+        <translation>          手機：</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机格式</source>
+        <translation>請輸入正確的手機格式</translation>
+    </message>
+    <message>
+        <source>手机格式不正确</source>
+        <translation>手機格式不正確</translation>
+    </message>
+    <message>
+        <source>手机不能为空</source>
+        <translation>手機不能為空</translation>
+    </message>
+    <message>
+        <source>手机已存在</source>
+        <translation>手機已存在</translation>
+    </message>
+    <message>
+        <source>        用户名：</source>
+        <translation>        用戶名：</translation>
+    </message>
+    <message>
+        <source>4-20位字符，可由中文、字母及数字组成</source>
+        <translation>4-20位字符，可由中文、字母及數字組成</translation>
+    </message>
+    <message>
+        <source>用户名已存在</source>
+        <translation>用戶名已存在</translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation>用戶名不能為空</translation>
+    </message>
+    <message>
+        <source>用户名格式不正确</source>
+        <translation>用戶名格式不正確</translation>
+    </message>
+    <message>
+        <source>          密码：</source>
+        <translation>          密碼：</translation>
+    </message>
+    <message>
+        <source>6-20位字符，可由中文、字母及数字组成</source>
+        <translation>6-20位字符，可由中文、字母及數字組成</translation>
+    </message>
+    <message>
+        <source>密码不能为空</source>
+        <translation>密碼不能為空</translation>
+    </message>
+    <message>
+        <source>密码格式不正确</source>
+        <translation>密碼格式不正確</translation>
+    </message>
+    <message>
+        <source>      确认密码：</source>
+        <translation>      確認密碼：</translation>
+    </message>
+    <message>
+        <source>请再次输入密码</source>
+        <translation>請再次輸入密碼</translation>
+    </message>
+    <message>
+        <source>密码输入不一致</source>
+        <translation>密碼輸入不一致</translation>
+    </message>
+    <message>
+        <source>        验证码：</source>
+        <translation>        驗證碼：</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>發送</translation>
+    </message>
+    <message>
+        <source>提交失败！</source>
+        <translation>提交失敗！</translation>
+    </message>
+    <message>
+        <source>验证码不能为空</source>
+        <translation>驗證碼不能為空</translation>
+    </message>
+    <message>
+        <source>验证码不正确</source>
+        <translation>驗證碼不正確</translation>
+    </message>
+    <message>
+        <source>          邮箱：</source>
+        <translation>          郵箱：</translation>
+    </message>
+    <message>
+        <source>请输入正确的邮箱格式</source>
+        <translation>請輸入正確的郵箱格式</translation>
+    </message>
+    <message>
+        <source>邮箱格式不正确</source>
+        <translation>郵箱格式不正確</translation>
+    </message>
+    <message>
+        <source>邮箱不能为空</source>
+        <translation>郵箱不能為空</translation>
+    </message>
+    <message>
+        <source>邮箱已存在</source>
+        <translation>郵箱已存在</translation>
+    </message>
+    <message>
+        <source>看不清，换一张</source>
+        <translation>看不清，換一張</translation>
+    </message>
+    <message>
+        <source>立即注册</source>
+        <translation>立即註冊</translation>
+    </message>
+    <message>
+        <source>          账号：</source>
+        <translation>          賬號：</translation>
+    </message>
+    <message>
+        <source>KV号/手机号/邮箱</source>
+        <translation>KV號/手機號/郵箱</translation>
+    </message>
+    <message>
+        <source>邮箱不能为空！</source>
+        <translation>郵箱不能為空！</translation>
+    </message>
+    <message>
+        <source>          密码： </source>
+        <translation>          密碼： </translation>
+    </message>
+    <message>
+        <source>密码不能为空！</source>
+        <translation>密碼不能為空！</translation>
+    </message>
+    <message>
+        <source>         账号或密码不正确</source>
+        <translation>         賬號或密碼不正確</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>自動登錄</translation>
+    </message>
+    <message>
+        <source>找回密码</source>
+        <translation>找回密碼</translation>
+    </message>
+    <message>
+        <source>立即登录</source>
+        <translation>立即登錄</translation>
+    </message>
+    <message>
+        <source>二维码登录</source>
+        <translation>二維碼登錄</translation>
+    </message>
+    <message>
+        <source>注册新用户</source>
+        <translation>註冊新用戶</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;我们向您的邮箱发送了一份激活邮件，请&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;在48小时内完成激活。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;我們向您的郵箱發送了一份激活郵件，請&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;在48小時內完成激活。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;去邮箱</source>
+        <translation>&gt;&gt;去郵箱</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>重新發送</translation>
+    </message>
+    <message>
+        <source>尊敬的用户：邮件在发送的过程中可能会有延迟，请您耐心等待！</source>
+        <translation>尊敬的用戶：郵件在發送的過程中可能會有延遲，請您耐心等待！</translation>
+    </message>
+    <message>
+        <source>如果邮件多次发送均未到达邮箱，请联系我们客服！</source>
+        <translation>如果郵件多次發送均未到達郵箱，請聯繫我們客服！</translation>
+    </message>
+    <message>
+        <source>激活后点击登录</source>
+        <translation>激活後點擊登錄</translation>
+    </message>
+    <message>
+        <source>手机找回</source>
+        <translation>手機找回</translation>
+    </message>
+    <message>
+        <source>邮箱找回</source>
+        <translation>郵箱找回</translation>
+    </message>
+    <message>
+        <source>账号不存在</source>
+        <translation>賬號不存在</translation>
+    </message>
+    <message>
+        <source>账号格式不正确</source>
+        <translation>賬號格式不正確</translation>
+    </message>
+    <message>
+        <source>账号不能为空</source>
+        <translation>賬號不能為空</translation>
+    </message>
+    <message>
+        <source>  请输入新密码：</source>
+        <translation>  請輸入新密碼：</translation>
+    </message>
+    <message>
+        <source>密码格式错误</source>
+        <translation>密碼格式錯誤</translation>
+    </message>
+    <message>
+        <source>    确认新密码：</source>
+        <translation>    確認新密碼：</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>您的二维码已失效，请点击刷新</source>
+        <translation>您的二維碼已失效，請點擊刷新</translation>
+    </message>
+    <message>
+        <source>请用岚析坊APP扫二维码登录</source>
+        <translation>請用嵐析坊APP掃二維碼登錄</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>密码登录</source>
+        <translation>密碼登錄</translation>
+    </message>
+    <message>
+        <source>注册</source>
+        <translation>註冊</translation>
+    </message>
+    <message>
+        <source>立即绑定</source>
+        <translation>立即綁定</translation>
+    </message>
+    <message>
+        <source>注册验证</source>
+        <translation>註冊驗證</translation>
+    </message>
+</context>
+</TS>
