@@ -31,12 +31,15 @@ QVariant NewsPageKeeper::evaluate(const QString &script) const
 
 void NewsPageKeeper::onLoadFinished(bool ok)
 {
-    const QUrl url = m_view->page()->mainFrame()->url();
+    // A failed load is left as it is (no page shows, nothing is called); only a page that was
+    // loaded from elsewhere is taken back.
+    if (!ok)
+        return;
     if (showsNewsServerPage()) {
-        if (ok)
-            m_returns = 0;
+        m_returns = 0;
         return;
     }
+    const QUrl url = m_view->page()->mainFrame()->url();
     if (url.isEmpty() || url == QUrl(QStringLiteral("about:blank")))
         return; // nothing shown yet
     // Only the origin: the rest of another site's address is none of the log's business.

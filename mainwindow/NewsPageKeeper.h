@@ -13,7 +13,7 @@ class QWebView;
 // A redirect, a refresh or a form can take such a view to another origin; that page must not
 // receive the user's news nor any other call meant for the service's page. Page functions are
 // therefore called through evaluate(), which runs them only while the frame shows a page of the
-// news web server. A view that lands on another origin is taken back to its page, at most
+// news web server. A view that loads a page of another origin is taken back to its page, at most
 // maxReturnsInARow times before it shows the server's page again (a page that always leads away
 // must not keep the view loading); after that it stays until its page is loaded again.
 class NewsPageKeeper : public QObject
