@@ -541,7 +541,8 @@ void TestMainWindow::liveViewTakenElsewhereGetsNoNewsAndComesBack()
     QTRY_VERIFY_WITH_TIMEOUT(pushedAway, 15000);
     disconnect(landing);
     QTRY_COMPARE_WITH_TIMEOUT(frame->url(), page, 15000);
-    QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/Expresslive"), QStringLiteral("pageLoaded")).isEmpty());
+    // The page's own functions exist once it has loaded.
+    QTRY_VERIFY_WITH_TIMEOUT(!callsFrom("127.0.0.1", "pageLoaded").isEmpty(), 15000);
 
     mainWindow->onGetNewMessage(item, QStringLiteral("Forex"), QStringLiteral("Talvero"), QStringLiteral("0"));
     QTRY_COMPARE(callsFrom("127.0.0.1", "OutputMsg").size(), 1);
