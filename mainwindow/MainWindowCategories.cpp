@@ -106,4 +106,3 @@ void MainWindow::onCheckBoxAllSelected(int state) { Q_UNUSED(state) }
 void MainWindow::onCheckBoxAllSelectedByManual(bool checked) { Q_UNUSED(checked) }
 void MainWindow::controlWidget2Menu(int pos, bool value) { Q_UNUSED(pos) Q_UNUSED(value) }
 void MainWindow::onAutoToolbarChanged(bool automatic) { Q_UNUSED(automatic) }
-void MainWindow::onBtn3FuncOrderClicked(bool isAutoShowBase) { Q_UNUSED(isAutoShowBase) }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "SettingsWindowChoices.h"
+
 #include <QMainWindow>
 #include <QMap>
+#include <QPair>
+#include <QVector>
 
+class QCheckBox;
 class SubscribeWidget;
 class ZQQtExtrasOnWin;
 
@@ -19,6 +24,11 @@ public:
     ~CustomSetFuncOrderFormWindow() override;
 
     void initWindow();
+
+    // Sets the basic and time-zone pages to the stored choices (the main window does this each
+    // time it opens the hidden window, so unsaved edits of an open window are never reset).
+    void showChoices(const SettingsWindowChoices &choices);
+    void setTimeZoneWarningShown(bool shown);
 
     Ui::CustomSetFuncOrderFormWindow *ui;
     // One panel per language area; -1 "my subscriptions", -2 the search results.
@@ -43,5 +53,8 @@ public slots:
     void onBtnConfirmClicked();
 
 private:
+    // The nine popup-category boxes with the pushed news type each stands for.
+    QVector<QPair<QCheckBox *, const char *>> popupCategoryBoxes() const;
+
     ZQQtExtrasOnWin *windowHelper = nullptr;
 };

@@ -109,7 +109,8 @@ std::unique_ptr<QProcess> TestResilience::startUlq(const QProcessEnvironment &en
     while (companions("ulq_listen").size() < instances && waited.elapsed() < 60000)
         QTest::qWait(100);
     if (!standin.waitForPushClients(instances, 60000) || companions("ulq_listen").size() != instances) {
-        qWarning().noquote() << "the listener did not connect:" << why(*ulq);
+        qWarning().noquote() << "the listener did not connect:" << standin.pushClientCount() << "push clients, listeners"
+                             << companions("ulq_listen") << "\n" << why(*ulq);
         return nullptr;
     }
     if (standin.waitForPageCalls(1, "/wicket", "pageLoaded", 30000).isEmpty()) {
