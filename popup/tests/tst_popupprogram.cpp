@@ -46,6 +46,11 @@ void TestPopupProgram::startsAnnouncesAndShows()
     QLocalSocket *fromPopup = mainServer.nextPendingConnection();
     QByteArray announced;
     QTRY_COMPARE_WITH_TIMEOUT(announced += fromPopup->readAll(), QByteArray("__popup_started__"), 5000);
+    // Its window is made ready for the first item once the page is there, but nothing shows on
+    // the screen before that item.
+    QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 15000).isEmpty());
+    QTest::qWait(500);
+    QCOMPARE(XWindows::visibleWindowsOf(program.processId()), QStringList());
 
     // As the main program answers the announcement: connect, send the time zone, then an item.
     QLocalSocket toPopup;
@@ -70,6 +75,7 @@ void TestPopupProgram::startsAnnouncesAndShows()
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QStringList windows;
     QTRY_VERIFY_WITH_TIMEOUT(!(windows = XWindows::visibleWindowsOf(program.processId())).isEmpty(), 5000);
+    QCOMPARE(windows.size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(XWindows::geometry(windows.first()),
                               QRect(area.left(), area.bottom() + 1 - 318, 300, 318), 5000);
 
