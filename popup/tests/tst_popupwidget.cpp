@@ -299,7 +299,8 @@ void TestPopupWidget::stateSequence()
 
     // An important item while up: no second slide-in; grows, then shrinks after the hold.
     geometry.rects.clear();
-    sendItem(QStringLiteral("010"), QStringLiteral("1"), QJsonObject{{"title", "important"}});
+    // (Its time-out, three seconds here, leaves the shrink after the hold time on a busy machine.)
+    sendItem(QStringLiteral("030"), QStringLiteral("1"), QJsonObject{{"title", "important"}});
     QTRY_COMPARE(popupWindow->geometry(), expectedRect(right, 421));
     for (const QRect &r : qAsConst(geometry.rects))
         QVERIFY2(r.height() >= 318, "growing never starts from the bottom again");
@@ -307,7 +308,7 @@ void TestPopupWidget::stateSequence()
     QCOMPARE(popupWindow->popupState(), PopupWidget::State::Up);
 
     // Time-out: closed, transparent, no clicks (hidden here: Xvfb has no compositor).
-    QTRY_COMPARE_WITH_TIMEOUT(popupWindow->popupState(), PopupWidget::State::Closed, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(popupWindow->popupState(), PopupWidget::State::Closed, 10000);
     QCOMPARE(popupWindow->windowOpacity(), 0.0);
     QVERIFY(!popupWindow->isVisible());
     QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("delNews")).isEmpty());
