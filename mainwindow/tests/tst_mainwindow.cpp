@@ -5,6 +5,7 @@
 #include "ContentWidget.h"
 #include "CustomSetFuncOrderFormWindow.h"
 #include "Globals.h"
+#include "Languages.h"
 #include "LocalSocketServer.h"
 #include "LoginFormWindow.h"
 #include "MainWindow.h"
@@ -27,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
@@ -61,6 +63,7 @@ private slots:
     void bridgeOnlyForNewsServerPages_data();
     void bridgeOnlyForNewsServerPages();
     void liveViewTakenElsewhereGetsNoNewsAndComesBack();
+    void languageBoxFollowsTheLanguageTable();
 
 private:
     QObject *form(const char *name) const;
@@ -550,6 +553,18 @@ void TestMainWindow::liveViewTakenElsewhereGetsNoNewsAndComesBack()
     QCOMPARE(awayLoads.size(), 1);
     QCOMPARE(awayLoads.at(0).toObject().value(QLatin1String("args")).toArray(), QJsonArray()); // no bridge there
     QCOMPARE(callsFrom("localhost", "OutputMsg").size(), 0);
+}
+
+// The form's language box and the language table name the same language at each place.
+void TestMainWindow::languageBoxFollowsTheLanguageTable()
+{
+    auto *box = qobject_cast<QComboBox *>(form("BoxChangeLanguage"));
+    QVERIFY(box);
+    QCOMPARE(box->count(), Languages::count);
+    for (int row = 0; row < Languages::count; ++row) {
+        const Language &language = Languages::at(row);
+        QCOMPARE(box->itemText(language.boxPosition), QString::fromUtf8(language.name));
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
