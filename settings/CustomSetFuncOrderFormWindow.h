@@ -20,6 +20,9 @@ public:
 
     void initWindow();
 
+    // The popup box of a category (its UI key) is usable only while the live feed shows it.
+    void setPopupCategoryEnabled(const QString &uiKey, bool enabled);
+
     Ui::CustomSetFuncOrderFormWindow *ui;
     // One panel per language area; -1 "my subscriptions", -2 the search results.
     QMap<int, SubscribeWidget *> subscribeWidgets;
