@@ -502,16 +502,20 @@ void TestCategories::settingsBoxesFollowTheMask()
 void TestCategories::dropDownPanels_data()
 {
     QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("sent");     // false: the slot is called with no button sending
     QTest::addColumn<QString>("panel"); // empty: nothing opens
     QTest::addColumn<QString>("openText");
-    QTest::newRow("all categories") << "newsFeed_all_more" << "widget_newsFeed_all_expand" << "▲  All";
-    QTest::newRow("forex sub-filter") << "newsFeed_waihui_more" << "widget_newsFeed_waihui_expand" << "▲";
-    QTest::newRow("stocks have no panel") << "newsFeed_quanqiugushi_more" << "" << "▼";
+    QTest::newRow("all categories") << "newsFeed_all_more" << true << "widget_newsFeed_all_expand" << "▲  All";
+    QTest::newRow("no sending button: as all") << "newsFeed_all_more" << false << "widget_newsFeed_all_expand"
+                                               << "▲  All";
+    QTest::newRow("forex sub-filter") << "newsFeed_waihui_more" << true << "widget_newsFeed_waihui_expand" << "▲";
+    QTest::newRow("stocks have no panel") << "newsFeed_quanqiugushi_more" << true << "" << "▼";
 }
 
 void TestCategories::dropDownPanels()
 {
     QFETCH(QString, button);
+    QFETCH(bool, sent);
     QFETCH(QString, panel);
     QFETCH(QString, openText);
     store(QStringLiteral("funcorder_part4"), QStringLiteral("mark"), QStringLiteral("0"));
@@ -520,8 +524,14 @@ void TestCategories::dropDownPanels()
     QPushButton *arrow = barButton(button);
     QVERIFY(arrow);
     m->currentPage = 105;
+    const auto press = [&] {
+        if (sent)
+            arrow->click();
+        else
+            QVERIFY(QMetaObject::invokeMethod(m, "onNewsFeedMoreClicked"));
+    };
 
-    arrow->click();
+    press();
     QCOMPARE(arrow->text(), openText);
     if (panel.isEmpty()) {
         QVERIFY(!m->newsFeedExpandWidget->isVisible());
@@ -539,7 +549,7 @@ void TestCategories::dropDownPanels()
     QVERIFY(m->newsFeedExpandWidget->geometry().right()
             <= m->newsFeedWidget->mapTo(m, QPoint(0, 0)).x() + m->newsFeedWidget->width());
 
-    arrow->click();
+    press();
     QVERIFY(!m->newsFeedExpandWidget->isVisible());
     QVERIFY(!m->settingsWindow->isVisible());
     QCOMPARE(m->currentPage, 100);
