@@ -1,13 +1,17 @@
 #include "Globals.h"
+#include "LocalSockets.h"
 #include "Log.h"
 #include "MainWindow.h"
+#include "PrivateFolder.h"
 #include "ProcessControl.h"
 #include "ServiceAddresses.h"
+#include "Settings.h"
 #include "SingleInstanceGuard.h"
 #include "Startup.h"
 #include "UpdateThread.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QTextCodec>
 
@@ -24,6 +28,9 @@ int main(int argc, char *argv[])
     createDataFolders();
     openLogFile();
     qInstallMessageHandler(logMessageHandler);
+
+    // One private folder per user whatever TMPDIR says; the companions are told which.
+    const QString privateFolder = settlePrivateFolder();
 
     loadLanguage(app);
     QStringList arguments;
@@ -44,16 +51,25 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ULQ"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    endProgramsByName(QStringLiteral("ulq_listen"));
-    endProgramsByName(QStringLiteral("ulq_popup"));
+    // Companions a killed run of this instance left behind; never those of another instance
+    // (one that answers on the socket, or one that runs from this folder with another private
+    // folder).
+    if (!LocalSockets::isServerRunning(QStringLiteral("ulq_localsocket")))
+        endRecordedCompanions();
 
     auto *mainWindow = new MainWindow;
 
-    // The listener starts only once the update check is over (and nothing was installed).
-    auto *updateThread = new UpdateThread;
-    QObject::connect(updateThread, SIGNAL(listenThreadCanStarted()), mainWindow, SLOT(onListenThreadNeedRun()));
-    QObject::connect(updateThread, SIGNAL(popupProgramNeedsRestart()), mainWindow, SLOT(onPopupProgramNeedsRestart()));
-    updateThread->start(QThread::InheritPriority);
+    // An instance that found another one answering ends at once: it must not run the updater,
+    // which could end the running instance's companions.
+    if (mainWindow->runsAsOnlyInstance()) {
+        tellStartupProblems(startupProblems(privateFolder, isSettingsStoreWritable(), logFile && logFile->isOpen()));
+        // The listener starts only once the update check is over (and nothing was installed).
+        auto *updateThread = new UpdateThread;
+        QObject::connect(updateThread, SIGNAL(listenThreadCanStarted()), mainWindow, SLOT(onListenThreadNeedRun()));
+        QObject::connect(updateThread, SIGNAL(installPassStarted()), mainWindow, SLOT(onInstallPassStarted()));
+        QObject::connect(updateThread, SIGNAL(popupProgramNeedsRestart()), mainWindow, SLOT(onPopupProgramNeedsRestart()));
+        updateThread->start(QThread::InheritPriority);
+    }
 
     app.exec();
 

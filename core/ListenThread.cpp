@@ -13,6 +13,10 @@ void ListenThread::run()
     QProcess listener;
     listener.setProcessChannelMode(QProcess::ForwardedChannels);
     listener.start(path, QStringList());
-    if (listener.waitForStarted())
-        listener.waitForFinished(-1);
+    if (!listener.waitForStarted())
+        return;
+    const qint64 pid = listener.processId();
+    recordCompanion(QStringLiteral("ulq_listen"), pid);
+    listener.waitForFinished(-1);
+    forgetCompanion(pid);
 }

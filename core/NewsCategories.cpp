@@ -53,7 +53,9 @@ QString defaultOrder()
 
 namespace {
 
-// Strict reading: no blanks, no sign, at most 64 bits.
+// Strict reading: no blanks, no sign, hexadecimal digits only. A text with more digits than 64
+// bits hold keeps its low 64 bits: only bits 0..8 name categories, and a wide mask (written by
+// a newer version, or by hand) must not switch every category off.
 bool parseMask(const QString &text, quint64 *value)
 {
     QStringRef digits(&text);
@@ -72,8 +74,6 @@ bool parseMask(const QString &text, quint64 *value)
             digit = c.unicode() - 'A' + 10;
         else
             return false;
-        if (result >> 60)
-            return false; // a 65th bit
         result = (result << 4) | quint64(digit);
     }
     *value = result;

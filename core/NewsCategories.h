@@ -40,9 +40,11 @@ extern const char defaultMaskText[]; // "0xffffff"
 // The default bar order: the nine UI keys in table order joined by "_".
 QString defaultOrder();
 
-// A mask text is an unsigned 64-bit number in base 16, optionally with a "0x" prefix.
+// A mask text is an unsigned number in base 16, optionally with a "0x" prefix, no blanks or
+// sign. This is the one reader of both stored masks.
 bool isMaskText(const QString &text);
-// Its value; 0 for a text that is not such a number.
+// Its value: the low 64 bits (a wider mask is cut, not dropped); 0 for a text that is not a
+// mask text.
 quint64 maskFromText(const QString &text);
 // Lower-case hexadecimal digits without prefix or leading zeros ("0" for 0).
 QString maskToText(quint64 mask);

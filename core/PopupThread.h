@@ -14,6 +14,11 @@ public:
     // object). When the thread does not run, the popup is not wanted now and nothing happens.
     void restartPopupProgram();
 
+signals:
+    // The popup program ended by itself (crashed, or was ended from outside) while its loop
+    // still runs. Not emitted when the loop ends it.
+    void popupProgramEnded();
+
 protected:
     void run() override;
 };

@@ -31,3 +31,9 @@ void writeSettings(QString fileName, QString group, QStringList keys, QStringLis
     // The store holds cookies and account state: readable by its owner only.
     QFile::setPermissions(store.fileName(), QFile::ReadOwner | QFile::WriteOwner);
 }
+
+bool isSettingsStoreWritable()
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ULQ"), QStringLiteral("ULQ"));
+    return store.isWritable();
+}

@@ -12,3 +12,7 @@ QStringList readSettings(QString fileName, QString group, QStringList keys);
 
 // Stores values[i] under group/keys[i]. Extra keys without a value are left untouched.
 void writeSettings(QString fileName, QString group, QStringList keys, QStringList values);
+
+// True when the store can be written (its folder can be made and its file written); false in
+// a home folder that is not writable, where every write is lost.
+bool isSettingsStoreWritable();

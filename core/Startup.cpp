@@ -6,10 +6,14 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTranslator>
+
+#include <cstdio>
 
 QString baseUrlFromArguments(const QStringList &arguments, const QString &defaultHost)
 {
@@ -57,4 +61,32 @@ void loadLanguage(QCoreApplication &app)
     installTranslator(app, selectLanguageValue(translationFileList, languageIndex));
     if (stored.isEmpty())
         writeSettings(fileName, QStringLiteral("change_language"), {QStringLiteral("language")}, {languageIndex});
+}
+
+QStringList startupProblems(const QString &privateFolder, bool settingsWritable, bool logWritable)
+{
+    QStringList problems;
+    if (privateFolder.isEmpty())
+        problems << QCoreApplication::translate(
+            "Startup", "无法建立只属于您的临时文件夹（可能已被其他用户占用）。本次运行收不到推送新闻和弹窗，也无法防止重复打开岚析坊。");
+    if (!settingsWritable || !logWritable)
+        problems << QCoreApplication::translate(
+            "Startup", "无法写入设置和日志：主文件夹或其数据文件夹不可写。岚析坊照常运行，但本次的设置更改不会被保存。");
+    return problems;
+}
+
+void tellStartupProblems(const QStringList &problems)
+{
+    if (problems.isEmpty())
+        return;
+    for (const QString &problem : problems) {
+        std::fprintf(stderr, "ULQ: %s\n", problem.toLocal8Bit().constData());
+        qWarning().noquote() << problem;
+    }
+    std::fflush(stderr);
+    auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("Startup", "岚析坊"),
+                                problems.join(QStringLiteral("\n\n")), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("startupProblems"));
+    box->show();
 }

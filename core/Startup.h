@@ -22,3 +22,11 @@ void openLogFile();
 // per-language values and installs the translators. Qt's own Chinese translation is loaded for
 // language "0".
 void loadLanguage(QCoreApplication &app);
+
+// What the user must be told about this run, translated (context "Startup"); empty when all is
+// well. privateFolder is the private folder settled for this run (empty: none could be had).
+QStringList startupProblems(const QString &privateFolder, bool settingsWritable, bool logWritable);
+
+// Writes each problem to the error output and the log at once and shows them together in one
+// message box that does not hold up the start. Does nothing for an empty list.
+void tellStartupProblems(const QStringList &problems);

@@ -63,6 +63,7 @@ void UpdateThread::run()
                QStringLiteral("false"));
     if (checkUpdateXml(updateDescriptionPath().toUtf8().constData())) {
         qDebug() << "update information:" << "need update!";
+        emit installPassStarted();
         runUpdater(server + QStringLiteral("/setup.exe"), QStringLiteral("true"), QStringLiteral("true"));
         // Still here: nothing was installed.
         emit popupProgramNeedsRestart();

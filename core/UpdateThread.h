@@ -19,6 +19,10 @@ public:
 
 signals:
     void listenThreadCanStarted();
+    // An installing run of the updater is about to start: it ends the companion programs on
+    // purpose, so they are not to be brought back until popupProgramNeedsRestart() (or the end
+    // of this program).
+    void installPassStarted();
     // An installing run of the updater ended while this program still runs, so nothing was
     // installed; the updater had ended the popup program at its start.
     void popupProgramNeedsRestart();

@@ -4,6 +4,7 @@
 #include "NewsListenLogic.h"
 #include "SocketIOListenBridge.h"
 
+#include "Globals.h"
 #include "ServiceAddresses.h"
 #include "Settings.h"
 #include "UpdateDescription.h"
@@ -137,7 +138,9 @@ int NewsListen::parseXmlForListenPort()
     }
     // Reseeded on every call, so each start of the listener may pick another port.
     QRandomGenerator random(quint32(QDateTime::currentDateTimeUtc().toSecsSinceEpoch()));
-    const QList<int> ports = listenPortsFromDescription(description, language.value(0));
+    // The language the main program runs in: a missing or unknown value means the default one.
+    const QString languageIndex = QString::number(languageRow(language.value(0)));
+    const QList<int> ports = listenPortsFromDescription(description, languageIndex);
     if (ports.isEmpty()) {
         qDebug() << "nodejs has no port!";
         return -1;

@@ -1,5 +1,6 @@
 #include "Configuration.h"
 
+#include "Globals.h"
 #include "NewsCategories.h"
 #include "Settings.h"
 
@@ -65,6 +66,11 @@ bool isVersionOlder(const QString &version, const QString &reference)
             return x < y;
     }
     return false;
+}
+
+QString versionForResets(const QString &statisticsVersion, const QString &resetsApplied)
+{
+    return isVersionOlder(statisticsVersion, resetsApplied) ? resetsApplied : statisticsVersion;
 }
 
 const QVector<double> &timeZoneOffsets()
@@ -177,7 +183,8 @@ Loaded load()
     loaded.customMenuValues = readSettings(configFile, QStringLiteral("customMenu"), {QStringLiteral("value")});
     loaded.versionValues = readSettings(configFile, QStringLiteral("version"), {QStringLiteral("value")});
     loaded.changeLanguageValues = readSettings(configFile, QStringLiteral("change_language"), {QStringLiteral("language")});
-    const QString storedVersion = at(loaded.versionValues, 0);
+    const QString resetsApplied = readSettings(configFile, QStringLiteral("version"), {QStringLiteral("resetsApplied")}).value(0);
+    const QString storedVersion = versionForResets(at(loaded.versionValues, 0), resetsApplied);
     loaded.storedVersionBelow920 = isVersionOlder(storedVersion, QStringLiteral("9.2.000000"));
     loaded.storedVersionBelow931 = isVersionOlder(storedVersion, QStringLiteral("9.3.100001"));
     loaded.generalLanguageValues = readSettings(configFile, QStringLiteral("general_language"), generalLanguageKeys());
@@ -190,6 +197,9 @@ Loaded load()
                   {loaded.funcOrderPart2Values.at(0)});
     completeTimeZone(loaded.generalLanguageValues);
     writeSettings(configFile, QStringLiteral("general_language"), generalLanguageKeys(), loaded.generalLanguageValues);
+    // The resets are done for this version: the next start keeps what the user chooses from now
+    // on, whether or not the live page ever makes its statistics call.
+    writeSettings(configFile, QStringLiteral("version"), {QStringLiteral("resetsApplied")}, {programVersion});
 
     loaded.settingsList = settingsSlots(loaded.funcOrderPart1Values, loaded.funcOrderPart2Values, loaded.customMenuValues);
     loaded.tickerAtStart = tickerAtStart(loaded.funcOrderPart1Values);

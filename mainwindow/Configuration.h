@@ -33,6 +33,12 @@ QStringList generalLanguageKeys();  // "timeZone_index", "dst_index"
 // order; a missing or non-numeric part reads as 0 (so an absent version is older than all).
 bool isVersionOlder(const QString &version, const QString &reference);
 
+// The version the start-up resets key on: the newer of the version of the last statistics call
+// (group "version", key "value") and the version whose resets were last applied (key
+// "resetsApplied", written by every load). So the resets run once per new version, also when
+// the statistics call never happens.
+QString versionForResets(const QString &statisticsVersion, const QString &resetsApplied);
+
 // Offsets of the 33 zones from UTC+8 in hours, and of daylight saving off/on.
 const QVector<double> &timeZoneOffsets();
 const QVector<double> &dstOffsets();
@@ -59,7 +65,8 @@ bool tickerAtStart(const QStringList &funcOrderPart1Values);
 bool splitAtStart(const QStringList &funcOrderPart1Values);
 
 // The whole load: reads the groups, completes them, writes back "funcorder_part1",
-// "popupNewsFeed" and "general_language" (the live category mask stays unwritten).
+// "popupNewsFeed" and "general_language" (the live category mask stays unwritten), and records
+// that this version's resets were applied.
 struct Loaded
 {
     QStringList stateValues;

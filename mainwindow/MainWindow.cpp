@@ -4,6 +4,7 @@
 #include "BusySpinnerGuard.h"
 
 #include "Clickwardenwindow.h"
+#include "CompanionKeeper.h"
 #include "Configuration.h"
 #include "CloseVerifyWindow.h"
 #include "ContentWidget.h"
@@ -17,6 +18,7 @@
 #include "MiniSplitThread.h"
 #include "Miniwindow.h"
 #include "NetworkCookie.h"
+#include "NewsCategories.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
 #include "PageOrigin.h"
@@ -256,12 +258,7 @@ void MainWindow::init()
 
     readConfigs();
 
-    bool maskOk = false;
-    QString maskText = customMenuValues.value(0).trimmed();
-    if (maskText.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        maskText = maskText.mid(2);
-    const quint32 mask = maskText.toUInt(&maskOk, 16);
-    customMenuMask = maskOk ? mask : 0;
+    customMenuMask = NewsCategories::maskFromText(customMenuValues.value(0));
 
     if (auto *allBox = newsFeedWidget->findChild<QCheckBox *>(QStringLiteral("newsFeed_all")))
         allBox->setCheckState(Qt::Checked);
@@ -305,6 +302,7 @@ void MainWindow::init()
 
     localSocketServer = new LocalSocketServer;
     const bool serving = localSocketServer->startServer(QStringLiteral("ulq_localsocket"));
+    servesLocalSocket = serving;
     if (!serving) {
         // Another instance answers on the socket. End as soon as the event loop runs, without
         // ending companion programs or writing settings: they belong to the running instance.
@@ -318,6 +316,16 @@ void MainWindow::init()
     popupThread = new PopupThread;
     if (serving)
         popupThread->start(QThread::InheritPriority);
+
+    // A companion that ends while this window still wants it is brought back.
+    companions = new CompanionKeeper(this);
+    companions->addCompanion(QStringLiteral("ulq_popup"), [this] { popupThread->restartPopupProgram(); });
+    companions->addCompanion(QStringLiteral("ulq_listen"), [this] { listenThread->start(QThread::InheritPriority); });
+    companions->started(QStringLiteral("ulq_popup"));
+    connect(popupThread, &PopupThread::popupProgramEnded, companions,
+            [this] { companions->companionEnded(QStringLiteral("ulq_popup")); });
+    connect(listenThread, &QThread::finished, companions,
+            [this] { companions->companionEnded(QStringLiteral("ulq_listen")); });
 
     popupSocket = new QLocalSocket;
 

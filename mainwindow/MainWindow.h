@@ -19,6 +19,7 @@ class QWebView;
 
 class Clickwardenwindow;
 class CloseVerifyWindow;
+class CompanionKeeper;
 class ContentWidget;
 class CustomSetFuncOrderFormWindow;
 class ListenThread;
@@ -65,6 +66,10 @@ public:
         bool made;
     };
     const QVector<ConnectionRecord> &connectionRecords() const { return connections; }
+
+    // False when another instance already answered on the main program's local socket: this
+    // one then ends as soon as the event loop runs, and starts nothing.
+    bool runsAsOnlyInstance() const { return servesLocalSocket; }
 
     // The object pages of the news web server get as "Qtconnectjs".
     MainWindowBridge *pageBridge() const { return bridge; }
@@ -192,6 +197,7 @@ private slots:
     void hideMini();
 
     // Companion programs.
+    void onInstallPassStarted();
     void onPopupProgramNeedsRestart();
 
 public slots:
@@ -338,7 +344,9 @@ private:
     LocalSocketServer *localSocketServer = nullptr;
     ListenThread *listenThread = nullptr;
     PopupThread *popupThread = nullptr;
+    CompanionKeeper *companions = nullptr;
     QLocalSocket *popupSocket = nullptr;
+    bool servesLocalSocket = false;
 
     MainWindowBridge *bridge = nullptr;
     QVector<ConnectionRecord> connections;

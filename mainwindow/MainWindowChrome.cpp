@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "CloseVerifyWindow.h"
+#include "CompanionKeeper.h"
 #include "NetworkCookie.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
@@ -141,8 +142,11 @@ void MainWindow::saveQuitState()
 void MainWindow::ulqQuit()
 {
     saveQuitState();
-    endProgramsByName(QStringLiteral("ulq_listen"));
-    endProgramsByName(QStringLiteral("ulq_popup"));
+    // Only the companions this instance started; none comes back.
+    if (companions)
+        companions->stopRestarting();
+    endRecordedCompanions(QStringLiteral("ulq_listen"));
+    endRecordedCompanions(QStringLiteral("ulq_popup"));
     if (popupThread)
         popupThread->quit();
     trayIcon->hide();

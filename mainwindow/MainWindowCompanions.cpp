@@ -1,18 +1,26 @@
 // Companion programs started by the main window.
 #include "MainWindow.h"
 
+#include "CompanionKeeper.h"
 #include "ListenThread.h"
 #include "PopupThread.h"
 
 void MainWindow::onListenThreadNeedRun()
 {
     listenThread->start(QThread::InheritPriority);
+    companions->started(QStringLiteral("ulq_listen"));
 }
 
-// An installing run of the updater ended the popup program and then installed nothing. The
-// popup comes back only where this window still wants it (its thread runs); split view and
-// silent mode start it again themselves when they end.
+// The updater is about to end the companions on purpose: none is brought back meanwhile.
+void MainWindow::onInstallPassStarted()
+{
+    companions->setInstallPassRunning(true);
+}
+
+// An installing run of the updater ended, and installed nothing. The companions it ended come
+// back where this window still wants them (the popup only while its thread runs; split view and
+// silent mode start it again themselves when they end).
 void MainWindow::onPopupProgramNeedsRestart()
 {
-    popupThread->restartPopupProgram();
+    companions->setInstallPassRunning(false);
 }

@@ -1,28 +1,115 @@
 #include "PrivateFolder.h"
 
-#include <QDir>
+#include <QDebug>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
-QString privateTempFolder()
+namespace {
+
+const char environmentName[] = "ULQ_PRIVATE_DIR";
+// Numbered names tried after "ULQ-<uid>" when other accounts took them first.
+constexpr int alternateNames = 15;
+
+// Makes the folder (mode 0700) or takes the existing one, when it is a real folder of this
+// user; loose permissions are tightened. Returns an empty string, or why it was refused.
+QString takeFolder(const QString &path, bool *taken)
 {
-    const QString path = QDir::tempPath() + QStringLiteral("/ULQ-") + QString::number(getuid());
+    *taken = false;
     const QByteArray native = QFile::encodeName(path);
     if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return QString();
+        return QString::fromLocal8Bit(strerror(errno));
     struct stat st;
     // lstat: a symlink planted in place of the folder is refused, not followed.
-    if (lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
-        return QString();
+    if (lstat(native.constData(), &st) != 0)
+        return QString::fromLocal8Bit(strerror(errno));
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("a symbolic link");
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("not a folder");
+    if (st.st_uid != getuid())
+        return QStringLiteral("owned by user %1").arg(st.st_uid);
     if ((st.st_mode & 0077) != 0 && chmod(native.constData(), 0700) != 0)
-        return QString();
-    return path;
+        return QString::fromLocal8Bit(strerror(errno));
+    *taken = true;
+    return QString();
+}
+
+// The runtime folder counts only when it is what it should be: an absolute path to a folder of
+// this user that no one else may enter.
+bool isUsableRuntimeFolder(const QString &path)
+{
+    if (path.isEmpty() || !path.startsWith(QLatin1Char('/')))
+        return false;
+    struct stat st;
+    return stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()
+        && (st.st_mode & 0077) == 0;
+}
+
+QString folderFromEnvironment()
+{
+    return qEnvironmentVariable(environmentName);
+}
+
+} // namespace
+
+PrivateFolderChoice choosePrivateFolder(const QString &runtimeFolder, const QString &sharedTempFolder)
+{
+    PrivateFolderChoice choice;
+    const QString base = isUsableRuntimeFolder(runtimeFolder) ? runtimeFolder : sharedTempFolder;
+    const QString name = base + QStringLiteral("/ULQ-") + QString::number(getuid());
+    for (int n = 0; n <= alternateNames; ++n) {
+        const QString candidate = n == 0 ? name : name + QLatin1Char('-') + QString::number(n);
+        bool taken = false;
+        const QString reason = takeFolder(candidate, &taken);
+        if (taken) {
+            choice.path = candidate;
+            return choice;
+        }
+        choice.refused << candidate + QStringLiteral(": ") + reason;
+    }
+    return choice;
+}
+
+QString privateTempFolder()
+{
+    const QString told = folderFromEnvironment();
+    if (!told.isEmpty()) {
+        bool taken = false;
+        takeFolder(told, &taken);
+        return taken ? told : QString();
+    }
+    return choosePrivateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("/tmp")).path;
 }
 
 QString localSocketPath(const QString &name)
 {
     const QString folder = privateTempFolder();
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+}
+
+QString settlePrivateFolder()
+{
+    QString folder = folderFromEnvironment();
+    bool taken = false;
+    if (!folder.isEmpty()) {
+        const QString reason = takeFolder(folder, &taken);
+        if (!taken)
+            qWarning().noquote() << "private folder" << folder << "refused:" << reason;
+    }
+    if (!taken) {
+        const PrivateFolderChoice choice =
+            choosePrivateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("/tmp"));
+        for (const QString &refused : choice.refused)
+            qWarning().noquote() << "private folder refused:" << refused;
+        folder = choice.path;
+    }
+    if (folder.isEmpty())
+        qunsetenv(environmentName);
+    else
+        qputenv(environmentName, QFile::encodeName(folder));
+    return folder;
 }

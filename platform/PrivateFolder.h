@@ -1,13 +1,37 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The per-user private folder that all four programs use for the update description, the
-// downloaded installer, web storage and the local sockets. It lives under the system's
-// temporary folder, is made with mode 0700 and is only used when it belongs to the current
-// user, so no other account can plant files or sockets in it.
-// Returns an empty string when no such folder can be had.
+// downloaded installer, web storage, the single-instance guard and the local sockets. It is one
+// folder per user whatever TMPDIR or HOME say: "ULQ-<uid>" in the user's runtime folder
+// (XDG_RUNTIME_DIR, when it is owner-only as it should be), else in the system's shared "/tmp".
+// It is made with mode 0700 and used only when it is a real folder of the current user, so no
+// other account can plant files or sockets in it. When another account took the name first,
+// the next of a few numbered names ("ULQ-<uid>-1", ...) is used, so every start of the user
+// still finds the same folder.
+//
+// The main program settles the folder at start and names it in the environment variable
+// ULQ_PRIVATE_DIR; the companion programs it starts inherit that and use the same folder.
+
+// The folder of this process: the one named in ULQ_PRIVATE_DIR when that is set, else the one
+// chosen as above. Empty when no such folder can be had.
 QString privateTempFolder();
 
 // Full path of a local socket with the given name inside privateTempFolder().
 QString localSocketPath(const QString &name);
+
+struct PrivateFolderChoice
+{
+    QString path;        // empty when every candidate was refused
+    QStringList refused; // "<path>: <reason>" of each candidate refused on the way
+};
+
+// The choice itself, with the runtime folder and the shared temporary folder given.
+PrivateFolderChoice choosePrivateFolder(const QString &runtimeFolder, const QString &sharedTempFolder);
+
+// Chooses the folder for this run (keeping a usable one named in ULQ_PRIVATE_DIR) and names it
+// in ULQ_PRIVATE_DIR for this process and the programs it starts. Refused candidates are
+// logged as warnings. Returns the folder, empty when none could be had.
+QString settlePrivateFolder();

@@ -15,3 +15,15 @@ QList<qint64> processIdsByName(const QString &programName, const QString &folder
 
 // Path of a companion program: they are installed in the same folder as the running program.
 QString companionProgramPath(const QString &programName);
+
+// Companion programs started by this installation's main program. Their pids are recorded in
+// the private folder, so that the main program ends its own companions (at quit, and a killed
+// run's leftovers at the next start) and never those of another instance that runs from the
+// same folder with another private folder. A record names the process by pid and start time,
+// so a pid the system has given to another process since is left alone.
+void recordCompanion(const QString &programName, qint64 pid);
+void forgetCompanion(qint64 pid);
+// Ends every recorded process of that program (every recorded one when programName is empty)
+// that still runs it from this program's own folder, waits until they are gone (bounded), and
+// drops them from the record.
+void endRecordedCompanions(const QString &programName = QString());

@@ -1,6 +1,9 @@
-// Starts the real ULQ program twice on an X server: the second start must refuse to run beside
-// the first, show its message and end when the message is closed.
+// Starts the real ULQ program on an X server: a second start of the same user must refuse to run
+// beside the first, whatever its TMPDIR or HOME, without touching the first one's companions; a
+// bad stored language starts in Chinese; a home that cannot be written is told once.
 #include "MainProgramLog.h"
+#include "PrivateFolder.h"
+#include "ProcessControl.h"
 #include "Settings.h"
 #include "XWindows.h"
 
@@ -8,6 +11,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestStartup : public QObject
@@ -15,15 +21,30 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
-    void secondInstanceShowsMessageAndEnds();
+    void cleanup();
+    void secondInstanceIsRefused_data();
+    void secondInstanceIsRefused();
+    void instanceFindingAnotherAnsweringStartsNothing();
     void badStoredLanguageStartsInChinese_data();
     void badStoredLanguageStartsInChinese();
+    void unwritableHomeIsToldOnce();
 
 private:
-    QString ulq() const { return QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR")) + QStringLiteral("/ULQ"); }
+    QString binDir() const { return QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR")); }
+    QString ulq() const { return binDir() + QStringLiteral("/ULQ"); }
     // Until the process shows a window on the X server.
     bool waitForWindowOf(qint64 pid, int timeoutMs) const;
+    // The process's large window (the main window), or empty.
+    QString mainWindowOf(qint64 pid) const;
+    void useStore();
 };
+
+void TestStartup::cleanup()
+{
+    // ULQ ended by a signal leaves its companions to the next start; none is left after a test.
+    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
+        endProgramsByName(QString::fromLatin1(name), binDir());
+}
 
 bool TestStartup::waitForWindowOf(qint64 pid, int timeoutMs) const
 {
@@ -37,8 +58,34 @@ bool TestStartup::waitForWindowOf(qint64 pid, int timeoutMs) const
     return false;
 }
 
-void TestStartup::secondInstanceShowsMessageAndEnds()
+QString TestStartup::mainWindowOf(qint64 pid) const
 {
+    for (const QString &window : XWindows::visibleWindowsOf(pid)) {
+        if (XWindows::geometry(window).width() >= 1000)
+            return window;
+    }
+    return {};
+}
+
+void TestStartup::useStore()
+{
+    // The programs share the store of organisation and application "ULQ".
+    QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
+    QCoreApplication::setApplicationName(QStringLiteral("ULQ"));
+}
+
+void TestStartup::secondInstanceIsRefused_data()
+{
+    QTest::addColumn<QStringList>("ownFolders"); // what the second start gets a folder of its own for
+    QTest::newRow("same environment") << QStringList{};
+    QTest::newRow("other TMPDIR") << QStringList{"TMPDIR"};
+    QTest::newRow("other HOME and TMPDIR")
+        << QStringList{"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"};
+}
+
+void TestStartup::secondInstanceIsRefused()
+{
+    QFETCH(QStringList, ownFolders);
     QProcess first;
     first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
@@ -49,29 +96,103 @@ void TestStartup::secondInstanceShowsMessageAndEnds()
         QFAIL(qPrintable(QStringLiteral("first instance shows no window (%1)\n%2\n%3")
                              .arg(first.exitCode()).arg(QString::fromLocal8Bit(first.readAll()), mainProgramLogText().right(3000))));
     }
+    QTRY_COMPARE_WITH_TIMEOUT(processIdsByName(QStringLiteral("ulq_popup"), binDir()).size(), 1, 10000);
+    const QList<qint64> firstPopup = processIdsByName(QStringLiteral("ulq_popup"), binDir());
 
+    QTemporaryDir own;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : ownFolders) {
+        const QString folder = own.filePath(name);
+        QVERIFY(QDir().mkpath(folder));
+        environment.insert(name, folder);
+    }
     QProcess second;
+    second.setProcessEnvironment(environment);
     second.start(ulq(), QStringList());
     QVERIFY(second.waitForStarted());
     QVERIFY2(waitForWindowOf(second.processId(), 30000),
              qPrintable(QStringLiteral("second instance shows no message (state %1, exit %2)")
                             .arg(second.state()).arg(second.exitCode())));
-    QCOMPARE(XWindows::visibleWindowsOf(second.processId()).size(), 1);
+    const QStringList windows = XWindows::visibleWindowsOf(second.processId());
+    QCOMPARE(windows.size(), 1);
+    QVERIFY2(XWindows::geometry(windows.constFirst()).width() < 1000, "the second instance opened a main window");
     QVERIFY(second.state() == QProcess::Running);
 
     // Close the message as a user would: its OK button takes Return.
-    const QString box = XWindows::visibleWindowsOf(second.processId()).constFirst();
-    XWindows::pressReturn(box);
+    XWindows::pressReturn(windows.constFirst());
     QVERIFY2(second.waitForFinished(10000), "second instance did not end when its message closed");
     QCOMPARE(second.exitCode(), 0);
 
+    // The first instance and its popup program are untouched, and the second started no updater.
     QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(processIdsByName(QStringLiteral("ulq_popup"), binDir()), firstPopup);
     first.terminate();
     QVERIFY(first.waitForFinished(10000));
 
     // Each start wrote its own log (or appended in the same second).
     const QDir logs(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ULQ"));
     QVERIFY(!logs.entryList({QStringLiteral("log_*.txt")}).isEmpty());
+}
+
+void TestStartup::instanceFindingAnotherAnsweringStartsNothing()
+{
+    // A folder where the lock file would be lets every start past the guard; the answer of the
+    // running instance on the local socket must still keep a second one from starting anything.
+    const QString lock = privateTempFolder() + QStringLiteral("/ULQ_Single_Process.lock");
+    QFile::remove(lock);
+    QVERIFY(QDir().mkpath(lock));
+    // An update server that counts who asks and has nothing newer.
+    QTcpServer updateServer;
+    QVERIFY(updateServer.listen(QHostAddress::LocalHost));
+    int updateRequests = 0;
+    connect(&updateServer, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *socket = updateServer.nextPendingConnection()) {
+            ++updateRequests;
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                const QByteArray body = "<update><Version>9.8.000000</Version><port0>9</port0></update>";
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\nContent-Length: "
+                              + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    QTemporaryDir dir;
+    QFile services(dir.filePath(QStringLiteral("services.ini")));
+    QVERIFY(services.open(QIODevice::WriteOnly));
+    services.write("[services]\nupdateServer=http://127.0.0.1:" + QByteArray::number(updateServer.serverPort()) + "\n");
+    services.close();
+    qputenv("ULQ_SERVICES", QFile::encodeName(services.fileName()));
+    QProcess first;
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!mainWindowOf(first.processId()).isEmpty(), 30000);
+    // The listener starts once the update check is over.
+    QTRY_COMPARE_WITH_TIMEOUT(processIdsByName(QStringLiteral("ulq_listen"), binDir()).size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(processIdsByName(QStringLiteral("ulq_popup"), binDir()).size(), 1, 10000);
+    const QList<qint64> companions = processIdsByName(QStringLiteral("ulq_listen"), binDir())
+        + processIdsByName(QStringLiteral("ulq_popup"), binDir());
+    QTest::qWait(500);
+    const int firstInstanceRequests = updateRequests;
+    QVERIFY(firstInstanceRequests >= 1);
+
+    QProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(ulq(), QStringList());
+    QVERIFY(second.waitForStarted());
+    QVERIFY2(second.waitForFinished(30000), "the second instance did not end by itself");
+    QCOMPARE(second.exitCode(), 0);
+    QTest::qWait(2000);
+    QVERIFY2(updateRequests == firstInstanceRequests && processIdsByName(QStringLiteral("ulq_updat"), binDir()).isEmpty(),
+             "the second instance ran the updater");
+    QCOMPARE(processIdsByName(QStringLiteral("ulq_listen"), binDir()) + processIdsByName(QStringLiteral("ulq_popup"), binDir()),
+             companions);
+    QCOMPARE(first.state(), QProcess::Running);
+    first.terminate();
+    QVERIFY(first.waitForFinished(10000));
+    QVERIFY(QDir(lock).removeRecursively());
+    qunsetenv("ULQ_SERVICES");
 }
 
 void TestStartup::badStoredLanguageStartsInChinese_data()
@@ -85,19 +206,62 @@ void TestStartup::badStoredLanguageStartsInChinese_data()
 void TestStartup::badStoredLanguageStartsInChinese()
 {
     QFETCH(QString, stored);
-    // The programs share the store of organisation and application "ULQ".
-    QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
-    QCoreApplication::setApplicationName(QStringLiteral("ULQ"));
+    useStore();
     writeSettings(QString(), QStringLiteral("change_language"), {"language"}, {stored});
     QProcess run;
     run.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
     QVERIFY(run.waitForStarted());
-    QVERIFY2(waitForWindowOf(run.processId(), 30000), "ULQ did not come up");
+    QString main;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(main = mainWindowOf(run.processId())).isEmpty(), "ULQ did not come up", 30000);
+    // The window title is translated: in English and the other languages it is "Talvero".
+    QCOMPARE(XWindows::title(main), QStringLiteral("岚析坊"));
     QCOMPARE(run.state(), QProcess::Running);
     run.terminate();
     QVERIFY(run.waitForFinished(10000));
     // The stored text is left as the user (or an editor) wrote it.
     QCOMPARE(readSettings(QString(), QStringLiteral("change_language"), {"language"}), QStringList{stored});
+}
+
+void TestStartup::unwritableHomeIsToldOnce()
+{
+    // A home that is a file: nothing can be made below it, not even by root.
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QFile file(home);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        environment.insert(QString::fromLatin1(name), home + QStringLiteral("/") + QString::fromLatin1(name));
+
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
+    QVERIFY(run.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!mainWindowOf(run.processId()).isEmpty(), 30000);
+    const auto messages = [&run] {
+        QStringList boxes;
+        for (const QString &window : XWindows::visibleWindowsOf(run.processId())) {
+            if (XWindows::geometry(window).width() < 1000 && XWindows::title(window) == QStringLiteral("岚析坊"))
+                boxes << window;
+        }
+        return boxes;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(messages().size(), 1, 10000);
+    QTest::qWait(2000);
+    QCOMPARE(messages().size(), 1);
+    const QString told = QString::fromLocal8Bit(run.readAllStandardError());
+    QCOMPARE(told.count(QStringLiteral("ULQ: 无法写入设置和日志")), 1);
+    QVERIFY2(!told.contains(QStringLiteral("临时文件夹")), qPrintable(told));
+
+    // Closing the message does not end ULQ.
+    XWindows::pressReturn(messages().constFirst());
+    QTRY_VERIFY_WITH_TIMEOUT(messages().isEmpty(), 10000);
+    QTest::qWait(500);
+    QCOMPARE(run.state(), QProcess::Running);
+    run.terminate();
+    QVERIFY(run.waitForFinished(10000));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -94,7 +94,11 @@ void TestNewsCategories::maskText_data()
     QTest::newRow("not hexadecimal") << "0xg1" << false << QStringList{};
     QTest::newRow("blank") << " ff" << false << QStringList{};
     QTest::newRow("sign") << "-1" << false << QStringList{};
-    QTest::newRow("65 bits") << "1ffffffffffffffff" << false << QStringList{};
+    // Wider than 64 bits: the low bits still count.
+    QTest::newRow("65 bits") << "1ffffffffffffffff" << true << allKeys;
+    QTest::newRow("80 bits") << "0xffff0000000000000110" << true
+                                                       << QStringList{"jingjixinhao", "quanqiugushi"};
+    QTest::newRow("33 bits") << "0x100000003" << true << QStringList{"shiyou", "tong"};
 }
 
 void TestNewsCategories::maskText()

@@ -120,8 +120,12 @@ void TestNewsListen::portFromDescription_data()
                                               << "nodejs has no port!";
     QTest::newRow("port of the language") << QByteArray("<update><port0>3000</port0><a><port4>3004</port4></a></update>")
                                           << "4" << 3004 << "";
+    // No language stored (an unwritable home, a first start): the main program runs in the
+    // default language, and so does the listener.
     QTest::newRow("language never written") << QByteArray("<update><port0>3000</port0><port>3999</port></update>")
-                                            << "" << 3999 << "";
+                                            << "" << 3000 << "";
+    QTest::newRow("language not a row") << QByteArray("<update><port0>3000</port0><port99>3999</port99></update>")
+                                        << "99" << 3000 << "";
     QTest::newRow("port text no integer") << QByteArray("<update><port0>30a</port0></update>") << "0" << 0 << "";
 }
 

@@ -74,6 +74,8 @@ class TestConfiguration : public QObject
 private slots:
     void load_data();
     void load();
+    void choicesSurviveRestarts_data();
+    void choicesSurviveRestarts();
     void versionComparison_data();
     void versionComparison();
     void timeZoneString_data();
@@ -161,9 +163,11 @@ void TestConfiguration::load_data()
         << with(defaultsAfterLoad(), {{"customMenu/value", "0xg1"}}) << defaultSlots << true << false << "0";
     QTest::newRow("empty masks") << with(current, {{"funcorder_part2/popupNewsFeed", ""}, {"customMenu/value", ""}})
                                  << with(defaultsAfterLoad(), {{"customMenu/value", ""}}) << defaultSlots << true << false << "0";
-    QTest::newRow("mask wider than 64 bits")
+    QTest::newRow("mask wider than 64 bits is kept")
         << with(current, {{"funcorder_part2/popupNewsFeed", "0x1ffffffffffffffff"}})
-        << defaultsAfterLoad() << defaultSlots << true << false << "0";
+        << with(defaultsAfterLoad(), {{"funcorder_part2/popupNewsFeed", "0x1ffffffffffffffff"}})
+        << QStringList{"2", "10", "0", "0x1ffffffffffffffff", "", defaultOrder, "1", "0", "0", "2", "0xffffff"}
+        << true << false << "0";
     QTest::newRow("empty and non-numeric values stay")
         << with(current, {{"funcorder_part1/popup", ""}, {"funcorder_part1/second", "abc"}})
         << with(defaultsAfterLoad(), {{"funcorder_part1/popup", ""}, {"funcorder_part1/second", "abc"}})
@@ -191,10 +195,54 @@ void TestConfiguration::load()
     QCOMPARE(loaded.tickerAtStart, ticker);
     QCOMPARE(loaded.splitAtStart, split);
     QCOMPARE(loaded.timeZoneString, timeZone);
+    QCOMPARE(readSettings(QString(), QStringLiteral("version"), {"resetsApplied"}), QStringList{programVersion});
     // The member lists keep what was read, completed: one entry per key read.
     QCOMPARE(loaded.stateValues.size(), 7);
     QCOMPARE(loaded.funcOrderPart1Values.size(), 10);
     QCOMPARE(loaded.generalLanguageValues.size(), 2);
+}
+
+void TestConfiguration::choicesSurviveRestarts_data()
+{
+    QTest::addColumn<QString>("storedVersion"); // "version/value" before the first start; empty: absent
+    QTest::addColumn<bool>("statisticsCall");   // the live page records the version after each start
+    QTest::newRow("first start, offline") << "" << false;
+    QTest::newRow("first start, statistics call made") << "" << true;
+    QTest::newRow("from 9.1, offline") << "9.1.0" << false;
+    QTest::newRow("from 9.1, statistics call made") << "9.1.0" << true;
+    QTest::newRow("from 9.3.0, offline") << "9.3.0" << false;
+}
+
+// The resets of an older stored version happen on the first start of this version only: what
+// the user chooses afterwards survives every later start.
+void TestConfiguration::choicesSurviveRestarts()
+{
+    QFETCH(QString, storedVersion);
+    QFETCH(bool, statisticsCall);
+    Store stored{{"funcorder_part1/popup", "1"}, {"funcorder_part2/popupNewsFeed", "0x3"}, {"customMenu/value", "0x3"}};
+    if (!storedVersion.isEmpty())
+        stored["version/value"] = storedVersion;
+    replaceStore(stored);
+    const auto start = [statisticsCall] {
+        const Configuration::Loaded loaded = Configuration::load();
+        if (statisticsCall)
+            writeSettings(QString(), QStringLiteral("version"), {"value"}, {programVersion});
+        return loaded;
+    };
+
+    start();
+    // The user picks the bottom-left corner and two categories for popups and the live page.
+    writeSettings(QString(), QStringLiteral("funcorder_part1"), {"popup"}, {"1"});
+    writeSettings(QString(), QStringLiteral("funcorder_part2"), {"popupNewsFeed"}, {"0x6"});
+    writeSettings(QString(), QStringLiteral("customMenu"), {"value"}, {"0x6"});
+    for (int restart = 1; restart <= 3; ++restart) {
+        const Configuration::Loaded loaded = start();
+        QCOMPARE(loaded.settingsList.at(Configuration::SlotPopupPosition), QStringLiteral("1"));
+        QCOMPARE(loaded.settingsList.at(Configuration::SlotPopupMask), QStringLiteral("0x6"));
+        QCOMPARE(loaded.settingsList.at(Configuration::SlotCategoryMask), QStringLiteral("0x6"));
+        QVERIFY(!loaded.storedVersionBelow920 && !loaded.storedVersionBelow931);
+    }
+    QCOMPARE(storeAfterLoad().value("funcorder_part1/popup"), QStringLiteral("1"));
 }
 
 void TestConfiguration::versionComparison_data()

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestPlatform : public QObject
 {
@@ -18,7 +19,9 @@ class TestPlatform : public QObject
 
 private slots:
     void privateFolderIsOwnerOnly();
-    void privateFolderRefusesASymlink();
+    void privateFolderChoice_data();
+    void privateFolderChoice();
+    void privateFolderNamedInEnvironment();
     void endsProgramsByExecutableName();
     void singleInstanceGuard();
 };
@@ -54,9 +57,13 @@ void TestPlatform::singleInstanceGuard()
 
 void TestPlatform::privateFolderIsOwnerOnly()
 {
+    // Tests run with their own runtime folder: the folder is there, whatever TMPDIR says.
     const QString folder = privateTempFolder();
-    QVERIFY(!folder.isEmpty());
-    QVERIFY(folder.startsWith(QDir::tempPath()));
+    QCOMPARE(folder, qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/ULQ-") + QString::number(getuid()));
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmpdir + "/elsewhere");
+    QCOMPARE(privateTempFolder(), folder);
+    qputenv("TMPDIR", tmpdir);
     // Loose permissions left by someone else's umask are tightened.
     QVERIFY(chmod(QFile::encodeName(folder).constData(), 0755) == 0);
     QCOMPARE(privateTempFolder(), folder);
@@ -66,16 +73,90 @@ void TestPlatform::privateFolderIsOwnerOnly()
     QCOMPARE(localSocketPath(QStringLiteral("ulq_localsocket")), folder + QStringLiteral("/ulq_localsocket"));
 }
 
-void TestPlatform::privateFolderRefusesASymlink()
+void TestPlatform::privateFolderChoice_data()
 {
-    const QString folder = privateTempFolder();
-    QVERIFY(QDir(folder).removeRecursively());
-    QTemporaryDir elsewhere;
-    QVERIFY(QFile::link(elsewhere.path(), folder));
+    QTest::addColumn<QString>("runtime");     // "runtime": the runtime folder as it should be; "open": mode 0755;
+                                              // "none": not set
+    QTest::addColumn<QStringList>("planted"); // per candidate name: "symlink", "file", "foreign" (another owner, mode 0777), "mine"
+    QTest::addColumn<QString>("base");        // "runtime" or "shared"
+    QTest::addColumn<int>("alternate");       // 0: "ULQ-<uid>", n: "ULQ-<uid>-n", -1: none
+
+    QTest::newRow("runtime folder") << "runtime" << QStringList{} << "runtime" << 0;
+    QTest::newRow("no runtime folder") << "none" << QStringList{} << "shared" << 0;
+    QTest::newRow("runtime folder open to others") << "open" << QStringList{} << "shared" << 0;
+    QTest::newRow("own folder kept") << "runtime" << QStringList{"mine"} << "runtime" << 0;
+    QTest::newRow("symlink planted") << "runtime" << QStringList{"symlink"} << "runtime" << 1;
+    QTest::newRow("file planted") << "none" << QStringList{"file"} << "shared" << 1;
+    QTest::newRow("taken by another owner") << "none" << QStringList{"foreign"} << "shared" << 1;
+    QTest::newRow("two names taken") << "none" << QStringList{"foreign", "symlink"} << "shared" << 2;
+    QStringList all;
+    for (int i = 0; i < 16; ++i)
+        all << "file";
+    QTest::newRow("every name taken") << "none" << all << "shared" << -1;
+}
+
+void TestPlatform::privateFolderChoice()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QStringList, planted);
+    QFETCH(QString, base);
+    QFETCH(int, alternate);
+    QTemporaryDir runtimeDir, sharedDir, elsewhere;
+    QVERIFY(chmod(QFile::encodeName(runtimeDir.path()).constData(), runtime == "open" ? 0755 : 0700) == 0);
+    const QString baseDir = base == "runtime" ? runtimeDir.path() : sharedDir.path();
+    const QString name = baseDir + QStringLiteral("/ULQ-") + QString::number(getuid());
+    const auto candidate = [&name](int n) { return n == 0 ? name : name + QLatin1Char('-') + QString::number(n); };
+    for (int i = 0; i < planted.size(); ++i) {
+        const QByteArray path = QFile::encodeName(candidate(i));
+        if (planted.at(i) == "symlink") {
+            QVERIFY(QFile::link(elsewhere.path(), candidate(i)));
+        } else if (planted.at(i) == "file") {
+            QFile file(candidate(i));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (planted.at(i) == "foreign") {
+            if (getuid() != 0)
+                QSKIP("making a folder of another owner needs root");
+            QVERIFY(mkdir(path.constData(), 0777) == 0 && chmod(path.constData(), 0777) == 0);
+            QVERIFY(chown(path.constData(), 65534, 65534) == 0);
+        } else {
+            QVERIFY(mkdir(path.constData(), 0700) == 0);
+        }
+    }
+
+    const PrivateFolderChoice choice =
+        choosePrivateFolder(runtime == "none" ? QString() : runtimeDir.path(), sharedDir.path());
+    if (alternate < 0) {
+        QVERIFY(choice.path.isEmpty());
+        QCOMPARE(choice.refused.size(), 16);
+        return;
+    }
+    QCOMPARE(choice.path, candidate(alternate));
+    QCOMPARE(choice.refused.size(), alternate);
+    struct stat st;
+    QVERIFY(lstat(QFile::encodeName(choice.path).constData(), &st) == 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(st.st_uid, getuid());
+    QCOMPARE(int(st.st_mode & 0777), 0700);
+    // Nothing was made behind a planted link.
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+}
+
+// The main program names its folder for the companions; they take it only while it is theirs.
+void TestPlatform::privateFolderNamedInEnvironment()
+{
+    QTemporaryDir dir;
+    const QString told = dir.filePath(QStringLiteral("told"));
+    qputenv("ULQ_PRIVATE_DIR", QFile::encodeName(told));
+    QCOMPARE(privateTempFolder(), told);
+    QCOMPARE(settlePrivateFolder(), told);
+    QVERIFY(QFile::remove(told) || QDir(told).removeRecursively());
+    QVERIFY(QFile::link(dir.path(), told));
     QVERIFY(privateTempFolder().isEmpty());
-    QVERIFY(localSocketPath(QStringLiteral("x")).isEmpty());
-    QFile::remove(folder);
-    QVERIFY(!privateTempFolder().isEmpty());
+    // The main program then settles on the usual folder and names that instead.
+    const QString usual = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/ULQ-") + QString::number(getuid());
+    QCOMPARE(settlePrivateFolder(), usual);
+    QCOMPARE(qEnvironmentVariable("ULQ_PRIVATE_DIR"), usual);
+    qunsetenv("ULQ_PRIVATE_DIR");
 }
 
 void TestPlatform::endsProgramsByExecutableName()

@@ -10,6 +10,7 @@ namespace XWindows {
 
 QStringList visibleWindowsOf(qint64 pid);
 QRect geometry(const QString &window);
+QString title(const QString &window);
 void click(const QString &window, int x, int y);
 void pressReturn(const QString &window);
 void focus(const QString &window);

@@ -8,4 +8,19 @@
         <translation>Por favor no abrir Talvero mas de una vez</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>无法建立只属于您的临时文件夹（可能已被其他用户占用）。本次运行收不到推送新闻和弹窗，也无法防止重复打开岚析坊。</source>
+        <translation>No se pudo crear una carpeta temporal que solo le pertenezca a usted (puede que otro usuario la haya ocupado). En esta sesión no llegarán las noticias enviadas ni las ventanas emergentes, y Talvero no podrá evitar abrirse dos veces.</translation>
+    </message>
+    <message>
+        <source>无法写入设置和日志：主文件夹或其数据文件夹不可写。岚析坊照常运行，但本次的设置更改不会被保存。</source>
+        <translation>No se pueden escribir los ajustes ni el registro: la carpeta personal o sus carpetas de datos no admiten escritura. Talvero funciona con normalidad, pero los cambios de ajustes de esta sesión no se guardarán.</translation>
+    </message>
+    <message>
+        <source>岚析坊</source>
+        <translation>Talvero</translation>
+    </message>
+</context>
 </TS>

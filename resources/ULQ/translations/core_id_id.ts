@@ -8,4 +8,19 @@
         <translation>Harap jangan buka Talvero lebih dari sekali</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>无法建立只属于您的临时文件夹（可能已被其他用户占用）。本次运行收不到推送新闻和弹窗，也无法防止重复打开岚析坊。</source>
+        <translation>Folder sementara yang hanya milik Anda tidak dapat dibuat (mungkin sudah dipakai pengguna lain). Pada sesi ini, berita kiriman dan popup tidak akan masuk, dan Talvero tidak dapat mencegah dibuka dua kali.</translation>
+    </message>
+    <message>
+        <source>无法写入设置和日志：主文件夹或其数据文件夹不可写。岚析坊照常运行，但本次的设置更改不会被保存。</source>
+        <translation>Pengaturan dan log tidak dapat ditulis: folder home atau folder datanya tidak dapat ditulisi. Talvero berjalan seperti biasa, tetapi perubahan pengaturan pada sesi ini tidak akan disimpan.</translation>
+    </message>
+    <message>
+        <source>岚析坊</source>
+        <translation>Talvero</translation>
+    </message>
+</context>
 </TS>

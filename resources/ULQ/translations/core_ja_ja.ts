@@ -8,4 +8,19 @@
         <translation>Talveroは同時に複数開かないで下さい。</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>无法建立只属于您的临时文件夹（可能已被其他用户占用）。本次运行收不到推送新闻和弹窗，也无法防止重复打开岚析坊。</source>
+        <translation>あなた専用の一時フォルダーを作成できませんでした（他のユーザーが使用している可能性があります）。今回の実行では配信ニュースとポップアップが届かず、Talveroの二重起動も防止できません。</translation>
+    </message>
+    <message>
+        <source>无法写入设置和日志：主文件夹或其数据文件夹不可写。岚析坊照常运行，但本次的设置更改不会被保存。</source>
+        <translation>設定とログを書き込めません：ホームフォルダーまたはそのデータフォルダーに書き込めません。Talveroは通常どおり動作しますが、今回の設定変更は保存されません。</translation>
+    </message>
+    <message>
+        <source>岚析坊</source>
+        <translation>Talvero</translation>
+    </message>
+</context>
 </TS>

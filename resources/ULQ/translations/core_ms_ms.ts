@@ -8,4 +8,19 @@
         <translation>Sila jangan buka Talvero lebih daripada sekali</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>无法建立只属于您的临时文件夹（可能已被其他用户占用）。本次运行收不到推送新闻和弹窗，也无法防止重复打开岚析坊。</source>
+        <translation>Folder sementara yang hanya milik anda tidak dapat dibuat (mungkin telah diambil oleh pengguna lain). Dalam sesi ini, berita tolakan dan tetingkap timbul tidak akan tiba, dan Talvero tidak dapat menghalang dirinya dibuka dua kali.</translation>
+    </message>
+    <message>
+        <source>无法写入设置和日志：主文件夹或其数据文件夹不可写。岚析坊照常运行，但本次的设置更改不会被保存。</source>
+        <translation>Tetapan dan log tidak dapat ditulis: folder utama atau folder datanya tidak boleh ditulis. Talvero berjalan seperti biasa, tetapi perubahan tetapan dalam sesi ini tidak akan disimpan.</translation>
+    </message>
+    <message>
+        <source>岚析坊</source>
+        <translation>Talvero</translation>
+    </message>
+</context>
 </TS>

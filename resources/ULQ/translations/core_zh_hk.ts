@@ -8,4 +8,19 @@
         <translation>請勿同時打開多個嵐析坊軟件！</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>无法建立只属于您的临时文件夹（可能已被其他用户占用）。本次运行收不到推送新闻和弹窗，也无法防止重复打开岚析坊。</source>
+        <translation>無法建立只屬於您的臨時資料夾（可能已被其他使用者佔用）。本次執行收不到推送新聞和彈窗，也無法防止重複開啟嵐析坊。</translation>
+    </message>
+    <message>
+        <source>无法写入设置和日志：主文件夹或其数据文件夹不可写。岚析坊照常运行，但本次的设置更改不会被保存。</source>
+        <translation>無法寫入設定和日誌：主資料夾或其資料資料夾不可寫入。嵐析坊照常執行，但本次的設定變更不會被儲存。</translation>
+    </message>
+    <message>
+        <source>岚析坊</source>
+        <translation>嵐析坊</translation>
+    </message>
+</context>
 </TS>

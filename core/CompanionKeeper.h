@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTimer;
+
+struct RestartTimings
+{
+    int firstDelayMs = 1000;
+    int maxDelayMs = 60000;
+    int resetAfterMs = 60000;
+};
+
+// The wait before a companion program is started again, growing while it keeps ending soon
+// after each start: the first wait, doubled after each further quick end up to the longest
+// wait, and back to the first once a run lasted `resetAfterMs`.
+class RestartBackoff
+{
+public:
+    using Timings = RestartTimings;
+
+    explicit RestartBackoff(const Timings &timings = Timings());
+
+    // The wait before the next start, for a companion that ended after running for ranForMs.
+    int nextDelayMs(qint64 ranForMs);
+
+private:
+    Timings m_timings;
+    int m_lastDelayMs = 0;
+};
+
+// Brings the companion programs back when they end while the main program still wants them,
+// with a RestartBackoff each and a log line for every restart. Nothing is restarted once the
+// quit routine has begun, nor while an install pass of the updater runs (the updater ends the
+// companions on purpose); a companion that ended during the pass comes back when it is over.
+// Lives on the main thread; the companion threads report through queued signals.
+class CompanionKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Clock = std::function<qint64()>; // monotonic milliseconds
+
+    explicit CompanionKeeper(QObject *parent = nullptr);
+
+    void setTimings(const RestartBackoff::Timings &timings);
+    void setClock(const Clock &clock);
+
+    // A companion, by its program name, and how to start it again.
+    void addCompanion(const QString &programName, const std::function<void()> &restart);
+    // It was started (by the window, or by a restart); its run is measured from here, and a
+    // restart still waiting is dropped.
+    void started(const QString &programName);
+
+    // It ended (it crashed, was killed, or could not start).
+    void companionEnded(const QString &programName);
+    // From now on nothing is restarted.
+    void stopRestarting();
+    void setInstallPassRunning(bool running);
+
+    bool isRestartPending(const QString &programName) const;
+
+signals:
+    // A restart was scheduled, after delayMs.
+    void restartScheduled(const QString &programName, int delayMs);
+
+private:
+    struct Companion
+    {
+        std::function<void()> restart;
+        RestartBackoff backoff;
+        qint64 startedAtMs = 0;
+        QTimer *timer = nullptr;
+        bool endedDuringInstall = false;
+    };
+
+    qint64 now() const;
+    void restartNow(const QString &programName);
+
+    RestartBackoff::Timings m_timings;
+    Clock m_clock;
+    QElapsedTimer m_elapsed;
+    QHash<QString, Companion> m_companions;
+    bool m_stopped = false;
+    bool m_installPassRunning = false;
+};

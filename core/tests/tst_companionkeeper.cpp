@@ -1,0 +1,135 @@
+#include "CompanionKeeper.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestCompanionKeeper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backoff_data();
+    void backoff();
+    void restartsAfterTheWait();
+    void nothingRestartedOnceStopped_data();
+    void nothingRestartedOnceStopped();
+    void installPassHoldsRestarts_data();
+    void installPassHoldsRestarts();
+
+private:
+    // A keeper of one companion "c" with short waits (10 ms doubling to 40 ms) on a hand-set clock.
+    struct Fixture
+    {
+        CompanionKeeper keeper;
+        qint64 clock = 0;
+        int starts = 0;
+        Fixture()
+        {
+            keeper.setTimings({10, 40, 1000});
+            keeper.setClock([this] { return clock; });
+            keeper.addCompanion(QStringLiteral("c"), [this] { ++starts; });
+            keeper.started(QStringLiteral("c"));
+            starts = 1;
+        }
+    };
+};
+
+void TestCompanionKeeper::backoff_data()
+{
+    QTest::addColumn<QList<qint64>>("ranFor"); // how long each run lasted, in order
+    QTest::addColumn<QList<int>>("delays");    // the wait after each of them
+    QTest::newRow("quick ends double up to a minute")
+        << QList<qint64>{0, 10, 500, 0, 0, 0, 0, 0, 0}
+        << QList<int>{1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000, 60000};
+    QTest::newRow("a minute of running starts over") << QList<qint64>{0, 0, 0, 60000, 0}
+                                                     << QList<int>{1000, 2000, 4000, 1000, 2000};
+    QTest::newRow("just under a minute does not") << QList<qint64>{0, 0, 59999} << QList<int>{1000, 2000, 4000};
+    QTest::newRow("first end after a long run") << QList<qint64>{3600000} << QList<int>{1000};
+}
+
+void TestCompanionKeeper::backoff()
+{
+    QFETCH(QList<qint64>, ranFor);
+    QFETCH(QList<int>, delays);
+    RestartBackoff backoff;
+    QList<int> actual;
+    for (qint64 ran : ranFor)
+        actual << backoff.nextDelayMs(ran);
+    QCOMPARE(actual, delays);
+}
+
+void TestCompanionKeeper::restartsAfterTheWait()
+{
+    Fixture f;
+    QSignalSpy scheduled(&f.keeper, &CompanionKeeper::restartScheduled);
+    f.keeper.companionEnded(QStringLiteral("c"));
+    QCOMPARE(f.starts, 1);
+    QVERIFY(f.keeper.isRestartPending(QStringLiteral("c")));
+    // A second report of the same end schedules nothing more.
+    f.keeper.companionEnded(QStringLiteral("c"));
+    QCOMPARE(scheduled.size(), 1);
+    QTRY_COMPARE(f.starts, 2);
+    // It ends again at once: twice the wait.
+    f.keeper.companionEnded(QStringLiteral("c"));
+    QTRY_COMPARE(f.starts, 3);
+    // Then it runs for a while.
+    f.clock += 1000;
+    f.keeper.companionEnded(QStringLiteral("c"));
+    QTRY_COMPARE(f.starts, 4);
+    QCOMPARE(scheduled.size(), 3);
+    QCOMPARE(scheduled.at(0).at(1).toInt(), 10);
+    QCOMPARE(scheduled.at(1).at(1).toInt(), 20);
+    QCOMPARE(scheduled.at(2).at(1).toInt(), 10);
+}
+
+void TestCompanionKeeper::nothingRestartedOnceStopped_data()
+{
+    QTest::addColumn<bool>("endedBeforeStop");
+    QTest::newRow("restart already scheduled") << true;
+    QTest::newRow("ended during the quit") << false;
+}
+
+void TestCompanionKeeper::nothingRestartedOnceStopped()
+{
+    QFETCH(bool, endedBeforeStop);
+    Fixture f;
+    if (endedBeforeStop)
+        f.keeper.companionEnded(QStringLiteral("c"));
+    f.keeper.stopRestarting();
+    f.keeper.companionEnded(QStringLiteral("c"));
+    QTest::qWait(100);
+    QCOMPARE(f.starts, 1);
+    QVERIFY(!f.keeper.isRestartPending(QStringLiteral("c")));
+}
+
+void TestCompanionKeeper::installPassHoldsRestarts_data()
+{
+    QTest::addColumn<bool>("endedBeforePass"); // its restart was due while the pass ran
+    QTest::addColumn<bool>("endedDuringPass");
+    QTest::addColumn<int>("startsAfterPass");
+    QTest::newRow("ended by the updater") << false << true << 2;
+    QTest::newRow("restart falls due during the pass") << true << false << 2;
+    QTest::newRow("not ended at all") << false << false << 1;
+}
+
+void TestCompanionKeeper::installPassHoldsRestarts()
+{
+    QFETCH(bool, endedBeforePass);
+    QFETCH(bool, endedDuringPass);
+    QFETCH(int, startsAfterPass);
+    Fixture f;
+    if (endedBeforePass)
+        f.keeper.companionEnded(QStringLiteral("c"));
+    f.keeper.setInstallPassRunning(true);
+    if (endedDuringPass)
+        f.keeper.companionEnded(QStringLiteral("c"));
+    QTest::qWait(100);
+    QCOMPARE(f.starts, 1);
+    f.keeper.setInstallPassRunning(false);
+    QCOMPARE(f.starts, startsAfterPass);
+    QTest::qWait(100);
+    QCOMPARE(f.starts, startsAfterPass);
+}
+
+QTEST_GUILESS_MAIN(TestCompanionKeeper)
+#include "tst_companionkeeper.moc"

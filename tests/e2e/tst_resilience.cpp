@@ -1,0 +1,325 @@
+// ULQ and its companions against the stand-in when things go wrong around them: a private
+// folder taken by another account, a home that cannot be written, a companion killed outright,
+// and a second instance of the same user running from the same folder with another private
+// folder. Each time pushed items must keep reaching the pages, and no instance may end the
+// other's companions.
+#include "MainProgramLog.h"
+#include "ProcessControl.h"
+#include "Settings.h"
+#include "StandinService.h"
+#include "XWindows.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestResilience : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void newsFlowsDespite_data();
+    void newsFlowsDespite();
+    void killedCompanionComesBack_data();
+    void killedCompanionComesBack();
+    void quittingRestartsNothing();
+    void instancesFromOneFolderKeepTheirCompanions();
+
+private:
+    // Starts ULQ and waits until its live page, its listener and its popup page are up (with
+    // `instances` ULQ running in all).
+    std::unique_ptr<QProcess> startUlq(const QProcessEnvironment &environment, int instances = 1);
+    // Pushes numbered items until one reaches the live page (and the popup page, when asked).
+    bool itemsFlow(bool toPopup, int timeoutMs = 30000);
+    QList<qint64> companions(const char *name) const
+    {
+        return processIdsByName(QString::fromLatin1(name), binDir);
+    }
+    bool quitThroughCloseDialog(QProcess &ulq);
+    QString why(QProcess &ulq) const;
+
+    StandinService standin;
+    QString binDir;
+    std::unique_ptr<QProcess> running; // kept across the killed-companion rows
+    int probe = 0;
+};
+
+void TestResilience::initTestCase()
+{
+    binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    // A returning user of this version: no introduction over the window.
+    QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
+    QCoreApplication::setApplicationName(QStringLiteral("ULQ"));
+    writeSettings(QString(), QStringLiteral("funcorder_part3"), {"soft_version"}, {"9.8.000000"});
+    writeSettings(QString(), QStringLiteral("funcorder_part4"), {"mark"}, {"0"});
+}
+
+void TestResilience::cleanup()
+{
+    if (QTest::currentTestFailed() && running) {
+        running->kill();
+        running->waitForFinished();
+        running.reset();
+    }
+    if (!running) {
+        for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
+            endProgramsByName(QString::fromLatin1(name), binDir);
+    }
+}
+
+QString TestResilience::why(QProcess &ulq) const
+{
+    return QStringLiteral("ULQ %1 (exit %2)\n%3\n%4")
+        .arg(ulq.state() == QProcess::Running ? QStringLiteral("runs") : QStringLiteral("ended"))
+        .arg(ulq.exitCode())
+        .arg(QString::fromLocal8Bit(ulq.readAll()).right(3000), mainProgramLogText().right(3000));
+}
+
+std::unique_ptr<QProcess> TestResilience::startUlq(const QProcessEnvironment &environment, int instances)
+{
+    standin.clearPageCalls();
+    auto ulq = std::make_unique<QProcess>();
+    ulq->setWorkingDirectory(binDir);
+    ulq->setProcessChannelMode(QProcess::MergedChannels);
+    ulq->setProcessEnvironment(environment);
+    ulq->start(binDir + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
+    if (!ulq->waitForStarted())
+        return nullptr;
+    if (standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 60000).isEmpty()) {
+        qWarning().noquote() << "the live page did not load:" << why(*ulq);
+        return nullptr;
+    }
+    // The listener runs once the update check is over. (The push server may still count a
+    // connection of a listener killed before, so its count alone says little.)
+    QElapsedTimer waited;
+    waited.start();
+    while (companions("ulq_listen").size() < instances && waited.elapsed() < 60000)
+        QTest::qWait(100);
+    if (!standin.waitForPushClients(instances, 60000) || companions("ulq_listen").size() != instances) {
+        qWarning().noquote() << "the listener did not connect:" << standin.pushClientCount() << "push clients, listeners"
+                             << companions("ulq_listen") << "\n" << why(*ulq);
+        return nullptr;
+    }
+    if (standin.waitForPageCalls(1, "/wicket", "pageLoaded", 30000).isEmpty()) {
+        qWarning().noquote() << "the popup page did not load:" << why(*ulq);
+        return nullptr;
+    }
+    return ulq;
+}
+
+bool TestResilience::itemsFlow(bool toPopup, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        const QString title = QStringLiteral("probe-%1").arg(++probe);
+        const QJsonObject item{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", double(700000 + probe)},
+                               {"lang", 0}, {"importance", 0}, {"title", title},
+                               {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
+        standin.pushItem(item);
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 2000) {
+            const auto reached = [this, &title](const char *page, const char *function) {
+                for (const QJsonValue &call : standin.pageCalls(QString::fromLatin1(page), QString::fromLatin1(function))) {
+                    if (call.toObject().value("args").toArray().at(0).toString().contains(title))
+                        return true;
+                }
+                return false;
+            };
+            if (reached("/Expresslive", "OutputMsg") && (!toPopup || reached("/wicket", "iojieshou")))
+                return true;
+            QTest::qWait(200);
+        }
+    }
+    return false;
+}
+
+bool TestResilience::quitThroughCloseDialog(QProcess &ulq)
+{
+    QString main;
+    for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
+        if (XWindows::geometry(window).width() >= 1000)
+            main = window;
+    }
+    if (main.isEmpty())
+        return false;
+    // The close button, then "quit" in the close dialog.
+    XWindows::click(main, XWindows::geometry(main).width() - 24, 20);
+    QString dialog;
+    QElapsedTimer timer;
+    timer.start();
+    while (dialog.isEmpty() && timer.elapsed() < 10000) {
+        for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
+            const QRect r = XWindows::geometry(window);
+            if (r.width() < 400 && r.height() >= 150)
+                dialog = window;
+        }
+        QTest::qWait(100);
+    }
+    if (dialog.isEmpty())
+        return false;
+    XWindows::click(dialog, 46, 151);
+    XWindows::click(dialog, 105, 188);
+    return ulq.waitForFinished(20000);
+}
+
+void TestResilience::newsFlowsDespite_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("private folder taken by another account") << "taken";
+    QTest::newRow("home not writable") << "home";
+}
+
+void TestResilience::newsFlowsDespite()
+{
+    QFETCH(QString, fault);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QTemporaryDir dir;
+    const QString usual = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/ULQ-") + QString::number(getuid());
+    const QByteArray usualPath = QFile::encodeName(usual);
+    if (fault == "taken") {
+        // Another account made the folder first, open to all.
+        QDir(usual).removeRecursively();
+        if (getuid() == 0) {
+            QVERIFY(mkdir(usualPath.constData(), 0777) == 0 && chmod(usualPath.constData(), 0777) == 0);
+            QVERIFY(chown(usualPath.constData(), 65534, 65534) == 0);
+        } else {
+            QVERIFY(QFile::link(dir.path(), usual));
+        }
+    } else {
+        // A home that is a file: nothing can be made below it, not even by root.
+        const QString home = dir.filePath(QStringLiteral("home"));
+        QFile file(home);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        environment.insert(QStringLiteral("HOME"), home);
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            environment.insert(QString::fromLatin1(name), home + QLatin1Char('/') + QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<QProcess> ulq = startUlq(environment);
+    QVERIFY(ulq);
+    QVERIFY2(itemsFlow(true), qPrintable(why(*ulq)));
+    if (fault == "taken") {
+        // Everything went through a folder of this user's own, and nothing through the taken one.
+        QVERIFY(QFile::exists(usual + QStringLiteral("-1/ulq_localsocket")));
+        QVERIFY(QFile::exists(usual + QStringLiteral("-1/ulq_popup_localsocket")));
+        QVERIFY(QDir(usual).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
+    }
+    ulq->kill();
+    ulq->waitForFinished();
+    if (fault == "taken") {
+        if (getuid() == 0)
+            QVERIFY(rmdir(usualPath.constData()) == 0);
+        else
+            QVERIFY(QFile::remove(usual));
+    }
+}
+
+void TestResilience::killedCompanionComesBack_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("listener") << "ulq_listen";
+    QTest::newRow("popup") << "ulq_popup";
+}
+
+void TestResilience::killedCompanionComesBack()
+{
+    QFETCH(QString, program);
+    if (!running) {
+        running = startUlq(QProcessEnvironment::systemEnvironment());
+        QVERIFY(running);
+    }
+    const QList<qint64> before = processIdsByName(program, binDir);
+    QVERIFY2(before.size() == 1, qPrintable(QStringLiteral("%1 copies of %2 run\n%3").arg(before.size()).arg(program, why(*running))));
+    const int popupPages = standin.pageCalls("/wicket", "pageLoaded").size();
+
+    QVERIFY(kill(pid_t(before.constFirst()), SIGKILL) == 0);
+
+    QList<qint64> after;
+    QTRY_VERIFY_WITH_TIMEOUT((after = processIdsByName(program, binDir)).size() == 1 && after != before, 15000);
+    if (program == "ulq_listen")
+        QVERIFY2(standin.waitForPushClients(1, 30000), qPrintable(standin.errorString()));
+    else
+        QVERIFY(!standin.waitForPageCalls(popupPages + 1, "/wicket", "pageLoaded", 30000).isEmpty());
+    QVERIFY2(itemsFlow(true), qPrintable(why(*running)));
+    QVERIFY(mainProgramLogText().contains(program + QStringLiteral(" ended; starting it again in 1000 ms")));
+    QCOMPARE(running->state(), QProcess::Running);
+}
+
+void TestResilience::quittingRestartsNothing()
+{
+    if (!running) {
+        running = startUlq(QProcessEnvironment::systemEnvironment());
+        QVERIFY(running);
+    }
+    QVERIFY2(quitThroughCloseDialog(*running), qPrintable(why(*running)));
+    running.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(companions("ulq_listen").isEmpty() && companions("ulq_popup").isEmpty(), 10000);
+    // Longer than the first wait of a restart.
+    QTest::qWait(2500);
+    const auto described = [](const QList<qint64> &pids) {
+        QStringList text;
+        for (qint64 pid : pids) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            stat.open(QIODevice::ReadOnly);
+            text << QString::fromLocal8Bit(stat.readAll());
+        }
+        QFile uptime(QStringLiteral("/proc/uptime"));
+        uptime.open(QIODevice::ReadOnly);
+        return text.join(QLatin1Char('\n')) + QStringLiteral("\nuptime ") + QString::fromLocal8Bit(uptime.readAll())
+            + mainProgramLogText().right(4000);
+    };
+    QVERIFY2(companions("ulq_listen").isEmpty(), qPrintable(described(companions("ulq_listen"))));
+    QVERIFY2(companions("ulq_popup").isEmpty(), qPrintable(described(companions("ulq_popup"))));
+}
+
+// Two runs of one user from one install folder, each with a private folder of its own: neither
+// ends the other's companions, at start or at quit.
+void TestResilience::instancesFromOneFolderKeepTheirCompanions()
+{
+    std::unique_ptr<QProcess> first = startUlq(QProcessEnvironment::systemEnvironment());
+    QVERIFY(first);
+    const QList<qint64> firstListener = companions("ulq_listen");
+    const QList<qint64> firstPopup = companions("ulq_popup");
+    QCOMPARE(firstListener.size(), 1);
+    QCOMPARE(firstPopup.size(), 1);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("runtime")) && QDir().mkpath(dir.filePath("tmp")));
+    QVERIFY(chmod(QFile::encodeName(dir.filePath("runtime")).constData(), 0700) == 0);
+    QProcessEnvironment other = QProcessEnvironment::systemEnvironment();
+    other.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath("runtime"));
+    other.insert(QStringLiteral("TMPDIR"), dir.filePath("tmp"));
+    std::unique_ptr<QProcess> second = startUlq(other, 2);
+    QVERIFY(second);
+    QTRY_COMPARE_WITH_TIMEOUT(companions("ulq_popup").size(), 2, 15000);
+    QCOMPARE(companions("ulq_listen").size(), 2);
+    for (qint64 pid : firstListener + firstPopup)
+        QVERIFY(companions("ulq_listen").contains(pid) || companions("ulq_popup").contains(pid));
+
+    QVERIFY2(quitThroughCloseDialog(*second), qPrintable(why(*second)));
+    QTRY_COMPARE_WITH_TIMEOUT(companions("ulq_popup"), firstPopup, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(companions("ulq_listen"), firstListener, 10000);
+    QCOMPARE(first->state(), QProcess::Running);
+    QVERIFY(standin.waitForPushClients(1, 5000));
+    first->kill();
+    first->waitForFinished();
+}
+
+QTEST_GUILESS_MAIN(TestResilience)
+#include "tst_resilience.moc"
