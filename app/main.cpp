@@ -28,6 +28,7 @@ int main(int argc, char *argv[])
     createDataFolders();
     openLogFile();
     qInstallMessageHandler(logMessageHandler);
+    prepareSettingsStore();
 
     // One private folder per user whatever TMPDIR says; the companions are told which.
     const QString privateFolder = settlePrivateFolder();

@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "NewsCategories.h"
 #include "Settings.h"
+#include "TimeZones.h"
 
 namespace Configuration {
 
@@ -20,17 +21,6 @@ void ensureSize(QStringList &values, int size)
 {
     while (values.size() < size)
         values << QString();
-}
-
-// Row of a stored index: text that is not a number reads as row 0; a number outside the table
-// (a hand-edited store) gives -1.
-int tableRow(const QString &text, int rows)
-{
-    bool ok = false;
-    const int row = text.toInt(&ok);
-    if (!ok)
-        return 0;
-    return row >= 0 && row < rows ? row : -1;
 }
 
 } // namespace
@@ -73,20 +63,6 @@ QString versionForResets(const QString &statisticsVersion, const QString &resets
     return isVersionOlder(statisticsVersion, resetsApplied) ? resetsApplied : statisticsVersion;
 }
 
-const QVector<double> &timeZoneOffsets()
-{
-    static const QVector<double> offsets{-20, -19, -18, -17, -16, -15, -14, -13,  -12.5, -12, -11.5,
-                                         -11, -10, -9,  -8,  -7,  -6,  -5,  -4.5, -4,    -3.5, -3,
-                                         -2.5, -2.25, -2, -1.5, -1,  0,   1,    1.5,   2,    3,    4};
-    return offsets;
-}
-
-const QVector<double> &dstOffsets()
-{
-    static const QVector<double> offsets{0, 1};
-    return offsets;
-}
-
 QString formatTimeZoneValue(double hours)
 {
     if (hours == 0)
@@ -96,13 +72,8 @@ QString formatTimeZoneValue(double hours)
 
 QString timeZoneString(const QString &timeZoneIndex, const QString &dstIndex)
 {
-    int zone = tableRow(timeZoneIndex, timeZoneOffsets().size());
-    int dst = tableRow(dstIndex, dstOffsets().size());
-    if (zone < 0)
-        zone = defaultTimeZoneIndex;
-    if (dst < 0)
-        dst = defaultDstIndex;
-    return formatTimeZoneValue(timeZoneOffsets().at(zone) + dstOffsets().at(dst));
+    return formatTimeZoneValue(TimeZones::zoneOffsets().at(TimeZones::zoneRow(timeZoneIndex))
+                               + TimeZones::dstOffsets().at(TimeZones::dstRow(dstIndex)));
 }
 
 void completeCustomMenu(QStringList &customMenuValues, bool storedVersionBelow920)
@@ -140,10 +111,10 @@ void completePopupNewsFeed(QStringList &values, bool storedVersionBelow920)
 void completeTimeZone(QStringList &values)
 {
     ensureSize(values, 2);
-    if (values.at(0).isNull() || tableRow(values.at(0), timeZoneOffsets().size()) < 0)
-        values[0] = QString::number(defaultTimeZoneIndex);
-    if (values.at(1).isNull() || tableRow(values.at(1), dstOffsets().size()) < 0)
-        values[1] = QString::number(defaultDstIndex);
+    if (values.at(0).isNull() || TimeZones::storedRow(values.at(0), TimeZones::zoneOffsets().size()) < 0)
+        values[0] = QString::number(TimeZones::defaultZoneRow);
+    if (values.at(1).isNull() || TimeZones::storedRow(values.at(1), TimeZones::dstOffsets().size()) < 0)
+        values[1] = QString::number(TimeZones::defaultDstRow);
 }
 
 QStringList settingsSlots(const QStringList &part1, const QStringList &part2, const QStringList &customMenu)

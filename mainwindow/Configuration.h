@@ -39,16 +39,10 @@ bool isVersionOlder(const QString &version, const QString &reference);
 // the statistics call never happens.
 QString versionForResets(const QString &statisticsVersion, const QString &resetsApplied);
 
-// Offsets of the 33 zones from UTC+8 in hours, and of daylight saving off/on.
-const QVector<double> &timeZoneOffsets();
-const QVector<double> &dstOffsets();
-constexpr int defaultTimeZoneIndex = 27; // UTC+8
-constexpr int defaultDstIndex = 0;
-
 // Hours as the shortest decimal text with at most six significant digits ("0", "-2.25").
 QString formatTimeZoneValue(double hours);
-// The time-zone value of the stored indexes. Non-numeric text reads as row 0; an index outside
-// its table falls back to the default row.
+// The time-zone value of the stored indexes (rows of the tables in TimeZones.h). Non-numeric
+// text reads as row 0; an index outside its table falls back to the default row.
 QString timeZoneString(const QString &timeZoneIndex, const QString &dstIndex);
 
 // The default fillers. Each works on the values of its group as read from the store (absent

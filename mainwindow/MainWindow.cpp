@@ -21,6 +21,7 @@
 #include "NewsCategories.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
+#include "NewsServerPages.h"
 #include "PageOrigin.h"
 #include "PopupThread.h"
 #include "PostWindow.h"
@@ -29,6 +30,7 @@
 #include "Settings.h"
 #include "SoftNewVersionIntroWindow.h"
 #include "SubscribeWidget.h"
+#include "TimeZones.h"
 #include "ToolBarWindow.h"
 #include "UserAccountWindow.h"
 #include "VersionsWindow.h"
@@ -94,11 +96,11 @@ void MainWindow::init()
     ui->widget_newsFeed->hide();
     ui->widget1_2->hide();
 
-    const QVector<double> &zones = Configuration::timeZoneOffsets();
+    const QVector<double> &zones = TimeZones::zoneOffsets();
     for (int i = 0; i < zones.size() && i < 33; ++i)
         timeZoneOffsets[i] = float(zones.at(i));
-    dstOffsets[0] = float(Configuration::dstOffsets().value(0));
-    dstOffsets[1] = float(Configuration::dstOffsets().value(1));
+    dstOffsets[0] = float(TimeZones::dstOffsets().value(0));
+    dstOffsets[1] = float(TimeZones::dstOffsets().value(1));
 
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     windowHelper = new ZQQtExtrasOnWin(this);
@@ -517,11 +519,17 @@ void MainWindow::restoreCookies()
                                                {fixedName, QStringLiteral("dyue")});
     if (!sidePanel.value(0).isNull()) {
         sidePanelCookieJar->setCookies({QNetworkCookie(fixedName.toUtf8(), sidePanel.value(0).toUtf8())},
-                                       QUrl(newsServerBaseUrl + QStringLiteral("/Index/gg") + languageQuery));
+                                       NewsServerPages::pageUrl(QStringLiteral("/Index/gg")));
     }
-    if (!sidePanel.value(1).isNull()) {
-        otherPageCookieJar->setCookies({QNetworkCookie(QByteArrayLiteral("dyue"), sidePanel.value(1).toUtf8())},
-                                       QUrl(newsServerBaseUrl + QStringLiteral("/Article") + languageQuery));
+    // The quit stores the article pages' own "dyue"; the side panel's copy is the fallback for a
+    // run that never reached the quit.
+    QString dyue = readSettings(QStringLiteral("configs/config.ini"), QStringLiteral("cookies"),
+                                {QStringLiteral("dyue")}).value(0);
+    if (dyue.isNull())
+        dyue = sidePanel.value(1);
+    if (!dyue.isNull()) {
+        otherPageCookieJar->setCookies({QNetworkCookie(QByteArrayLiteral("dyue"), dyue.toUtf8())},
+                                       NewsServerPages::pageUrl(QStringLiteral("/Article")));
     }
     const QStringList statistics = readSettings(QStringLiteral("configs/config.ini"),
                                                 QStringLiteral("cookies/webview_cnzz"),

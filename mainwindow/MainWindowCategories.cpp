@@ -275,7 +275,7 @@ void MainWindow::applyCustomMenu()
 {
     for (const NewsCategory *category : CategoryViews::menuOrder()) {
         const bool on = NewsCategories::maskHas(customMenuMask, *category);
-        settingsWindow->setPopupCategoryEnabled(QLatin1String(category->uiKey), on);
+        settingsWindow->setPopupCategoryEnabled(*category, on);
         if (QCheckBox *box = categoryBox(*category))
             box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
         if (!on) {
@@ -448,5 +448,3 @@ void MainWindow::onBtn3SubscribeClicked()
     onBtn3FuncOrderClicked(false);
     settingsWindow->onWidgetSubscribeNeedShow();
 }
-
-void MainWindow::onBtn3FuncOrderClicked(bool isAutoShowBase) { Q_UNUSED(isAutoShowBase) }

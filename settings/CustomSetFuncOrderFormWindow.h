@@ -1,8 +1,14 @@
 #pragma once
 
+#include "SettingsWindowChoices.h"
+
 #include <QMainWindow>
 #include <QMap>
+#include <QPair>
+#include <QVector>
 
+class QCheckBox;
+struct NewsCategory;
 class SubscribeWidget;
 class ZQQtExtrasOnWin;
 
@@ -20,8 +26,13 @@ public:
 
     void initWindow();
 
-    // The popup box of a category (its UI key) is usable only while the live feed shows it.
-    void setPopupCategoryEnabled(const QString &uiKey, bool enabled);
+    // Sets the basic and time-zone pages to the stored choices (the main window does this each
+    // time it opens the hidden window, so unsaved edits of an open window are never reset).
+    void showChoices(const SettingsWindowChoices &choices);
+    void setTimeZoneWarningShown(bool shown);
+
+    // The popup box of a category is usable only while the live feed shows that category.
+    void setPopupCategoryEnabled(const NewsCategory &category, bool enabled);
 
     Ui::CustomSetFuncOrderFormWindow *ui;
     // One panel per language area; -1 "my subscriptions", -2 the search results.
@@ -46,5 +57,8 @@ public slots:
     void onBtnConfirmClicked();
 
 private:
+    // The nine popup-category boxes with the pushed news type each stands for.
+    QVector<QPair<QCheckBox *, const char *>> popupCategoryBoxes() const;
+
     ZQQtExtrasOnWin *windowHelper = nullptr;
 };

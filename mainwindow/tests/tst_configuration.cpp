@@ -1,6 +1,7 @@
 #include "Configuration.h"
 #include "Globals.h"
 #include "Settings.h"
+#include "TimeZones.h"
 
 #include <QSettings>
 #include <QtTest>
@@ -294,9 +295,9 @@ void TestConfiguration::timeZoneString()
 
 void TestConfiguration::timeZoneTable()
 {
-    const QVector<double> &offsets = Configuration::timeZoneOffsets();
+    const QVector<double> &offsets = TimeZones::zoneOffsets();
     QCOMPARE(offsets.size(), 33);
-    QCOMPARE(offsets.at(Configuration::defaultTimeZoneIndex), 0.0);
+    QCOMPARE(offsets.at(TimeZones::defaultZoneRow), 0.0);
     QVERIFY(std::is_sorted(offsets.cbegin(), offsets.cend()));
     QCOMPARE(offsets.first(), -20.0);
     QCOMPARE(offsets.at(8), -12.5);

@@ -1,0 +1,42 @@
+// Opening the settings window filled with the stored choices.
+#include "MainWindow.h"
+
+#include "Configuration.h"
+#include "CustomSetFuncOrderFormWindow.h"
+#include "Globals.h"
+#include "Settings.h"
+#include "SettingsWindowChoices.h"
+#include "SubscribeWidget.h"
+#include "TimeZones.h"
+
+void MainWindow::onBtn3FuncOrderClicked(bool isAutoShowBase)
+{
+    // An open window keeps what the user changed and has not saved yet.
+    if (settingsWindow->isVisible()) {
+        settingsWindow->activateWindow();
+        settingsWindow->raise();
+        if (isAutoShowBase)
+            settingsWindow->onWidgetBaseNeedShow();
+        return;
+    }
+
+    generalLanguageValues = readSettings(QStringLiteral("configs/config.ini"), QStringLiteral("general_language"),
+                                         Configuration::generalLanguageKeys());
+    const SettingsWindowChoices choices = SettingsWindowChoices::fromStored(
+        funcOrderSettings, generalLanguageValues.value(0), generalLanguageValues.value(1));
+    settingsWindow->showChoices(choices);
+    settingsWindow->onPopupStateChanged(choices.popupPosition == SettingsWindowChoices::NoPopup ? 0 : 2);
+    // Boxes of categories the live feed leaves out are disabled, whatever their check state.
+    applyCustomMenu();
+    settingsWindow->setTimeZoneWarningShown(TimeZones::zoneWarningShownNow(choices.timeZoneRow, choices.dstRow));
+
+    for (auto it = settingsWindow->subscribeWidgets.cbegin(); it != settingsWindow->subscribeWidgets.cend(); ++it) {
+        if (it.key() != -1)
+            it.value()->readSubscribeJson();
+    }
+    settingsWindow->loggedIn = loggedIn;
+    settingsWindow->userId = userId;
+
+    if (isAutoShowBase)
+        settingsWindow->onWidgetBaseNeedShow();
+}
