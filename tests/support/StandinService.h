@@ -65,9 +65,11 @@ public:
     bool stopPushServer();
     bool startPushServer();
 
-    // Update server modes: "newer", "equal", "older", "short-version", "no-xml", "not-xml",
-    // "http-error", "hang", "wrong-size", "bad-signature", "no-signature",
-    // "installer-http-error", "installer-hang".
+    // Update server modes: "newer", "equal", "older", "short-version", "two-part-version",
+    // "no-version", "no-xml", "not-xml", "http-error", "hang", "drip", "oversize", "redirect",
+    // "no-reply", "wrong-size", "bad-signature", "no-signature", "installer-http-error",
+    // "installer-hang", "installer-drip", "installer-oversize" (standin/README.md says what each
+    // answers).
     bool setUpdateMode(const QString &mode);
     // The installer served at /setup.exe with its detached raw Ed25519 signature.
     bool setInstaller(const QByteArray &installer, const QByteArray &signature);
