@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -64,6 +66,16 @@ public:
     bool waitForPushClients(int count, int timeoutMs = 15000);
     bool stopPushServer();
     bool startPushServer();
+
+    // Order-assistant servers, by language index: a "login" or "EcoSignal" message to every
+    // client of one server (objects as JSON text, texts as given), the login texts it received,
+    // its clients, and the server dropped and taken back on its port.
+    bool emitAssistant(int index, const QString &event, const QJsonValue &data);
+    QStringList assistantLogins(int index);
+    int assistantClientCount(int index);
+    bool waitForAssistantLogins(int index, int count, int timeoutMs = 15000);
+    bool stopAssistantServer(int index);
+    bool startAssistantServer(int index);
 
     // Update server modes: "newer", "equal", "older", "short-version", "two-part-version",
     // "no-version", "no-xml", "not-xml", "http-error", "hang", "drip", "oversize", "redirect",
