@@ -33,9 +33,7 @@ Scan scanWrappedItem(const QByteArray &text, int from, LocalMessageBuffer::JsonF
     int i = skipSpace(text, from);
     if (i >= size)
         return Scan::Open;
-    // The extra character in front of the object, which may take several bytes; until all of
-    // them have arrived the item is open, not broken.
-    i += utf8SequenceLength(text.at(i));
+    ++i; // the extra character in front of the object
     i = skipSpace(text, i);
     if (i >= size)
         return Scan::Open;

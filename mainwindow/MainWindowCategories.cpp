@@ -11,7 +11,6 @@
 #include "NewsCategories.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
-#include "NewsPageKeeper.h"
 #include "NewsServerPages.h"
 #include "Settings.h"
 #include "ToolBarWindow.h"
@@ -69,7 +68,7 @@ void MainWindow::resetViewsAndButtons()
     ui->widget1_2->hide();
     ui->widget_newsFeed->hide();
     ui->button2_newsFeed->setText(tr("订阅 ▼"));
-    livePage->evaluate(QStringLiteral("guanggaoshow()"));
+    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(QStringLiteral("guanggaoshow()"));
     onResizeRefreshCounterTimeout();
 }
 
@@ -95,12 +94,14 @@ void MainWindow::ensureLivePage()
 
 void MainWindow::showTypeOnLiveView(const QString &list)
 {
-    livePage->evaluate(CategoryViews::showTypeScript(list, subscribedSources));
+    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
+        CategoryViews::showTypeScript(list, subscribedSources));
 }
 
 void MainWindow::showTypeOnSplitLiveView(const QString &list)
 {
-    miniLivePage->evaluate(CategoryViews::showTypeScript(list, subscribedSources));
+    miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
+        CategoryViews::showTypeScript(list, subscribedSources));
 }
 
 void MainWindow::showRowView(const QString &key)

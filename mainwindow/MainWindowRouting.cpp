@@ -5,9 +5,6 @@
 #include "HopTrace.h"
 #include "LocalSockets.h"
 #include "Miniwindow.h"
-#include "NewsPageKeeper.h"
-#include "NewsSoundPlayer.h"
-#include "WebMemoryRelease.h"
 #include "NewsRouting.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
@@ -15,8 +12,23 @@
 
 #include <QDebug>
 #include <QLocalSocket>
+#include <QSound>
 #include <QWebFrame>
 #include <QWebView>
+
+// The sounds are linked into this static library: their resource file must be registered.
+static bool registerSoundResources()
+{
+    Q_INIT_RESOURCE(sounds);
+    return true;
+}
+
+static void playNewsSound(const QString &resource)
+{
+    static const bool registered = registerSoundResources();
+    Q_UNUSED(registered)
+    QSound::play(QStringLiteral("qrc") + resource);
+}
 
 void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QString newsSubscribe,
                                  QString newsImportance)
@@ -27,13 +39,12 @@ void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QStr
     if (!route.category)
         return;
     if (!route.calendarScript.isEmpty())
-        calendarPage->evaluate(route.calendarScript);
+        ui->webView_caijingrili->page()->mainFrame()->evaluateJavaScript(route.calendarScript);
     HopTrace::mark("live_call", newsContent);
-    livePage->evaluate(route.liveScript);
+    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.liveScript);
     HopTrace::mark("live_done", newsContent);
-    miniLivePage->evaluate(route.miniScript);
+    miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.miniScript);
     HopTrace::mark("mini_done", newsContent);
-    webMemoryRelease->itemRouted();
     if (route.deliver)
         popjson(newsResource, newsContent, newsImportance);
 }
@@ -52,7 +63,7 @@ void MainWindow::popjson(QString newsType, QString pjson, QString p_index)
     const NewsRouting::Delivery delivery = NewsRouting::planDelivery(newsType, pjson, p_index, state);
 
     if (!delivery.sound.isEmpty())
-        newsSounds->play(delivery.sound);
+        playNewsSound(delivery.sound);
     HopTrace::mark("sound_done", pjson);
     ++toolBarWindow->arrivalCount;
     toolBarWindow->updateTableWithNewMessage(delivery.tickerText, delivery.tickerOnTop);

@@ -7,7 +7,6 @@
 #include "MachineIdentity.h"
 #include "Miniwindow.h"
 #include "NetworkCookie.h"
-#include "NewsPageKeeper.h"
 #include "NewsServerPages.h"
 #include "Settings.h"
 #include "ToolBarWindow.h"
@@ -48,11 +47,9 @@ void MainWindow::onWebView_contentBindJs()
 
 void MainWindow::onWebView_kuaixunzhiboNeedEvaluateJs(bool ok)
 {
-    // A load that ended on another origin is no load of the live page: its page is being
-    // loaded again, and nothing here may reach the other page.
-    const bool onLivePage = livePage->showsNewsServerPage();
+    QWebFrame *live = ui->webView_kuaixunzhibo->page()->mainFrame();
     LivePageLoad::Input input;
-    input.ok = ok && onLivePage;
+    input.ok = ok;
     input.currentPage = currentPage;
     input.firstLoad = liveFirstLoad;
     input.statisticsSent = statisticsSent;
@@ -65,7 +62,7 @@ void MainWindow::onWebView_kuaixunzhiboNeedEvaluateJs(bool ok)
         ui->webView_kuaixunzhibo->show();
     }
     if (!plan.bannerScript.isEmpty())
-        livePage->evaluate(plan.bannerScript);
+        live->evaluateJavaScript(plan.bannerScript);
     if (plan.firstLoadWork) {
         ui->webView_2->load(NewsServerPages::pageUrl(QStringLiteral("/Index/gg")));
         miniWindow->loadLivePage(NewsServerPages::pageUrl(QStringLiteral("/minipage")));
@@ -73,7 +70,7 @@ void MainWindow::onWebView_kuaixunzhiboNeedEvaluateJs(bool ok)
         qDebug().noquote() << QStringLiteral("unique identifier:") + machineIdentifier(SystemMachineIdentity());
     }
     if (plan.statisticsCall) {
-        livePage->evaluate(
+        live->evaluateJavaScript(
             LivePageLoad::statisticsScript(machineIdentifier(SystemMachineIdentity()), programVersion));
         writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("version"), {QStringLiteral("value")},
                       {programVersion});
@@ -82,13 +79,11 @@ void MainWindow::onWebView_kuaixunzhiboNeedEvaluateJs(bool ok)
     webViewNewsFilter_kuaixunzhibo();
     if (!plan.subscribeScript.isEmpty()) {
         qDebug() << "onWebView_kuaixunzhiboNeedEvaluateJs : evaluateJavaScript Givesubscribe";
-        livePage->evaluate(plan.subscribeScript);
+        live->evaluateJavaScript(plan.subscribeScript);
     }
     saveCookies(QStringLiteral("webview_kuaixunzhibo"), liveCookieJar->getAllCookies());
 
-    if (!onLivePage)
-        return;
-    const QStringList backlog = LivePageLoad::tickerSeedParts(livePage->evaluate(QStringLiteral("get_news_data();")));
+    const QStringList backlog = LivePageLoad::tickerSeedParts(live->evaluateJavaScript(QStringLiteral("get_news_data();")));
     for (const QString &part : backlog) {
         ++toolBarWindow->arrivalCount;
         toolBarWindow->updateTableWithNewMessage(part, false);
@@ -143,8 +138,9 @@ void MainWindow::onMiniWebviewLoadFinished(bool ok)
 
 void MainWindow::onWebViewShowStateChanged()
 {
-    livePage->evaluate(currentPage == 100 || currentPage == 2 ? QStringLiteral("guanggaoshow()")
-                                                              : QStringLiteral("guanggaohide()"));
+    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
+        currentPage == 100 || currentPage == 2 ? QStringLiteral("guanggaoshow()")
+                                               : QStringLiteral("guanggaohide()"));
 }
 
 void MainWindow::onWidget3WebviewLinkClicked(QUrl url)

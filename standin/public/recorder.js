@@ -37,12 +37,9 @@
     send(batch, false);
   });
 
-  // The moment the page has loaded, for start-up figures, with the bridge objects it was given.
+  // The moment the page has loaded, for start-up figures.
   window.addEventListener('load', function () {
-    var bridges = ['Qtconnectjs', 'Popconjs', 'miniconnectjs', 'Socket_IOListen'].filter(function (name) {
-      return typeof window[name] === 'object' && window[name] !== null;
-    });
-    window.standinRecord('pageLoaded', bridges);
+    window.standinRecord('pageLoaded', []);
   });
 
   window.standinRecord = function (name, args) {
