@@ -151,6 +151,7 @@ const Entry entries[] = {
     {Settings::PopupTimeout, "funcorder_part1", "second", "10"},
     {Settings::SoundChoice, "funcorder_part1", "sound", "0"},
     {Settings::NotificationsOn, "funcorder_part1", "isOn", "1"},
+    {Settings::LastPopupPosition, "funcorder_part1", "last_time", nullptr},
     {Settings::SplitMode, "funcorder_part1", "split", "2"},
     {Settings::TickerShownAtQuit, "funcorder_part1", "toolBarWindow", "1"},
     {Settings::FilterBar, "funcorder_part1", "filterBar", "1"},

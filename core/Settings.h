@@ -55,6 +55,7 @@ public:
         PopupTimeout,       // "second": seconds, "0" stays
         SoundChoice,        // "sound": "0" News, "1" Band, "2" Notify, "3" none
         NotificationsOn,    // "isOn": desktop notifications "1" on, "0" off
+        LastPopupPosition,  // "last_time": the popup position in force when notifications went off
         SplitMode,          // "split": "1" docked left, "2" docked right, "3" floating
         TickerShownAtQuit,  // "toolBarWindow": "1" the ticker was shown at the last quit
         FilterBar,          // "filterBar": "1" opens by itself, "0" by hand
@@ -134,6 +135,8 @@ public:
     void setSoundChoice(const QString &choice) { setValue(SoundChoice, choice); }
     QString notificationsOn() const { return value(NotificationsOn); }
     void setNotificationsOn(const QString &flag) { setValue(NotificationsOn, flag); }
+    QString lastPopupPosition() const { return value(LastPopupPosition); }
+    void setLastPopupPosition(const QString &position) { setValue(LastPopupPosition, position); }
     QString splitMode() const { return value(SplitMode); }
     void setSplitMode(const QString &mode) { setValue(SplitMode, mode); }
     QString tickerShownAtQuit() const { return value(TickerShownAtQuit); }

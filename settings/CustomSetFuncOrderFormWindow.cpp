@@ -6,6 +6,8 @@
 #include "ZQQtExtrasOnWin.h"
 #include "ui_CustomSetFuncOrderFormWindow.h"
 
+#include <QCheckBox>
+
 CustomSetFuncOrderFormWindow::CustomSetFuncOrderFormWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::CustomSetFuncOrderFormWindow)
 {
@@ -55,6 +57,13 @@ void CustomSetFuncOrderFormWindow::showChoices(const SettingsWindowChoices &choi
 void CustomSetFuncOrderFormWindow::setTimeZoneWarningShown(bool shown)
 {
     ui->label_timeZoneWarning->setVisible(shown);
+}
+
+void CustomSetFuncOrderFormWindow::setPopupCategoryEnabled(const NewsCategory &category, bool enabled)
+{
+    for (const auto &box : popupCategoryBoxes())
+        if (qstrcmp(box.second, category.pushedType) == 0)
+            box.first->setEnabled(enabled);
 }
 
 void CustomSetFuncOrderFormWindow::initWindow() {}

@@ -8,6 +8,7 @@
 #include <QVector>
 
 class QCheckBox;
+struct NewsCategory;
 class SubscribeWidget;
 class ZQQtExtrasOnWin;
 
@@ -29,6 +30,9 @@ public:
     // time it opens the hidden window, so unsaved edits of an open window are never reset).
     void showChoices(const SettingsWindowChoices &choices);
     void setTimeZoneWarningShown(bool shown);
+
+    // The popup box of a category is usable only while the live feed shows that category.
+    void setPopupCategoryEnabled(const NewsCategory &category, bool enabled);
 
     Ui::CustomSetFuncOrderFormWindow *ui;
     // One panel per language area; -1 "my subscriptions", -2 the search results.
