@@ -38,9 +38,6 @@
 #include "ZQQtExtrasOnWin.h"
 #include "ui_CustomSetFuncOrderFormWindow.h"
 #include "ui_MainWindow.h"
-#include "ui_Miniwindow.h"
-#include "ui_PostWindow.h"
-#include "ui_SoftNewVersionIntroWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,9 +69,9 @@ MainWindow::MainWindow(QWidget *parent)
     new BusySpinnerGuard(ui->webView_loading);
 
     newVersionIntroWindow = new SoftNewVersionIntroWindow(this);
-    newVersionIntroWindow->ui->widget_top->installEventFilter(this);
     newVersionIntroWindow->hide();
     connect(newVersionIntroWindow, SIGNAL(firstLogin()), this, SLOT(firstLogin()));
+    connect(newVersionIntroWindow, &SoftNewVersionIntroWindow::topStripDoubleClicked, this, &MainWindow::onBtnMaxClicked);
 
     init();
 }
@@ -231,9 +228,7 @@ void MainWindow::init()
     newsFeedExpandWidget->hide();
 
     miniWindow = new Miniwindow;
-    miniWindow->ui->webView_kuaixunzhibo->page()->networkAccessManager()->setCookieJar(miniLiveCookieJar);
-    miniWindow->ui->webView_caijingrili->page()->networkAccessManager()->setCookieJar(miniCalendarCookieJar);
-    miniWindow->ui->webView_hangqingzhongxin->page()->networkAccessManager()->setCookieJar(miniQuotesCookieJar);
+    miniWindow->setCookieJars(miniLiveCookieJar, miniCalendarCookieJar, miniQuotesCookieJar);
 
     miniSplitThread = new MiniSplitThread;
     miniSplitThread->ownWindow = miniWindow->winId();
@@ -469,9 +464,9 @@ void MainWindow::initConnections()
     c(miniWindow, SIGNAL(ulqMiniHide()), this, SLOT(hideMini()));
     c(miniWindow, SIGNAL(closeSound()), this, SLOT(closePopSound()));
     c(miniWindow, SIGNAL(sendUrlId(QString,QString)), this, SLOT(popupCallContentWidget(QString,QString)));
-    c(miniWindow->ui->webView_kuaixunzhibo, SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
-    c(miniWindow->ui->webView_kuaixunzhibo, SIGNAL(loadFinished(bool)), this, SLOT(onMiniWebviewLoadFinished(bool)));
-    c(postWindow->ui->webView, SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
+    c(miniWindow->liveView(), SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
+    c(miniWindow->liveView(), SIGNAL(loadFinished(bool)), this, SLOT(onMiniWebviewLoadFinished(bool)));
+    c(postWindow->pageView(), SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
     c(closeVerifyWindow, SIGNAL(radioButton1Clicked()), this, SLOT(onCloseVerifyRadio1Clicked()));
     c(closeVerifyWindow, SIGNAL(radioButton2Clicked()), this, SLOT(onCloseVerifyRadio2Clicked()));
     c(closeVerifyWindow, SIGNAL(radioButton3Clicked()), this, SLOT(ulqQuit()));

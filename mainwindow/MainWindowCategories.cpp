@@ -15,7 +15,6 @@
 #include "Settings.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
-#include "ui_Miniwindow.h"
 
 #include <QCheckBox>
 #include <QNetworkCookie>
@@ -104,7 +103,7 @@ void MainWindow::showTypeOnLiveView(const QString &list)
 
 void MainWindow::showTypeOnSplitLiveView(const QString &list)
 {
-    miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
+    miniWindow->livePage()->evaluateJavaScript(
         CategoryViews::showTypeScript(list, subscribedSources));
 }
 

@@ -9,7 +9,6 @@
 #include "NewsRouting.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
-#include "ui_Miniwindow.h"
 
 #include <QDebug>
 #include <QLocalSocket>
@@ -44,7 +43,7 @@ void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QStr
     HopTrace::mark("live_call", newsContent);
     ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.liveScript);
     HopTrace::mark("live_done", newsContent);
-    miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.miniScript);
+    miniWindow->livePage()->evaluateJavaScript(route.miniScript);
     HopTrace::mark("mini_done", newsContent);
     if (route.deliver)
         popjson(newsResource, newsContent, newsImportance);

@@ -12,7 +12,6 @@
 #include "Settings.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
-#include "ui_Miniwindow.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -131,7 +130,7 @@ void MainWindow::onWebView_cnzzNeedEvaluateJs(bool ok)
 
 void MainWindow::onMiniWebviewLoadFinished(bool ok)
 {
-    QWebFrame *miniLive = miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame();
+    QWebFrame *miniLive = miniWindow->livePage();
     if (ok && !DocumentReady::isComplete(miniLive)) {
         DocumentReady::whenComplete(miniLive, this, [this] { onMiniWebviewLoadFinished(true); });
         return;
