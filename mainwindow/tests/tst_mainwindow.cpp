@@ -113,7 +113,9 @@ void TestMainWindow::livePageLoadsFromHost()
     QCOMPARE(live->url(), QUrl(QStringLiteral("http://%1/Expresslive?l=zh-cn").arg(standin.webHost())));
     QVERIFY(mainWindow->isVisible());
     QCOMPARE(mainWindow->currentPage, 100);
-    QVERIFY(live->isVisibleTo(mainWindow));
+    // The load work (showing the view among it) waits for the page's own scripts, which can
+    // come after the engine's "finished".
+    QTRY_VERIFY_WITH_TIMEOUT(live->isVisibleTo(mainWindow), 15000);
     // The page itself reports that the main window drove it (the advertisement call on load).
     QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/Expresslive"), QStringLiteral("guanggaoshow")).isEmpty());
 }
