@@ -19,6 +19,9 @@
 #include "Miniwindow.h"
 #include "NetworkCookie.h"
 #include "NewsCategories.h"
+#include "NewsPageKeeper.h"
+#include "NewsSoundPlayer.h"
+#include "WebMemoryRelease.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
 #include "NewsServerPages.h"
@@ -229,6 +232,18 @@ void MainWindow::init()
 
     miniWindow = new Miniwindow;
     miniWindow->setCookieJars(miniLiveCookieJar, miniCalendarCookieJar, miniQuotesCookieJar);
+
+    const auto pageAt = [](const char *path) {
+        return [path] { return QUrl(newsServerBaseUrl + QLatin1String(path) + languageQuery); };
+    };
+    livePage = new NewsPageKeeper(ui->webView_kuaixunzhibo, QStringLiteral("live view"), pageAt("/Expresslive"));
+    calendarPage = new NewsPageKeeper(ui->webView_caijingrili, QStringLiteral("calendar view"),
+                                      pageAt("/Ecrilicalendar/smallindex"));
+    miniLivePage = new NewsPageKeeper(miniWindow->liveView(), QStringLiteral("split-view live view"),
+                                      pageAt("/minipage"));
+
+    newsSounds = new NewsSoundPlayer(this);
+    webMemoryRelease = new WebMemoryRelease(this);
 
     miniSplitThread = new MiniSplitThread;
     miniSplitThread->ownWindow = miniWindow->winId();
