@@ -52,13 +52,20 @@ QString keepCopy(const QString &file)
     return copy;
 }
 
+// The shared store: organisation and application "ULQ", the user's native settings.
+QSettings *openSharedStore()
+{
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ULQ"), QStringLiteral("ULQ"));
+}
+
 } // namespace
 
 void prepareSettingsStore()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ULQ"), QStringLiteral("ULQ"));
+        const QScopedPointer<QSettings> opened(openSharedStore());
+        QSettings &store = *opened;
         const QString file = store.fileName();
         const QString folder = QFileInfo(file).absolutePath();
         QDir().mkpath(folder);
@@ -78,11 +85,6 @@ void prepareSettingsStore()
 }
 
 namespace {
-
-QSettings *openSharedStore()
-{
-    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ULQ"), QStringLiteral("ULQ"));
-}
 
 // Value of a "group/key" path as text; null when absent.
 QString storedText(const QSettings &store, const QString &path)
@@ -275,10 +277,14 @@ void Settings::setViewCookies(const QString &viewName, const QStringList &names,
         emit changed();
 }
 
+QSettings *Settings::openStore() const
+{
+    return m_store == Store::Shared ? openSharedStore() : new QSettings(fileName, QSettings::NativeFormat);
+}
+
 QStringList Settings::storedTexts(const QStringList &paths) const
 {
-    const QScopedPointer<QSettings> store(m_store == Store::Shared ? openSharedStore()
-                                                                   : new QSettings(fileName, QSettings::NativeFormat));
+    const QScopedPointer<QSettings> store(openStore());
     QStringList texts;
     texts.reserve(paths.size());
     for (const QString &path : paths)
@@ -293,8 +299,7 @@ bool Settings::writePaths(const QStringList &paths, const QStringList &values)
         return false;
     if (m_store == Store::Shared)
         prepareSettingsStore();
-    const QScopedPointer<QSettings> store(m_store == Store::Shared ? openSharedStore()
-                                                                   : new QSettings(fileName, QSettings::NativeFormat));
+    const QScopedPointer<QSettings> store(openStore());
     bool changedStore = false;
     for (int i = 0; i < count; ++i) {
         // A null text is stored as the empty text it reads back as from the file.

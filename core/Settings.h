@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QSettings;
+
 // The per-user settings store (organisation and application "ULQ"), shared by the main program,
 // the popup and the listener. Every value is a string. fileName is accepted for the callers'
 // sake and does not select the store. The store holds cookies and account state, so a program
@@ -176,6 +178,7 @@ signals:
     void changed();
 
 private:
+    QSettings *openStore() const;
     // Reads "group/key" paths as stored (null when absent).
     QStringList storedTexts(const QStringList &paths) const;
     // Writes "group/key" paths in one go; true when a stored value changed.
