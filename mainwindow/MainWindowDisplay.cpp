@@ -104,7 +104,7 @@ void MainWindow::setupPlatformUi()
         else if (language == QLatin1String("3"))
             tagColumn = 200;
         if (toolBarWindow)
-            toolBarWindow->setTagColumnMaximumWidth(tagColumn);
+            toolBarWindow->setTagColumnWidth(tagColumn);
 
         if (chinese) {
             const bool simplified = language == QLatin1String("0");

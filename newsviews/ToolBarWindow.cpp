@@ -90,7 +90,7 @@ ToolBarWindow::~ToolBarWindow()
     delete ui;
 }
 
-void ToolBarWindow::setTagColumnMaximumWidth(int width)
+void ToolBarWindow::setTagColumnWidth(int width)
 {
     ui->tableWidget_2->setMaximumWidth(width);
 }

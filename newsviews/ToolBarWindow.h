@@ -33,7 +33,7 @@ public:
     void setClock(TickerModel::Clock clock);
 
     // The widest the tag column may grow (the main window sets it per language).
-    void setTagColumnMaximumWidth(int width);
+    void setTagColumnWidth(int width);
 
     // Arrival number written into the next row; the callers raise it before each item.
     int arrivalCount = 0;
