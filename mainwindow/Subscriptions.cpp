@@ -56,7 +56,8 @@ QString storedSetting(const QJsonObject &sources)
 
 QString storedNames(const QStringList &names)
 {
-    return names.join(QLatin1Char(';'));
+    // An empty text, not a null one: the key is written, so the names read back as none.
+    return names.isEmpty() ? QStringLiteral("") : names.join(QLatin1Char(';'));
 }
 
 QJsonObject sourceObject(const QString &image, int lang, const QString &source, const QString &title)
