@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString configFile = QStringLiteral("configs/config.ini");
 const QString houseSource = QStringLiteral("Talvero");
 
 // "mailbox" holds an e-mail address or a phone number.
@@ -40,12 +39,11 @@ void MainWindow::onLoginSuccess(QString kv_numberString, int deadlineByUtc, int 
         ui->button_loginIn->hide();
         ui->button_reg->hide();
         ui->button_loginOut->show();
-        writeSettings(configFile, QStringLiteral("state"),
-                      {QStringLiteral("kv_number"), QStringLiteral("status"), QStringLiteral("username"),
-                       QStringLiteral("mailbox"), QStringLiteral("auto"), QStringLiteral("userId"),
-                       QStringLiteral("isExpert")},
-                      {kv_numberString, state, userName, mailBox, isAuto, QString::number(userId),
-                       QString::number(isExpert)});
+        Settings::shared().setValues({Settings::AccountNumber, Settings::AccountState, Settings::UserName,
+                                      Settings::Mailbox, Settings::StayLoggedIn, Settings::UserId,
+                                      Settings::ExpertAccount},
+                                     {kv_numberString, state, userName, mailBox, isAuto, QString::number(userId),
+                                      QString::number(isExpert)});
         loginWindow->hide();
         registerWindow->hide();
         loggedIn = true;
@@ -74,7 +72,7 @@ void MainWindow::onLoginSuccess(QString kv_numberString, int deadlineByUtc, int 
         registerWindow->hide();
         userEmail = mailBox;
         accountKind = accountKindOf(mailBox);
-        writeSettings(configFile, QStringLiteral("state"), {QStringLiteral("mailbox")}, {mailBox});
+        Settings::shared().setMailbox(mailBox);
     }
 }
 
@@ -84,10 +82,11 @@ void MainWindow::onBtnLoginOutClicked()
     ui->button_loginIn->show();
     ui->button_reg->show();
     ui->button_loginOut->hide();
-    writeSettings(configFile, QStringLiteral("state"),
-                  {QStringLiteral("status"), QStringLiteral("username"), QStringLiteral("mailbox"),
-                   QStringLiteral("auto"), QStringLiteral("userId")},
-                  {QStringLiteral("0"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("0"), QString()});
+    // The account number and the expert flag stay for the login window's next visit.
+    Settings::shared().setValues({Settings::AccountState, Settings::UserName, Settings::Mailbox,
+                                  Settings::StayLoggedIn, Settings::UserId},
+                                 {QStringLiteral("0"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("0"),
+                                  QStringLiteral("")});
     loggedIn = false;
     userEmail.clear();
     userId = 0;
@@ -196,8 +195,8 @@ bool MainWindow::readLocalSubscribeSetting()
             }
         }
     } else {
-        const QStringList stored = readSettings(configFile, QStringLiteral("funcorder_part2"),
-                                                {QStringLiteral("subscribeSetting"), QStringLiteral("subscribeName")});
+        const QStringList stored =
+            Settings::shared().storedValues({Settings::SubscribedSources, Settings::SubscribedSourceNames});
         if (!stored.value(0).isNull())
             qDebug() << "MainWindow::readLocalSubscribeSetting -- " << "has found local config";
         const Subscriptions::Local local = Subscriptions::fromStore(stored.value(0), stored.value(1));
@@ -232,10 +231,9 @@ bool MainWindow::writeLocalSubscribeSetting()
                 qDebug() << "subscription save failed:" << reply.error;
         }
     } else {
-        writeSettings(configFile, QStringLiteral("funcorder_part2"),
-                      {QStringLiteral("subscribeSetting"), QStringLiteral("subscribeName")},
-                      {Subscriptions::storedSetting(subscribedSources),
-                       Subscriptions::storedNames(subscribedSourceNames)});
+        Settings::shared().setValues({Settings::SubscribedSources, Settings::SubscribedSourceNames},
+                                     {Subscriptions::storedSetting(subscribedSources),
+                                      Subscriptions::storedNames(subscribedSourceNames)});
     }
     SubsribeTypeChange();
     return true;
