@@ -239,6 +239,8 @@ private:
     // Opens a section's page in the other-page view.
     void openOtherPageSection(const QUrl &url, QPushButton *button, bool withTimeZoneCookie);
     HitArea hitTest(const QPoint &windowPos, QWidget *child) const;
+    // A news sound (":/sound/News.wav" ...), without waiting.
+    void playNewsSound(const QString &resource);
 
     Ui::MainWindow *ui;
 
@@ -259,8 +261,6 @@ private:
     bool favouritesShown = false;
     quint64 customMenuMask = 0;
     int currentPage = -1;
-    float timeZoneOffsets[33] = {};
-    float dstOffsets[2] = {0, 1};
     QString timeZoneString;
     QStringList orderAssistantServers;
     QStringList stateValues;

@@ -22,7 +22,8 @@ static bool registerSoundResources()
     return true;
 }
 
-static void playNewsSound(const QString &resource)
+// The one player of the news sounds; the settings window's preview plays through it too.
+void MainWindow::playNewsSound(const QString &resource)
 {
     static const bool registered = registerSoundResources();
     Q_UNUSED(registered)
