@@ -1,34 +1,607 @@
 #include "Clickwardenwindow.h"
-
-#include "ZQQtExtrasOnWin.h"
 #include "ui_Clickwardenwindow.h"
 
-Clickwardenwindow::Clickwardenwindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::Clickwardenwindow)
+#include "ChildPoswindow.h"
+#include "ClickwardenBridge.h"
+#include "ClickwardenLogic.h"
+#include "IconFont.h"
+#include "MouseInput.h"
+#include "ScriptLiteral.h"
+#include "WindowHitTest.h"
+#include "ZQQtExtrasOnWin.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSecurityOrigin>
+#include <QWebSettings>
+
+using namespace Clickwarden;
+
+static void initAssistantResources()
 {
+    // The listener page, its scripts and the sights' faces live in this static library.
+    Q_INIT_RESOURCE(assistant);
+}
+
+namespace {
+
+const QUrl listenerPage(QStringLiteral("qrc:/socket_iolisten.html"));
+const int clickedEventsKept = 64;
+
+const QString higherButtonStyle = QStringLiteral(
+    "QPushButton{background-color:qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(251,185,110), "
+    "stop:1 rgb(252,155,44));border:1px solid rgba(121,121,121,1);border-radius:5px;"
+    "font:bold 16px \"Arial\";}\nQPushButton:hover{color:rgb(40,40,40);}");
+const QString lowerButtonStyle = QStringLiteral(
+    "QPushButton{background-color:qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(154,189,242), "
+    "stop:1 rgb(59,143,233));border:1px solid rgba(121,121,121,1);border-radius:5px;"
+    "font:bold 16px \"Arial\";}\nQPushButton:hover{color:rgb(40,40,40);}");
+const QString thresholdStyle = QStringLiteral(
+    "border: 1px groove gray; border-radius: 2px; background-color: rgba(255, 193, 245, 0%); ");
+
+} // namespace
+
+Clickwardenwindow::Clickwardenwindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::Clickwardenwindow), m_input(MouseInput::createForDisplay())
+{
+    initAssistantResources();
     ui->setupUi(this);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    windowHelper = new ZQQtExtrasOnWin(this);
+    initWindow();
 }
 
 Clickwardenwindow::~Clickwardenwindow()
 {
+    cancelSequence(false);
+    // A page still loading reports loadFinished while the view is torn down; by then ui is gone.
+    disconnect(ui->webView, nullptr, this, nullptr);
+    disconnect(ui->webView->page()->mainFrame(), nullptr, this, nullptr);
+    delete sightHigher1;
+    delete sightHigher2;
+    delete sightLower1;
+    delete sightLower2;
     delete ui;
 }
 
-void Clickwardenwindow::openListenPage(QString url, QString account)
+void Clickwardenwindow::initWindow()
 {
-    Q_UNUSED(url)
-    Q_UNUSED(account)
-    resize(696, 400);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowIcon(QIcon(QStringLiteral(":/img/ULQ.png")));
+
+    ui->tableWidget->resizeColumnsToContents();
+
+    sightHigher1 = new ChildPoswindow;
+    sightHigher2 = new ChildPoswindow;
+    sightLower1 = new ChildPoswindow;
+    sightLower2 = new ChildPoswindow;
+    for (int index = Higher1; index <= Lower2; ++index)
+        setSightFace(index, true);
+
+    lineEditHigher = new QLineEdit;
+    lineEditLower = new QLineEdit;
+    lineEditHigher->setObjectName(QStringLiteral("lineEditHigher"));
+    lineEditLower->setObjectName(QStringLiteral("lineEditLower"));
+    buttonHigher1 = new QPushButton;
+    buttonHigher2 = new QPushButton;
+    buttonLower1 = new QPushButton;
+    buttonLower2 = new QPushButton;
+    buttonHigher1->setObjectName(QStringLiteral("buttonHigher1"));
+    buttonHigher2->setObjectName(QStringLiteral("buttonHigher2"));
+    buttonLower1->setObjectName(QStringLiteral("buttonLower1"));
+    buttonLower2->setObjectName(QStringLiteral("buttonLower2"));
+
+    const auto editCell = [](QLineEdit *edit) {
+        auto *cell = new QWidget;
+        auto *layout = new QGridLayout(cell);
+        layout->addWidget(edit);
+        return cell;
+    };
+    const auto buttonsCell = [](QPushButton *first, QPushButton *second) {
+        auto *cell = new QWidget;
+        auto *layout = new QHBoxLayout(cell);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        return cell;
+    };
+    ui->tableWidget->setCellWidget(1, 1, editCell(lineEditHigher));
+    ui->tableWidget->setCellWidget(2, 1, editCell(lineEditLower));
+    ui->tableWidget->setCellWidget(1, 2, buttonsCell(buttonHigher1, buttonHigher2));
+    ui->tableWidget->setCellWidget(2, 2, buttonsCell(buttonLower1, buttonLower2));
+
+    for (QLineEdit *edit : {lineEditHigher, lineEditLower}) {
+        edit->setMaximumSize(80, 30);
+        edit->setStyleSheet(thresholdStyle);
+    }
+    for (QPushButton *button : {buttonHigher1, buttonHigher2, buttonLower1, buttonLower2}) {
+        button->setMinimumSize(180, 30);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setDefault(true);
+        const bool higher = button == buttonHigher1 || button == buttonHigher2;
+        button->setStyleSheet(higher ? higherButtonStyle : lowerButtonStyle);
+    }
+
+    initSightLabels();
+
+    started = false;
+    pendingHigher2 = false;
+    pendingLower2 = false;
+    thresholdHigher.clear();
+    thresholdLower.clear();
+    expanded = true;
+
+    windowExtras = new ZQQtExtrasOnWin(this);
+    // The title bar and its name are the caption the frameless window is dragged by.
+    new WindowHitTestFilter(windowExtras, [this](const QPoint &, QWidget *child) {
+        if (isMaximized())
+            return HitArea::None;
+        return child == ui->widget_title || child == ui->PlaceButton_Label ? HitArea::Caption
+                                                                            : HitArea::None;
+    });
+
+    ui->lineEdit_Event->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton *button : {buttonHigher1, buttonHigher2, buttonLower1, buttonLower2})
+        button->installEventFilter(this);
+
+    ui->PlaceButton_narrow->setFont(iconFont(10));
+    ui->PlaceButton_close->setFont(iconFont(10));
+    ui->PlaceButton_close->setText(QString(QChar(0xf00d)));
+    ui->PlaceButton_narrow->setText(QString(QChar(0xf068)));
+
+    connect(ui->PlaceButton_narrow, &QPushButton::clicked, this, &Clickwardenwindow::onBtnMaxMinClicked);
+    connect(ui->PlaceButton_close, &QPushButton::clicked, this, &Clickwardenwindow::onBtnCloseClicked);
+    for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2})
+        connect(sight, &ChildPoswindow::emitClicked, this, &Clickwardenwindow::onBtnBoxClicked);
+    connect(ui->button_StartStop, &QPushButton::clicked, this, &Clickwardenwindow::onBtnStartStopClicked);
+    connect(ui->button_Preservation, &QPushButton::clicked, this, &Clickwardenwindow::onBtnPreservationClicked);
+
+    QWebPage *page = ui->webView->page();
+    page->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
+    page->settings()->setFontFamily(QWebSettings::SansSerifFont, QStringLiteral("Helvetica Cyrillic"));
+    // The embedded page reaches the event server.
+    page->settings()->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, true);
+    connect(ui->webView, &QWebView::loadFinished, this, &Clickwardenwindow::startListen);
+    connect(page->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this, &Clickwardenwindow::addObjectToJs);
+}
+
+void Clickwardenwindow::setSightFace(int index, bool crosshairRightEnd)
+{
+    const SightFace face = sightFace(index == Higher1 || index == Higher2, crosshairRightEnd);
+    crosshairRight[index] = crosshairRightEnd;
+    sight(SightIndex(index))->setFace(face.image, face.label, face.buttonLeft, face.buttonRight);
+}
+
+ChildPoswindow *Clickwardenwindow::sight(SightIndex index) const
+{
+    switch (index) {
+    case Higher1: return sightHigher1;
+    case Higher2: return sightHigher2;
+    case Lower1: return sightLower1;
+    case Lower2: return sightLower2;
+    }
+    return nullptr;
 }
 
 void Clickwardenwindow::initSightLabels()
 {
+    buttonHigher1->setText(tr("大于预期瞄准器1"));
+    buttonHigher2->setText(tr("大于预期瞄准器2"));
+    buttonLower1->setText(tr("小于预期瞄准器1"));
+    buttonLower2->setText(tr("小于预期瞄准器2"));
+    sightHigher1->setLabelText(tr("瞄准器1"));
+    sightHigher2->setLabelText(tr("瞄准器2"));
+    sightLower1->setLabelText(tr("瞄准器1"));
+    sightLower2->setLabelText(tr("瞄准器2"));
+    expanded = false;
+    onBtnMaxMinClicked();
+}
+
+void Clickwardenwindow::retranslateUi()
+{
+    ui->retranslateUi(this);
+    for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2})
+        sight->retranslateUi();
+}
+
+void Clickwardenwindow::fitButtonPanel(const QString &languageIndex)
+{
+    // One bound per language; the other one of an earlier language is lifted, or a switch from
+    // Chinese (at most 100) to German (at least 315) would leave the panel with no valid width.
+    const PanelWidth width = buttonPanelWidth(languageIndex);
+    if (width.isMaximum) {
+        ui->widget_5->setMinimumWidth(0);
+        ui->widget_5->setMaximumWidth(width.width);
+    } else {
+        ui->widget_5->setMaximumWidth(QWIDGETSIZE_MAX);
+        ui->widget_5->setMinimumWidth(width.width);
+    }
+}
+
+void Clickwardenwindow::setTimings(const Timings &timings)
+{
+    m_timings = timings;
+}
+
+void Clickwardenwindow::setMouseInput(std::unique_ptr<MouseInput> input)
+{
+    m_input = std::move(input);
+}
+
+QString Clickwardenwindow::announcedEvent() const
+{
+    return ui->lineEdit_Event->text();
+}
+
+QString Clickwardenwindow::prompt() const
+{
+    return ui->label_Prompt->text();
+}
+
+QString Clickwardenwindow::startStopText() const
+{
+    return ui->button_StartStop->text();
+}
+
+void Clickwardenwindow::openListenPage(QString url, QString accountNo)
+{
+    resize(696, 400);
+    ui->tableWidget->resizeColumnsToContents();
+    listenUrl = url;
+    this->accountNo = accountNo;
+    ui->webView->load(listenerPage);
+}
+
+void Clickwardenwindow::stopListen()
+{
+    stopWaiting();
+    cancelSequence(false);
+    for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2})
+        sight->hide();
+    // Leaving the page ends its client and with it the connection and the login.
+    ui->webView->setUrl(QUrl(QStringLiteral("about:blank")));
+}
+
+void Clickwardenwindow::addObjectToJs()
+{
+    QWebFrame *frame = ui->webView->page()->mainFrame();
+    // Only the embedded listener page gets the bridge.
+    if (frame->securityOrigin().scheme() != QLatin1String("qrc"))
+        return;
+    // The page can reach QObject's deleteLater() through the bridge; make a new one if it did.
+    if (!m_bridge)
+        m_bridge = new ClickwardenBridge(this);
+    frame->addToJavaScriptWindowObject(QStringLiteral("Socket_IOListen"), m_bridge);
+}
+
+void Clickwardenwindow::startListen(bool ok)
+{
+    // A load cut short by the next one reports false: only the page that did load starts its
+    // client, so one page never holds two connections.
+    QWebFrame *frame = ui->webView->page()->mainFrame();
+    if (!ok || frame->url() != listenerPage)
+        return;
+    QWebSettings::clearMemoryCaches();
+    frame->evaluateJavaScript(QStringLiteral("socketIOListenStart(%1, %2)")
+                                  .arg(ScriptLiteral::quoted(listenUrl, ScriptLiteral::Quote::Double),
+                                       ScriptLiteral::quoted(accountNo, ScriptLiteral::Quote::Double)));
+}
+
+void Clickwardenwindow::jsToQtFunc(QString text)
+{
+    if (text.isEmpty())
+        return;
+    // A message that arrives while a click is under way is handled right after it.
+    if (m_clicking) {
+        m_deferredMessages.append(text);
+        return;
+    }
+    handleListenMessage(text);
+}
+
+void Clickwardenwindow::handleListenMessage(const QString &text)
+{
+    const ListenMessage message = parseListenMessage(text);
+    if (message.kind == ListenMessage::Kind::Announcement) {
+        watchedCountry = message.country;
+        watchedEvent = message.indexName;
+        const EventKey key{message.country, message.indexName, message.releaseDate, message.releaseTime};
+        const QString shown = announcementText(message, QDateTime::currentDateTime());
+        const bool sameEvent = m_hasAnnouncement && key == m_watchedKey;
+        m_watchedKey = key;
+        m_hasAnnouncement = true;
+        if (ui->lineEdit_Event->text() == shown)
+            return;
+        ui->lineEdit_Event->setText(shown);
+        // Announced again (the server's clock moved on): the user's wait goes on.
+        if (sameEvent)
+            return;
+        stopWaiting();
+        cancelSequence(true);
+        return;
+    }
+    if (message.kind != ListenMessage::Kind::Release)
+        return;
+    if (!started || message.country != watchedCountry || message.eventName != watchedEvent)
+        return;
+    // A repeated message must never place a second order.
+    if (m_clickedEvents.contains(m_watchedKey)) {
+        qDebug().noquote() << "ji dian shen shou: already clicked for" << message.eventName
+                           << m_watchedKey.date << m_watchedKey.time << "- nothing clicked again";
+        return;
+    }
+    qDebug().noquote() << "ji dian shen shou:" << message.eventName;
+    if (executeSights(message.previous, message.forecast, message.actual)) {
+        m_clickedEvents.append(m_watchedKey);
+        if (m_clickedEvents.size() > clickedEventsKept)
+            m_clickedEvents.removeFirst();
+    }
+}
+
+bool Clickwardenwindow::executeSights(const QString &previous, const QString &forecast, const QString &actual)
+{
+    pendingHigher2 = false;
+    pendingLower2 = false;
+    const Trigger trigger = decideTrigger(previous, forecast, actual, thresholdHigher, thresholdLower);
+    if (trigger.unreadable) {
+        qDebug().noquote() << "ji dian shen shou: no figure to compare (actual" << actual << "previous"
+                           << previous << "forecast" << forecast << ") - nothing clicked";
+        return false;
+    }
+    if (trigger.direction == Direction::None)
+        return false;
+
+    const bool higher = trigger.direction == Direction::Higher;
+    ChildPoswindow *first = higher ? sightHigher1 : sightLower1;
+    ChildPoswindow *second = higher ? sightHigher2 : sightLower2;
+    if (!first->isVisible()) {
+        if (!second->isVisible())
+            return false;
+        (higher ? pendingHigher2 : pendingLower2) = true;
+        onClicked2();
+        return true;
+    }
+
+    const QPoint pointer = m_input->pointerPosition();
+    const QPoint target = sightTarget(first->pos(), crosshairRight[higher ? Higher1 : Lower1]);
+    onShowHideClicked(first);
+    clickAt(target);
+    // Counted from the click, so it never comes back before the second click.
+    reshowLater(first);
+    m_input->moveTo(pointer);
+    m_input->sync();
+    if (higher ? pendingHigher2 : pendingLower2) {
+        // The second click keeps this direction, whatever comes meanwhile.
+        schedule(m_timings.secondClick, [this, higher] { clickSecondSight(higher); });
+    } else {
+        ui->label_Prompt->setText(tr("执行成功"));
+    }
+    return true;
+}
+
+void Clickwardenwindow::onShowHideClicked(ChildPoswindow *sight)
+{
+    if (sight != sightHigher1 && sight != sightLower1)
+        return;
+    const bool higher = sight == sightHigher1;
+    ChildPoswindow *second = higher ? sightHigher2 : sightLower2;
+    // Comes back once it has been clicked.
+    hideForClick(sight, false);
+    if (second->isVisible()) {
+        // Comes back after its own click.
+        hideForClick(second, false);
+        (higher ? pendingHigher2 : pendingLower2) = true;
+    }
+    for (ChildPoswindow *other : higher ? QList<ChildPoswindow *>{sightLower1, sightLower2}
+                                        : QList<ChildPoswindow *>{sightHigher1, sightHigher2}) {
+        if (other->isVisible())
+            hideForClick(other, true);
+    }
+}
+
+void Clickwardenwindow::onClicked2()
+{
+    if (pendingHigher2)
+        clickSecondSight(true);
+    else if (pendingLower2)
+        clickSecondSight(false);
+}
+
+void Clickwardenwindow::clickSecondSight(bool higher)
+{
+    ChildPoswindow *second = higher ? sightHigher2 : sightLower2;
+    const QPoint pointer = m_input->pointerPosition();
+    const QPoint target = sightTarget(second->pos(), crosshairRight[higher ? Higher2 : Lower2]);
+    hideForClick(second, true);
+    for (ChildPoswindow *other : higher ? QList<ChildPoswindow *>{sightLower1, sightLower2}
+                                        : QList<ChildPoswindow *>{sightHigher1, sightHigher2}) {
+        if (other->isVisible())
+            hideForClick(other, true);
+    }
+    clickAt(target);
+    m_input->moveTo(pointer);
+    m_input->sync();
+    ui->label_Prompt->setText(tr("执行成功"));
+}
+
+void Clickwardenwindow::hideForClick(ChildPoswindow *sight, bool comesBack)
+{
+    sight->hide();
+    m_hiddenForClick.insert(sight);
+    if (comesBack)
+        reshowLater(sight);
+}
+
+void Clickwardenwindow::reshowLater(ChildPoswindow *sight)
+{
+    schedule(m_timings.reshow, [this, sight] {
+        if (m_hiddenForClick.remove(sight))
+            sight->show();
+    });
+}
+
+void Clickwardenwindow::clickAt(const QPoint &target)
+{
+    m_clicking = true;
+    // The hidden sights must be gone from the screen before the click, or it lands on them.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_input->sync();
+    m_input->moveTo(target);
+    m_input->leftDown();
+    m_input->sync();
+    QThread::msleep(ulong(qMax(0, m_timings.buttonHold)));
+    m_input->leftUp();
+    m_input->sync();
+    m_clicking = false;
+    if (!m_deferredMessages.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            const QStringList messages = m_deferredMessages;
+            m_deferredMessages.clear();
+            for (const QString &message : messages)
+                jsToQtFunc(message);
+        });
+    }
+}
+
+void Clickwardenwindow::schedule(int ms, std::function<void()> action)
+{
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the sequence keeps its order and spacing.
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, this, [this, timer, action] {
+        m_sequenceTimers.removeAll(timer);
+        timer->deleteLater();
+        // Due while a click is under way (its events are being processed): right after it.
+        if (m_clicking) {
+            schedule(0, action);
+            return;
+        }
+        action();
+    });
+    m_sequenceTimers.append(timer);
+    timer->start(ms);
+}
+
+void Clickwardenwindow::cancelSequence(bool restoreSights)
+{
+    for (const QPointer<QTimer> &timer : qAsConst(m_sequenceTimers)) {
+        if (timer) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    }
+    m_sequenceTimers.clear();
+    if (restoreSights) {
+        for (ChildPoswindow *sight : qAsConst(m_hiddenForClick))
+            sight->show();
+    }
+    m_hiddenForClick.clear();
+    pendingHigher2 = false;
+    pendingLower2 = false;
+}
+
+void Clickwardenwindow::stopWaiting()
+{
+    started = false;
+    ui->button_StartStop->setText(tr("启动"));
+    ui->label_Prompt->clear();
+}
+
+void Clickwardenwindow::onBtnBoxClicked(QObject *button)
+{
+    for (int index = Higher1; index <= Lower2; ++index) {
+        ChildPoswindow *candidate = sight(SightIndex(index));
+        if (candidate->isButtonLeft(button)) {
+            setSightFace(index, false);
+            return;
+        }
+        if (candidate->isButtonRight(button)) {
+            setSightFace(index, true);
+            return;
+        }
+    }
+}
+
+void Clickwardenwindow::onBtnStartStopClicked()
+{
+    if (started) {
+        stopWaiting();
+        cancelSequence(true);
+        return;
+    }
+    started = true;
+    ui->button_StartStop->setText(tr("停止"));
+    ui->label_Prompt->setText(tr("等待执行"));
+}
+
+void Clickwardenwindow::onBtnPreservationClicked()
+{
+    thresholdHigher = lineEditHigher->text();
+    thresholdLower = lineEditLower->text();
+}
+
+void Clickwardenwindow::onBtnCloseClicked()
+{
+    cancelSequence(false);
+    for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2})
+        sight->hide();
+    hide();
 }
 
 void Clickwardenwindow::onBtnMaxMinClicked()
 {
-    expanded = !expanded;
-    resize(696, expanded ? 400 : 80);
+    if (expanded) {
+        ui->PlaceButton_narrow->setText(QString(QChar(0xf096)));
+        resize(696, 80);
+        expanded = false;
+    } else {
+        ui->PlaceButton_narrow->setText(QString(QChar(0xf068)));
+        resize(696, 400);
+        expanded = true;
+    }
+}
+
+bool Clickwardenwindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto toggle = [](ChildPoswindow *sight) { sight->setVisible(!sight->isVisible()); };
+        if (watched == buttonHigher1) {
+            toggle(sightHigher1);
+        } else if (watched == buttonHigher2) {
+            // Sight 2 is only ever shown together with sight 1.
+            if (!sightHigher1->isVisible())
+                sightHigher2->hide();
+            else
+                toggle(sightHigher2);
+        } else if (watched == buttonLower1) {
+            toggle(sightLower1);
+        } else if (watched == buttonLower2) {
+            if (!sightLower1->isVisible())
+                sightLower2->hide();
+            else
+                toggle(sightLower2);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Clickwardenwindow::closeEvent(QCloseEvent *event)
+{
+    // The window hides; no sight hidden for a click comes back after it.
+    cancelSequence(false);
+    event->accept();
+}
+
+bool Clickwardenwindow::nativeEvent(const QByteArray &eventType, void *message, long *result)
+{
+    // The hit test of this platform runs in the WindowHitTestFilter made by the construction.
+    return QMainWindow::nativeEvent(eventType, message, result);
 }

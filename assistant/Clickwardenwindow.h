@@ -1,15 +1,32 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class ChildPoswindow;
+class ClickwardenBridge;
+class MouseInput;
+class QLineEdit;
+class QPushButton;
+class QTimer;
 class ZQQtExtrasOnWin;
 
 namespace Ui {
 class Clickwardenwindow;
 }
 
-// The order-placing assistant window.
+// The order-placing assistant. A hidden page listens to the event server of the user's language;
+// the server announces the next economic event and later sends its figures. While the user has
+// started the assistant and a released figure deviates from the expected one by the saved
+// threshold, the assistant hides its sights, clicks at sight 1 of that direction and, a moment
+// later, at sight 2, and then shows the sights again. One event is clicked for once at most.
 class Clickwardenwindow : public QMainWindow
 {
     Q_OBJECT
@@ -17,15 +34,125 @@ public:
     explicit Clickwardenwindow(QWidget *parent = nullptr);
     ~Clickwardenwindow() override;
 
-    void openListenPage(QString url, QString account);
-    void initSightLabels();
+    // Points the listener page at an event server with the logged-in account; drops the page
+    // loaded before, with its connection.
+    void openListenPage(QString url, QString accountNo);
+    // The account logged out: no waiting, the sights hidden, the page and its connection dropped.
+    void stopListen();
 
-    Ui::Clickwardenwindow *ui;
-    bool expanded = false;
+    // The texts of the sight buttons and the sights' labels (the forms leave them empty).
+    void initSightLabels();
+    // Sets the texts of the window's form and of the four sights' forms again.
+    void retranslateUi();
+    // The save-and-start panel's width for the language about to be shown.
+    void fitButtonPanel(const QString &languageIndex);
+
+    // A release of the watched event: clicks the sights of the direction the figures ask for.
+    // Returns whether a sight was clicked.
+    bool executeSights(const QString &previous, const QString &forecast, const QString &actual);
+
+    // Delays of a click sequence, in ms. The defaults are the product's; tests may shorten them.
+    struct Timings
+    {
+        int secondClick = 200;  // from the click on sight 1 to the one on sight 2
+        int reshow = 500;       // a sight hidden for a click comes back after this
+        int buttonHold = 10;    // between button down and up
+    };
+    void setTimings(const Timings &timings);
+    // Where the clicks go; the display's input by default.
+    void setMouseInput(std::unique_ptr<MouseInput> input);
+
+    // What the window shows and holds, for the main window and tests.
+    enum SightIndex { Higher1, Higher2, Lower1, Lower2 };
+    ChildPoswindow *sight(SightIndex index) const;
+    bool isStarted() const { return started; }
+    QString listenAddress() const { return listenUrl; }
+    QString listenAccount() const { return accountNo; }
+    QString announcedEvent() const;
+    QString prompt() const;
+    QString startStopText() const;
+
+    // The main window clears it before it calls onBtnMaxMinClicked(), so the window opens expanded.
+    bool expanded = true;
 
 public slots:
+    void jsToQtFunc(QString text);
+    void addObjectToJs();
+    void startListen(bool ok);
     void onBtnMaxMinClicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
+
+private slots:
+    void onBtnCloseClicked();
+    void onBtnBoxClicked(QObject *button);
+    void onBtnStartStopClicked();
+    void onBtnPreservationClicked();
+    void onShowHideClicked(ChildPoswindow *sight);
+    void onClicked2();
+
 private:
-    ZQQtExtrasOnWin *windowHelper = nullptr;
+    // The event an announcement names; a release belongs to the one announced last.
+    struct EventKey
+    {
+        QString country;
+        QString indexName;
+        QString date;
+        QString time;
+        bool operator==(const EventKey &other) const
+        {
+            return country == other.country && indexName == other.indexName && date == other.date
+                   && time == other.time;
+        }
+    };
+
+    void initWindow();
+    void handleListenMessage(const QString &text);
+    void setSightFace(int index, bool crosshairRight);
+    void stopWaiting();
+    void clickSecondSight(bool higher);
+    void clickAt(const QPoint &target);
+    void hideForClick(ChildPoswindow *sight, bool comesBack);
+    void reshowLater(ChildPoswindow *sight);
+    void schedule(int ms, std::function<void()> action);
+    // Ends a running click sequence: no second click, no later re-show. With restoreSights the
+    // sights hidden for it come back at once; otherwise they stay hidden.
+    void cancelSequence(bool restoreSights);
+
+    Ui::Clickwardenwindow *ui;
+    QPushButton *buttonHigher1 = nullptr;
+    QPushButton *buttonHigher2 = nullptr;
+    QPushButton *buttonLower1 = nullptr;
+    QPushButton *buttonLower2 = nullptr;
+    ChildPoswindow *sightHigher1 = nullptr;
+    ChildPoswindow *sightHigher2 = nullptr;
+    ChildPoswindow *sightLower1 = nullptr;
+    ChildPoswindow *sightLower2 = nullptr;
+    ZQQtExtrasOnWin *windowExtras = nullptr;
+    QString listenUrl;
+    QString accountNo;
+    bool crosshairRight[4] = {true, true, true, true};
+    bool started = false;
+    bool pendingHigher2 = false;
+    bool pendingLower2 = false;
+    QLineEdit *lineEditHigher = nullptr;
+    QLineEdit *lineEditLower = nullptr;
+    QString watchedCountry;
+    QString watchedEvent;
+    QString thresholdHigher;
+    QString thresholdLower;
+
+    EventKey m_watchedKey;
+    bool m_hasAnnouncement = false;
+    QList<EventKey> m_clickedEvents;
+    QPointer<ClickwardenBridge> m_bridge;
+    std::unique_ptr<MouseInput> m_input;
+    Timings m_timings;
+    QList<QPointer<QTimer>> m_sequenceTimers;
+    QSet<ChildPoswindow *> m_hiddenForClick;
+    bool m_clicking = false;
+    QStringList m_deferredMessages;
 };

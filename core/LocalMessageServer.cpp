@@ -1,5 +1,6 @@
 #include "LocalMessageServer.h"
 
+#include "HopTrace.h"
 #include "LocalSockets.h"
 
 #include <QLocalServer>
@@ -48,8 +49,12 @@ void LocalMessageServer::readyRead()
     auto *socket = qobject_cast<QLocalSocket *>(sender());
     if (!socket)
         return;
+    const qint64 readAt = HopTrace::enabled() ? HopTrace::nowMicroseconds() : 0;
     // Each message's receivers finish before the next message is looked at.
     const QList<QByteArray> messages = LocalSockets::readMessages(socket, m_framer);
-    for (const QByteArray &message : messages)
+    for (const QByteArray &message : messages) {
+        if (m_hopPoint)
+            HopTrace::markAt(m_hopPoint, message, readAt);
         handleMessage(message);
+    }
 }

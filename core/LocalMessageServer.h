@@ -28,6 +28,8 @@ public:
 
 protected:
     virtual void handleMessage(const QByteArray &message) = 0;
+    // Name under which the benchmark's hop stamps record the moment a message was read.
+    void setHopPoint(const char *point) { m_hopPoint = point; }
 
 private slots:
     void newConnection();
@@ -36,4 +38,5 @@ private slots:
 private:
     Framer m_framer;
     QLocalServer *m_server = nullptr;
+    const char *m_hopPoint = nullptr;
 };

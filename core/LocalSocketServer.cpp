@@ -39,6 +39,7 @@ int availableEnd(const QByteArray &pending)
 LocalSocketServer::LocalSocketServer(QObject *parent)
     : LocalMessageServer(&LocalSocketServer::messageLength, parent)
 {
+    setHopPoint("main_read");
 }
 
 int LocalSocketServer::messageLength(const QByteArray &pending)

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QStringList>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 QString updateDescriptionFileName()
@@ -116,6 +117,31 @@ qint32 installerSizeFromText(const QString &text)
 
 bool isUsableUpdateDescription(const UpdateDescription &description)
 {
-    int numbers[3];
-    return description.parsed && parseVersionNumbers(description.version, numbers);
+    return description.parsed;
+}
+
+QString downloadFileName(const QUrl &url)
+{
+    const QString name = url.fileName(QUrl::FullyDecoded);
+    return name.isEmpty() ? QStringLiteral(" ") : name;
+}
+
+bool isPlainFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+QString partialDownloadPath(const QUrl &url)
+{
+    const QString name = downloadFileName(url);
+    const QString folder = privateTempFolder();
+    if (folder.isEmpty() || !isPlainFileName(name))
+        return QString();
+    return folder + QLatin1Char('/') + name + QStringLiteral(".part");
 }

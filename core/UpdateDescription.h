@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class QIODevice;
+class QUrl;
 
 // The update description is the XML file the updater saves in the private folder under the name
 // that ends the description's address. The main program reads its "Version", the updater its
@@ -47,7 +48,19 @@ bool isNewerVersion(const QString &candidate, const QString &own);
 // range, otherwise 0 (no size known).
 qint32 installerSizeFromText(const QString &text);
 
-// A description worth keeping in place of the last good one: well-formed and naming a version
-// of three numbers. A fetch that yields anything else leaves the previous description in place
-// (the listener takes its push port from it).
+// A description worth keeping in place of the last good one: any well-formed document, whatever
+// its "Version" says (a version that does not parse is only never newer), since the listener
+// takes its push ports from it. A fetch that yields anything else leaves the previous one.
 bool isUsableUpdateDescription(const UpdateDescription &description);
+
+// The name a download is saved under in the private folder: the last component of the URL's
+// path, fully decoded; a single blank when the path ends without one.
+QString downloadFileName(const QUrl &url);
+
+// Whether a decoded name can be stored as it stands: one plain file name, so that no address
+// can write outside the private folder or, through a NUL, onto another file's name.
+bool isPlainFileName(const QString &name);
+
+// Where the download of url is written until it is complete and checked; empty when its name
+// cannot be stored or there is no private folder.
+QString partialDownloadPath(const QUrl &url);

@@ -1,23 +1,105 @@
 #include "UpdateThread.h"
 
+#include "DownloadLimits.h"
 #include "Globals.h"
 #include "ProcessControl.h"
 #include "ServiceAddresses.h"
 #include "UpdateDescription.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
+
+#include <atomic>
+#include <climits>
 
 namespace {
 
-// The updater bounds every download with its own time-out; this only guards against an
-// updater that never ends, so that the listener still starts.
-constexpr int updaterWaitLimitMs = 10 * 60 * 1000;
+std::atomic<bool> installPassUnderWay{false};
+
+// What tells a description stored by the updater in this run from the one kept from before:
+// the updater writes a new file and renames it over the old one, so its times differ.
+struct FileStamp
+{
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    QDateTime changed;
+
+    bool operator==(const FileStamp &other) const
+    {
+        return exists == other.exists && size == other.size && modified == other.modified
+            && changed == other.changed;
+    }
+};
+
+FileStamp stampOf(const QString &path)
+{
+    const QFileInfo info(path);
+    FileStamp stamp;
+    stamp.exists = info.exists();
+    if (stamp.exists) {
+        stamp.size = info.size();
+        stamp.modified = info.fileTime(QFileDevice::FileModificationTime);
+        stamp.changed = info.fileTime(QFileDevice::FileMetadataChangeTime);
+    }
+    return stamp;
+}
+
+// A description the listener can read its ports from.
+bool haveDescription(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && parseUpdateDescription(&file).parsed;
+}
+
+qint32 declaredInstallerSize()
+{
+    QFile file(updateDescriptionPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return installerSizeFromText(parseUpdateDescription(&file).size);
+}
 
 } // namespace
 
+UpdateThread::~UpdateThread()
+{
+    stopRetrying();
+    wait();
+}
+
+bool UpdateThread::installPassRunning()
+{
+    return installPassUnderWay.load();
+}
+
+void UpdateThread::stopRetrying()
+{
+    QMutexLocker lock(&m_mutex);
+    m_stopping = true;
+    m_wake.wakeAll();
+}
+
+bool UpdateThread::pause(int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    QDeadlineTimer until(ms);
+    while (!m_stopping && !until.hasExpired())
+        m_wake.wait(&m_mutex, until);
+    return !m_stopping;
+}
+
 void UpdateThread::runUpdater(QString url, QString visibility, QString taskkill)
+{
+    runUpdaterProcess(url, visibility, taskkill);
+}
+
+bool UpdateThread::runUpdaterProcess(const QString &url, const QString &visibility, const QString &taskkill)
 {
     qDebug() << "trying update";
     const QString path = companionProgramPath(QStringLiteral("ulq_updat"));
@@ -25,18 +107,25 @@ void UpdateThread::runUpdater(QString url, QString visibility, QString taskkill)
     const QStringList arguments = {QStringLiteral("url"), url, QStringLiteral("visibility"), visibility,
                                    QStringLiteral("taskkill"), taskkill};
     qDebug() << "and argv:" << arguments;
+    const bool installRun = taskkill == QLatin1String("true");
+    const qint64 waitLimit = updaterWaitLimitMs(downloadLimits(), installRun, installRun ? declaredInstallerSize() : 0);
     QProcess updater;
     // The updater may outlive this program (it ends it before installing): pipes to this
     // process would break under it.
     updater.setProcessChannelMode(QProcess::ForwardedChannels);
     updater.start(path, arguments);
     if (!updater.waitForStarted())
-        return;
-    if (!updater.waitForFinished(updaterWaitLimitMs)) {
+        return false;
+    if (!updater.waitForFinished(int(qMin<qint64>(waitLimit, INT_MAX)))) {
         qDebug() << "updater did not end in time";
         updater.kill();
         updater.waitForFinished();
+        // Ended mid-download: what it had written is of no use.
+        const QString part = partialDownloadPath(QUrl(url, QUrl::TolerantMode));
+        if (!part.isEmpty())
+            QFile::remove(part);
     }
+    return true;
 }
 
 bool UpdateThread::checkUpdateXml(const char *path)
@@ -59,12 +148,40 @@ bool UpdateThread::checkUpdateXml(const char *path)
 void UpdateThread::run()
 {
     const QString server = ServiceAddresses::updateServer();
-    runUpdater(server + QStringLiteral("/soft/cn/update-win.xml"), QStringLiteral("false"),
-               QStringLiteral("false"));
-    if (checkUpdateXml(updateDescriptionPath().toUtf8().constData())) {
+    const QString descriptionPath = updateDescriptionPath();
+    int retryMs = m_retry.firstMs;
+    for (;;) {
+        const FileStamp before = stampOf(descriptionPath);
+        const bool ran = runUpdaterProcess(server + QStringLiteral("/soft/cn/update-win.xml"),
+                                           QStringLiteral("false"), QStringLiteral("false"));
+        if (!(stampOf(descriptionPath) == before))
+            break;
+        // Without an updater there is nothing to try again.
+        if (!ran) {
+            qDebug() << "update information:" << "the updater could not be started";
+            emit listenThreadCanStarted();
+            return;
+        }
+        // Not fetched now. A kept description still gives the listener its ports, but it may
+        // be stale: it never starts an install pass.
+        if (haveDescription(descriptionPath)) {
+            qDebug() << "update information:" << "description not fetched, the kept one is used";
+            emit listenThreadCanStarted();
+            return;
+        }
+        qDebug() << "update information:" << "no update description, next try in" << retryMs << "ms";
+        if (!pause(retryMs))
+            return;
+        retryMs = int(qMin<qint64>(qint64(retryMs) * 2, m_retry.longestMs));
+    }
+
+    if (checkUpdateXml(descriptionPath.toUtf8().constData())) {
         qDebug() << "update information:" << "need update!";
+        installPassUnderWay = true;
         emit installPassStarted();
         runUpdater(server + QStringLiteral("/setup.exe"), QStringLiteral("true"), QStringLiteral("true"));
+        installPassUnderWay = false;
+        emit installPassFinished();
         // Still here: nothing was installed.
         emit popupProgramNeedsRestart();
     } else {

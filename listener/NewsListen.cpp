@@ -5,6 +5,7 @@
 #include "SocketIOListenBridge.h"
 
 #include "Globals.h"
+#include "HopTrace.h"
 #include "ServiceAddresses.h"
 #include "Settings.h"
 #include "UpdateDescription.h"
@@ -74,6 +75,7 @@ NewsListen::~NewsListen()
 
 void NewsListen::jsToQtFunc(QString text)
 {
+    HopTrace::mark("listen_in", text);
     QMutexLocker locker(&socketWriteMutex);
     const QByteArray message = newsMessageBytes(text);
     qDebug().noquote() << removeCrLfPairs(text);
@@ -82,6 +84,7 @@ void NewsListen::jsToQtFunc(QString text)
         return;
     socket.write(message);
     socket.flush();
+    HopTrace::mark("listen_out", message);
 }
 
 void NewsListen::addObjectToJs()

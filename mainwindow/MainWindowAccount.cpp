@@ -1,9 +1,15 @@
 // Login state, subscriptions and the account windows.
 #include "MainWindow.h"
 
+#include "Clickwardenwindow.h"
+
 bool MainWindow::writeLocalSubscribeSetting() { return false; }
 void MainWindow::onBtnLoginInClicked() {}
-void MainWindow::onBtnLoginOutClicked() {}
+void MainWindow::onBtnLoginOutClicked()
+{
+    // Nobody is logged in to the event server any longer: the assistant stops listening.
+    assistantWindow->stopListen();
+}
 void MainWindow::onBtnRegClicked() {}
 void MainWindow::onBtn3PlacingClicked() {}
 void MainWindow::onBtn3UserInfoClicked(QObject *button) { Q_UNUSED(button) }

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "Globals.h"
+#include "HopTrace.h"
 #include "LocalSockets.h"
 #include "Miniwindow.h"
 #include "NewsRouting.h"
@@ -33,14 +34,18 @@ void MainWindow::playNewsSound(const QString &resource)
 void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QString newsSubscribe,
                                  QString newsImportance)
 {
+    HopTrace::mark("main_route", newsContent);
     const NewsRouting::ItemRoute route = NewsRouting::routeItem(
         newsContent, newsResource, subscribedSources.contains(newsSubscribe), currentPage, customMenuMask);
     if (!route.category)
         return;
     if (!route.calendarScript.isEmpty())
         ui->webView_caijingrili->page()->mainFrame()->evaluateJavaScript(route.calendarScript);
+    HopTrace::mark("live_call", newsContent);
     ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.liveScript);
+    HopTrace::mark("live_done", newsContent);
     miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.miniScript);
+    HopTrace::mark("mini_done", newsContent);
     if (route.deliver)
         popjson(newsResource, newsContent, newsImportance);
 }
@@ -60,11 +65,14 @@ void MainWindow::popjson(QString newsType, QString pjson, QString p_index)
 
     if (!delivery.sound.isEmpty())
         playNewsSound(delivery.sound);
+    HopTrace::mark("sound_done", pjson);
     ++toolBarWindow->arrivalCount;
     toolBarWindow->updateTableWithNewMessage(delivery.tickerText, delivery.tickerOnTop);
+    HopTrace::mark("ticker_done", pjson);
     if (delivery.popupMessage.isEmpty())
         return;
     LocalSockets::writeMessage(popupSocket, delivery.popupMessage);
+    HopTrace::mark("popup_write", pjson);
     qDebug() << "popup timeout is" << delivery.timeoutSeconds;
 }
 

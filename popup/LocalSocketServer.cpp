@@ -7,6 +7,7 @@ namespace popup {
 LocalSocketServer::LocalSocketServer()
     : LocalMessageServer(&popupMessageLength)
 {
+    setHopPoint("popup_read");
 }
 
 void LocalSocketServer::handleMessage(const QByteArray &chunk)

@@ -3,6 +3,7 @@
 
 #include "Compositing.h"
 #include "Globals.h"
+#include "HopTrace.h"
 #include "PageOrigin.h"
 #include "LocalSocketServer.h"
 #include "LocalSockets.h"
@@ -18,6 +19,7 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QImage>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -110,6 +112,10 @@ void PopupWidget::initWindow()
     const QRect area = availableArea();
     setGeometry(area.x() + area.width() - popupWidth, area.y() + area.height() - popupHeight, popupWidth, popupHeight);
 
+    // The native window and what drawing it needs are made now, hidden, so the first item does
+    // not wait for them.
+    create();
+
     showAnimation = new QPropertyAnimation(this, "geometry", this);
     sizeAnimation = new QPropertyAnimation(this, "geometry", this);
 
@@ -177,6 +183,7 @@ QRect PopupWidget::popupRect(int height) const
 
 void PopupWidget::onGetNewMessage(QString newsContent, QString timeOut, QString newsImportance)
 {
+    HopTrace::mark("popup_item", newsContent);
     const QString item = popup::removeCrLfPairs(newsContent);
     // The item goes between the apostrophes of a script call: one that could end the literal
     // early would run its rest as script in the page.
@@ -191,8 +198,10 @@ void PopupWidget::onGetNewMessage(QString newsContent, QString timeOut, QString 
     const int importance = popup::popupNumber(newsImportance);
     const int seconds = popup::popupNumber(timeOut);
 
+    HopTrace::mark("popup_call", item);
     ui->webView->page()->mainFrame()->evaluateJavaScript(
         QStringLiteral("iojieshou('") + popup::scriptLiteralBody(item) + QStringLiteral("')"));
+    HopTrace::mark("popup_done", item);
 
     if (popupActive) {
         if (importance == 1)
@@ -203,6 +212,7 @@ void PopupWidget::onGetNewMessage(QString newsContent, QString timeOut, QString 
     popupActive = true;
     popupHeight = importance == 1 ? largeHeight() : normalHeight();
     showPopup(seconds);
+    HopTrace::mark("popup_shown", item);
 }
 
 void PopupWidget::startCloseTimer(int seconds)
@@ -350,6 +360,8 @@ void PopupWidget::webViewLoadFinished(bool ok)
     if (ok) {
         qDebug() << "load success";
         pageLoaded = true;
+        if (!isVisible())
+            drawOffScreen();
         return;
     }
     pageLoaded = false;
@@ -359,6 +371,17 @@ void PopupWidget::webViewLoadFinished(bool ok)
         qDebug() << "try webview load from internet again";
         ui->webView->load(popupPageUrl());
     }
+}
+
+void PopupWidget::drawOffScreen()
+{
+    // The first drawing of the window and of a newly loaded page loads fonts and lays the page
+    // out; done here, while nothing waits, a slide-in starts without that delay.
+    if (size().isEmpty())
+        return; // a slide-in stopped at its start: nothing to draw
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    render(&image);
 }
 
 void PopupWidget::jsWindowObjectCleared()

@@ -82,6 +82,7 @@ private slots:
 private:
     void initWindow();
     void showPopup(int timeOut);
+    void drawOffScreen();
     void startCloseTimer(int timeOut);
     void writeToMain(const QString &message);
     void setTakesClicks(bool takesClicks);

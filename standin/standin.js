@@ -85,7 +85,7 @@ async function main() {
   const account = new AccountServer(store);
   const assistant = new AssistantServers(store);
   let ports = null;
-  const control = new Control({ store, push, update, account, ports: () => ports });
+  const control = new Control({ store, push, update, account, assistant, ports: () => ports });
   const web = new WebServer(store, control);
 
   try {

@@ -22,12 +22,6 @@ UpdaterArguments parseUpdaterArguments(const QStringList &arguments)
     return result;
 }
 
-QString downloadFileName(const QUrl &url)
-{
-    const QString name = url.fileName(QUrl::FullyDecoded);
-    return name.isEmpty() ? QStringLiteral(" ") : name;
-}
-
 QUrl signatureUrl(const QUrl &url)
 {
     QUrl result(url);

@@ -17,10 +17,6 @@ struct UpdaterArguments
 
 UpdaterArguments parseUpdaterArguments(const QStringList &arguments);
 
-// The name the download is saved under: the last component of the URL's path, fully decoded;
-// a single blank when the path ends without one.
-QString downloadFileName(const QUrl &url);
-
 // Where the detached signature of a download is fetched: the same address with ".sig" added to
 // its path.
 QUrl signatureUrl(const QUrl &url);

@@ -1,6 +1,7 @@
 #include "Widget.h"
 #include "ui_Widget.h"
 
+#include "ExecutableFile.h"
 #include "InstallSteps.h"
 #include "InstallerSignature.h"
 #include "PrivateFolder.h"
@@ -19,26 +20,29 @@
 #include <QPixmap>
 #include <QProcess>
 
+#include <climits>
+
 namespace {
 
-constexpr int defaultStallTimeoutMs = 30000;
 constexpr int signatureBytes = 64;
 
-int stallTimeoutMs()
+// Why a finished reply did not deliver the whole resource, or an empty string when it did: a
+// network error, or over HTTP a status other than success (an unfollowed redirect carries no
+// file, and says so rather than "Unknown error").
+QString replyFailure(QNetworkReply *reply)
 {
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue("ULQ_DOWNLOAD_TIMEOUT_MS", &ok);
-    return ok && value > 0 ? value : defaultStallTimeoutMs;
-}
-
-// A reply that delivered the whole resource: no network error and, over HTTP, a success status
-// (an unfollowed redirect carries no file).
-bool replySucceeded(QNetworkReply *reply)
-{
-    if (reply->error() != QNetworkReply::NoError)
-        return false;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    return !status.isValid() || (status.toInt() >= 200 && status.toInt() < 300);
+    const int code = status.toInt();
+    if (status.isValid() && code >= 300 && code < 400) {
+        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        return QStringLiteral("redirected (HTTP %1) to %2, not followed")
+            .arg(code).arg(target.isEmpty() ? QStringLiteral("no address") : target.toString());
+    }
+    if (reply->error() != QNetworkReply::NoError)
+        return reply->errorString();
+    if (status.isValid() && (code < 200 || code >= 300))
+        return QStringLiteral("HTTP status %1").arg(code);
+    return QString();
 }
 
 } // namespace
@@ -60,9 +64,14 @@ Widget::Widget(QWidget *parent)
     });
     setAttribute(Qt::WA_TranslucentBackground);
     connect(ui->button_hide, &QPushButton::clicked, this, &Widget::onBtnHideClicked);
-    stallTimer.setSingleShot(true);
-    stallTimer.setInterval(stallTimeoutMs());
-    connect(&stallTimer, &QTimer::timeout, this, &Widget::downloadStalled);
+    m_limits = downloadLimits();
+    m_stallTimer.setSingleShot(true);
+    m_stallTimer.setInterval(m_limits.stallMs);
+    connect(&m_stallTimer, &QTimer::timeout, this, &Widget::downloadStalled);
+    m_deadlineTimer.setSingleShot(true);
+    connect(&m_deadlineTimer, &QTimer::timeout, this, &Widget::deadlinePassed);
+    m_rateTimer.setInterval(m_limits.rateWindowMs);
+    connect(&m_rateTimer, &QTimer::timeout, this, &Widget::checkRate);
     qDebug() << "download folder:" << privateTempFolder();
     initAppearance();
 }
@@ -102,10 +111,9 @@ void Widget::startDownload()
 {
     fileName = downloadFileName(url);
     downloadDir = privateTempFolder();
-    const bool usableName = fileName != QLatin1String(".") && fileName != QLatin1String("..");
-    partPath = downloadDir + QLatin1Char('/') + fileName + QStringLiteral(".part");
-    file = new QFile(partPath);
-    if (downloadDir.isEmpty() || !usableName || !file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    m_partPath = partialDownloadPath(url);
+    file = new QFile(m_partPath);
+    if (m_partPath.isEmpty() || !file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qDebug() << "file open error";
         delete file;
         file = nullptr;
@@ -114,9 +122,19 @@ void Widget::startDownload()
     }
     expectedSize = 0;
     // The installer is measured against the description's "Size"; the description itself is not.
-    if (fileName != updateDescriptionFileName())
+    const bool description = fileName == updateDescriptionFileName();
+    if (!description)
         fileSize(updateDescriptionPath().toUtf8().constData());
+    m_sizeLimit = description ? m_limits.descriptionMaxBytes : qMax<qint64>(expectedSize, 0);
+    m_received = 0;
+    m_receivedAtWindowStart = 0;
     startRequest(url);
+    if (description) {
+        m_deadlineTimer.start(m_limits.descriptionDeadlineMs);
+    } else {
+        m_deadlineTimer.start(int(qMin<qint64>(installerDeadlineMs(m_limits, expectedSize), INT_MAX)));
+        m_rateTimer.start();
+    }
     ui->progressBar->setValue(0);
     ui->progressBar->show();
 }
@@ -127,32 +145,84 @@ void Widget::startRequest(QUrl address)
     connect(reply, &QNetworkReply::finished, this, &Widget::httpFinished);
     connect(reply, &QNetworkReply::readyRead, this, &Widget::httpReadyRead);
     connect(reply, &QNetworkReply::downloadProgress, this, &Widget::updateDataReadProgress);
-    stallTimer.start();
+    connect(reply, &QNetworkReply::metaDataChanged, this, &Widget::checkDeclaredLength);
+    m_stallTimer.start();
+}
+
+void Widget::checkDeclaredLength()
+{
+    const QVariant length = reply ? reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+    if (m_sizeLimit > 0 && length.isValid() && length.toLongLong() > m_sizeLimit)
+        abortDownload(QStringLiteral("the server announces %1 bytes, more than the %2 allowed")
+                          .arg(length.toLongLong()).arg(m_sizeLimit));
+}
+
+// Moves what the reply holds to the file; false (and the transfer aborted) once the download
+// grows past its bound.
+bool Widget::takeArrivedData()
+{
+    const QByteArray data = reply->readAll();
+    m_received += data.size();
+    if (m_sizeLimit > 0 && m_received > m_sizeLimit) {
+        abortDownload(QStringLiteral("more than the %1 bytes allowed arrived").arg(m_sizeLimit));
+        return false;
+    }
+    if (file && file->isOpen())
+        file->write(data);
+    return true;
 }
 
 void Widget::httpReadyRead()
 {
-    stallTimer.start();
-    if (file && file->isOpen())
-        file->write(reply->readAll());
+    m_stallTimer.start();
+    takeArrivedData();
 }
 
 void Widget::updateDataReadProgress(qint64 bytesRead, qint64 totalBytes)
 {
     Q_UNUSED(totalBytes)
-    stallTimer.start();
+    m_stallTimer.start();
     // Without a known size both ends are 0 and the bar shows that it is busy.
     ui->progressBar->setRange(0, qMax<qint32>(expectedSize, 0));
     ui->progressBar->setValue(int(bytesRead));
 }
 
+void Widget::abortDownload(const QString &reason)
+{
+    if (m_abortReason.isEmpty())
+        m_abortReason = reason;
+    // Aborting a reply finishes it at once; one that has finished is only marked failed.
+    if (reply && !reply->isFinished())
+        reply->abort();
+    else if (m_signatureReply && !m_signatureReply->isFinished())
+        m_signatureReply->abort();
+}
+
 void Widget::downloadStalled()
 {
-    qDebug() << "download timed out";
-    if (reply)
-        reply->abort();
-    else if (signatureReply)
-        signatureReply->abort();
+    abortDownload(QStringLiteral("no data for %1 ms").arg(m_limits.stallMs));
+}
+
+void Widget::deadlinePassed()
+{
+    abortDownload(QStringLiteral("not complete within %1 ms").arg(m_deadlineTimer.interval()));
+}
+
+void Widget::checkRate()
+{
+    const qint64 floor = m_limits.installerMinBytesPerSecond * m_limits.rateWindowMs / 1000;
+    if (reply && m_received - m_receivedAtWindowStart < floor) {
+        abortDownload(QStringLiteral("slower than %1 bytes per second").arg(m_limits.installerMinBytesPerSecond));
+        return;
+    }
+    m_receivedAtWindowStart = m_received;
+}
+
+void Widget::stopTimers()
+{
+    m_stallTimer.stop();
+    m_deadlineTimer.stop();
+    m_rateTimer.stop();
 }
 
 bool Widget::fileSize(const char *filename)
@@ -175,27 +245,24 @@ bool Widget::fileSize(const char *filename)
 
 void Widget::httpFinished()
 {
-    stallTimer.stop();
+    stopTimers();
     ui->progressBar->hide();
+    bool withinBound = true;
     if (reply->isOpen())
-        file->write(reply->readAll());
+        withinBound = takeArrivedData();
     file->flush();
     file->close();
     const qint64 size = file->size();
 
-    bool complete = replySucceeded(reply);
-    if (!complete)
-        qDebug() << "download failed:" << reply->errorString();
-    if (complete && expectedSize > 0 && size != expectedSize) {
-        qDebug() << "download size" << size << "differs from the expected" << expectedSize;
-        complete = false;
-    }
-    if (complete && fileName == updateDescriptionFileName()) {
-        QFile description(partPath);
-        if (!description.open(QIODevice::ReadOnly) || !isUsableUpdateDescription(parseUpdateDescription(&description))) {
-            qDebug() << "the update description names no usable version; the last one is kept";
-            complete = false;
-        }
+    QString failure = m_abortReason.isEmpty() ? replyFailure(reply) : m_abortReason;
+    if (failure.isEmpty() && !withinBound)
+        failure = QStringLiteral("more than the %1 bytes allowed arrived").arg(m_sizeLimit);
+    if (failure.isEmpty() && expectedSize > 0 && size != expectedSize)
+        failure = QStringLiteral("its size %1 differs from the expected %2").arg(size).arg(expectedSize);
+    if (failure.isEmpty() && fileName == updateDescriptionFileName()) {
+        QFile description(m_partPath);
+        if (!description.open(QIODevice::ReadOnly) || !isUsableUpdateDescription(parseUpdateDescription(&description)))
+            failure = QStringLiteral("it is not a well-formed update description; the last one is kept");
     }
 
     reply->deleteLater();
@@ -203,40 +270,48 @@ void Widget::httpFinished()
     delete file;
     file = nullptr;
 
-    if (!complete) {
+    if (!failure.isEmpty()) {
+        qDebug() << "download failed:" << failure;
         discardDownload();
         return;
     }
     if (!killAndInstall) {
-        if (!replaceWithDownload(partPath, downloadDir + QLatin1Char('/') + fileName))
+        if (!replaceWithDownload(m_partPath, downloadDir + QLatin1Char('/') + fileName)) {
             qDebug() << "could not store" << fileName;
+            QFile::remove(m_partPath);
+        }
         QCoreApplication::exit(0);
         return;
     }
     // Nothing is installed unless the publisher signed exactly these bytes.
-    signatureReply = manager->get(QNetworkRequest(signatureUrl(url)));
-    connect(signatureReply, &QNetworkReply::finished, this, &Widget::signatureFinished);
-    connect(signatureReply, &QNetworkReply::readyRead, this, &Widget::signatureReadyRead);
-    stallTimer.start();
+    m_abortReason.clear();
+    m_signatureReply = manager->get(QNetworkRequest(signatureUrl(url)));
+    connect(m_signatureReply, &QNetworkReply::finished, this, &Widget::signatureFinished);
+    connect(m_signatureReply, &QNetworkReply::readyRead, this, &Widget::signatureReadyRead);
+    m_stallTimer.start();
+    m_deadlineTimer.start(m_limits.descriptionDeadlineMs);
 }
 
 void Widget::signatureReadyRead()
 {
-    stallTimer.start();
+    m_stallTimer.start();
     // A signature is 64 bytes; anything longer is not one.
-    if (signatureReply->bytesAvailable() > signatureBytes)
-        signatureReply->abort();
+    if (m_signatureReply->bytesAvailable() > signatureBytes)
+        abortDownload(QStringLiteral("the signature is longer than %1 bytes").arg(signatureBytes));
 }
 
 void Widget::signatureFinished()
 {
-    stallTimer.stop();
+    stopTimers();
     QByteArray signature;
-    if (replySucceeded(signatureReply))
-        signature = signatureReply->read(signatureBytes + 1);
-    signatureReply->deleteLater();
-    signatureReply = nullptr;
-    if (!verifyFileSignature(partPath, signature, installerPublicKey())) {
+    const QString failure = m_abortReason.isEmpty() ? replyFailure(m_signatureReply) : m_abortReason;
+    if (failure.isEmpty())
+        signature = m_signatureReply->read(signatureBytes + 1);
+    else
+        qDebug() << "signature download failed:" << failure;
+    m_signatureReply->deleteLater();
+    m_signatureReply = nullptr;
+    if (!verifyFileSignature(m_partPath, signature, installerPublicKey())) {
         qDebug() << "the installer's signature is missing or not valid";
         discardDownload();
         return;
@@ -247,10 +322,20 @@ void Widget::signatureFinished()
 void Widget::installDownload()
 {
     const QString installer = downloadDir + QLatin1Char('/') + fileName;
-    if (!replaceWithDownload(partPath, installer)
+    if (!replaceWithDownload(m_partPath, installer)
         || !QFile::setPermissions(installer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
         qDebug() << "could not store" << fileName;
+        QFile::remove(installer);
         discardDownload();
+        return;
+    }
+    // Ending the programs for an installer that cannot start would leave the user with nothing,
+    // at every start: ask first.
+    const QString problem = whyFileCannotBeExecuted(installer);
+    if (!problem.isEmpty()) {
+        qDebug() << "the installer cannot be started:" << problem << "; it is deleted and nothing is ended";
+        QFile::remove(installer);
+        QCoreApplication::exit(0);
         return;
     }
     endProgramsBeforeInstall();
@@ -270,7 +355,7 @@ void Widget::installDownload()
 
 void Widget::discardDownload()
 {
-    QFile::remove(partPath);
+    QFile::remove(m_partPath);
     QCoreApplication::exit(0);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DownloadLimits.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
@@ -37,10 +39,16 @@ private slots:
     void signatureFinished();
     void signatureReadyRead();
     void downloadStalled();
+    void deadlinePassed();
+    void checkRate();
+    void checkDeclaredLength();
 
 private:
     void startRequest(QUrl address);
     void initAppearance();
+    bool takeArrivedData();
+    void abortDownload(const QString &reason);
+    void stopTimers();
     void installDownload();
     void discardDownload();
 
@@ -56,10 +64,20 @@ private:
     qint32 expectedSize = 0;
     ZQQtExtrasOnWin *windowExtras;
 
-    // The download is written beside its final name and renamed over it only when complete,
-    // so a failed fetch leaves the last good file in place.
-    QString partPath;
-    QNetworkReply *signatureReply = nullptr;
-    // Aborts a transfer that makes no progress for this long.
-    QTimer stallTimer;
+    // The download is written beside its final name and renamed over it only when complete
+    // and checked, so a failed fetch leaves the last good file in place.
+    QString m_partPath;
+    QNetworkReply *m_signatureReply = nullptr;
+    DownloadLimits m_limits;
+    // Most bytes the running download may have (0: no bound), and what has arrived.
+    qint64 m_sizeLimit = 0;
+    qint64 m_received = 0;
+    qint64 m_receivedAtWindowStart = 0;
+    // Why this program ended the running transfer; empty when it did not.
+    QString m_abortReason;
+    // A transfer ends when no byte comes for a while (stall), when its whole time is up
+    // (deadline) and, for an installer, when a window passes below the lowest rate.
+    QTimer m_stallTimer;
+    QTimer m_deadlineTimer;
+    QTimer m_rateTimer;
 };

@@ -1,9 +1,12 @@
+#include "ExecutableFile.h"
 #include "InstallSteps.h"
+#include "PrivateFolder.h"
 #include "UpdaterCommandLine.h"
 #include "UpdaterSettings.h"
 #include "Widget.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -32,6 +35,15 @@ int main(int argc, char *argv[])
     const UpdaterArguments options = parseUpdaterArguments(arguments);
     window.setUrl(options.url);
     window.setKillAndInstall(options.installMode);
+    // No installer could start from a download folder mounted without execution: end nothing
+    // and fetch nothing, rather than leave the user without news at every start.
+    if (options.installMode) {
+        const QString problem = whyFileCannotBeExecuted(privateTempFolder());
+        if (!problem.isEmpty()) {
+            qDebug() << "no installer can be started from the download folder:" << problem;
+            return 0;
+        }
+    }
     if (options.showWindow)
         window.show();
     for (int i = 0; i < options.startupEndingRuns; ++i)

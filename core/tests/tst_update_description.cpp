@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +25,8 @@ private slots:
     void installerSize();
     void usableDescription_data();
     void usableDescription();
+    void downloadName_data();
+    void downloadName();
     void checkOfSavedFile_data();
     void checkOfSavedFile();
     void checkOfNullPath();
@@ -48,6 +51,7 @@ void TestUpdateDescription::newerThanProgramVersion_data()
     QTest::newRow("no version") << "" << false;
     QTest::newRow("one number") << "10" << false;
     QTest::newRow("two numbers") << "9.9" << false;
+    QTest::newRow("own first two numbers only") << "9.8" << false;
     QTest::newRow("letters in first") << "x.9.9" << false;
     QTest::newRow("letters in last") << "9.8.1a" << false;
     QTest::newRow("empty part") << "9..1" << false;
@@ -131,10 +135,14 @@ void TestUpdateDescription::usableDescription_data()
 {
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<bool>("usable");
+    // The listener takes its push ports from any well-formed description, whatever its version.
     QTest::newRow("good") << QByteArray("<u><Version>9.8.0</Version><port0>80</port0></u>") << true;
-    QTest::newRow("short version") << QByteArray("<u><Version>9.9</Version></u>") << false;
-    QTest::newRow("no version") << QByteArray("<u><port0>80</port0></u>") << false;
+    QTest::newRow("short version") << QByteArray("<u><Version>9.9</Version><port0>80</port0></u>") << true;
+    QTest::newRow("version 9.8") << QByteArray("<u><Version>9.8</Version><port0>80</port0></u>") << true;
+    QTest::newRow("no version") << QByteArray("<u><port0>80</port0></u>") << true;
     QTest::newRow("not xml") << QByteArray("<html>") << false;
+    QTest::newRow("cut off") << QByteArray("<u><Version>9.8.0</Version><port0>8") << false;
+    QTest::newRow("empty") << QByteArray() << false;
 }
 
 void TestUpdateDescription::usableDescription()
@@ -142,6 +150,38 @@ void TestUpdateDescription::usableDescription()
     QFETCH(QByteArray, xml);
     QFETCH(bool, usable);
     QCOMPARE(isUsableUpdateDescription(parseUpdateDescription(xml)), usable);
+}
+
+void TestUpdateDescription::downloadName_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("storable");
+    QTest::newRow("description") << "http://127.0.0.1:8/soft/cn/update-win.xml" << "update-win.xml" << true;
+    QTest::newRow("query dropped") << "http://127.0.0.1:8/setup.exe?v=2" << "setup.exe" << true;
+    QTest::newRow("decoded") << "http://127.0.0.1:8/my%20setup.exe" << "my setup.exe" << true;
+    QTest::newRow("path ends in slash") << "http://127.0.0.1:8/soft/" << " " << true;
+    QTest::newRow("no url") << "" << " " << true;
+    QTest::newRow("encoded slash stays inside the folder") << "http://127.0.0.1:8/a/..%2F..%2Fevil" << "evil" << true;
+    // A NUL would end the name the file system sees: "update-win.xml%00" opened the description.
+    QTest::newRow("NUL after the name") << "http://127.0.0.1:8/soft/cn/update-win.xml%00"
+                                        << QStringLiteral("update-win.xml") + QChar(0) << false;
+    QTest::newRow("line break") << "http://127.0.0.1:8/a%0Ab" << "a\nb" << false;
+    QTest::newRow("encoded parent") << "http://127.0.0.1:8/soft/%2E%2E" << ".." << false;
+}
+
+void TestUpdateDescription::downloadName()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, name);
+    QFETCH(bool, storable);
+    const QUrl address(url, QUrl::TolerantMode);
+    QCOMPARE(downloadFileName(address), name);
+    QCOMPARE(isPlainFileName(downloadFileName(address)), storable);
+    const QString part = partialDownloadPath(address);
+    QCOMPARE(part.isEmpty(), !storable);
+    if (storable)
+        QCOMPARE(part, updateDescriptionPath().section(QLatin1Char('/'), 0, -2) + QLatin1Char('/') + name + ".part");
 }
 
 void TestUpdateDescription::checkOfSavedFile_data()

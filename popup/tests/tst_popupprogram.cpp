@@ -1,6 +1,7 @@
 #include "PrivateFolder.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "XWindows.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -45,6 +46,11 @@ void TestPopupProgram::startsAnnouncesAndShows()
     QLocalSocket *fromPopup = mainServer.nextPendingConnection();
     QByteArray announced;
     QTRY_COMPARE_WITH_TIMEOUT(announced += fromPopup->readAll(), QByteArray("__popup_started__"), 5000);
+    // Its window is made ready for the first item once the page is there, but nothing shows on
+    // the screen before that item.
+    QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 15000).isEmpty());
+    QTest::qWait(500);
+    QCOMPARE(XWindows::visibleWindowsOf(program.processId()), QStringList());
 
     // As the main program answers the announcement: connect, send the time zone, then an item.
     QLocalSocket toPopup;
@@ -63,6 +69,7 @@ void TestPopupProgram::startsAnnouncesAndShows()
     QVERIFY(calls.at(0).toObject().value(QLatin1String("url")).toString().endsWith(QLatin1String("/wicket?l=en-us")));
 
     QTest::qWait(800); // slide-in and painting
+    QCOMPARE(XWindows::visibleWindowsOf(program.processId()).size(), 1);
     const QString artefacts = qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath());
     QDir().mkpath(artefacts);
     QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(artefacts + QStringLiteral("/popup_program.png")));

@@ -7,13 +7,13 @@ const { readJson, sendJson } = require('./http');
 
 class Control {
   constructor(services) {
-    this.s = services; // { store, push, update, account, ports() }
+    this.s = services; // { store, push, update, account, assistant, ports() }
   }
 
   async handle(req, res, url) {
     const route = req.method + ' ' + url.pathname.slice('/_standin'.length);
     const q = url.searchParams;
-    const { store, push, update, account } = this.s;
+    const { store, push, update, account, assistant } = this.s;
     let body = {};
     if (req.method === 'POST') {
       try {
@@ -92,6 +92,10 @@ class Control {
           const path = url.pathname.slice('/_standin'.length);
           const reply = path.startsWith('/account/') ? account.control(req.method, path, body, q) : null;
           if (reply) return sendJson(res, reply.status, reply.json);
+          if (path === '/assistant' || path.startsWith('/assistant/')) {
+            const assistantReply = await assistant.control(req.method, path, body);
+            return sendJson(res, assistantReply.status, assistantReply.json);
+          }
           return sendJson(res, 404, { error: 'unknown control path ' + route });
         }
       }

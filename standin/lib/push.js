@@ -8,6 +8,7 @@ const http = require('http');
 const socketio = require('socket.io');
 const { listen, close } = require('./http');
 const { frameItem, unframeItem, serviceTime } = require('./items');
+const clock = require('./clock');
 
 class PushServer {
   constructor(store, factory) {
@@ -70,8 +71,11 @@ class PushServer {
     return text;
   }
 
+  // emit_ms in whole milliseconds as the pages' own clock counts; emit_precise_ms with the
+  // fraction, for the benchmark's hop table.
   pushGenerated(item) {
     item.emit_ms = Date.now();
+    item.emit_precise_ms = clock.preciseNow();
     return this.push(item);
   }
 
@@ -80,6 +84,7 @@ class PushServer {
   burst({ count, rate = 0, template = {} }) {
     if (this.burstState && this.burstState.running) throw new Error('a burst is already running');
     const state = { running: true, count, rate, sent: 0, firstSeq: this.factory.nextSeq };
+    clock.anchor();
     this.burstState = state;
     const emitOne = () => {
       this.pushGenerated(this.factory.burstItem(template));

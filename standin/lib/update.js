@@ -8,12 +8,21 @@ const http = require('http');
 const crypto = require('crypto');
 const { listen, close, send, requestUrl } = require('./http');
 
+const XML_PATH = '/soft/cn/update-win.xml';
+
 const VERSIONS = {
   newer: '9.8.000001',
   equal: '9.8.000000',
   older: '9.7.000000',
   'short-version': '9.9',
+  'two-part-version': '9.8',
+  'no-version': null, // the description has no Version element
 };
+
+// An oversize description: well-formed, past the 1 MiB a client takes.
+const OVERSIZE_BYTES = 1024 * 1024 + 4096;
+// Installer bytes beyond its declared size in "installer-oversize".
+const OVERSIZE_EXTRA = 1024;
 
 // mode -> what each file answers
 const MODES = {
@@ -21,15 +30,27 @@ const MODES = {
   equal: {},
   older: {},
   'short-version': {},
+  'two-part-version': {},
+  'no-version': {},
   'no-xml': { description: 'empty' },
   'not-xml': { description: 'not-xml' },
   'http-error': { description: 'error' },
   hang: { description: 'hang' },
+  // One byte a second: never quiet long enough to look stalled.
+  drip: { description: 'drip' },
+  // Sent without a length, so only counting what arrives finds it too big.
+  oversize: { description: 'oversize' },
+  // Every request: the connection is closed without an answer (a server that is down).
+  'no-reply': { description: 'no-reply', installer: 'no-reply', signature: 'no-reply' },
+  redirect: { description: 'redirect' },
   'wrong-size': { size: 'wrong' },
   'bad-signature': { signature: 'bad' },
   'no-signature': { signature: 'missing' },
   'installer-http-error': { installer: 'error' },
   'installer-hang': { installer: 'hang' },
+  'installer-drip': { installer: 'drip' },
+  // More bytes than the description's Size, announced in Content-Length.
+  'installer-oversize': { installer: 'oversize' },
 };
 
 const DEFAULT_INSTALLER = Buffer.from('#!/bin/sh\n# stand-in installer: installs nothing\nexit 0\n');
@@ -40,6 +61,7 @@ class UpdateServer {
     this.pushPort = pushPort; // () => current push port
     this.port = 0;
     this.hung = new Set();
+    this.drips = new Set();
     // The stand-in's own key signs the default installer; tests hand in
     // their installer together with a signature made with the test key.
     const { publicKey, privateKey } = crypto.generateKeyPairSync('ed25519');
@@ -57,6 +79,8 @@ class UpdateServer {
   async stop() {
     for (const res of this.hung) res.destroy();
     this.hung.clear();
+    for (const timer of this.drips) clearInterval(timer);
+    this.drips.clear();
     this.server.closeAllConnections && this.server.closeAllConnections();
     await close(this.server);
   }
@@ -92,15 +116,16 @@ class UpdateServer {
   }
 
   version() {
-    return VERSIONS[this.mode] || VERSIONS.newer;
+    return Object.prototype.hasOwnProperty.call(VERSIONS, this.mode) ? VERSIONS[this.mode] : VERSIONS.newer;
   }
 
   description() {
     const size = this.installer.length + (MODES[this.mode].size === 'wrong' ? 1 : 0);
     const ports = [];
     for (let i = 0; i < 13; i++) ports.push('  <port' + i + '>' + this.pushPort() + '</port' + i + '>');
+    const version = this.version();
     return '<?xml version="1.0" encoding="UTF-8"?>\n<update>\n' +
-      '  <Version>' + this.version() + '</Version>\n' +
+      (version === null ? '' : '  <Version>' + version + '</Version>\n') +
       '  <Size>' + size + '</Size>\n' +
       ports.join('\n') + '\n</update>\n';
   }
@@ -110,13 +135,47 @@ class UpdateServer {
     res.on('close', () => this.hung.delete(res));
   }
 
+  // The whole body, announced in full, one byte a second.
+  drip(res, type, body) {
+    res.writeHead(200, { 'Content-Type': type, 'Content-Length': body.length, 'Cache-Control': 'no-store' });
+    let sent = 0;
+    let timer = null;
+    const stop = () => { clearInterval(timer); this.drips.delete(timer); };
+    timer = setInterval(() => {
+      res.write(body.subarray(sent, sent + 1));
+      sent += 1;
+      if (sent >= body.length) {
+        stop();
+        res.end();
+      }
+    }, 1000);
+    this.drips.add(timer);
+    this.hang(res);
+    res.on('close', stop);
+  }
+
+  oversizeDescription() {
+    const xml = this.description();
+    const end = xml.lastIndexOf('</update>');
+    const padding = '<!--' + 'x'.repeat(OVERSIZE_BYTES) + '-->\n';
+    return Buffer.from(xml.slice(0, end) + padding + xml.slice(end));
+  }
+
   handle(req, res) {
     const url = requestUrl(req);
     this.store.addRequest({ server: 'update', method: req.method, path: url.pathname, query: url.search });
     const m = MODES[this.mode];
-    if (url.pathname === '/soft/cn/update-win.xml') {
+    const part = { [XML_PATH]: 'description', '/setup.exe': 'installer', '/setup.exe.sig': 'signature' }[url.pathname];
+    if (part && m[part] === 'no-reply') return req.socket.destroy();
+    if (url.pathname === XML_PATH) {
       switch (m.description) {
         case 'empty': return send(res, 200, 'application/xml', '');
+        case 'drip': return this.drip(res, 'application/xml; charset=utf-8', Buffer.from(this.description()));
+        case 'oversize':
+          // Chunked: no length tells the client in advance.
+          res.writeHead(200, { 'Content-Type': 'application/xml; charset=utf-8' });
+          return res.end(this.oversizeDescription());
+        case 'redirect': return send(res, 302, 'text/plain', 'moved\n', { Location: '/soft/cn/moved.xml' });
         case 'not-xml': return send(res, 200, 'text/plain', 'this is not an update description\n');
         case 'error': return send(res, 500, 'text/plain', 'internal server error\n');
         case 'hang': return this.hang(res);
@@ -131,6 +190,9 @@ class UpdateServer {
           res.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': this.installer.length });
           res.write(this.installer.subarray(0, Math.floor(this.installer.length / 2)));
           return this.hang(res);
+        case 'drip': return this.drip(res, 'application/octet-stream', this.installer);
+        case 'oversize':
+          return send(res, 200, 'application/octet-stream', Buffer.concat([this.installer, Buffer.alloc(OVERSIZE_EXTRA, 0x23)]));
         default: return send(res, 200, 'application/octet-stream', this.installer);
       }
     }
@@ -144,4 +206,4 @@ class UpdateServer {
   }
 }
 
-module.exports = { UpdateServer, MODES, VERSIONS };
+module.exports = { UpdateServer, MODES, VERSIONS, OVERSIZE_BYTES, OVERSIZE_EXTRA };

@@ -10,8 +10,13 @@ async function startStandin() {
   const child = spawn(process.execPath, [path.join(__dirname, '..', 'standin.js'), '--ports', 'auto', '--stdin-lifeline'],
     { stdio: ['pipe', 'pipe', 'inherit'] });
   const lines = readline.createInterface({ input: child.stdout });
+  // A loaded machine may take a while; a stand-in that never answers is ended, or the test file
+  // would wait for it for ever.
   const ports = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error('stand-in printed no ports within 10 s')), 10000);
+    const timer = setTimeout(() => {
+      child.kill('SIGKILL');
+      reject(new Error('stand-in printed no ports within 30 s'));
+    }, 30000);
     lines.once('line', (line) => { clearTimeout(timer); resolve(JSON.parse(line)); });
     child.once('exit', (code) => reject(new Error('stand-in ended early with ' + code)));
   });

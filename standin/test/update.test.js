@@ -35,6 +35,22 @@ function fetchUntilQuiet(port, urlPath, quietMs = 300) {
   });
 }
 
+// Resolves with what arrived within `ms`, whether or not the answer has ended.
+function fetchFor(port, urlPath, ms) {
+  return new Promise((resolve, reject) => {
+    let status = 0;
+    let ended = false;
+    const chunks = [];
+    const req = http.get({ host: '127.0.0.1', port, path: urlPath }, (res) => {
+      status = res.statusCode;
+      res.on('data', (c) => chunks.push(c));
+      res.on('end', () => { ended = true; });
+    });
+    req.on('error', (e) => (e.code === 'ECONNRESET' ? null : reject(e)));
+    setTimeout(() => { req.destroy(); resolve({ status, body: Buffer.concat(chunks), ended }); }, ms);
+  });
+}
+
 test('update server', async (t) => {
   const standin = await startStandin();
   const { web, update, push } = standin.ports;
@@ -52,6 +68,8 @@ test('update server', async (t) => {
     ['equal', '9.8.000000'],
     ['older', '9.7.000000'],
     ['short-version', '9.9'],
+    ['two-part-version', '9.8'],
+    ['no-version', null],
   ];
   for (const [mode, version] of versions) {
     await t.test(mode + ': the description names ' + version + ', the size and the push port', async () => {
@@ -97,6 +115,53 @@ test('update server', async (t) => {
     const r = await fetchUntilQuiet(update, XML);
     assert.strictEqual(r.ended, false);
     assert.strictEqual(r.body.length, 0);
+  });
+
+  await t.test('drip: one byte a second, the whole length announced', async () => {
+    await json(web, 'POST', '/_standin/update', { mode: 'drip' });
+    const r = await fetchFor(update, XML, 1500);
+    assert.strictEqual(r.status, 200);
+    assert.strictEqual(r.ended, false);
+    assert.ok(r.body.length >= 1 && r.body.length <= 3, 'bytes so far: ' + r.body.length);
+  });
+
+  await t.test('oversize: a well-formed description past 1 MiB, sent without a length', async () => {
+    await json(web, 'POST', '/_standin/update', { mode: 'oversize' });
+    const r = await request(update, 'GET', XML);
+    assert.strictEqual(r.headers['content-length'], undefined);
+    assert.ok(r.body.length > 1024 * 1024);
+    assert.strictEqual(element(r.body.toString(), 'Version'), '9.8.000001');
+    assert.ok(r.body.toString().trimEnd().endsWith('</update>'));
+  });
+
+  await t.test('installer-oversize: more bytes than the description declares', async () => {
+    await json(web, 'POST', '/_standin/update', { mode: 'installer-oversize' });
+    const size = Number(element((await request(update, 'GET', XML)).body.toString(), 'Size'));
+    const r = await request(update, 'GET', '/setup.exe');
+    assert.strictEqual(size, installer.length);
+    assert.ok(r.body.length > size);
+    assert.strictEqual(Number(r.headers['content-length']), r.body.length);
+  });
+
+  await t.test('installer-drip: the installer one byte a second', async () => {
+    await json(web, 'POST', '/_standin/update', { mode: 'installer-drip' });
+    const r = await fetchFor(update, '/setup.exe', 1500);
+    assert.strictEqual(r.ended, false);
+    assert.ok(r.body.length >= 1 && r.body.length <= 3);
+  });
+
+  await t.test('redirect: the description answers 302 with a Location', async () => {
+    await json(web, 'POST', '/_standin/update', { mode: 'redirect' });
+    const r = await request(update, 'GET', XML);
+    assert.strictEqual(r.status, 302);
+    assert.strictEqual(r.headers.location, '/soft/cn/moved.xml');
+  });
+
+  await t.test('no-reply: every update path closes without an answer', async () => {
+    await json(web, 'POST', '/_standin/update', { mode: 'no-reply' });
+    for (const urlPath of [XML, '/setup.exe', '/setup.exe.sig']) {
+      await assert.rejects(request(update, 'GET', urlPath), /socket hang up|ECONNRESET/, urlPath);
+    }
   });
 
   await t.test('installer-hang: half of the installer, then nothing', async () => {

@@ -309,6 +309,59 @@ bool StandinService::startPushServer()
     return control("POST", QStringLiteral("/_standin/push/start"));
 }
 
+bool StandinService::emitAssistant(int index, const QString &event, const QJsonValue &data)
+{
+    return control("POST", QStringLiteral("/_standin/assistant/emit"),
+                   QJsonObject{{QStringLiteral("index"), index}, {QStringLiteral("event"), event},
+                               {QStringLiteral("data"), data}});
+}
+
+static QJsonObject assistantServer(StandinService &standin, int index)
+{
+    QJsonObject reply;
+    if (!standin.control("GET", QStringLiteral("/_standin/assistant"), {}, &reply))
+        return {};
+    return reply.value(QStringLiteral("servers")).toArray().at(index).toObject();
+}
+
+QStringList StandinService::assistantLogins(int index)
+{
+    QStringList logins;
+    const QJsonArray texts = assistantServer(*this, index).value(QStringLiteral("logins")).toArray();
+    for (const QJsonValue &text : texts)
+        logins << text.toString();
+    return logins;
+}
+
+int StandinService::assistantClientCount(int index)
+{
+    return assistantServer(*this, index).value(QStringLiteral("clients")).toInt(-1);
+}
+
+bool StandinService::waitForAssistantLogins(int index, int count, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (assistantLogins(index).size() < count) {
+        if (deadline.hasExpired()) {
+            m_error = QStringLiteral("fewer than %1 logins at assistant server %2 after %3 ms")
+                          .arg(count).arg(index).arg(timeoutMs);
+            return false;
+        }
+        spin(25);
+    }
+    return true;
+}
+
+bool StandinService::stopAssistantServer(int index)
+{
+    return control("POST", QStringLiteral("/_standin/assistant/stop"), QJsonObject{{QStringLiteral("index"), index}});
+}
+
+bool StandinService::startAssistantServer(int index)
+{
+    return control("POST", QStringLiteral("/_standin/assistant/start"), QJsonObject{{QStringLiteral("index"), index}});
+}
+
 bool StandinService::setUpdateMode(const QString &mode)
 {
     return control("POST", QStringLiteral("/_standin/update"), QJsonObject{{QStringLiteral("mode"), mode}});

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -65,9 +67,21 @@ public:
     bool stopPushServer();
     bool startPushServer();
 
-    // Update server modes: "newer", "equal", "older", "short-version", "no-xml", "not-xml",
-    // "http-error", "hang", "wrong-size", "bad-signature", "no-signature",
-    // "installer-http-error", "installer-hang".
+    // Order-assistant servers, by language index: a "login" or "EcoSignal" message to every
+    // client of one server (objects as JSON text, texts as given), the login texts it received,
+    // its clients, and the server dropped and taken back on its port.
+    bool emitAssistant(int index, const QString &event, const QJsonValue &data);
+    QStringList assistantLogins(int index);
+    int assistantClientCount(int index);
+    bool waitForAssistantLogins(int index, int count, int timeoutMs = 15000);
+    bool stopAssistantServer(int index);
+    bool startAssistantServer(int index);
+
+    // Update server modes: "newer", "equal", "older", "short-version", "two-part-version",
+    // "no-version", "no-xml", "not-xml", "http-error", "hang", "drip", "oversize", "redirect",
+    // "no-reply", "wrong-size", "bad-signature", "no-signature", "installer-http-error",
+    // "installer-hang", "installer-drip", "installer-oversize" (standin/README.md says what each
+    // answers).
     bool setUpdateMode(const QString &mode);
     // The installer served at /setup.exe with its detached raw Ed25519 signature.
     bool setInstaller(const QByteArray &installer, const QByteArray &signature);

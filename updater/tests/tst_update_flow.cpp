@@ -2,15 +2,19 @@
 // updater (a test build that trusts a key made here), the listener thread starts afterwards, and
 // a test installer that only writes a marker file shows whether anything was installed. Stand-ins
 // named ULQ, ulq_listen and ulq_popup in this test's folder show which programs were ended.
+// Short limits are injected (stall, description deadline, installer rate window and floor), so
+// trickling and silent servers cost seconds here.
 #include "Globals.h"
 #include "ListenThread.h"
 #include "PopupThread.h"
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
+#include "Settings.h"
 #include "StandinService.h"
 #include "UpdateDescription.h"
 #include "UpdateThread.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,6 +25,9 @@
 #include <memory>
 
 #include <signal.h>
+
+// The updater test build and the fakes live in this test's folder; the real listener in the
+// build's program folder.
 
 namespace {
 
@@ -47,6 +54,13 @@ struct Start
     QStringList arguments;
 };
 
+const char descriptionPath[] = "/soft/cn/update-win.xml";
+
+QStringList partialFiles()
+{
+    return QDir(privateTempFolder()).entryList({QStringLiteral("*.part")}, QDir::Files);
+}
+
 } // namespace
 
 class TestUpdateFlow : public QObject
@@ -60,12 +74,24 @@ private slots:
     void cleanup();
     void updateCheck_data();
     void updateCheck();
+    void listenerWaitsForAFirstDescription_data();
+    void listenerWaitsForAFirstDescription();
+    void hungUpdaterLeavesNoPartialFile();
+    void listenerConnectsWithKeptPorts_data();
+    void listenerConnectsWithKeptPorts();
+    void installerThatCannotRunEndsNothing();
+    void failuresAreLoggedAsWhatTheyAre_data();
+    void failuresAreLoggedAsWhatTheyAre();
+    void descriptionIsCheckedWhateverTheAddressSpells_data();
+    void descriptionIsCheckedWhateverTheAddressSpells();
     void commandLineOfTheProgram_data();
     void commandLineOfTheProgram();
 
 private:
     QList<Start> startsOf(const QString &program) const;
-    bool runUpdater(const QStringList &arguments);
+    bool runUpdater(const QStringList &arguments, QByteArray *output = nullptr);
+    QByteArray fetchLastGood(const QString &mode);
+    void prepareUpdateCheck(int *listenSignals);
     QByteArray sign(const QByteArray &data) const;
     void endFakes();
 
@@ -83,8 +109,13 @@ private:
 void TestUpdateFlow::initTestCase()
 {
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
-    // The stall time-out of every download, short so that a hung server costs little here.
-    qputenv("ULQ_DOWNLOAD_TIMEOUT_MS", "1500");
+    // Short bounds, so that a hung or trickling server costs little here. A byte a second never
+    // looks stalled; the description's deadline ends it. The installer's floor is far below
+    // what loopback delivers and far above a byte a second.
+    qputenv("ULQ_DOWNLOAD_TIMEOUT_MS", "2500");
+    qputenv("ULQ_DESCRIPTION_DEADLINE_MS", "4000");
+    qputenv("ULQ_DOWNLOAD_RATE_WINDOW_MS", "1000");
+    qputenv("ULQ_DOWNLOAD_MIN_RATE", "64");
     qputenv("ULQ_FAKE_RECORD_DIR", QFile::encodeName(work.path()));
 
     EVP_PKEY_CTX *context = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
@@ -125,8 +156,11 @@ void TestUpdateFlow::init()
 
 void TestUpdateFlow::cleanup()
 {
-    if (update)
+    qunsetenv("ULQ_UPDATER_OVERHEAD_MS");
+    if (update) {
+        update->stopRetrying();
         update->wait();
+    }
     endFakes();
     if (popup) {
         popup->quit();
@@ -178,51 +212,92 @@ QList<Start> TestUpdateFlow::startsOf(const QString &program) const
     return starts;
 }
 
-bool TestUpdateFlow::runUpdater(const QStringList &arguments)
+bool TestUpdateFlow::runUpdater(const QStringList &arguments, QByteArray *output)
 {
     QProcess updater;
-    updater.setProcessChannelMode(QProcess::ForwardedChannels);
+    updater.setProcessChannelMode(output ? QProcess::MergedChannels : QProcess::ForwardedChannels);
     updater.start(companionProgramPath(QStringLiteral("ulq_updat")), arguments);
-    return updater.waitForFinished(30000) && updater.exitStatus() == QProcess::NormalExit
-        && updater.exitCode() == 0;
+    const bool ended = updater.waitForFinished(30000);
+    if (output)
+        *output = updater.readAll();
+    return ended && updater.exitStatus() == QProcess::NormalExit && updater.exitCode() == 0;
+}
+
+// The description the program fetched earlier, as the first use does, in the given mode.
+QByteArray TestUpdateFlow::fetchLastGood(const QString &mode)
+{
+    if (!standin.setUpdateMode(mode))
+        return QByteArray();
+    const QString url = standin.updateBaseUrl() + QLatin1String(descriptionPath);
+    if (!runUpdater({"url", url, "visibility", "false", "taskkill", "false"}))
+        return QByteArray();
+    return readAll(updateDescriptionPath());
+}
+
+// The update thread as the start-up makes it; the listener thread starts on its signal, as the
+// main window does on this thread.
+void TestUpdateFlow::prepareUpdateCheck(int *listenSignals)
+{
+    update.reset(new UpdateThread);
+    listen.reset(new ListenThread);
+    connect(update.get(), &UpdateThread::listenThreadCanStarted, this, [this, listenSignals] {
+        ++*listenSignals;
+        listen->start();
+    });
+    if (popup)
+        connect(update.get(), &UpdateThread::popupProgramNeedsRestart, this, [this] { popup->restartPopupProgram(); });
 }
 
 void TestUpdateFlow::updateCheck_data()
 {
+    QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("installRun");
     QTest::addColumn<bool>("installs");
     QTest::addColumn<QString>("versionAfter");
-    // The last good description names the program's own version; rows that keep it expect it.
-    const QString kept = QStringLiteral("9.8.000000");
-    QTest::newRow("newer, complete and signed") << "newer" << true << true << "9.8.000001";
-    QTest::newRow("equal") << "equal" << false << false << "9.8.000000";
-    QTest::newRow("older") << "older" << false << false << "9.7.000000";
-    QTest::newRow("short version") << "short-version" << false << false << kept;
-    QTest::newRow("empty reply") << "no-xml" << false << false << kept;
-    QTest::newRow("not xml") << "not-xml" << false << false << kept;
-    QTest::newRow("description http error") << "http-error" << false << false << kept;
-    QTest::newRow("description server hangs") << "hang" << false << false << kept;
-    QTest::newRow("installer size differs") << "wrong-size" << true << false << "9.8.000001";
-    QTest::newRow("bad signature") << "bad-signature" << true << false << "9.8.000001";
-    QTest::newRow("no signature") << "no-signature" << true << false << "9.8.000001";
-    QTest::newRow("installer http error") << "installer-http-error" << true << false << "9.8.000001";
-    QTest::newRow("installer server hangs") << "installer-hang" << true << false << "9.8.000001";
+    // "kept": the mode in which the last good description was fetched before this start.
+    const QString equal = QStringLiteral("equal");
+    const QString own = QStringLiteral("9.8.000000");
+    const QString newer = QStringLiteral("9.8.000001");
+    QTest::newRow("newer, complete and signed") << equal << "newer" << true << true << newer;
+    QTest::newRow("equal") << equal << "equal" << false << false << own;
+    QTest::newRow("older") << equal << "older" << false << false << "9.7.000000";
+    // A version that does not parse is not newer, but the description is kept for its ports.
+    QTest::newRow("short version") << equal << "short-version" << false << false << "9.9";
+    QTest::newRow("two-part version") << equal << "two-part-version" << false << false << "9.8";
+    QTest::newRow("no version") << equal << "no-version" << false << false << "";
+    QTest::newRow("empty reply") << equal << "no-xml" << false << false << own;
+    QTest::newRow("not xml") << equal << "not-xml" << false << false << own;
+    QTest::newRow("description http error") << equal << "http-error" << false << false << own;
+    QTest::newRow("description redirect") << equal << "redirect" << false << false << own;
+    QTest::newRow("description server hangs") << equal << "hang" << false << false << own;
+    QTest::newRow("description at a byte a second") << equal << "drip" << false << false << own;
+    QTest::newRow("description past 1 MiB") << equal << "oversize" << false << false << own;
+    QTest::newRow("update server gives no reply") << equal << "no-reply" << false << false << own;
+    // Only a description fetched in this run can start an install pass.
+    QTest::newRow("offline, kept newer") << "newer" << "no-reply" << false << false << newer;
+    QTest::newRow("description hangs, kept newer") << "newer" << "hang" << false << false << newer;
+    QTest::newRow("installer size differs") << equal << "wrong-size" << true << false << newer;
+    QTest::newRow("installer past its size") << equal << "installer-oversize" << true << false << newer;
+    QTest::newRow("installer at a byte a second") << equal << "installer-drip" << true << false << newer;
+    QTest::newRow("bad signature") << equal << "bad-signature" << true << false << newer;
+    QTest::newRow("no signature") << equal << "no-signature" << true << false << newer;
+    QTest::newRow("installer http error") << equal << "installer-http-error" << true << false << newer;
+    QTest::newRow("installer server hangs") << equal << "installer-hang" << true << false << newer;
 }
 
 void TestUpdateFlow::updateCheck()
 {
+    QFETCH(QString, kept);
     QFETCH(QString, mode);
     QFETCH(bool, installRun);
     QFETCH(bool, installs);
     QFETCH(QString, versionAfter);
 
-    // The last good description, fetched by the program as the first use does.
-    const QString descriptionUrl = standin.updateBaseUrl() + QStringLiteral("/soft/cn/update-win.xml");
-    QVERIFY(runUpdater({"url", descriptionUrl, "visibility", "false", "taskkill", "false"}));
-    const QByteArray lastGood = readAll(updateDescriptionPath());
-    QCOMPARE(parseUpdateDescription(lastGood).version, QStringLiteral("9.8.000000"));
+    const QByteArray lastGood = fetchLastGood(kept);
+    QVERIFY(parseUpdateDescription(lastGood).parsed);
     QVERIFY(standin.setUpdateMode(mode));
+    QVERIFY(standin.control("DELETE", QStringLiteral("/_standin/requests")));
 
     QProcess mainProgram;
     mainProgram.start(companionProgramPath(QStringLiteral("ULQ")), QStringList());
@@ -233,18 +308,20 @@ void TestUpdateFlow::updateCheck()
     const Start firstPopup = startsOf(QStringLiteral("ulq_popup")).constFirst();
     QCOMPARE(firstPopup.arguments, (QStringList{QStringLiteral("-host"), newsServerBaseUrl}));
 
-    update.reset(new UpdateThread);
-    listen.reset(new ListenThread);
     int listenSignals = 0;
-    // As the main window reacts, on this thread.
-    connect(update.get(), &UpdateThread::listenThreadCanStarted, this, [&] { ++listenSignals; listen->start(); });
-    connect(update.get(), &UpdateThread::popupProgramNeedsRestart, this, [this] { popup->restartPopupProgram(); });
+    prepareUpdateCheck(&listenSignals);
+    QSignalSpy passStarted(update.get(), &UpdateThread::installPassStarted);
+    QSignalSpy passFinished(update.get(), &UpdateThread::installPassFinished);
     update->start();
     QTRY_VERIFY_WITH_TIMEOUT(update->isFinished(), 60000);
     QTRY_COMPARE(listenSignals, 1);
     // The listener thread starts whatever the update check found.
     QTRY_COMPARE(startsOf(QStringLiteral("ulq_listen")).size(), 1);
     QVERIFY(startsOf(QStringLiteral("ulq_listen")).constFirst().arguments.isEmpty());
+    // Anyone restarting companion programs can tell the install pass from a crash.
+    QCOMPARE(passStarted.count(), installRun ? 1 : 0);
+    QCOMPARE(passFinished.count(), passStarted.count());
+    QVERIFY(!UpdateThread::installPassRunning());
 
     bool installerFetched = false;
     const QJsonArray requests = standin.requests(QStringLiteral("update"));
@@ -261,7 +338,6 @@ void TestUpdateFlow::updateCheck()
     } else {
         // Only a verified installer is ever stored under its name, and none was.
         QVERIFY(!QFile::exists(installerPath));
-        QVERIFY(!QFile::exists(installerPath + QStringLiteral(".part")));
         QVERIFY(!QFile::exists(marker));
         QVERIFY(alive(mainProgram.processId()));
         // The popup program runs: restarted after the updater ended it, or never touched.
@@ -270,13 +346,201 @@ void TestUpdateFlow::updateCheck()
         if (installRun)
             QVERIFY(!alive(firstPopup.pid));
     }
+    QCOMPARE(partialFiles(), QStringList());
 
     const QByteArray description = readAll(updateDescriptionPath());
     QCOMPARE(parseUpdateDescription(description).version, versionAfter);
-    if (versionAfter == QLatin1String("9.8.000000"))
+    // Whatever it names, the stored description keeps the push ports.
+    QVERIFY(description.contains("<port0>"));
+    if (versionAfter == parseUpdateDescription(lastGood).version)
         QCOMPARE(description, lastGood);
     mainProgram.kill();
     mainProgram.waitForFinished();
+}
+
+void TestUpdateFlow::listenerWaitsForAFirstDescription_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("update server gives no reply") << "no-reply";
+    QTest::newRow("description at a byte a second") << "drip";
+}
+
+void TestUpdateFlow::listenerWaitsForAFirstDescription()
+{
+    QFETCH(QString, mode);
+    // A first start: no description, so the listener would have no push port.
+    QVERIFY(!QFile::exists(updateDescriptionPath()));
+    QVERIFY(standin.setUpdateMode(mode));
+    int listenSignals = 0;
+    update.reset(new UpdateThread);
+    update->setRetryTimings({200, 1000});
+    listen.reset(new ListenThread);
+    connect(update.get(), &UpdateThread::listenThreadCanStarted, this, [&] { ++listenSignals; listen->start(); });
+    update->start();
+
+    // It keeps asking in the background, and the listener waits.
+    const auto descriptionRequests = [this] {
+        int count = 0;
+        const QJsonArray requests = standin.requests(QStringLiteral("update"));
+        for (const QJsonValue &request : requests)
+            count += request.toObject().value(QStringLiteral("path")).toString() == QLatin1String(descriptionPath);
+        return count;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(descriptionRequests() >= 2, 30000);
+    QCOMPARE(listenSignals, 0);
+    QVERIFY(update->isRunning());
+
+    // The server recovers: the listener starts in this same run.
+    QVERIFY(standin.setUpdateMode(QStringLiteral("equal")));
+    QTRY_COMPARE_WITH_TIMEOUT(listenSignals, 1, 30000);
+    QTRY_COMPARE(startsOf(QStringLiteral("ulq_listen")).size(), 1);
+    QCOMPARE(parseUpdateDescription(readAll(updateDescriptionPath())).version, QStringLiteral("9.8.000000"));
+    QVERIFY(update->wait(10000));
+    QCOMPARE(partialFiles(), QStringList());
+}
+
+void TestUpdateFlow::hungUpdaterLeavesNoPartialFile()
+{
+    const QByteArray lastGood = fetchLastGood(QStringLiteral("equal"));
+    QVERIFY(!lastGood.isEmpty());
+    QVERIFY(standin.setUpdateMode(QStringLiteral("hang")));
+    // The main program's wait: the description deadline plus this.
+    qputenv("ULQ_UPDATER_OVERHEAD_MS", "500");
+    int listenSignals = 0;
+    prepareUpdateCheck(&listenSignals);
+    update->start();
+
+    // An updater that stops answering mid-download, its own deadline never coming.
+    const QString part = updateDescriptionPath() + QStringLiteral(".part");
+    QTRY_VERIFY(QFile::exists(part));
+    const QList<qint64> updaters = processIdsByName(QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath());
+    QCOMPARE(updaters.size(), 1);
+    QCOMPARE(kill(pid_t(updaters.constFirst()), SIGSTOP), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(listenSignals, 1, 30000);
+    QTRY_COMPARE(startsOf(QStringLiteral("ulq_listen")).size(), 1);
+    QVERIFY(!alive(updaters.constFirst()));
+    QVERIFY(!QFile::exists(part));
+    QCOMPARE(readAll(updateDescriptionPath()), lastGood);
+}
+
+void TestUpdateFlow::listenerConnectsWithKeptPorts_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("Version missing") << "no-version" << "";
+    QTest::newRow("Version 9.8") << "two-part-version" << "9.8";
+}
+
+void TestUpdateFlow::listenerConnectsWithKeptPorts()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, version);
+    const QByteArray description = fetchLastGood(mode);
+    QVERIFY(parseUpdateDescription(description).parsed);
+    QCOMPARE(parseUpdateDescription(description).version, version);
+
+    writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("change_language"),
+                  {QStringLiteral("language")}, {QStringLiteral("0")});
+    QProcess listener;
+    listener.setProcessChannelMode(QProcess::MergedChannels);
+    listener.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_listen"), QStringList());
+    QVERIFY(listener.waitForStarted());
+    const bool connected = standin.waitForPushClients(1, 30000);
+    listener.kill();
+    listener.waitForFinished();
+    QVERIFY2(connected, listener.readAll().right(2000).constData());
+}
+
+void TestUpdateFlow::installerThatCannotRunEndsNothing()
+{
+    // The download folder on a file system mounted without execution: the folder is bound onto
+    // itself with noexec in a mount namespace of the updater's own.
+    const QString folder = work.filePath(QStringLiteral("noexec"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString mountNoExec = QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,noexec \"$1\"");
+    if (QProcess::execute(QStringLiteral("unshare"), {"-m", "sh", "-c", mountNoExec, "sh", folder}) != 0)
+        QSKIP("no mount namespace can be made here");
+
+    QVERIFY(standin.setUpdateMode(QStringLiteral("newer")));
+    QProcess companions[3];
+    const char *names[3] = {"ULQ", "ulq_listen", "ulq_popup"};
+    for (int i = 0; i < 3; ++i) {
+        companions[i].start(companionProgramPath(QString::fromLatin1(names[i])), QStringList());
+        QVERIFY(companions[i].waitForStarted());
+    }
+    QTRY_COMPARE(startsOf(QStringLiteral("ulq_popup")).size(), 1);
+
+    QProcess updater;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ULQ_PRIVATE_DIR"), folder + QStringLiteral("/ULQ"));
+    updater.setProcessEnvironment(environment);
+    updater.setProcessChannelMode(QProcess::MergedChannels);
+    const QString setup = standin.updateBaseUrl() + QStringLiteral("/setup.exe");
+    updater.start(QStringLiteral("unshare"),
+                  {"-m", "sh", "-c", mountNoExec + QStringLiteral(" && shift && exec \"$@\""), "sh", folder,
+                   companionProgramPath(QStringLiteral("ulq_updat")), "url", setup, "visibility", "false",
+                   "taskkill", "true"});
+    QVERIFY(updater.waitForFinished(30000));
+    const QByteArray output = updater.readAll();
+    QCOMPARE(updater.exitCode(), 0);
+    QVERIFY2(output.contains("noexec"), output.constData());
+
+    for (QProcess &program : companions)
+        QVERIFY2(alive(program.processId()), qPrintable(program.program()));
+    for (QProcess &program : companions) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QVERIFY(!QFile::exists(marker));
+    QDirIterator stored(folder, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY2(!stored.hasNext(), qPrintable(stored.hasNext() ? stored.next() : QString()));
+}
+
+void TestUpdateFlow::failuresAreLoggedAsWhatTheyAre_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("logged");
+    QTest::newRow("redirect") << "redirect" << descriptionPath << QByteArray("redirected (HTTP 302) to");
+    QTest::newRow("description past 1 MiB") << "oversize" << descriptionPath << QByteArray("more than the 1048576 bytes allowed");
+    QTest::newRow("description at a byte a second") << "drip" << descriptionPath << QByteArray("not complete within 4000 ms");
+    QTest::newRow("installer past its size") << "installer-oversize" << "/setup.exe" << QByteArray("more than the");
+    QTest::newRow("installer at a byte a second") << "installer-drip" << "/setup.exe" << QByteArray("slower than 64 bytes per second");
+}
+
+void TestUpdateFlow::failuresAreLoggedAsWhatTheyAre()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, logged);
+    QVERIFY(!fetchLastGood(QStringLiteral("equal")).isEmpty());
+    QVERIFY(standin.setUpdateMode(mode));
+    QByteArray output;
+    QVERIFY(runUpdater({"url", standin.updateBaseUrl() + file, "visibility", "false", "taskkill", "false"}, &output));
+    QVERIFY2(output.contains(logged), output.constData());
+    QVERIFY2(!output.contains("Unknown error"), output.constData());
+    QCOMPARE(partialFiles(), QStringList());
+}
+
+void TestUpdateFlow::descriptionIsCheckedWhateverTheAddressSpells_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("NUL after the name") << "/soft/cn/update-win.xml%00";
+    QTest::newRow("NUL before a suffix") << "/soft/cn/update-win.xml%00.part";
+    QTest::newRow("line break in the name") << "/soft/cn/update-win.xml%0A";
+    QTest::newRow("encoded parent folder") << "/soft/cn/%2E%2E";
+}
+
+void TestUpdateFlow::descriptionIsCheckedWhateverTheAddressSpells()
+{
+    QFETCH(QString, path);
+    const QByteArray lastGood = fetchLastGood(QStringLiteral("equal"));
+    QVERIFY(!lastGood.isEmpty());
+    const QStringList before = QDir(privateTempFolder()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(runUpdater({"url", standin.updateBaseUrl() + path, "visibility", "false", "taskkill", "false"}));
+    QCOMPARE(readAll(updateDescriptionPath()), lastGood);
+    QCOMPARE(QDir(privateTempFolder()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 void TestUpdateFlow::commandLineOfTheProgram_data()

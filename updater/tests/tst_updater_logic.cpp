@@ -1,9 +1,13 @@
-// The updater's command line, the name a download is saved under and where its signature is
-// fetched, and the language catalogue choice.
+// The updater's command line, where a download's signature is fetched, whether an installer can
+// be started, and the language catalogue choice.
+#include "ExecutableFile.h"
 #include "UpdaterCommandLine.h"
 #include "UpdaterSettings.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestUpdaterLogic : public QObject
 {
@@ -12,8 +16,8 @@ class TestUpdaterLogic : public QObject
 private slots:
     void commandLine_data();
     void commandLine();
-    void downloadName_data();
-    void downloadName();
+    void installerCanStart_data();
+    void installerCanStart();
     void signatureAddress_data();
     void signatureAddress();
     void catalogue_data();
@@ -65,23 +69,35 @@ void TestUpdaterLogic::commandLine()
     QCOMPARE(parsed.startupEndingRuns, endingRuns);
 }
 
-void TestUpdaterLogic::downloadName_data()
+void TestUpdaterLogic::installerCanStart_data()
 {
-    QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("name");
-    QTest::newRow("description") << "http://127.0.0.1:8/soft/cn/update-win.xml" << "update-win.xml";
-    QTest::newRow("query dropped") << "http://127.0.0.1:8/setup.exe?v=2" << "setup.exe";
-    QTest::newRow("decoded") << "http://127.0.0.1:8/my%20setup.exe" << "my setup.exe";
-    QTest::newRow("path ends in slash") << "http://127.0.0.1:8/soft/" << " ";
-    QTest::newRow("no url") << "" << " ";
-    QTest::newRow("encoded slash stays inside the folder") << "http://127.0.0.1:8/a/..%2F..%2Fevil" << "evil";
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("executable") << "setup.exe" << 0700 << "";
+    QTest::newRow("no execute permission") << "setup.exe" << 0600 << "execute permission";
+    QTest::newRow("missing") << "" << 0 << "cannot be found";
 }
 
-void TestUpdaterLogic::downloadName()
+void TestUpdaterLogic::installerCanStart()
 {
-    QFETCH(QString, url);
     QFETCH(QString, name);
-    QCOMPARE(downloadFileName(QUrl(url, QUrl::TolerantMode)), name);
+    QFETCH(int, mode);
+    QFETCH(QString, problem);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name.isEmpty() ? QStringLiteral("absent") : name);
+    if (!name.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nexit 0\n");
+        file.close();
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+    }
+    const QString found = whyFileCannotBeExecuted(path);
+    if (problem.isEmpty())
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    else
+        QVERIFY2(found.contains(problem), qPrintable(found));
 }
 
 void TestUpdaterLogic::signatureAddress_data()

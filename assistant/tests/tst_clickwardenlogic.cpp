@@ -1,0 +1,219 @@
+// The assistant's rules, each a table of the cases that matter.
+#include "ClickwardenLogic.h"
+
+#include <QtTest>
+
+using namespace Clickwarden;
+
+Q_DECLARE_METATYPE(HitArea)
+Q_DECLARE_METATYPE(Clickwarden::ListenMessage::Kind)
+Q_DECLARE_METATYPE(Clickwarden::Direction)
+
+class TestClickwardenLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numberFromText_data();
+    void numberFromText();
+    void messages_data();
+    void messages();
+    void announcementTime_data();
+    void announcementTime();
+    void trigger_data();
+    void trigger();
+    void sightHitTest_data();
+    void sightHitTest();
+    void targetsAndAbsolutePositions();
+};
+
+void TestClickwardenLogic::numberFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::newRow("percent sign") << QStringLiteral("1.2%") << 1.2;
+    QTest::newRow("thousands separator and unit") << QStringLiteral("1,234.5K") << 1234.5;
+    QTest::newRow("two points: malformed") << QStringLiteral("1.2.3") << 0.0;
+    QTest::newRow("empty") << QString() << 0.0;
+    QTest::newRow("no digits") << QStringLiteral("--") << 0.0;
+    QTest::newRow("negative") << QStringLiteral("-0.3%") << -0.3;
+    QTest::newRow("minus inside: malformed") << QStringLiteral("12-3") << 0.0;
+    QTest::newRow("exponent letter drops, digits stay") << QStringLiteral("1e5") << 15.0;
+    QTest::newRow("blanks") << QStringLiteral(" 7 ") << 7.0;
+    // 100 digits: only the first 99 count, so the value is 1e98, not 1e99.
+    QTest::newRow("99-character cap") << QStringLiteral("1") + QString(99, QLatin1Char('0')) << 1e98;
+    QTest::newRow("non-Latin-1 minus drops out") << QString(QChar(0x2212)) + QStringLiteral("0.3") << 0.3;
+    QTest::newRow("full-width digits drop out") << QStringLiteral("５") + QStringLiteral("2") << 2.0;
+    QTest::newRow("Latin-1 letter drops out") << QStringLiteral("é5") << 5.0;
+}
+
+void TestClickwardenLogic::numberFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QCOMPARE(Clickwarden::numberFromText(text), number);
+}
+
+void TestClickwardenLogic::messages_data()
+{
+    using Kind = ListenMessage::Kind;
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<Kind>("kind");
+    // Announcement: nowtime|t_date|t_time|country|index_name; release:
+    // front_value|forecast_value|real_value|country|eventname.
+    QTest::addColumn<QString>("fields");
+
+    const QString row = QStringLiteral(R"("dbres":[{"t_date":"2024-03-08","t_time":"21:30","country":"US","index_name":"NFP",)"
+                                       R"("front_value":"1.2%","forecast_value":"","real_value":"1.5%","eventname":"NFP"}])");
+    QTest::newRow("type missing") << QStringLiteral("{%1}").arg(row) << Kind::Ignored << QString();
+    QTest::newRow("type 0") << QStringLiteral(R"({"type":0,"nowtime":"2024-03-08 21:00",%1})").arg(row)
+                            << Kind::Announcement << QStringLiteral("2024-03-08 21:00|2024-03-08|21:30|US|NFP");
+    QTest::newRow("type 1") << QStringLiteral(R"({"type":1,%1})").arg(row) << Kind::Release
+                            << QStringLiteral("1.2%||1.5%|US|NFP");
+    QTest::newRow("type 1.5 counts as 0") << QStringLiteral(R"({"type":1.5,%1})").arg(row)
+                                          << Kind::Announcement << QStringLiteral("|2024-03-08|21:30|US|NFP");
+    QTest::newRow("type \"1\" counts as 0") << QStringLiteral(R"({"type":"1",%1})").arg(row)
+                                            << Kind::Announcement << QStringLiteral("|2024-03-08|21:30|US|NFP");
+    QTest::newRow("type 2") << QStringLiteral(R"({"type":2,%1})").arg(row) << Kind::Ignored << QString();
+    QTest::newRow("not JSON") << QStringLiteral("{type:1") << Kind::Ignored << QString();
+    QTest::newRow("array") << QStringLiteral("[{\"type\":1}]") << Kind::Ignored << QString();
+    QTest::newRow("dbres missing") << QStringLiteral(R"({"type":0,"nowtime":"2024-03-08 21:00"})")
+                                   << Kind::Ignored << QString();
+    QTest::newRow("dbres an object") << QStringLiteral(R"({"type":1,"dbres":{"real_value":"1"}})")
+                                     << Kind::Ignored << QString();
+    QTest::newRow("empty dbres: empty fields") << QStringLiteral(R"({"type":1,"dbres":[]})")
+                                               << Kind::Release << QStringLiteral("||||");
+    QTest::newRow("element no object") << QStringLiteral(R"({"type":1,"dbres":["1.5"]})")
+                                       << Kind::Release << QStringLiteral("||||");
+    QTest::newRow("numbers, true and null as text")
+        << QStringLiteral(R"({"type":1,"dbres":[{"front_value":1000000,"forecast_value":0.1,"real_value":null,"country":true,"eventname":""}]})")
+        << Kind::Release << QStringLiteral("1000000|0.1|null|true|");
+    QTest::newRow("nowtime not a string") << QStringLiteral(R"({"type":0,"nowtime":202403082100,%1})").arg(row)
+                                          << Kind::Announcement << QStringLiteral("|2024-03-08|21:30|US|NFP");
+}
+
+void TestClickwardenLogic::messages()
+{
+    using Kind = ListenMessage::Kind;
+    QFETCH(QString, json);
+    QFETCH(Kind, kind);
+    QFETCH(QString, fields);
+    const ListenMessage message = parseListenMessage(json);
+    QCOMPARE(message.kind, kind);
+    if (kind == Kind::Announcement) {
+        QCOMPARE(QStringList({message.nowTime, message.releaseDate, message.releaseTime, message.country,
+                              message.indexName}).join(QLatin1Char('|')), fields);
+    } else if (kind == Kind::Release) {
+        QCOMPARE(QStringList({message.previous, message.forecast, message.actual, message.country,
+                              message.eventName}).join(QLatin1Char('|')), fields);
+    }
+}
+
+void TestClickwardenLogic::announcementTime_data()
+{
+    QTest::addColumn<QString>("nowTime");
+    QTest::addColumn<QString>("releaseDate");
+    QTest::addColumn<QString>("releaseTime");
+    QTest::addColumn<QString>("shown");
+    // Our clock reads 2024-03-08 21:05:30.
+    QTest::newRow("clocks agree") << "2024-03-08 21:05" << "2024-03-08" << "21:30" << "03-08 21:30 US NFP";
+    QTest::newRow("server an hour behind") << "2024-03-08 20:05" << "2024-03-08" << "21:30" << "03-08 22:30 US NFP";
+    QTest::newRow("past midnight") << "2024-03-08 20:05" << "2024-03-08" << "23:30" << "03-09 00:30 US NFP";
+    QTest::newRow("server time unreadable") << "soon" << "2024-03-08" << "21:30" << "03-08 21:30 US NFP";
+    QTest::newRow("release time unreadable") << "2024-03-08 21:05" << "" << "21:30" << "US NFP";
+}
+
+void TestClickwardenLogic::announcementTime()
+{
+    QFETCH(QString, nowTime);
+    QFETCH(QString, releaseDate);
+    QFETCH(QString, releaseTime);
+    QFETCH(QString, shown);
+    ListenMessage announcement;
+    announcement.kind = ListenMessage::Kind::Announcement;
+    announcement.nowTime = nowTime;
+    announcement.releaseDate = releaseDate;
+    announcement.releaseTime = releaseTime;
+    announcement.country = QStringLiteral("US");
+    announcement.indexName = QStringLiteral("NFP");
+    const QDateTime now(QDate(2024, 3, 8), QTime(21, 5, 30));
+    QCOMPARE(announcementText(announcement, now), shown);
+}
+
+void TestClickwardenLogic::trigger_data()
+{
+    QTest::addColumn<QString>("previous");
+    QTest::addColumn<QString>("forecast");
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("thresholdHigher");
+    QTest::addColumn<QString>("thresholdLower");
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("previous taken when no forecast") << "1.2%" << "" << "1.5%" << "" << "" << Direction::Higher << false;
+    QTest::newRow("equal figures") << "" << "0.2" << "0.2" << "" << "" << Direction::None << false;
+    QTest::newRow("rise below threshold") << "" << "1.0" << "1.4" << "0.5" << "" << Direction::None << false;
+    QTest::newRow("rise of exactly 0.4 meets 0.4") << "" << "1.0" << "1.4" << "0.4" << "" << Direction::Higher << false;
+    QTest::newRow("fall of exactly 0.4 meets 0.4") << "" << "1.4" << "1.0" << "" << "0.4" << Direction::Lower << false;
+    QTest::newRow("rise of 0.39 misses 0.4") << "" << "1.0" << "1.39" << "0.4" << "" << Direction::None << false;
+    QTest::newRow("0.4 on a million") << "" << "1,000,000" << "1,000,000.4" << "0.4" << "" << Direction::Higher << false;
+    QTest::newRow("threshold 0.5% is 0.5: misses") << "" << "1.0" << "1.4" << "0.5%" << "" << Direction::None << false;
+    QTest::newRow("threshold 0.5% is 0.5: meets") << "" << "1.0" << "1.5" << "0.5%" << "" << Direction::Higher << false;
+    QTest::newRow("threshold without number is 0") << "" << "1.0" << "1.01" << "any" << "" << Direction::Higher << false;
+    QTest::newRow("higher miss is no fall") << "" << "1.0" << "1.2" << "0.5" << "0" << Direction::None << false;
+    QTest::newRow("negative figures") << "" << "-0.5" << "-0.2" << "" << "" << Direction::Higher << false;
+    QTest::newRow("empty actual") << "1.0" << "1.0" << "" << "" << "" << Direction::None << true;
+    QTest::newRow("actual --") << "1.0" << "" << "--" << "" << "" << Direction::None << true;
+    QTest::newRow("forecast -- is taken and unreadable") << "1.0" << "--" << "1.5" << "" << "" << Direction::None << true;
+    QTest::newRow("no forecast, no previous") << "" << "" << "1.5" << "" << "" << Direction::None << true;
+}
+
+void TestClickwardenLogic::trigger()
+{
+    QFETCH(QString, previous);
+    QFETCH(QString, forecast);
+    QFETCH(QString, actual);
+    QFETCH(QString, thresholdHigher);
+    QFETCH(QString, thresholdLower);
+    QFETCH(Direction, direction);
+    QFETCH(bool, unreadable);
+    const Trigger result = decideTrigger(previous, forecast, actual, thresholdHigher, thresholdLower);
+    QCOMPARE(result.direction, direction);
+    QCOMPARE(result.unreadable, unreadable);
+}
+
+void TestClickwardenLogic::sightHitTest_data()
+{
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<HitArea>("area");
+    QTest::newRow("between the arrow buttons") << QPoint(150, 60) << HitArea::None;
+    QTest::newRow("on button_right") << QPoint(200, 60) << HitArea::None;
+    QTest::newRow("over the label") << QPoint(200, 40) << HitArea::Caption;
+    QTest::newRow("crosshair at the right end") << QPoint(315, 40) << HitArea::Caption;
+    QTest::newRow("crosshair at the left end") << QPoint(50, 40) << HitArea::Caption;
+    QTest::newRow("strip top-left corner") << QPoint(95, 50) << HitArea::None;
+    QTest::newRow("left of the strip") << QPoint(94, 60) << HitArea::Caption;
+    QTest::newRow("strip right edge") << QPoint(295, 83) << HitArea::None;
+    QTest::newRow("right of the strip") << QPoint(296, 60) << HitArea::Caption;
+    QTest::newRow("above the strip") << QPoint(150, 49) << HitArea::Caption;
+}
+
+void TestClickwardenLogic::sightHitTest()
+{
+    QFETCH(QPoint, pos);
+    QFETCH(HitArea, area);
+    QCOMPARE(Clickwarden::sightHitTest(pos), area);
+}
+
+void TestClickwardenLogic::targetsAndAbsolutePositions()
+{
+    QCOMPARE(sightTarget(QPoint(100, 200), true), QPoint(415, 240));
+    QCOMPARE(sightTarget(QPoint(100, 200), false), QPoint(150, 240));
+
+    const QRect screen(0, 0, 1920, 1080);
+    QCOMPARE(absoluteMousePosition(QPoint(0, 0), screen), QPoint(0, 0));
+    QCOMPARE(absoluteMousePosition(QPoint(960, 540), screen), QPoint(32767, 32767));
+    QCOMPARE(absoluteMousePosition(QPoint(1919, 1079), screen), QPoint(65500, 65474));
+}
+
+QTEST_APPLESS_MAIN(TestClickwardenLogic)
+#include "tst_clickwardenlogic.moc"

@@ -1,0 +1,499 @@
+// The assistant window driven as the event server and the user would, with a recording mouse:
+// where and when it clicks, which sights are hidden meanwhile, and what it never does twice.
+#include "ChildPoswindow.h"
+#include "Clickwardenwindow.h"
+#include "RecordingMouseInput.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QThread>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QPoint pointerAtStart(800, 500);
+
+QString announcement(const QString &indexName, const QString &time = QStringLiteral("21:30"),
+                     const QString &nowTime = QStringLiteral("2030-01-01 21:00"))
+{
+    const QJsonObject row{{"t_date", "2030-01-01"}, {"t_time", time}, {"country", "US"}, {"index_name", indexName}};
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{"type", 0}, {"nowtime", nowTime},
+                                                       {"dbres", QJsonArray{row}}}).toJson(QJsonDocument::Compact));
+}
+
+QString release(const QString &eventName, const QString &forecast, const QString &actual)
+{
+    const QJsonObject row{{"front_value", "1.0"}, {"forecast_value", forecast}, {"real_value", actual},
+                          {"country", "US"}, {"eventname", eventName}};
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{"type", 1}, {"dbres", QJsonArray{row}}})
+                                 .toJson(QJsonDocument::Compact));
+}
+
+// Shows and hides of the sights, with the time they happened.
+class SightWatch : public QObject
+{
+public:
+    struct Change
+    {
+        int sight;
+        bool shown;
+        qint64 ms;
+    };
+
+    SightWatch(Clickwardenwindow *window, const QElapsedTimer &clock) : m_clock(clock)
+    {
+        for (int i = 0; i < 4; ++i) {
+            m_sights[i] = window->sight(Clickwardenwindow::SightIndex(i));
+            m_sights[i]->installEventFilter(this);
+        }
+    }
+    QList<Change> changes;
+    // When the sight was last shown again, -1 if it was not.
+    qint64 shownAt(int sight) const
+    {
+        qint64 at = -1;
+        for (const Change &change : changes) {
+            if (change.sight == sight && change.shown)
+                at = change.ms;
+        }
+        return at;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            for (int i = 0; i < 4; ++i) {
+                if (watched == m_sights[i])
+                    changes.append({i, event->type() == QEvent::Show, m_clock.elapsed()});
+            }
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+    ChildPoswindow *m_sights[4];
+};
+
+} // namespace
+
+class TestClickwardenWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void bothSightsClickedInTurn();
+    void slowFirstClickKeepsSightOneAway();
+    void onlySecondSightClickedAtOnce();
+    void otherDirectionsSightsClickNothing();
+    void closeMidSequenceBringsNoSightBack();
+    void secondClickKeepsItsDirection();
+    void repeatedReleaseClicksOnce();
+    void reannouncementKeepsTheWait();
+    void newAnnouncementEndsWaitAndSequence();
+    void releaseWithoutFiguresClicksNothing();
+    void arrowMovesTheCrosshair();
+    void sightButtons();
+    void windowSizes();
+    void textsInEveryLanguage_data();
+    void textsInEveryLanguage();
+
+private:
+    QPushButton *button(const char *name) const;
+    void press(const char *name);
+    void showSights(std::initializer_list<const char *> buttons);
+    void startWaitingFor(const QString &indexName);
+    QPoint target(Clickwardenwindow::SightIndex index, bool crosshairRight = true) const;
+    bool visible(Clickwardenwindow::SightIndex index) const { return window->sight(index)->isVisible(); }
+
+    std::unique_ptr<Clickwardenwindow> window;
+    RecordingMouseInput *mouse = nullptr;
+    QElapsedTimer clock;
+    // At each press: when, and which sights were on screen.
+    struct Click
+    {
+        QPoint pos;
+        qint64 ms;
+        QList<bool> visibleSights;
+    };
+    QList<Click> clicks;
+};
+
+void TestClickwardenWindow::init()
+{
+    window = std::make_unique<Clickwardenwindow>();
+    auto input = std::make_unique<RecordingMouseInput>(pointerAtStart);
+    mouse = input.get();
+    mouse->setOnLeftDown([this](const QPoint &pos) {
+        QList<bool> shown;
+        for (int i = 0; i < 4; ++i)
+            shown << visible(Clickwardenwindow::SightIndex(i));
+        clicks.append({pos, clock.elapsed(), shown});
+    });
+    window->setMouseInput(std::move(input));
+    window->sight(Clickwardenwindow::Higher1)->move(100, 100);
+    window->sight(Clickwardenwindow::Higher2)->move(100, 300);
+    window->sight(Clickwardenwindow::Lower1)->move(600, 100);
+    window->sight(Clickwardenwindow::Lower2)->move(600, 300);
+    window->show();
+    clicks.clear();
+    clock.start();
+}
+
+void TestClickwardenWindow::cleanup()
+{
+    window.reset();
+    mouse = nullptr;
+}
+
+QPushButton *TestClickwardenWindow::button(const char *name) const
+{
+    auto *found = window->findChild<QPushButton *>(QLatin1String(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+void TestClickwardenWindow::press(const char *name)
+{
+    QTest::mouseClick(button(name), Qt::LeftButton);
+}
+
+void TestClickwardenWindow::showSights(std::initializer_list<const char *> buttons)
+{
+    for (const char *name : buttons)
+        press(name);
+}
+
+void TestClickwardenWindow::startWaitingFor(const QString &indexName)
+{
+    window->jsToQtFunc(announcement(indexName));
+    press("button_StartStop");
+    QVERIFY(window->isStarted());
+}
+
+QPoint TestClickwardenWindow::target(Clickwardenwindow::SightIndex index, bool crosshairRight) const
+{
+    return window->sight(index)->pos() + (crosshairRight ? QPoint(315, 40) : QPoint(50, 40));
+}
+
+void TestClickwardenWindow::bothSightsClickedInTurn()
+{
+    showSights({"buttonHigher1", "buttonHigher2", "buttonLower1", "buttonLower2"});
+    startWaitingFor(QStringLiteral("NFP"));
+    SightWatch watch(window.get(), clock);
+    clock.restart();
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QString(), QStringLiteral("1.5%")));
+
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 2, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(visible(Clickwardenwindow::Higher2), 3000);
+    QCOMPARE(clicks.at(0).pos, target(Clickwardenwindow::Higher1));
+    QCOMPARE(clicks.at(1).pos, target(Clickwardenwindow::Higher2));
+    // Every sight is off the screen at either click.
+    QCOMPARE(clicks.at(0).visibleSights, QList<bool>({false, false, false, false}));
+    QCOMPARE(clicks.at(1).visibleSights, QList<bool>({false, false, false, false}));
+    // Around 0, 200, 500 and 700 ms: the timers never run early, so the lower bounds are exact;
+    // the upper ones are coarse, as a loaded machine delays everything.
+    const qint64 first = clicks.at(0).ms;
+    const qint64 second = clicks.at(1).ms;
+    QVERIFY2(first < 1000, qPrintable(QString::number(first)));
+    QVERIFY2(second - first >= 195 && second - first < 1000, qPrintable(QStringLiteral("%1 %2").arg(first).arg(second)));
+    for (int sight : {0, 2, 3}) {
+        const qint64 back = watch.shownAt(sight);
+        QVERIFY2(back >= 495 && back > second && back < first + 1500,
+                 qPrintable(QStringLiteral("sight %1 at %2 (clicks %3 %4)").arg(sight).arg(back).arg(first).arg(second)));
+    }
+    QVERIFY2(watch.shownAt(1) >= second + 495 && watch.shownAt(1) < second + 1500,
+             qPrintable(QStringLiteral("%1 (second click %2)").arg(watch.shownAt(1)).arg(second)));
+    QCOMPARE(mouse->pointerPosition(), pointerAtStart);
+    QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
+}
+
+void TestClickwardenWindow::slowFirstClickKeepsSightOneAway()
+{
+    // A machine that stalls 400 ms in the first click: sight 1 must still be away at the second.
+    mouse->setOnLeftDown([this](const QPoint &pos) {
+        clicks.append({pos, clock.elapsed(), {visible(Clickwardenwindow::Higher1), visible(Clickwardenwindow::Higher2)}});
+        if (clicks.size() == 1)
+            QThread::msleep(400);
+    });
+    showSights({"buttonHigher1", "buttonHigher2"});
+    startWaitingFor(QStringLiteral("NFP"));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QString(), QStringLiteral("1.5%")));
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 2, 3000);
+    QCOMPARE(clicks.at(1).visibleSights, QList<bool>({false, false}));
+}
+
+void TestClickwardenWindow::onlySecondSightClickedAtOnce()
+{
+    // Sight 2 can only be shown with sight 1; hiding sight 1 afterwards leaves sight 2 alone.
+    showSights({"buttonHigher1", "buttonHigher2", "buttonHigher1"});
+    QVERIFY(!visible(Clickwardenwindow::Higher1));
+    QVERIFY(visible(Clickwardenwindow::Higher2));
+    startWaitingFor(QStringLiteral("NFP"));
+    clock.restart();
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+
+    // At once: before this call returns, not after the 200 ms of a second click.
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks.at(0).pos, target(Clickwardenwindow::Higher2));
+    QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
+    QTRY_VERIFY_WITH_TIMEOUT(visible(Clickwardenwindow::Higher2), 2000);
+    QTest::qWait(300);
+    QCOMPARE(clicks.size(), 1);
+}
+
+void TestClickwardenWindow::otherDirectionsSightsClickNothing()
+{
+    showSights({"buttonLower1", "buttonLower2"});
+    startWaitingFor(QStringLiteral("NFP"));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QTest::qWait(300);
+    QVERIFY(clicks.isEmpty());
+    QVERIFY(visible(Clickwardenwindow::Lower1));
+    QVERIFY(visible(Clickwardenwindow::Lower2));
+    QCOMPARE(window->prompt(), QStringLiteral("等待执行"));
+}
+
+void TestClickwardenWindow::closeMidSequenceBringsNoSightBack()
+{
+    showSights({"buttonHigher1", "buttonHigher2", "buttonLower1"});
+    startWaitingFor(QStringLiteral("NFP"));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QCOMPARE(clicks.size(), 1);
+    press("PlaceButton_close");
+    QVERIFY(!window->isVisible());
+    QTest::qWait(900);
+    QCOMPARE(clicks.size(), 1);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(!visible(Clickwardenwindow::SightIndex(i)), qPrintable(QString::number(i)));
+}
+
+void TestClickwardenWindow::secondClickKeepsItsDirection()
+{
+    // The other direction's sights return quickly here, so that a second release can click
+    // them before the first release's second click is due.
+    window->setTimings({400, 30, 10});
+    showSights({"buttonHigher1", "buttonHigher2", "buttonLower1", "buttonLower2"});
+    clock.restart();
+    QVERIFY(window->executeSights(QString(), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QTest::qWait(80);
+    QVERIFY(window->executeSights(QString(), QStringLiteral("1.0"), QStringLiteral("0.6")));
+
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 4, 3000);
+    QTest::qWait(300);
+    QCOMPARE(clicks.size(), 4);
+    QList<QPoint> points;
+    for (const Click &click : clicks)
+        points << click.pos;
+    QCOMPARE(points, QList<QPoint>({target(Clickwardenwindow::Higher1), target(Clickwardenwindow::Lower1),
+                                    target(Clickwardenwindow::Higher2), target(Clickwardenwindow::Lower2)}));
+}
+
+void TestClickwardenWindow::repeatedReleaseClicksOnce()
+{
+    showSights({"buttonHigher1"});
+    startWaitingFor(QStringLiteral("NFP"));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QCOMPARE(clicks.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(visible(Clickwardenwindow::Higher1), 2000);
+
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("already clicked for NFP")));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QTest::qWait(100);
+    QCOMPARE(clicks.size(), 1);
+    QVERIFY(window->isStarted());
+
+    // The next event is another order.
+    window->jsToQtFunc(announcement(QStringLiteral("NFP"), QStringLiteral("22:30")));
+    press("button_StartStop");
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QCOMPARE(clicks.size(), 2);
+}
+
+void TestClickwardenWindow::reannouncementKeepsTheWait()
+{
+    startWaitingFor(QStringLiteral("NFP"));
+    const QString shown = window->announcedEvent();
+    // The server's clock moved on a minute: the shown time moves, the event is the same.
+    window->jsToQtFunc(announcement(QStringLiteral("NFP"), QStringLiteral("21:30"), QStringLiteral("2030-01-01 21:01")));
+    QVERIFY(window->announcedEvent() != shown);
+    QVERIFY(window->isStarted());
+    QCOMPARE(window->startStopText(), QStringLiteral("停止"));
+    QCOMPARE(window->prompt(), QStringLiteral("等待执行"));
+}
+
+void TestClickwardenWindow::newAnnouncementEndsWaitAndSequence()
+{
+    showSights({"buttonHigher1", "buttonHigher2", "buttonLower1"});
+    startWaitingFor(QStringLiteral("NFP"));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QCOMPARE(clicks.size(), 1);
+    window->jsToQtFunc(announcement(QStringLiteral("CPI")));
+    QVERIFY(window->announcedEvent().endsWith(QStringLiteral("US CPI")));
+    QVERIFY(!window->isStarted());
+    QCOMPARE(window->startStopText(), QStringLiteral("启动"));
+    QCOMPARE(window->prompt(), QString());
+    // The sights hidden for the click are back at once; the second click never comes.
+    QVERIFY(visible(Clickwardenwindow::Higher1));
+    QVERIFY(visible(Clickwardenwindow::Higher2));
+    QVERIFY(visible(Clickwardenwindow::Lower1));
+    QTest::qWait(400);
+    QCOMPARE(clicks.size(), 1);
+}
+
+void TestClickwardenWindow::releaseWithoutFiguresClicksNothing()
+{
+    showSights({"buttonHigher1", "buttonLower1"});
+    startWaitingFor(QStringLiteral("NFP"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("no figure to compare")));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QString()));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("no figure to compare")));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("--")));
+    // Another event's release is not watched at all.
+    window->jsToQtFunc(release(QStringLiteral("CPI"), QStringLiteral("1.0"), QStringLiteral("9.9")));
+    QVERIFY(clicks.isEmpty());
+    QVERIFY(visible(Clickwardenwindow::Higher1));
+
+    // Nor does anything happen before the user starts.
+    press("button_StartStop");
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QVERIFY(clicks.isEmpty());
+}
+
+void TestClickwardenWindow::arrowMovesTheCrosshair()
+{
+    showSights({"buttonLower1"});
+    ChildPoswindow *sight = window->sight(Clickwardenwindow::Lower1);
+    auto *arrowLeft = sight->findChild<QPushButton *>(QStringLiteral("button_left"));
+    QVERIFY(arrowLeft);
+    QSignalSpy pressed(sight, &ChildPoswindow::emitClicked);
+    // Any button reports the press; the arrow never looks pressed.
+    QTest::mousePress(arrowLeft, Qt::RightButton);
+    QCOMPARE(pressed.count(), 1);
+    QVERIFY(!arrowLeft->isDown());
+    QTest::mouseRelease(arrowLeft, Qt::RightButton);
+    QCOMPARE(sight->faceImage(), QStringLiteral(":/img/small_right.png"));
+    QCOMPARE(sight->labelGeometry(), QRect(161, 10, 131, 41));
+    QCOMPARE(sight->buttonRightGeometry(), QRect(220, 50, 41, 23));
+    QVERIFY(!sight->mask().isEmpty());
+    QVERIFY(!sight->mask().contains(QPoint(2, 2)));   // a clear corner takes no press
+
+    startWaitingFor(QStringLiteral("NFP"));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("0.2")));
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks.at(0).pos, target(Clickwardenwindow::Lower1, false));
+}
+
+void TestClickwardenWindow::sightButtons()
+{
+    press("buttonHigher2");
+    QVERIFY(!visible(Clickwardenwindow::Higher2));
+    press("buttonHigher1");
+    press("buttonHigher2");
+    QVERIFY(visible(Clickwardenwindow::Higher1));
+    QVERIFY(visible(Clickwardenwindow::Higher2));
+    press("buttonHigher2");
+    QVERIFY(!visible(Clickwardenwindow::Higher2));
+
+    // Thresholds count from "save parameters" on.
+    window->findChild<QLineEdit *>(QStringLiteral("lineEditHigher"))->setText(QStringLiteral("0.5%"));
+    press("buttonHigher2");
+    startWaitingFor(QStringLiteral("NFP"));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QCOMPARE(clicks.size(), 1);
+    press("button_Preservation");
+    window->jsToQtFunc(announcement(QStringLiteral("CPI")));
+    press("button_StartStop");
+    window->jsToQtFunc(release(QStringLiteral("CPI"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QTest::qWait(50);
+    QCOMPARE(clicks.size(), 1);
+}
+
+void TestClickwardenWindow::windowSizes()
+{
+    QCOMPARE(window->size(), QSize(696, 400));
+    press("PlaceButton_narrow");
+    QCOMPARE(window->size(), QSize(696, 80));
+    QVERIFY(!window->expanded);
+    // Told the server while collapsed: full size, yet still counted as collapsed.
+    window->openListenPage(QStringLiteral("http://127.0.0.1:9"), QStringLiteral("1"));
+    QCOMPARE(window->size(), QSize(696, 400));
+    QVERIFY(!window->expanded);
+    press("PlaceButton_narrow");
+    QCOMPARE(window->size(), QSize(696, 400));
+    QVERIFY(window->expanded);
+
+    // A switch from Chinese to German leaves the button panel a width it can take.
+    auto *panel = window->findChild<QWidget *>(QStringLiteral("widget_5"));
+    window->fitButtonPanel(QStringLiteral("0"));
+    QCOMPARE(panel->maximumWidth(), 100);
+    window->fitButtonPanel(QStringLiteral("9"));
+    QCOMPARE(panel->minimumWidth(), 315);
+    QVERIFY(panel->maximumWidth() >= 315);
+}
+
+void TestClickwardenWindow::textsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"zh_cn", "en_us", "zh_hk", "ru_ru", "fr_fr", "es_es", "ja_ja", "ko_ko", "it_it",
+                             "de_de", "pt_pt", "ms_ms", "id_id"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestClickwardenWindow::textsInEveryLanguage()
+{
+    QFETCH(QString, code);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(ULQ_QM_DIR "/Talvero_%1.qm").arg(code)));
+    const QList<QPair<const char *, const char *>> texts = {
+        {"Clickwardenwindow", "预设条件"}, {"Clickwardenwindow", "触发值"}, {"Clickwardenwindow", "选择瞄准器"},
+        {"Clickwardenwindow", " 公布值 > 预期值（前值）"}, {"Clickwardenwindow", " 公布值 < 预期值（前值）"},
+        {"Clickwardenwindow", "保存参数"}, {"Clickwardenwindow", "启动"}, {"Clickwardenwindow", "停止"},
+        {"Clickwardenwindow", "等待执行"}, {"Clickwardenwindow", "执行成功"}, {"Clickwardenwindow", "疾点神手"},
+        {"Clickwardenwindow", "大于预期瞄准器1"}, {"Clickwardenwindow", "大于预期瞄准器2"},
+        {"Clickwardenwindow", "小于预期瞄准器1"}, {"Clickwardenwindow", "小于预期瞄准器2"},
+        {"Clickwardenwindow", "瞄准器1"}, {"Clickwardenwindow", "瞄准器2"},
+        {"MainWindow", "大于预期瞄准器1"}, {"MainWindow", "大于预期瞄准器2"},
+        {"MainWindow", "小于预期瞄准器1"}, {"MainWindow", "小于预期瞄准器2"},
+        {"ChildPoswindow", "瞄准器1"}, {"ChildPoswindow", "瞄准器2"}, {"ChildPoswindow", "MainWindow"},
+    };
+    for (const auto &text : texts) {
+        QVERIFY2(!translator.translate(text.first, text.second).isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(text.first), QString::fromUtf8(text.second))));
+    }
+    // The help text, a whole paragraph set, is there too.
+    QTranslator *installed = &translator;
+    QCoreApplication::installTranslator(installed);
+    Clickwardenwindow translated;
+    translated.retranslateUi();
+    translated.initSightLabels();
+    QCoreApplication::removeTranslator(installed);
+    // At its size after a login, the table shows the sight buttons uncut.
+    translated.openListenPage(QStringLiteral("http://127.0.0.1:9"), QStringLiteral("1"));
+    auto *table = translated.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    const int buttonsWidth = table->cellWidget(1, 2)->sizeHint().width();
+    QVERIFY2(table->columnWidth(2) >= buttonsWidth,
+             qPrintable(QStringLiteral("%1 < %2").arg(table->columnWidth(2)).arg(buttonsWidth)));
+    auto *help = translated.findChild<QLabel *>(QStringLiteral("label"));
+    QVERIFY(help->text().contains(QLatin1String("<p")));
+    if (code != QLatin1String("zh_cn"))
+        QVERIFY2(!help->text().contains(QStringLiteral("疾点神手将自动")), qPrintable(help->text()));
+    QCOMPARE(translated.windowTitle(), QStringLiteral("疾点神手"));
+}
+
+QTEST_MAIN(TestClickwardenWindow)
+#include "tst_clickwardenwindow.moc"

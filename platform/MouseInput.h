@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPoint>
+
+#include <memory>
+
+// Synthetic mouse input: what the order-placing assistant needs to click on another program's
+// window for the user. Points are in root-window (screen) pixels.
+class MouseInput
+{
+public:
+    virtual ~MouseInput() = default;
+
+    virtual QPoint pointerPosition() = 0;
+    virtual void moveTo(const QPoint &rootPos) = 0;
+    virtual void leftDown() = 0;
+    virtual void leftUp() = 0;
+    // Returns once the display has carried out every request made so far, this program's window
+    // changes (a hidden marker) included, so that a click that follows lands on what is now under
+    // the pointer.
+    virtual void sync() = 0;
+
+    // The input of the display the application runs on (XTest on X11); on a platform without one,
+    // an input that does nothing.
+    static std::unique_ptr<MouseInput> createForDisplay();
+};

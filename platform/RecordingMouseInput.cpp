@@ -1,0 +1,71 @@
+#include "RecordingMouseInput.h"
+
+RecordingMouseInput::RecordingMouseInput(const QPoint &pointer)
+    : m_pointer(pointer)
+{
+    m_clock.start();
+}
+
+QPoint RecordingMouseInput::pointerPosition()
+{
+    return m_pointer;
+}
+
+void RecordingMouseInput::moveTo(const QPoint &rootPos)
+{
+    m_pointer = rootPos;
+    record(Kind::Move);
+}
+
+void RecordingMouseInput::leftDown()
+{
+    record(Kind::LeftDown);
+    if (m_onLeftDown)
+        m_onLeftDown(m_pointer);
+}
+
+void RecordingMouseInput::leftUp()
+{
+    record(Kind::LeftUp);
+}
+
+void RecordingMouseInput::sync()
+{
+    record(Kind::Sync);
+}
+
+void RecordingMouseInput::setOnLeftDown(std::function<void(const QPoint &)> onLeftDown)
+{
+    m_onLeftDown = std::move(onLeftDown);
+}
+
+QList<QPoint> RecordingMouseInput::clickPoints() const
+{
+    QList<QPoint> points;
+    for (const Action &action : m_actions) {
+        if (action.kind == Kind::LeftDown)
+            points.append(action.pos);
+    }
+    return points;
+}
+
+QList<qint64> RecordingMouseInput::clickTimes() const
+{
+    QList<qint64> times;
+    for (const Action &action : m_actions) {
+        if (action.kind == Kind::LeftDown)
+            times.append(action.ms);
+    }
+    return times;
+}
+
+void RecordingMouseInput::clear()
+{
+    m_actions.clear();
+    m_clock.restart();
+}
+
+void RecordingMouseInput::record(Kind kind)
+{
+    m_actions.append({kind, m_pointer, m_clock.elapsed()});
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "MouseInput.h"
+
+#include <QElapsedTimer>
+#include <QList>
+
+#include <functional>
+
+// A mouse input for tests: moves nothing on screen, records every call with the time since it was
+// made, and reads the pointer where the last move put it.
+class RecordingMouseInput : public MouseInput
+{
+public:
+    enum class Kind { Move, LeftDown, LeftUp, Sync };
+    struct Action
+    {
+        Kind kind;
+        QPoint pos;   // the pointer after the action
+        qint64 ms;    // since the input was made (or cleared)
+    };
+
+    explicit RecordingMouseInput(const QPoint &pointer = QPoint(800, 500));
+
+    QPoint pointerPosition() override;
+    void moveTo(const QPoint &rootPos) override;
+    void leftDown() override;
+    void leftUp() override;
+    void sync() override;
+
+    // Runs at every button press, while the press happens (tests look at the screen then).
+    void setOnLeftDown(std::function<void(const QPoint &)> onLeftDown);
+
+    QList<Action> actions() const { return m_actions; }
+    // The points of the presses, and when they happened.
+    QList<QPoint> clickPoints() const;
+    QList<qint64> clickTimes() const;
+    void clear();
+
+private:
+    void record(Kind kind);
+
+    QPoint m_pointer;
+    QElapsedTimer m_clock;
+    QList<Action> m_actions;
+    std::function<void(const QPoint &)> m_onLeftDown;
+};

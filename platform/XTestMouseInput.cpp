@@ -1,0 +1,108 @@
+#include "XTestMouseInput.h"
+
+#include <QCursor>
+#include <QDebug>
+#include <QGuiApplication>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+class NoMouseInput : public MouseInput
+{
+public:
+    QPoint pointerPosition() override { return QPoint(); }
+    void moveTo(const QPoint &) override {}
+    void leftDown() override {}
+    void leftUp() override {}
+    void sync() override {}
+};
+
+const unsigned int leftButton = 1;
+
+} // namespace
+
+std::unique_ptr<MouseInput> MouseInput::createForDisplay()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        qDebug() << "no synthetic mouse input on the platform" << QGuiApplication::platformName();
+        return std::make_unique<NoMouseInput>();
+    }
+    return std::make_unique<XTestMouseInput>();
+}
+
+XTestMouseInput::XTestMouseInput()
+{
+    m_display = XOpenDisplay(nullptr);
+    if (!m_display) {
+        qDebug() << "no X display for synthetic mouse input";
+        return;
+    }
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XTestQueryExtension(m_display, &eventBase, &errorBase, &major, &minor)) {
+        qDebug() << "the X server offers no XTest extension: no synthetic mouse input";
+        XCloseDisplay(m_display);
+        m_display = nullptr;
+    }
+}
+
+XTestMouseInput::~XTestMouseInput()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+QPoint XTestMouseInput::pointerPosition()
+{
+    if (!m_display)
+        return QPoint();
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY,
+                  &windowX, &windowY, &mask);
+    return QPoint(rootX, rootY);
+}
+
+void XTestMouseInput::moveTo(const QPoint &rootPos)
+{
+    if (!m_display)
+        return;
+    XTestFakeMotionEvent(m_display, -1, rootPos.x(), rootPos.y(), CurrentTime);
+    XFlush(m_display);
+}
+
+void XTestMouseInput::leftDown()
+{
+    if (!m_display)
+        return;
+    XTestFakeButtonEvent(m_display, leftButton, True, CurrentTime);
+    XFlush(m_display);
+}
+
+void XTestMouseInput::leftUp()
+{
+    if (!m_display)
+        return;
+    XTestFakeButtonEvent(m_display, leftButton, False, CurrentTime);
+    XFlush(m_display);
+}
+
+void XTestMouseInput::sync()
+{
+    if (!m_display)
+        return;
+    // Asking Qt for the pointer is a round trip on the application's own X connection, which
+    // carries out its earlier requests first: a window just hidden is then off the screen before
+    // anything this connection sends next.
+    QCursor::pos();
+    XSync(m_display, False);
+}

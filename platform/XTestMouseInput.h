@@ -1,0 +1,29 @@
+#pragma once
+
+#include "MouseInput.h"
+
+typedef struct _XDisplay Display;
+
+// Mouse input through the X server's XTest extension on a connection of its own. Without a
+// display or without the extension every call does nothing and the pointer reads as (0, 0); the
+// reason is logged once.
+class XTestMouseInput : public MouseInput
+{
+public:
+    XTestMouseInput();
+    ~XTestMouseInput() override;
+
+    XTestMouseInput(const XTestMouseInput &) = delete;
+    XTestMouseInput &operator=(const XTestMouseInput &) = delete;
+
+    bool isAvailable() const { return m_display != nullptr; }
+
+    QPoint pointerPosition() override;
+    void moveTo(const QPoint &rootPos) override;
+    void leftDown() override;
+    void leftUp() override;
+    void sync() override;
+
+private:
+    Display *m_display = nullptr;
+};

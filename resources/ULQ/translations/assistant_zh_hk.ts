@@ -1,0 +1,113 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_HK" sourcelanguage="zh_CN">
+<context>
+    <name>Clickwardenwindow</name>
+    <message>
+        <source>预设条件</source>
+        <translation>預設條件</translation>
+    </message>
+    <message>
+        <source>触发值</source>
+        <translation>觸發值</translation>
+    </message>
+    <message>
+        <source>选择瞄准器</source>
+        <translation>選擇瞄準器</translation>
+    </message>
+    <message>
+        <source> 公布值 &gt; 预期值（前值）</source>
+        <translation> 公佈值 &gt; 預期值（前值）</translation>
+    </message>
+    <message>
+        <source> 公布值 &lt; 预期值（前值）</source>
+        <translation> 公佈值 &lt; 預期值（前值）</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;1.在疾点神手窗口，点击瞄准器，即可拖动瞄准器至点击目标位置&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;2.疾点神手将自动依次点击瞄准的位置1和位置2&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;3.如果您的交易平台只需一个步骤即可执行下单，那只需拖动一个瞄准器至点击目标位置即可&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;1.在疾點神手視窗，點擊瞄準器，即可拖動瞄準器至點擊目標位置&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;2.疾點神手將自動依次點擊瞄準的位置1和位置2&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;3.如果您的交易平台只需一個步驟即可執行下單，那只需拖動一個瞄準器至點擊目標位置即可&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>保存參數</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>啟動</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>等待执行</source>
+        <translation>等待執行</translation>
+    </message>
+    <message>
+        <source>执行成功</source>
+        <translation>執行成功</translation>
+    </message>
+    <message>
+        <source>疾点神手</source>
+        <translation>疾點神手</translation>
+    </message>
+    <message>
+        <source>大于预期瞄准器1</source>
+        <translation>大於預期瞄準器1</translation>
+    </message>
+    <message>
+        <source>大于预期瞄准器2</source>
+        <translation>大於預期瞄準器2</translation>
+    </message>
+    <message>
+        <source>小于预期瞄准器1</source>
+        <translation>小於預期瞄準器1</translation>
+    </message>
+    <message>
+        <source>小于预期瞄准器2</source>
+        <translation>小於預期瞄準器2</translation>
+    </message>
+    <message>
+        <source>瞄准器1</source>
+        <translation>瞄準器1</translation>
+    </message>
+    <message>
+        <source>瞄准器2</source>
+        <translation>瞄準器2</translation>
+    </message>
+</context>
+<context>
+    <name>ChildPoswindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>瞄準器</translation>
+    </message>
+    <message>
+        <source>瞄准器1</source>
+        <translation>瞄準器1</translation>
+    </message>
+    <message>
+        <source>瞄准器2</source>
+        <translation>瞄準器2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>大于预期瞄准器1</source>
+        <translation>大於預期瞄準器1</translation>
+    </message>
+    <message>
+        <source>大于预期瞄准器2</source>
+        <translation>大於預期瞄準器2</translation>
+    </message>
+    <message>
+        <source>小于预期瞄准器1</source>
+        <translation>小於預期瞄準器1</translation>
+    </message>
+    <message>
+        <source>小于预期瞄准器2</source>
+        <translation>小於預期瞄準器2</translation>
+    </message>
+</context>
+</TS>
