@@ -2,13 +2,16 @@
 
 #include <QMainWindow>
 
+class AccountPageBridge;
+class QUrl;
 class ZQQtExtrasOnWin;
 
 namespace Ui {
 class UserAccountWindow;
 }
 
-// The user account window with its product pages and the order-placing assistant's start.
+// The account window: the product pages of the news web server and the order-placing
+// assistant's start button. Mode 1 frames the assistant, mode 2 the event-trigger product.
 class UserAccountWindow : public QMainWindow
 {
     Q_OBJECT
@@ -16,10 +19,22 @@ public:
     explicit UserAccountWindow(QWidget *parent = nullptr);
     ~UserAccountWindow() override;
 
+    // Opens the window as the main window's two buttons do: 1 for the order-placing assistant,
+    // 2 for the event-trigger product. Sizes it for the current language, selects the mode's
+    // first page and shows it, restored if it was minimised.
+    void openInMode(int newMode);
+
+    // Loads the intro page in the current language, leaving the selection as it is.
     void initIntroPage();
 
+    // The news-server page of a navigation entry in a mode; empty for anything else.
+    static QString entryPath(const QString &entryName, int mode);
+    // The window width for a language index; the height is always windowHeight.
+    static int windowWidth(const QString &languageIndex);
+    static constexpr int windowHeight = 557;
+
     Ui::UserAccountWindow *ui;
-    int mode = 1;
+    int mode = 0;
 
 signals:
     void btnStartClickwarden();
@@ -27,6 +42,22 @@ signals:
 public slots:
     void onNavigatorClicked(QObject *button);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void addObjectToJs();
+    void onBtnUrlClicked();
+    void widgetClickded();
+    void onBtnMinClicked();
+
 private:
+    void loadPage(const QString &path);
+    QList<QWidget *> navigationEntries() const;
+
     ZQQtExtrasOnWin *windowHelper = nullptr;
+    AccountPageBridge *pageBridge = nullptr;
 };
+
+// The product page's address for a translated address text; empty unless http or https.
+QUrl productPageUrl(const QString &translatedAddress);

@@ -2,6 +2,8 @@
 #include "MainWindow.h"
 
 #include "Clickwardenwindow.h"
+#include "UserAccountWindow.h"
+#include "ui_MainWindow.h"
 
 bool MainWindow::writeLocalSubscribeSetting() { return false; }
 void MainWindow::onBtnLoginInClicked() {}
@@ -12,7 +14,10 @@ void MainWindow::onBtnLoginOutClicked()
 }
 void MainWindow::onBtnRegClicked() {}
 void MainWindow::onBtn3PlacingClicked() {}
-void MainWindow::onBtn3UserInfoClicked(QObject *button) { Q_UNUSED(button) }
+void MainWindow::onBtn3UserInfoClicked(QObject *button)
+{
+    userAccountWindow->openInMode(button == ui->button3_Placing ? 1 : 2);
+}
 void MainWindow::onRegRequest() { onBtnRegClicked(); }
 void MainWindow::onRegVerifyRequest(QString mailBox) { Q_UNUSED(mailBox) }
 void MainWindow::onResetPwdRequest() {}

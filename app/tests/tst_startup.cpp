@@ -4,6 +4,7 @@
 #include "MainProgramLog.h"
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
+#include "RunningCompanions.h"
 #include "Settings.h"
 #include "XWindows.h"
 
@@ -96,8 +97,8 @@ void TestStartup::secondInstanceIsRefused()
         QFAIL(qPrintable(QStringLiteral("first instance shows no window (%1)\n%2\n%3")
                              .arg(first.exitCode()).arg(QString::fromLocal8Bit(first.readAll()), mainProgramLogText().right(3000))));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(processIdsByName(QStringLiteral("ulq_popup"), binDir()).size(), 1, 10000);
-    const QList<qint64> firstPopup = processIdsByName(QStringLiteral("ulq_popup"), binDir());
+    QTRY_COMPARE_WITH_TIMEOUT(runningCompanions(QStringLiteral("ulq_popup"), binDir()).size(), 1, 10000);
+    const QList<qint64> firstPopup = runningCompanions(QStringLiteral("ulq_popup"), binDir());
 
     QTemporaryDir own;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -125,7 +126,7 @@ void TestStartup::secondInstanceIsRefused()
 
     // The first instance and its popup program are untouched, and the second started no updater.
     QCOMPARE(first.state(), QProcess::Running);
-    QCOMPARE(processIdsByName(QStringLiteral("ulq_popup"), binDir()), firstPopup);
+    QCOMPARE(runningCompanions(QStringLiteral("ulq_popup"), binDir()), firstPopup);
     first.terminate();
     QVERIFY(first.waitForFinished(10000));
 
@@ -169,10 +170,10 @@ void TestStartup::instanceFindingAnotherAnsweringStartsNothing()
     QVERIFY(first.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!mainWindowOf(first.processId()).isEmpty(), 30000);
     // The listener starts once the update check is over.
-    QTRY_COMPARE_WITH_TIMEOUT(processIdsByName(QStringLiteral("ulq_listen"), binDir()).size(), 1, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(processIdsByName(QStringLiteral("ulq_popup"), binDir()).size(), 1, 10000);
-    const QList<qint64> companions = processIdsByName(QStringLiteral("ulq_listen"), binDir())
-        + processIdsByName(QStringLiteral("ulq_popup"), binDir());
+    QTRY_COMPARE_WITH_TIMEOUT(runningCompanions(QStringLiteral("ulq_listen"), binDir()).size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(runningCompanions(QStringLiteral("ulq_popup"), binDir()).size(), 1, 10000);
+    const QList<qint64> companions = runningCompanions(QStringLiteral("ulq_listen"), binDir())
+        + runningCompanions(QStringLiteral("ulq_popup"), binDir());
     QTest::qWait(500);
     const int firstInstanceRequests = updateRequests;
     QVERIFY(firstInstanceRequests >= 1);
@@ -186,7 +187,7 @@ void TestStartup::instanceFindingAnotherAnsweringStartsNothing()
     QTest::qWait(2000);
     QVERIFY2(updateRequests == firstInstanceRequests && processIdsByName(QStringLiteral("ulq_updat"), binDir()).isEmpty(),
              "the second instance ran the updater");
-    QCOMPARE(processIdsByName(QStringLiteral("ulq_listen"), binDir()) + processIdsByName(QStringLiteral("ulq_popup"), binDir()),
+    QCOMPARE(runningCompanions(QStringLiteral("ulq_listen"), binDir()) + runningCompanions(QStringLiteral("ulq_popup"), binDir()),
              companions);
     QCOMPARE(first.state(), QProcess::Running);
     first.terminate();

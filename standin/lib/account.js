@@ -7,6 +7,7 @@ const http = require('http');
 const { listen, close, readBody, send, sendJson, requestUrl } = require('./http');
 const { Faults } = require('./faults');
 const { LoginAccounts } = require('./login');
+const { partnerPage } = require('./pages');
 
 const SEED_LIMIT = 10;
 
@@ -35,6 +36,16 @@ class AccountServer {
   async handle(req, res) {
     const url = requestUrl(req);
     const body = (await readBody(req)).toString('utf8');
+    // The partner page of another origin records what it saw, as the news pages do.
+    if (req.method === 'GET' && url.pathname === '/partner') {
+      return send(res, 200, 'text/html; charset=utf-8', partnerPage());
+    }
+    if (req.method === 'POST' && url.pathname === '/_standin/record') {
+      const record = JSON.parse(body || '{}');
+      if (!Array.isArray(record.calls)) return sendJson(res, 400, { error: 'calls missing' });
+      this.store.addCalls(String(record.page || ''), String(record.url || ''), record.calls);
+      return sendJson(res, 200, { recorded: record.calls.length });
+    }
     this.store.addRequest({
       server: 'account', method: req.method, path: url.pathname, query: url.search, body,
       contentType: req.headers['content-type'] || '',

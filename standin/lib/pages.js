@@ -95,6 +95,32 @@ function sectionPage(page, title, paragraphs, links = null) {
   });
 }
 
+// A product page of the account window: records what it sees of the bridge object, and links to
+// a page of another origin (the account server) that records the same.
+function triggerPage(page, title, paragraphs, accountPort) {
+  const partner = 'http://127.0.0.1:' + accountPort + '/partner';
+  return layout({
+    page, title, scripts: ['bridgeprobe.js'],
+    body: bar(title) + '<div class="content">' +
+      paragraphs.map((p) => '<p>' + escapeHtml(p) + '</p>').join('') +
+      '<p class="links"><a id="link-account" href="' + escapeHtml(partner) + '">合作伙伴</a></p></div>',
+  });
+}
+
+// The account server's page of another origin: the same bridge record, sent to its own server.
+function partnerPage() {
+  return '<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>合作伙伴</title><script>\n' +
+    '(function () {\n' +
+    '  var type = typeof UserAccountWindow, names = [];\n' +
+    '  if (type !== "undefined" && UserAccountWindow !== null) for (var n in UserAccountWindow) names.push(n);\n' +
+    '  var xhr = new XMLHttpRequest();\n' +
+    '  xhr.open("POST", "/_standin/record", true);\n' +
+    '  xhr.setRequestHeader("Content-Type", "application/json");\n' +
+    '  xhr.send(JSON.stringify({ page: "/partner", url: location.href, calls: [{ "function": "bridgeProbe",\n' +
+    '    args: [type, names.sort().join(",")], time: Date.now() }] }));\n' +
+    '})();\n</script></head><body><p>合作伙伴</p></body></html>\n';
+}
+
 function quotesPage(page, title) {
   const rows = [
     ['美元指数', '104.12', '-0.18%'], ['欧元/美元', '1.0921', '+0.21%'], ['美元/日元', '148.52', '-0.35%'],
@@ -129,5 +155,6 @@ function indexPage(links) {
 }
 
 module.exports = {
+  triggerPage, partnerPage,
   livePage, miniPage, calendarPage, popupPage, articlePage, sectionPage, quotesPage, sidePanelPage, indexPage,
 };

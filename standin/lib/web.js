@@ -127,6 +127,10 @@ class WebServer {
       return html(pages.sectionPage(p, '专家认证', ['用户 ' + name + '：提交资料并通过审核后即可成为专栏作者。']));
     }
     if (QUOTES[p]) return html(pages.quotesPage(p, QUOTES[p]));
+    if (p.startsWith('/trigger/') && SECTIONS[p]) {
+      const [title, text] = SECTIONS[p];
+      return html(pages.triggerPage(p, title, text, this.control.s.ports().account));
+    }
     if (SECTIONS[p]) {
       const [title, text] = SECTIONS[p];
       const headers = p === '/Article' ? { 'Set-Cookie': visitorCookie(req, 'dyue') } : {};

@@ -5,6 +5,7 @@
 // other's companions.
 #include "MainProgramLog.h"
 #include "ProcessControl.h"
+#include "RunningCompanions.h"
 #include "Settings.h"
 #include "StandinService.h"
 #include "XWindows.h"
@@ -43,10 +44,8 @@ private:
     std::unique_ptr<QProcess> startUlq(const QProcessEnvironment &environment, int instances = 1);
     // Pushes numbered items until one reaches the live page (and the popup page, when asked).
     bool itemsFlow(bool toPopup, int timeoutMs = 30000);
-    QList<qint64> companions(const char *name) const
-    {
-        return processIdsByName(QString::fromLatin1(name), binDir);
-    }
+    QList<qint64> companions(const char *name) const { return companions(QString::fromLatin1(name)); }
+    QList<qint64> companions(const QString &name) const;
     bool quitThroughCloseDialog(QProcess &ulq);
     QString why(QProcess &ulq) const;
 
@@ -55,6 +54,11 @@ private:
     std::unique_ptr<QProcess> running; // kept across the killed-companion rows
     int probe = 0;
 };
+
+QList<qint64> TestResilience::companions(const QString &name) const
+{
+    return runningCompanions(name, binDir);
+}
 
 void TestResilience::initTestCase()
 {
@@ -110,7 +114,8 @@ std::unique_ptr<QProcess> TestResilience::startUlq(const QProcessEnvironment &en
         QTest::qWait(100);
     if (!standin.waitForPushClients(instances, 60000) || companions("ulq_listen").size() != instances) {
         qWarning().noquote() << "the listener did not connect:" << standin.pushClientCount() << "push clients, listeners"
-                             << companions("ulq_listen") << "\n" << why(*ulq);
+                             << companions("ulq_listen") << "of" << processIdsByName(QStringLiteral("ulq_listen"), binDir)
+                             << "\n" << why(*ulq);
         return nullptr;
     }
     if (standin.waitForPageCalls(1, "/wicket", "pageLoaded", 30000).isEmpty()) {
@@ -244,14 +249,14 @@ void TestResilience::killedCompanionComesBack()
         running = startUlq(QProcessEnvironment::systemEnvironment());
         QVERIFY(running);
     }
-    const QList<qint64> before = processIdsByName(program, binDir);
+    const QList<qint64> before = companions(program);
     QVERIFY2(before.size() == 1, qPrintable(QStringLiteral("%1 copies of %2 run\n%3").arg(before.size()).arg(program, why(*running))));
     const int popupPages = standin.pageCalls("/wicket", "pageLoaded").size();
 
     QVERIFY(kill(pid_t(before.constFirst()), SIGKILL) == 0);
 
     QList<qint64> after;
-    QTRY_VERIFY_WITH_TIMEOUT((after = processIdsByName(program, binDir)).size() == 1 && after != before, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT((after = companions(program)).size() == 1 && after != before, 15000);
     if (program == "ulq_listen")
         QVERIFY2(standin.waitForPushClients(1, 30000), qPrintable(standin.errorString()));
     else
@@ -267,25 +272,25 @@ void TestResilience::quittingRestartsNothing()
         running = startUlq(QProcessEnvironment::systemEnvironment());
         QVERIFY(running);
     }
+    const auto restarts = [] { return mainProgramLogText().count(QStringLiteral(" again")); };
+    const int restartsBefore = restarts();
     QVERIFY2(quitThroughCloseDialog(*running), qPrintable(why(*running)));
     running.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(companions("ulq_listen").isEmpty() && companions("ulq_popup").isEmpty(), 10000);
-    // Longer than the first wait of a restart.
+    const auto noneRuns = [this] { return companions("ulq_listen").isEmpty() && companions("ulq_popup").isEmpty(); };
+    QTRY_VERIFY_WITH_TIMEOUT(noneRuns(), 10000);
+    // Longer than the first wait of a restart. A restarted companion would still run then (a
+    // companion never ends by itself), while a child a companion forked for a moment before it
+    // was ended is soon gone.
     QTest::qWait(2500);
-    const auto described = [](const QList<qint64> &pids) {
-        QStringList text;
-        for (qint64 pid : pids) {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-            stat.open(QIODevice::ReadOnly);
-            text << QString::fromLocal8Bit(stat.readAll());
-        }
-        QFile uptime(QStringLiteral("/proc/uptime"));
-        uptime.open(QIODevice::ReadOnly);
-        return text.join(QLatin1Char('\n')) + QStringLiteral("\nuptime ") + QString::fromLocal8Bit(uptime.readAll())
-            + mainProgramLogText().right(4000);
-    };
-    QVERIFY2(companions("ulq_listen").isEmpty(), qPrintable(described(companions("ulq_listen"))));
-    QVERIFY2(companions("ulq_popup").isEmpty(), qPrintable(described(companions("ulq_popup"))));
+    QCOMPARE(restarts(), restartsBefore);
+    QElapsedTimer waited;
+    waited.start();
+    while (!noneRuns() && waited.elapsed() < 10000)
+        QTest::qWait(200);
+    QVERIFY2(noneRuns(), qPrintable(QStringLiteral("still running: %1 %2\n%3")
+                                        .arg(companions("ulq_listen").size())
+                                        .arg(companions("ulq_popup").size())
+                                        .arg(mainProgramLogText().right(3000))));
 }
 
 // Two runs of one user from one install folder, each with a private folder of its own: neither

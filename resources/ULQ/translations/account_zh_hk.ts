@@ -1,0 +1,37 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_HK" sourcelanguage="zh_CN">
+<context>
+    <name>UserAccountWindow</name>
+    <message>
+        <source>脉冲闸门</source>
+        <translation>脈衝閘門</translation>
+    </message>
+    <message>
+        <source>疾点神手</source>
+        <translation>疾點神手</translation>
+    </message>
+    <message>
+        <source>产品介绍</source>
+        <translation>產品介紹</translation>
+    </message>
+    <message>
+        <source>安装说明</source>
+        <translation>安裝說明</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>使用說明</translation>
+    </message>
+    <message>
+        <source> 点击启动
+ 疾点神手</source>
+        <translation> 點擊啟動
+ 疾點神手</translation>
+    </message>
+    <message>
+        <source>/product_zh.html?ver=201608101750</source>
+        <translation>/product_tw.html?ver=201608101750</translation>
+    </message>
+</context>
+</TS>
