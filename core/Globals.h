@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Languages.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -21,10 +23,11 @@ extern QStringList funcOrderSettings;
 extern int miniWindowWidth;
 extern QFile *logFile;
 
-constexpr int languageCount = 13;
+constexpr int languageCount = Languages::count;
 extern const QString programVersion;
 
-// Per-language lists: thirteen entries joined by ",", indexed by the language index.
+// Per-language lists: thirteen entries joined by ",", indexed by the language index; the
+// columns of the language table (Languages.h).
 extern const QString languageQueryList;
 extern const QString translationFileList;
 extern const QString ownSourceNameList;

@@ -12,9 +12,9 @@
 
 namespace {
 
-const QByteArray popupStartedWord = QByteArrayLiteral("__popup_started__");
-const QByteArray popupMoreWord = QByteArrayLiteral("__popup_more__");
-const QByteArray popupContentWord = QByteArrayLiteral("__popup_content__");
+using LocalSockets::popupContentWord;
+using LocalSockets::popupMoreWord;
+using LocalSockets::popupStartedWord;
 
 const QList<QByteArray> &leadingWords()
 {

@@ -8,6 +8,11 @@
 #include <QObject>
 
 const QByteArray LocalSockets::newsMarker = QByteArrayLiteral("__ulq_get_news__");
+const QByteArray LocalSockets::popupStartedWord = QByteArrayLiteral("__popup_started__");
+const QByteArray LocalSockets::popupMoreWord = QByteArrayLiteral("__popup_more__");
+const QByteArray LocalSockets::popupContentWord = QByteArrayLiteral("__popup_content__");
+const QByteArray LocalSockets::cookieChangedWord = QByteArrayLiteral("cookieChanged_");
+const QByteArray LocalSockets::positionChangedWord = QByteArrayLiteral("positionChanged_");
 
 namespace {
 

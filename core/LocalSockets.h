@@ -39,6 +39,15 @@ namespace LocalSockets {
 // program splits its input at.
 extern const QByteArray newsMarker; // "__ulq_get_news__"
 
+// The other words of the two sockets; each program writes and reads them through these.
+// Into "ulq_localsocket", from the popup program:
+extern const QByteArray popupStartedWord; // "__popup_started__"
+extern const QByteArray popupMoreWord;    // "__popup_more__"
+extern const QByteArray popupContentWord; // "__popup_content__" + id + "/" + language
+// Into "ulq_popup_localsocket", from the main program, each followed by its value:
+extern const QByteArray cookieChangedWord;   // "cookieChanged_"
+extern const QByteArray positionChangedWord; // "positionChanged_"
+
 // True when some process answers on the name (waits up to 1000 ms for the connection).
 bool isServerRunning(const QString &name);
 

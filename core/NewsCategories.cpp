@@ -14,15 +14,24 @@ const char defaultMaskText[] = "0xffffff";
 const QVector<NewsCategory> &all()
 {
     static const QVector<NewsCategory> table{
-        {"lanxifang", "Talvero", 5, 101, QT_TRANSLATE_NOOP("NewsCategories", "岚析坊快讯")},
-        {"jingjixinhao", "ES", 4, 2, QT_TRANSLATE_NOOP("NewsCategories", "经济信号")},
-        {"hongguanjingji", "ME", 6, 102, QT_TRANSLATE_NOOP("NewsCategories", "宏观经济")},
-        {"waihui", "Forex", 3, 105, QT_TRANSLATE_NOOP("NewsCategories", "外汇")},
-        {"guijingshu", "Metal", 2, 106, QT_TRANSLATE_NOOP("NewsCategories", "金属")},
-        {"shiyou", "Energy", 1, 107, QT_TRANSLATE_NOOP("NewsCategories", "能源")},
-        {"tong", "Agriculture", 0, 108, QT_TRANSLATE_NOOP("NewsCategories", "农产品")},
-        {"zhaiquan", "Bond", 7, 103, QT_TRANSLATE_NOOP("NewsCategories", "债券")},
-        {"quanqiugushi", "Stock", 8, 104, QT_TRANSLATE_NOOP("NewsCategories", "全球股市")},
+        {"lanxifang", "Talvero", 5, 101, QT_TRANSLATE_NOOP("NewsCategories", "岚析坊快讯"),
+         QT_TRANSLATE_NOOP("ToolBarWindow", "岚析坊"), qRgb(0, 0, 194)},
+        {"jingjixinhao", "ES", 4, 2, QT_TRANSLATE_NOOP("NewsCategories", "经济信号"),
+         QT_TRANSLATE_NOOP("ToolBarWindow", "数据"), qRgb(255, 0, 0)},
+        {"hongguanjingji", "ME", 6, 102, QT_TRANSLATE_NOOP("NewsCategories", "宏观经济"),
+         QT_TRANSLATE_NOOP("ToolBarWindow", "宏观经济"), qRgb(213, 32, 255)},
+        {"waihui", "Forex", 3, 105, QT_TRANSLATE_NOOP("NewsCategories", "外汇"),
+         QT_TRANSLATE_NOOP("ToolBarWindow", "外汇"), qRgb(203, 109, 0)},
+        {"guijingshu", "Metal", 2, 106, QT_TRANSLATE_NOOP("NewsCategories", "金属"),
+         QT_TRANSLATE_NOOP("ToolBarWindow", "金属"), qRgb(0, 190, 255)},
+        {"shiyou", "Energy", 1, 107, QT_TRANSLATE_NOOP("NewsCategories", "能源"),
+         QT_TRANSLATE_NOOP("ToolBarWindow", "能源"), qRgb(103, 30, 249)},
+        {"tong", "Agriculture", 0, 108, QT_TRANSLATE_NOOP("NewsCategories", "农产品"),
+         QT_TRANSLATE_NOOP("ToolBarWindow", "农产品"), qRgb(10, 255, 10)},
+        {"zhaiquan", "Bond", 7, 103, QT_TRANSLATE_NOOP("NewsCategories", "债券"),
+         QT_TRANSLATE_NOOP("ToolBarWindow", "债券"), qRgb(255, 0, 0)},
+        {"quanqiugushi", "Stock", 8, 104, QT_TRANSLATE_NOOP("NewsCategories", "全球股市"),
+         QT_TRANSLATE_NOOP("ToolBarWindow", "全球股市"), qRgb(255, 0, 0)},
     };
     return table;
 }

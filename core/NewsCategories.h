@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -13,6 +14,8 @@ struct NewsCategory
     int bit;                // the category's bit in both category masks
     int pageId;             // MainWindow::currentPage while the live page shows only this category
     const char *uiText;     // source text of its name (context "NewsCategories")
+    const char *tickerWord; // source text of the ticker's tag word (context "ToolBarWindow")
+    QRgb tickerColour;      // colour of that tag word
 
     quint64 bitValue() const { return quint64(1) << bit; }
     // The translated name.

@@ -17,4 +17,17 @@ QString body(const QString &text);
 // The whole literal: the body between the quotes.
 QString quoted(const QString &text, Quote quote = Quote::Single);
 
+// The body for one kind of quote only: the other quote stays as it is, everything else is
+// escaped as above. For text that travels in a fixed form before a page reads it: the popup news
+// line carries the item's JSON double quotes unescaped, and the popup program's framer reads
+// them.
+QString bodyFor(const QString &text, Quote quote);
+
+// The characters a single-quoted literal's body stands for, read as the page's script engine
+// reads them (legacy octal escapes included). A line terminator left raw in the body stands for
+// itself. False, and *text untouched, when the body could not stand between apostrophes: a bare
+// apostrophe, a backslash at the end or before a line terminator, "\u" or "\x" without their hex
+// digits. (Such a body would end the literal early and let the rest run as script.)
+bool readBody(const QString &body, QString *text);
+
 } // namespace ScriptLiteral

@@ -1,5 +1,7 @@
 #include "ServiceAddresses.h"
 
+#include "Languages.h"
+
 #include <QSettings>
 #include <QStringList>
 
@@ -48,7 +50,7 @@ QString statisticsFixedSite() { return setting(QStringLiteral("statisticsFixedSi
 QString assistantServer(int languageRow)
 {
     QStringList defaults;
-    for (int row = 0; row < 13; ++row)
+    for (int row = 0; row < Languages::count; ++row)
         defaults << QStringLiteral("http://127.0.0.1:") + QString::number(10099 + row);
     return listEntry(QStringLiteral("assistantServers"), defaults, languageRow);
 }

@@ -1,6 +1,7 @@
 #include "NewsListenLogic.h"
 
 #include "LocalSockets.h"
+#include "ScriptLiteral.h"
 
 #include <QDateTime>
 #include <QDomDocument>
@@ -37,30 +38,9 @@ QString listenUrl(const QString &pushServerHost, int port)
     return QStringLiteral("http://") + pushServerHost + QLatin1Char(':') + QString::number(port);
 }
 
-static QString javaScriptStringLiteral(const QString &text)
-{
-    QString out;
-    out.reserve(text.size() + 2);
-    out += QLatin1Char('"');
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '"': out += QLatin1String("\\\""); break;
-        case '\'': out += QLatin1String("\\'"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case 0x2028: out += QLatin1String("\\u2028"); break;
-        case 0x2029: out += QLatin1String("\\u2029"); break;
-        default: out += c; break;
-        }
-    }
-    out += QLatin1Char('"');
-    return out;
-}
-
 QString listenStartScript(const QString &url)
 {
-    return QStringLiteral("socketIOListenStart(") + javaScriptStringLiteral(url) + QStringLiteral(");");
+    return QStringLiteral("socketIOListenStart(") + ScriptLiteral::quoted(url, ScriptLiteral::Quote::Double) + QStringLiteral(");");
 }
 
 QString currentTimeText()

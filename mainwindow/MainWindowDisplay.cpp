@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "CustomSetFuncOrderFormWindow.h"
+#include "Languages.h"
 #include "Settings.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
@@ -70,13 +71,10 @@ void MainWindow::setupPlatformUi()
                                         QStringLiteral("change_language"), {QStringLiteral("language")});
     const QString language = changeLanguageValues.value(0);
     if (!language.isNull()) {
-        int row = language.toInt();
-        if (language == QLatin1String("3"))
-            row = 4;
-        else if (language == QLatin1String("4"))
-            row = 3;
+        const int row = language.toInt();
+        const int boxPosition = row >= 0 && row < Languages::count ? Languages::at(row).boxPosition : row;
         ui->BoxChangeLanguage->blockSignals(true);
-        ui->BoxChangeLanguage->setCurrentIndex(row);
+        ui->BoxChangeLanguage->setCurrentIndex(boxPosition);
         ui->BoxChangeLanguage->blockSignals(false);
 
         static const QStringList narrowNavigation{"0", "1", "2", "4", "8", "11", "12"};

@@ -2,25 +2,13 @@
 
 #include "LocalSockets.h"
 #include "NewsCategories.h"
+#include "ScriptLiteral.h"
 
 namespace NewsRouting {
 
 QString escapeForScript(const QString &text)
 {
-    QString escaped;
-    escaped.reserve(text.size() + 16);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '\\': escaped += QLatin1String("\\\\"); break;
-        case '\'': escaped += QLatin1String("\\'"); break;
-        case '\r': escaped += QLatin1String("\\r"); break;
-        case '\n': escaped += QLatin1String("\\n"); break;
-        case 0x2028: escaped += QLatin1String("\\u2028"); break;
-        case 0x2029: escaped += QLatin1String("\\u2029"); break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
+    return ScriptLiteral::bodyFor(text, ScriptLiteral::Quote::Single);
 }
 
 QString popupTimeoutField(const QString &seconds)
@@ -42,12 +30,12 @@ QString popupNewsMessage(const QString &seconds, const QString &importance, cons
 
 QString popupCookieMessage(const QString &timeZoneValue)
 {
-    return QString::fromLatin1(LocalSockets::newsMarker) + QStringLiteral("cookieChanged_") + timeZoneValue;
+    return QString::fromLatin1(LocalSockets::newsMarker + LocalSockets::cookieChangedWord) + timeZoneValue;
 }
 
 QString popupPositionMessage(const QString &position)
 {
-    return QString::fromLatin1(LocalSockets::newsMarker) + QStringLiteral("positionChanged_") + position;
+    return QString::fromLatin1(LocalSockets::newsMarker + LocalSockets::positionChangedWord) + position;
 }
 
 QString soundResource(const QString &soundChoice)

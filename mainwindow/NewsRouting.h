@@ -11,9 +11,10 @@ struct NewsCategory;
 
 namespace NewsRouting {
 
-// The text as the body of a single-quoted JavaScript string literal: backslash and apostrophe
-// get a backslash; CR, LF, U+2028 and U+2029 (which would end the literal) become \r, \n,
-// \u2028, \u2029. The page receives the same characters as the item had.
+// The text as the body of a single-quoted JavaScript string literal (the one literal helper's
+// single-quote form): backslash and apostrophe get a backslash, control characters and U+2028,
+// U+2029 become escapes; double quotes stay, as the popup news line carries them. The page
+// receives the same characters as the item had.
 QString escapeForScript(const QString &text);
 
 using ::removeCrLfPairs;

@@ -1,5 +1,7 @@
 #include "TickerItem.h"
 
+#include "NewsCategories.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -173,20 +175,8 @@ TickerParse parseTickerItem(const QString &newsJson, const TimeZoneShift &shift)
 
 TickerTag tickerTagForType(const QString &newsType)
 {
-    static const struct { QLatin1String type; const char *word; QColor colour; } tags[] = {
-        { QLatin1String("Talvero"), QT_TRANSLATE_NOOP("ToolBarWindow", "岚析坊"), QColor(0, 0, 194) },
-        { QLatin1String("ES"), QT_TRANSLATE_NOOP("ToolBarWindow", "数据"), QColor(255, 0, 0) },
-        { QLatin1String("Forex"), QT_TRANSLATE_NOOP("ToolBarWindow", "外汇"), QColor(203, 109, 0) },
-        { QLatin1String("Metal"), QT_TRANSLATE_NOOP("ToolBarWindow", "金属"), QColor(0, 190, 255) },
-        { QLatin1String("Energy"), QT_TRANSLATE_NOOP("ToolBarWindow", "能源"), QColor(103, 30, 249) },
-        { QLatin1String("Agriculture"), QT_TRANSLATE_NOOP("ToolBarWindow", "农产品"), QColor(10, 255, 10) },
-        { QLatin1String("ME"), QT_TRANSLATE_NOOP("ToolBarWindow", "宏观经济"), QColor(213, 32, 255) },
-        { QLatin1String("Bond"), QT_TRANSLATE_NOOP("ToolBarWindow", "债券"), QColor(255, 0, 0) },
-        { QLatin1String("Stock"), QT_TRANSLATE_NOOP("ToolBarWindow", "全球股市"), QColor(255, 0, 0) },
-    };
-    for (const auto &tag : tags) {
-        if (newsType == tag.type)
-            return TickerTag{ tag.word, tag.colour };
-    }
-    return TickerTag{};
+    const NewsCategory *category = NewsCategories::byPushedType(newsType);
+    if (!category)
+        return TickerTag{};
+    return TickerTag{category->tickerWord, QColor(category->tickerColour)};
 }

@@ -56,7 +56,8 @@ struct TickerParse
 TickerParse parseTickerItem(const QString &newsJson, const TimeZoneShift &shift);
 
 // Tag word (translation source, context "ToolBarWindow") and colour of a news row by
-// its type; no word and an invalid colour for a type the ticker does not know.
+// its type, from the category table; no word and an invalid colour for a type that names no
+// category.
 struct TickerTag
 {
     const char *word = nullptr;

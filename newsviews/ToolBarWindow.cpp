@@ -1,13 +1,13 @@
 #include "ToolBarWindow.h"
 #include "ui_ToolBarWindow.h"
 
+#include "IconFont.h"
 #include "ServiceAddresses.h"
 #include "ToolNewsRequest.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDebug>
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -35,18 +35,6 @@ const QColor linkColour(0, 0, 255);
 const QColor importantColour(255, 0, 0);
 const QColor pinFill(255, 239, 237);
 
-// The icon font is registered once per process; the ticker is rebuilt on every
-// time-zone change.
-QString iconFontFamily()
-{
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fontawesome-webfont.ttf"));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.first();
-    }();
-    return family;
-}
-
 QFont cellFont()
 {
     QFont font;
@@ -71,12 +59,10 @@ ToolBarWindow::ToolBarWindow(QWidget *parent)
     ui->tableWidget->setMouseTracking(true);
     setMouseTracking(true);
 
-    glyphFamily = iconFontFamily();
-    if (!glyphFamily.isEmpty()) {
-        const QFont glyphFont(glyphFamily, 10);
-        ui->button_close->setFont(glyphFont);
-        ui->button_expand->setFont(glyphFont);
-    }
+    // The ticker is rebuilt on every time-zone change; the font is registered once per process.
+    const QFont glyphFont = iconFont(10);
+    ui->button_close->setFont(glyphFont);
+    ui->button_expand->setFont(glyphFont);
     ui->button_close->setText(glyphClose);
     ui->button_expand->setText(glyphExpand);
 

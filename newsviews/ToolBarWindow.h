@@ -78,6 +78,5 @@ private:
     QStringList recentNewsLanguages;
     TimeZoneShift timeZone;
     QNetworkAccessManager *networkManager;
-    QString glyphFamily;
 };
 

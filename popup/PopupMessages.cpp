@@ -2,12 +2,9 @@
 
 #include "LocalMessageBuffer.h"
 #include "LocalSockets.h"
-
-#include <cctype>
+#include "ScriptLiteral.h"
 
 namespace popup {
-
-const QString newsMarker = QStringLiteral("__ulq_get_news__");
 
 namespace {
 
@@ -22,18 +19,18 @@ bool valueField(const QString &part, QString *value)
     return true;
 }
 
-const QByteArray cookieWord = QByteArrayLiteral("cookieChanged_");
-const QByteArray positionWord = QByteArrayLiteral("positionChanged_");
+using LocalSockets::cookieChangedWord;
+using LocalSockets::positionChangedWord;
 
 const QList<QByteArray> &allWords()
 {
-    static const QList<QByteArray> words{LocalSockets::newsMarker, cookieWord, positionWord};
+    static const QList<QByteArray> words{LocalSockets::newsMarker, cookieChangedWord, positionChangedWord};
     return words;
 }
 
 const QList<QByteArray> &controlWords()
 {
-    static const QList<QByteArray> words{cookieWord, positionWord};
+    static const QList<QByteArray> words{cookieChangedWord, positionChangedWord};
     return words;
 }
 
@@ -83,7 +80,7 @@ int popupMessageLength(const QByteArray &pending)
     if (rest.startsWith(LocalSockets::newsMarker))
         return start; // two adjacent markers: an empty part
     // Nothing yet after the marker, or what may still become another marker or a word.
-    if (rest.isEmpty() || LocalSockets::newsMarker.startsWith(rest) || cookieWord.startsWith(rest) || positionWord.startsWith(rest))
+    if (rest.isEmpty() || LocalSockets::newsMarker.startsWith(rest) || cookieChangedWord.startsWith(rest) || positionChangedWord.startsWith(rest))
         return 0;
     if (isControl(pending, start))
         return controlLength(pending, start);
@@ -119,7 +116,7 @@ bool classifyPopupPart(const QString &part, PopupMessage *message)
 QList<PopupMessage> parsePopupText(const QString &text)
 {
     QList<PopupMessage> messages;
-    const QStringList parts = text.split(newsMarker, Qt::SkipEmptyParts);
+    const QStringList parts = text.split(QString::fromLatin1(LocalSockets::newsMarker), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         PopupMessage message;
         if (classifyPopupPart(part, &message))
@@ -130,49 +127,15 @@ QList<PopupMessage> parsePopupText(const QString &text)
 
 bool isEscapedStringBody(const QString &text)
 {
-    const auto isHex = [&text](int from, int count) {
-        if (from + count > text.size())
-            return false;
-        for (int i = from; i < from + count; ++i) {
-            if (!isxdigit(text.at(i).unicode() < 128 ? text.at(i).toLatin1() : 'g'))
-                return false;
-        }
-        return true;
-    };
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\''))
-            return false;
-        if (c != QLatin1Char('\\'))
-            continue;
-        if (i + 1 >= text.size())
-            return false;
-        const ushort next = text.at(i + 1).unicode();
-        if (next == '\r' || next == '\n' || next == 0x2028 || next == 0x2029)
-            return false;
-        if (next == 'u' && !isHex(i + 2, 4))
-            return false;
-        if (next == 'x' && !isHex(i + 2, 2))
-            return false;
-        ++i;
-    }
-    return true;
+    QString read;
+    return ScriptLiteral::readBody(text, &read);
 }
 
 QString scriptLiteralBody(const QString &escapedBody)
 {
-    QString body;
-    body.reserve(escapedBody.size() + 8);
-    for (const QChar c : escapedBody) {
-        switch (c.unicode()) {
-        case '\r': body += QLatin1String("\\r"); break;
-        case '\n': body += QLatin1String("\\n"); break;
-        case 0x2028: body += QLatin1String("\\u2028"); break;
-        case 0x2029: body += QLatin1String("\\u2029"); break;
-        default: body += c; break;
-        }
-    }
-    return body;
+    QString text;
+    ScriptLiteral::readBody(escapedBody, &text);
+    return ScriptLiteral::body(text);
 }
 
 int popupNumber(const QString &text)

@@ -11,8 +11,8 @@
 
 namespace popup {
 
-// Every news line, and the first message after connecting, start with this marker.
-extern const QString newsMarker;
+// Every news line, and the first message after connecting, start with the news marker
+// (LocalSockets::newsMarker).
 
 struct PopupMessage
 {
@@ -39,15 +39,16 @@ QList<PopupMessage> parsePopupText(const QString &text);
 
 using ::removeCrLfPairs;
 
-// True when text can stand between the apostrophes of a single-quoted JavaScript literal: no
-// bare apostrophe, no backslash at the end or before a line break, and "\u" / "\x" followed by
-// their hex digits. (A bare apostrophe or a trailing backslash would end the literal early and
-// let the rest of the item run as script.)
+// True when text can stand between the apostrophes of a single-quoted JavaScript literal
+// (ScriptLiteral::readBody): no bare apostrophe, no backslash at the end or before a line break,
+// and "\u" / "\x" followed by their hex digits. (A bare apostrophe or a trailing backslash would
+// end the literal early and let the rest of the item run as script.)
 bool isEscapedStringBody(const QString &text);
 
-// An escaped body made fit for the literal: the line terminators that the writer leaves in place
-// (lone CR or LF, U+2028, U+2029) end a literal in the page's script engine, so they become
-// escapes; the page still receives the same characters.
+// A well-formed escaped body made fit for the literal: read as the page reads it and written
+// again with the one literal helper, so line terminators the writer left in place (lone CR or
+// LF, U+2028, U+2029), which end a literal in the page's script engine, become escapes; the page
+// still receives the same characters. Empty for a body that is not well-formed.
 QString scriptLiteralBody(const QString &escapedBody);
 
 // The decimal value of a time-out or importance text; 0 when it is not a number.

@@ -1,43 +1,29 @@
 #include "PopupStartup.h"
 
+#include "Languages.h"
 
 namespace popup {
 
 namespace {
 
-struct Row
+// The popup's own catalogues: none for language 0 (the source texts are Chinese), and the
+// English one is named "en".
+QString popupTranslation(int row)
 {
-    const char *value;
-    const char *translation;
-    const char *code;
-};
-
-// Language 0 is the source language of every text: no translation.
-const Row rows[] = {
-    {"0", "", "zh-cn"},
-    {"1", ":/source/ulq_popup_en.qm", "en-us"},
-    {"2", ":/source/ulq_popup_zh_hk.qm", "zh-tw"},
-    {"3", ":/source/ulq_popup_ru_ru.qm", "ru-ru"},
-    {"4", ":/source/ulq_popup_fr_fr.qm", "fr-fr"},
-    {"5", ":/source/ulq_popup_es_es.qm", "es-es"},
-    {"6", ":/source/ulq_popup_ja_ja.qm", "ja-jp"},
-    {"7", ":/source/ulq_popup_ko_ko.qm", "ko-kr"},
-    {"8", ":/source/ulq_popup_it_it.qm", "it-it"},
-    {"9", ":/source/ulq_popup_de_de.qm", "de-de"},
-    {"10", ":/source/ulq_popup_pt_pt.qm", "pt-br"},
-    {"11", ":/source/ulq_popup_ms_ms.qm", "ms-my"},
-    {"12", ":/source/ulq_popup_id_id.qm", "id-id"},
-};
+    if (row == 0)
+        return QString();
+    const QString code = row == 1 ? QStringLiteral("en") : QString::fromLatin1(Languages::at(row).catalogue);
+    return QStringLiteral(":/source/ulq_popup_") + code + QStringLiteral(".qm");
+}
 
 } // namespace
 
 PopupLanguage popupLanguage(const QString &value)
 {
-    for (const Row &row : rows) {
-        if (value == QLatin1String(row.value))
-            return {QString::fromLatin1(row.translation), QStringLiteral("?l=") + QLatin1String(row.code)};
-    }
-    return {QString(), QStringLiteral("?l=en-us")};
+    const int row = Languages::exactRow(value);
+    if (row < 0)
+        return {QString(), Languages::at(1).query()};
+    return {popupTranslation(row), Languages::at(row).query()};
 }
 
 QString popupBaseUrl(const QStringList &arguments, const QString &defaultUrl)
@@ -54,8 +40,8 @@ const QStringList &pageLanguages()
 {
     static const QStringList languages = [] {
         QStringList list;
-        for (const Row &row : rows)
-            list << QString::fromLatin1(row.code);
+        for (int row = 0; row < Languages::count; ++row)
+            list << QString::fromLatin1(Languages::at(row).code);
         return list;
     }();
     return languages;
@@ -65,8 +51,8 @@ const QStringList &languageIndexes()
 {
     static const QStringList indexes = [] {
         QStringList list;
-        for (const Row &row : rows)
-            list << QString::fromLatin1(row.value);
+        for (int row = 0; row < Languages::count; ++row)
+            list << QString::number(row);
         return list;
     }();
     return indexes;

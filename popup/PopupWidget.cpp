@@ -98,7 +98,7 @@ void PopupWidget::initWindow()
         qDebug() << "localSocketServer init error!";
 
     LocalSockets::connectToServer(&mainSocket, QStringLiteral("ulq_localsocket"));
-    writeToMain(QStringLiteral("__popup_started__"));
+    writeToMain(QString::fromLatin1(LocalSockets::popupStartedWord));
 
     const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/source/fontawesome-webfont.ttf"));
     const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
@@ -420,7 +420,7 @@ void PopupWidget::achieveid(QString id, QString lang)
         return;
     }
     qDebug() << "send popup_open_content";
-    writeToMain(QStringLiteral("__popup_content__") + id + QLatin1Char('/') + lang);
+    writeToMain(QString::fromLatin1(LocalSockets::popupContentWord) + id + QLatin1Char('/') + lang);
 }
 
 // --- Buttons and window events ----------------------------------------------------------------
@@ -428,7 +428,7 @@ void PopupWidget::achieveid(QString id, QString lang)
 void PopupWidget::onBtnMoreClicked()
 {
     qDebug() << "send popup_more";
-    writeToMain(QStringLiteral("__popup_more__"));
+    writeToMain(QString::fromLatin1(LocalSockets::popupMoreWord));
 }
 
 void PopupWidget::onBtnCloseClicked()

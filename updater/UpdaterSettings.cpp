@@ -1,5 +1,7 @@
 #include "UpdaterSettings.h"
 
+#include "Languages.h"
+
 #include <QSettings>
 
 QStringList readUpdaterSettings(const QString &path, const QString &group, const QStringList &keys)
@@ -15,11 +17,8 @@ QStringList readUpdaterSettings(const QString &path, const QString &group, const
 
 QString updaterCatalogue(const QString &languageValue)
 {
-    static const char *const codes[] = {"zh_cn", "en_us", "zh_hk", "ru_ru", "fr_fr", "es_es", "ja_ja",
-                                        "ko_ko", "it_it", "de_de", "pt_pt", "ms_ms", "id_id"};
-    for (int i = 0; i < 13; ++i) {
-        if (languageValue == QString::number(i))
-            return QStringLiteral(":/source/Talvero_") + QLatin1String(codes[i]) + QStringLiteral(".qm");
-    }
-    return QString();
+    const int row = Languages::exactRow(languageValue);
+    if (row < 0)
+        return QString();
+    return QStringLiteral(":/source/Talvero_") + QLatin1String(Languages::at(row).catalogue) + QStringLiteral(".qm");
 }

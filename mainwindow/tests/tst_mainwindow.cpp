@@ -5,6 +5,7 @@
 #include "ContentWidget.h"
 #include "CustomSetFuncOrderFormWindow.h"
 #include "Globals.h"
+#include "Languages.h"
 #include "LocalSocketServer.h"
 #include "LoginFormWindow.h"
 #include "MainWindow.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
@@ -58,6 +60,7 @@ private slots:
     void pageOrigin();
     void bridgeOnlyForNewsServerPages_data();
     void bridgeOnlyForNewsServerPages();
+    void languageBoxFollowsTheLanguageTable();
 
 private:
     QObject *form(const char *name) const;
@@ -506,6 +509,18 @@ void TestMainWindow::bridgeOnlyForNewsServerPages()
         QVERIFY(bridge);
         QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Qtconnectjs.showPostWindow")).toString(),
                  QStringLiteral("function"));
+    }
+}
+
+// The form's language box and the language table name the same language at each place.
+void TestMainWindow::languageBoxFollowsTheLanguageTable()
+{
+    auto *box = qobject_cast<QComboBox *>(form("BoxChangeLanguage"));
+    QVERIFY(box);
+    QCOMPARE(box->count(), Languages::count);
+    for (int row = 0; row < Languages::count; ++row) {
+        const Language &language = Languages::at(row);
+        QCOMPARE(box->itemText(language.boxPosition), QString::fromUtf8(language.name));
     }
 }
 
