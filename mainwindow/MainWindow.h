@@ -10,6 +10,7 @@
 #include <QVector>
 
 class QAction;
+class QCheckBox;
 class QLocalSocket;
 class QMenu;
 class QPushButton;
@@ -38,6 +39,7 @@ class UserAccountWindow;
 class VersionsWindow;
 class ZQQtExtrasOnWin;
 enum class HitArea;
+struct NewsCategory;
 
 namespace Ui {
 class MainWindow;
@@ -220,6 +222,7 @@ public slots:
 private:
     friend class TestMainWindow;
     friend class TestSections;
+    friend class TestCategories;
 
     void init();
     void initConnections();
@@ -234,6 +237,19 @@ private:
     void showNewVersionIntroOnce();
     void readLocalSubscribeSetting();
     void resetViewsAndButtons();
+    // Shown as a live-feed view: loads the live page unless the live view shows it already.
+    void ensureLivePage();
+    // A view of the category row ("all" or a category key), as its button shows it.
+    void showRowView(const QString &key);
+    // "showType" with the subscribed sources on the main or the split view's live view.
+    void showTypeOnLiveView(const QString &list);
+    void showTypeOnSplitLiveView(const QString &list);
+    // True once: when the first start's guide mark is "1", it becomes "0".
+    bool takeDownFirstRunMark();
+    // The drop-down's box of a category and the bar's select-all box.
+    QCheckBox *categoryBox(const NewsCategory &category) const;
+    QCheckBox *selectAllBox() const;
+    void setShortcutIcon(bool on);
     // Saves what a quit keeps: the "dyue" cookie and whether the ticker was shown.
     void saveQuitState();
     // Opens a section's page in the other-page view.

@@ -1,13 +1,48 @@
 // Live-feed views and the category menu of the main window.
 #include "MainWindow.h"
 
+#include "CategoryViews.h"
+#include "Configuration.h"
+#include "CustomSetFuncOrderFormWindow.h"
+#include "ExactChild.h"
 #include "Globals.h"
+#include "Miniwindow.h"
+#include "NetworkCookie.h"
+#include "NewsCategories.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
+#include "NewsServerPages.h"
+#include "Settings.h"
+#include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
+#include "ui_Miniwindow.h"
 
+#include <QCheckBox>
+#include <QNetworkCookie>
+#include <QPushButton>
 #include <QWebFrame>
 #include <QWebView>
+
+namespace {
+
+const QString configFile = QStringLiteral("configs/config.ini");
+const QString allKey = QStringLiteral("all");
+
+const QString newsFeedButtonLook = QStringLiteral(
+    "QPushButton{background-color:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 %1,stop:1 %2);border:none;"
+    "color:rgba(36,72,193,1);border-right:1px solid "
+    "qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 rgba(255,255,255,1),stop:0.2 rgba(200,201,201,1));}");
+
+// The filter bar's buttons while a drop-down panel is open.
+const QString openArrowLook = QStringLiteral(
+    "QPushButton{border:none;background:transparent;color:#ffa802;}QPushButton:hover{color:#ffa803;}");
+const QString highlightedArrowLook = QStringLiteral(
+    "QPushButton{border:none;background:transparent;color:rgba(66,102,223,1);}QPushButton:hover{color:#ffa801;}");
+const QString highlightedNameLook = QStringLiteral(
+    "QPushButton{background:transparent;border:none;text-align:center;color:#ffa801;}"
+    "QPushButton:hover{text-decoration:underline;}");
+
+} // namespace
 
 void MainWindow::resetViewsAndButtons()
 {
@@ -16,6 +51,7 @@ void MainWindow::resetViewsAndButtons()
     ui->webView_kuaixunzhibo->hide();
     ui->webView_content->hide();
     ui->widget_7->hide();
+    takeDownFirstRunMark();
     ui->webView_loading->hide();
     newsFeedExpandWidget->initAllWidgetsVisibility();
     newsFeedWidget->initAllButtons();
@@ -27,10 +63,8 @@ void MainWindow::resetViewsAndButtons()
                                 ui->button2_waihui, ui->button2_guijingshu, ui->button2_shiyou,
                                 ui->button2_quanqiugushi, ui->button2_tong, ui->button2_all})
         button->setStyleSheet(categoryButtonStyle);
-    ui->button2_newsFeed->setStyleSheet(QStringLiteral(
-        "QPushButton{background-color:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 rgba(255,255,255,1),"
-        "stop:1 rgba(208,208,209,1));border:none;color:rgba(36,72,193,1);border-right:1px solid "
-        "qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 rgba(255,255,255,1),stop:0.2 rgba(200,201,201,1));}"));
+    ui->button2_newsFeed->setStyleSheet(
+        newsFeedButtonLook.arg(QStringLiteral("rgba(255,255,255,1)"), QStringLiteral("rgba(208,208,209,1)")));
     ui->widget1_2->hide();
     ui->widget_newsFeed->hide();
     ui->button2_newsFeed->setText(tr("订阅 ▼"));
@@ -38,70 +72,379 @@ void MainWindow::resetViewsAndButtons()
     onResizeRefreshCounterTimeout();
 }
 
-void MainWindow::webView_newsFeedShow()
+bool MainWindow::takeDownFirstRunMark()
 {
-    const QUrl liveUrl(newsServerBaseUrl + QStringLiteral("/Expresslive") + languageQuery);
-    otherPageUrl = liveUrl.toString();
-    currentViewName = QStringLiteral("webView_kuaixunzhibo");
-    favouritesShown = false;
-    const bool wasNewsFeed = currentPage == 100;
-    resetViewsAndButtons();
-    if (wasNewsFeed)
-        filterBarShown = !filterBarShown;
-    else if (funcOrderSettings.value(8).toInt() != 0)
-        filterBarShown = true;
+    const QString mark = readSettings(configFile, QStringLiteral("funcorder_part4"), {QStringLiteral("mark")}).value(0);
+    if (mark != QLatin1String("1"))
+        return false;
+    writeSettings(configFile, QStringLiteral("funcorder_part4"), {QStringLiteral("mark")}, {QStringLiteral("0")});
+    return true;
+}
 
-    const QString look = QStringLiteral(
-        "QPushButton{background-color:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 rgba(250,250,250,1),"
-        "stop:1 %1);border:none;color:rgba(36,72,193,1);border-right:1px solid "
-        "qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 rgba(255,255,255,1),stop:0.2 rgba(200,201,201,1));}");
-    if (filterBarShown) {
-        ui->widget_newsFeed->show();
-        newsFeedWidget->initItemSequence();
-        ui->button2_newsFeed->setText(tr("订阅  ▲"));
-        ui->button2_newsFeed->setStyleSheet(look.arg(QStringLiteral("rgba(250,250,250,1)")));
-    } else {
-        ui->widget_newsFeed->hide();
-        ui->button2_newsFeed->setText(tr("订阅  ▼"));
-        ui->button2_newsFeed->setStyleSheet(look.arg(QStringLiteral("rgba(240,240,240,1)")));
-    }
-
-    currentPage = 100;
-    if (ui->webView_kuaixunzhibo->url().toString() != liveUrl.toString()) {
+void MainWindow::ensureLivePage()
+{
+    const QUrl liveUrl = NewsServerPages::pageUrl(QStringLiteral("/Expresslive"));
+    if (ui->webView_kuaixunzhibo->url() != liveUrl) {
         ui->webView_kuaixunzhibo->load(liveUrl);
         ui->webView_loading->show();
     } else {
         ui->webView_kuaixunzhibo->show();
     }
+}
+
+void MainWindow::showTypeOnLiveView(const QString &list)
+{
+    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
+        CategoryViews::showTypeScript(list, subscribedSources));
+}
+
+void MainWindow::showTypeOnSplitLiveView(const QString &list)
+{
+    miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
+        CategoryViews::showTypeScript(list, subscribedSources));
+}
+
+void MainWindow::showRowView(const QString &key)
+{
+    const CategoryViews::RowView *view = CategoryViews::rowView(key);
+    if (!view)
+        return;
+    resetViewsAndButtons();
+    ui->widget1_2->show();
+    ui->button2_kuaixunzhibo->setStyleSheet(sectionButtonSelectedStyle);
+    if (auto *button = ui->widget1_2->findChild<QPushButton *>(QStringLiteral("button2_") + key))
+        button->setStyleSheet(categoryButtonSelectedStyle);
+    currentPage = view->page;
+    ensureLivePage();
+    showTypeOnLiveView(view->list);
+    onResizeRefreshCounterTimeout();
+    emit webViewShowStateChanged();
+}
+
+void MainWindow::webView_lanxifangShow() { showRowView(QStringLiteral("lanxifang")); }
+void MainWindow::webView_hongguanjingjiShow() { showRowView(QStringLiteral("hongguanjingji")); }
+void MainWindow::webView_zhaiquanShow() { showRowView(QStringLiteral("zhaiquan")); }
+void MainWindow::webView_quanqiugushiShow() { showRowView(QStringLiteral("quanqiugushi")); }
+void MainWindow::webView_waihuiShow() { showRowView(QStringLiteral("waihui")); }
+void MainWindow::webView_guijingshuShow() { showRowView(QStringLiteral("guijingshu")); }
+void MainWindow::webView_tongShow() { showRowView(QStringLiteral("tong")); }
+void MainWindow::webView_allShow() { showRowView(allKey); }
+
+void MainWindow::webView_shiyouShow(bool ignoreSubscribe)
+{
+    Q_UNUSED(ignoreSubscribe) // nothing passes anything but the default
+    showRowView(QStringLiteral("shiyou"));
+}
+
+void MainWindow::webView_kuaixunzhiboShow()
+{
+    resetViewsAndButtons();
+    ui->widget1_2->show();
+    ui->button2_kuaixunzhibo->setStyleSheet(sectionButtonSelectedStyle);
+    currentPage = NewsCategories::newsFeedPage;
+    ensureLivePage();
+    webView_allShow();
+    onResizeRefreshCounterTimeout();
+    emit webViewShowStateChanged();
+}
+
+void MainWindow::webView_jingjixinhaoShow()
+{
+    otherPageUrl = NewsServerPages::pageUrl(QStringLiteral("/Expresslive")).toString();
+    currentViewName = QStringLiteral("webView_kuaixunzhibo");
+    resetViewsAndButtons();
+    ui->button2_jingjixinhao->setStyleSheet(sectionButtonSelectedStyle);
+    currentPage = CategoryViews::economicSignalsPage;
+    ensureLivePage();
+    showTypeOnLiveView(QLatin1String(NewsCategories::byUiKey(QStringLiteral("jingjixinhao"))->pushedType));
+    onResizeRefreshCounterTimeout();
+    emit webViewShowStateChanged();
+}
+
+void MainWindow::webView_newsFeedShow()
+{
+    otherPageUrl = NewsServerPages::pageUrl(QStringLiteral("/Expresslive")).toString();
+    currentViewName = QStringLiteral("webView_kuaixunzhibo");
+    favouritesShown = false;
+    const bool wasNewsFeed = currentPage == NewsCategories::newsFeedPage;
+    resetViewsAndButtons();
+    if (wasNewsFeed)
+        filterBarShown = !filterBarShown;
+    else if (funcOrderSettings.value(Configuration::SlotFilterBar).toInt() != 0)
+        filterBarShown = true;
+
+    if (filterBarShown) {
+        ui->widget_newsFeed->show();
+        newsFeedWidget->initItemSequence();
+        ui->button2_newsFeed->setText(tr("订阅  ▲"));
+        ui->button2_newsFeed->setStyleSheet(
+            newsFeedButtonLook.arg(QStringLiteral("rgba(250,250,250,1)"), QStringLiteral("rgba(250,250,250,1)")));
+    } else {
+        ui->widget_newsFeed->hide();
+        ui->button2_newsFeed->setText(tr("订阅  ▼"));
+        ui->button2_newsFeed->setStyleSheet(
+            newsFeedButtonLook.arg(QStringLiteral("rgba(250,250,250,1)"), QStringLiteral("rgba(240,240,240,1)")));
+    }
+
+    currentPage = NewsCategories::newsFeedPage;
+    ensureLivePage();
     webViewNewsFilter_kuaixunzhibo();
     ui->webView_kuaixunzhibo->page()->mainFrame()->setScrollBarValue(Qt::Vertical, 0);
     onResizeRefreshCounterTimeout();
     emit webViewShowStateChanged();
 }
 
-void MainWindow::onNewsFeedNeedHighlightItem(QString key) { Q_UNUSED(key) }
-void MainWindow::webView_othShow() {}
-void MainWindow::webView_kuaixunzhiboShow() {}
-void MainWindow::webView_lanxifangShow() {}
-void MainWindow::webView_jingjixinhaoShow() {}
-void MainWindow::webView_waihuiShow() {}
-void MainWindow::webView_guijingshuShow() {}
-void MainWindow::webView_shiyouShow(bool ignoreSubscribe) { Q_UNUSED(ignoreSubscribe) }
-void MainWindow::webView_tongShow() {}
-void MainWindow::webView_hongguanjingjiShow() {}
-void MainWindow::webView_zhaiquanShow() {}
-void MainWindow::webView_quanqiugushiShow() {}
-void MainWindow::webView_allShow() {}
-void MainWindow::webView_favouriteNewsShow() {}
-void MainWindow::webViewNewsFilter_kuaixunzhibo() {}
+void MainWindow::webView_favouriteNewsShow()
+{
+    if (!loggedIn) {
+        onBtnLoginInClicked();
+        return;
+    }
+    const QUrl url = NewsServerPages::favouritesUrl(userEmail);
+    otherPageUrl = url.toString();
+    currentViewName = QStringLiteral("webView_oth");
+    resetViewsAndButtons();
+    ui->button2_favourite->setStyleSheet(sectionButtonSelectedStyle);
+    currentPage = CategoryViews::favouritesPage;
+    ui->webView_loading->show();
+    otherPageCookieJar->setCookies({QNetworkCookie(QByteArrayLiteral("setLanguage"), timeZoneString.toUtf8())}, url);
+    ui->webView_oth->load(url);
+    onResizeRefreshCounterTimeout();
+    favouritesShown = true;
+}
 
-void MainWindow::applyCustomMenu() {}
-void MainWindow::onBtn3SubscribeClicked() {}
-void MainWindow::onBtn3ShortcutClicked() {}
-void MainWindow::onBtn3ShortcutChange(bool popupsEnabled) { Q_UNUSED(popupsEnabled) }
-void MainWindow::onNewsFeedMoreClicked(bool isFromSignal) { Q_UNUSED(isFromSignal) }
-void MainWindow::onCheckBoxChanged(int state) { Q_UNUSED(state) }
-void MainWindow::onCheckBoxAllSelected(int state) { Q_UNUSED(state) }
-void MainWindow::onCheckBoxAllSelectedByManual(bool checked) { Q_UNUSED(checked) }
-void MainWindow::controlWidget2Menu(int pos, bool value) { Q_UNUSED(pos) Q_UNUSED(value) }
-void MainWindow::onAutoToolbarChanged(bool automatic) { Q_UNUSED(automatic) }
+void MainWindow::webView_othShow()
+{
+    currentPage = CategoryViews::otherPage;
+    ui->widget1_2->hide();
+    ui->webView_loading->show();
+}
+
+void MainWindow::webViewNewsFilter_kuaixunzhibo()
+{
+    const CategoryViews::FilterStep step = CategoryViews::filterStep(customMenuMask, currentPage, tickerNewsTypes);
+    enabledNewsTypes = step.enabledNewsTypes;
+    if (step.tellTicker) {
+        SubsribeTypeChange();
+        tickerNewsTypes = enabledNewsTypes;
+    }
+    if (!step.liveList.isNull())
+        showTypeOnLiveView(step.liveList);
+    showTypeOnSplitLiveView(step.maskList);
+}
+
+void MainWindow::onNewsFeedNeedHighlightItem(QString key)
+{
+    ui->webView_content->hide();
+    ui->widget_7->hide();
+    highlightedCategory = key;
+    if (key == allKey) {
+        currentPage = NewsCategories::newsFeedPage;
+        ensureLivePage();
+        webViewNewsFilter_kuaixunzhibo();
+        ui->webView_loading->hide();
+        ui->webView_kuaixunzhibo->page()->mainFrame()->setScrollBarValue(Qt::Vertical, 0);
+        onResizeRefreshCounterTimeout();
+        return;
+    }
+    const CategoryViews::RowView *view = CategoryViews::rowView(key);
+    if (!view)
+        return;
+    currentPage = view->page;
+    ensureLivePage();
+    showTypeOnLiveView(view->list);
+    newsFeedExpandWidget->hide();
+    // The first highlight of house news after the first start leads on to the experts.
+    if (key == QLatin1String("lanxifang") && takeDownFirstRunMark())
+        onBtn3SubscribeClicked();
+    ui->webView_loading->hide();
+    onResizeRefreshCounterTimeout();
+}
+
+QCheckBox *MainWindow::categoryBox(const NewsCategory &category) const
+{
+    return newsFeedExpandWidget->findChild<QCheckBox *>(QStringLiteral("newsFeed_") + QLatin1String(category.uiKey));
+}
+
+QCheckBox *MainWindow::selectAllBox() const
+{
+    return exactChild<QCheckBox>(newsFeedWidget, QStringLiteral("newsFeed_all"));
+}
+
+void MainWindow::applyCustomMenu()
+{
+    for (const NewsCategory *category : CategoryViews::menuOrder()) {
+        const bool on = NewsCategories::maskHas(customMenuMask, *category);
+        settingsWindow->setPopupCategoryEnabled(*category, on);
+        if (QCheckBox *box = categoryBox(*category))
+            box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        if (!on) {
+            if (QCheckBox *all = selectAllBox())
+                all->setCheckState(Qt::Unchecked);
+        }
+    }
+}
+
+void MainWindow::controlWidget2Menu(int pos, bool value)
+{
+    if (pos < 0 || pos > 63)
+        return;
+    const quint64 bit = quint64(1) << pos;
+    customMenuMask = value ? customMenuMask | bit : customMenuMask & ~bit;
+    const QString text = NewsCategories::maskToText(customMenuMask);
+    if (customMenuValues.isEmpty())
+        customMenuValues << QString();
+    customMenuValues[0] = text;
+    while (funcOrderSettings.size() < Configuration::SlotCount)
+        funcOrderSettings << QString();
+    funcOrderSettings[Configuration::SlotCategoryMask] = text;
+    writeSettings(configFile, QStringLiteral("customMenu"), {QStringLiteral("value")}, {text});
+}
+
+void MainWindow::onCheckBoxChanged(int state)
+{
+    if (state == Qt::Unchecked) {
+        if (QCheckBox *all = selectAllBox())
+            all->setCheckState(Qt::Unchecked);
+    }
+    // While the bar is closed the boxes do not speak for the user: the mask stays.
+    if (ui->widget_newsFeed->isVisible()) {
+        for (const NewsCategory *category : CategoryViews::menuOrder()) {
+            if (QCheckBox *box = categoryBox(*category))
+                controlWidget2Menu(category->bit, box->checkState() != Qt::Unchecked);
+        }
+    }
+    webViewNewsFilter_kuaixunzhibo();
+}
+
+void MainWindow::onCheckBoxAllSelected(int state)
+{
+    if (state == Qt::Unchecked)
+        return;
+    for (const NewsCategory *category : CategoryViews::menuOrder())
+        if (QCheckBox *box = categoryBox(*category))
+            box->setCheckState(Qt::Checked);
+}
+
+void MainWindow::onCheckBoxAllSelectedByManual(bool checked)
+{
+    for (const NewsCategory *category : CategoryViews::menuOrder()) {
+        QCheckBox *box = categoryBox(*category);
+        if (!box)
+            continue;
+        if (checked)
+            box->setCheckState(Qt::Checked);
+        else if (QLatin1String(category->uiKey) != QLatin1String("jingjixinhao"))
+            box->setCheckState(Qt::Unchecked);
+    }
+}
+
+void MainWindow::onNewsFeedMoreClicked(bool isFromSignal)
+{
+    // Without a sending button (a call through the meta-object), as for the bar's "All".
+    QPushButton *button = isFromSignal ? qobject_cast<QPushButton *>(sender()) : nullptr;
+    if (!button)
+        button = exactChild<QPushButton>(newsFeedWidget, QStringLiteral("newsFeed_all_more"));
+    if (!button)
+        return;
+    const QString name = button->objectName();
+    const QString key = name.split(QLatin1Char('_')).value(1);
+    auto *panel = newsFeedExpandWidget->findChild<QWidget *>(QStringLiteral("widget_newsFeed_") + key
+                                                             + QStringLiteral("_expand"));
+    if (!panel)
+        return;
+
+    if (newsFeedWidget->highlightMode) {
+        newsFeedWidget->initAllBlurButtons();
+        if (QWidget *item = newsFeedWidget->highlightedItem) {
+            item->setEnabled(true);
+            for (QPushButton *itemButton : item->findChildren<QPushButton *>())
+                itemButton->setStyleSheet(itemButton->objectName().contains(QLatin1String("_more"))
+                                              ? highlightedArrowLook
+                                              : highlightedNameLook);
+        }
+    } else {
+        newsFeedWidget->initAllButtons();
+    }
+
+    if (panel->isVisible()) {
+        panel->hide();
+        newsFeedExpandWidget->hide();
+        // Closing the drop-down the first start opened leads on to the experts, once.
+        if (takeDownFirstRunMark())
+            onBtn3SubscribeClicked();
+    } else {
+        newsFeedExpandWidget->initAllWidgetsVisibility();
+        const bool isAll = name == QLatin1String("newsFeed_all_more");
+        const bool isOverflow = name == QLatin1String("newsFeed_more_more");
+        if (!isOverflow) {
+            button->setText(isAll ? tr("▲  All") : tr("▲"));
+            button->setStyleSheet(openArrowLook);
+            if (!isAll) {
+                const QString itemName = QStringLiteral("widget_") + name.chopped(int(qstrlen("_more")));
+                if (QWidget *item = exactChild<QWidget>(newsFeedWidget, itemName))
+                    panel->resize(item->width() + 1, 10);
+            }
+        } else {
+            panel->setMinimumWidth(button->parentWidget()->minimumWidth());
+            newsFeedWidget->initItemSequence();
+        }
+        panel->show();
+
+        QWidget *allBlock = exactChild<QWidget>(newsFeedWidget, QStringLiteral("widget_newsFeed_all"));
+        const int barBottom = allBlock ? allBlock->mapTo(this, QPoint(0, 0)).y() + allBlock->height()
+                                       : newsFeedWidget->mapTo(this, QPoint(0, 0)).y() + newsFeedWidget->height();
+        const QPoint at = CategoryViews::dropDownPosition(button->parentWidget()->mapTo(this, QPoint(0, 0)).x(),
+                                                          panel->width(), newsFeedWidget->mapTo(this, QPoint(0, 0)).x(),
+                                                          newsFeedWidget->width(), barBottom);
+        newsFeedExpandWidget->move(at);
+        newsFeedExpandWidget->setFixedSize(panel->size());
+        newsFeedExpandWidget->show();
+        newsFeedExpandWidget->raise();
+    }
+
+    onNewsFeedNeedHighlightItem(allKey);
+    ui->webView_content->hide();
+    ui->widget_7->hide();
+}
+
+void MainWindow::onAutoToolbarChanged(bool automatic)
+{
+    if (!automatic)
+        return;
+    toolBarShown = true;
+    toolBarWindow->show();
+    savedToolBarShown = toolBarShown;
+}
+
+void MainWindow::setShortcutIcon(bool on)
+{
+    ui->button3_shortcut->setIcon(
+        QIcon(on ? QStringLiteral(":/img/shortcut_on.png") : QStringLiteral(":/img/shortcut_off.png")));
+    ui->button3_shortcut->setIconSize(QSize(50, 20));
+}
+
+void MainWindow::onBtn3ShortcutChange(bool popupsEnabled)
+{
+    setShortcutIcon(popupsEnabled);
+}
+
+void MainWindow::onBtn3ShortcutClicked()
+{
+    const QString inForce = funcOrderSettings.value(Configuration::SlotPopupPosition);
+    const QStringList stored = readSettings(configFile, QStringLiteral("funcorder_part1"),
+                                            {QStringLiteral("isOn"), QStringLiteral("last_time")});
+    const CategoryViews::ShortcutToggle toggle = CategoryViews::shortcutToggle(stored.value(0), stored.value(1), inForce);
+    setShortcutIcon(toggle.switchOn);
+    while (funcOrderSettings.size() < Configuration::SlotCount)
+        funcOrderSettings << QString();
+    funcOrderSettings[Configuration::SlotPopupPosition] = toggle.popupPosition;
+    writeSettings(configFile, QStringLiteral("funcorder_part1"), toggle.storeKeys, toggle.storeValues);
+}
+
+void MainWindow::onBtn3SubscribeClicked()
+{
+    readLocalSubscribeSetting();
+    onBtn3FuncOrderClicked(false);
+    settingsWindow->onWidgetSubscribeNeedShow();
+}

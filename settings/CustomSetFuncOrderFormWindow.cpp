@@ -283,6 +283,13 @@ void CustomSetFuncOrderFormWindow::setTimeZoneWarningShown(bool shown)
     ui->label_timeZoneWarning->setVisible(shown);
 }
 
+void CustomSetFuncOrderFormWindow::setPopupCategoryEnabled(const NewsCategory &category, bool enabled)
+{
+    for (const auto &box : popupCategoryBoxes())
+        if (qstrcmp(box.second, category.pushedType) == 0)
+            box.first->setEnabled(enabled);
+}
+
 void CustomSetFuncOrderFormWindow::setSavedTimeZone(int zoneRow, int dstRow)
 {
     savedTimeZoneIndex = zoneRow;

@@ -14,6 +14,7 @@ class QCheckBox;
 class QNetworkAccessManager;
 class QTimer;
 class SubscribeWidget;
+struct NewsCategory;
 class VariousLanguageAreas;
 class ZQQtExtrasOnWin;
 
@@ -60,6 +61,8 @@ public:
     // time it opens the hidden window, so unsaved edits of an open window are never reset).
     void showChoices(const SettingsWindowChoices &choices);
     void setTimeZoneWarningShown(bool shown);
+    // The popup box of a category is usable only while the live feed shows that category.
+    void setPopupCategoryEnabled(const NewsCategory &category, bool enabled);
     // The zone and daylight rows last stored and announced; a save announces a time zone only
     // when the chosen rows differ from them. Also selects the rows on the time-zone page.
     void setSavedTimeZone(int zoneRow, int dstRow);

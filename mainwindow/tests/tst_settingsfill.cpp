@@ -183,8 +183,6 @@ void TestSettingsFill::fillsStoredChoices()
         auto *box = control<QCheckBox>(name);
         QVERIFY2(box->isChecked() == boxes.contains(QLatin1String(name)), name);
         const bool onLiveFeed = QLatin1String(name) != QLatin1String("checkBox_jingjixinhao");
-        if (popupControls && !onLiveFeed)
-            QEXPECT_FAIL("", "the category menu's filter step disables it", Continue);
         QVERIFY2(box->isEnabled() == (popupControls && onLiveFeed), name);
     }
 }

@@ -136,18 +136,6 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <source>订阅 ▼</source>
-        <translation>News Feed  ▼</translation>
-    </message>
-    <message>
-        <source>订阅  ▲</source>
-        <translation>News Feed  ▲</translation>
-    </message>
-    <message>
-        <source>订阅  ▼</source>
-        <translation>News Feed  ▼</translation>
-    </message>
-    <message>
         <source>:/img/logo_zh_cn.png</source>
         <translation>:/img/logo_en_us.png</translation>
     </message>

@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>订阅 ▼</source>
+        <translation>Notizie  ▼</translation>
+    </message>
+    <message>
+        <source>订阅  ▲</source>
+        <translation>Notizie  ▲</translation>
+    </message>
+    <message>
+        <source>订阅  ▼</source>
+        <translation>Notizie  ▼</translation>
+    </message>
+    <message>
+        <source>▲  All</source>
+        <translation>▲  Tutto</translation>
+    </message>
+    <message>
+        <source>▲</source>
+        <translation>▲</translation>
+    </message>
+</context>
+</TS>
