@@ -84,12 +84,16 @@ bool MainWindow::takeDownFirstRunMark()
 void MainWindow::ensureLivePage()
 {
     const QUrl liveUrl = NewsServerPages::pageUrl(QStringLiteral("/Expresslive"));
-    if (ui->webView_kuaixunzhibo->url() != liveUrl) {
-        ui->webView_kuaixunzhibo->load(liveUrl);
-        ui->webView_loading->show();
-    } else {
+    const QWebFrame *frame = ui->webView_kuaixunzhibo->page()->mainFrame();
+    if (frame->url() == liveUrl) {
         ui->webView_kuaixunzhibo->show();
+        return;
     }
+    // A live page still loading is left to finish: loading it again would cut the first load
+    // off, and its early "finished" would run the load work before the page's functions exist.
+    if (frame->requestedUrl() != liveUrl)
+        ui->webView_kuaixunzhibo->load(liveUrl);
+    ui->webView_loading->show();
 }
 
 void MainWindow::showTypeOnLiveView(const QString &list)

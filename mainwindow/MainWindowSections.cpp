@@ -1,6 +1,7 @@
 // The web sections of the main window: bridge object, load handling and links.
 #include "MainWindow.h"
 
+#include "DocumentReady.h"
 #include "Globals.h"
 #include "LivePageLoad.h"
 #include "Log.h"
@@ -11,6 +12,7 @@
 #include "Settings.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
+#include "ui_Miniwindow.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -48,6 +50,10 @@ void MainWindow::onWebView_contentBindJs()
 void MainWindow::onWebView_kuaixunzhiboNeedEvaluateJs(bool ok)
 {
     QWebFrame *live = ui->webView_kuaixunzhibo->page()->mainFrame();
+    if (ok && !DocumentReady::isComplete(live)) {
+        DocumentReady::whenComplete(live, this, [this] { onWebView_kuaixunzhiboNeedEvaluateJs(true); });
+        return;
+    }
     LivePageLoad::Input input;
     input.ok = ok;
     input.currentPage = currentPage;
@@ -126,7 +132,11 @@ void MainWindow::onWebView_cnzzNeedEvaluateJs(bool ok)
 
 void MainWindow::onMiniWebviewLoadFinished(bool ok)
 {
-    Q_UNUSED(ok)
+    QWebFrame *miniLive = miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame();
+    if (ok && !DocumentReady::isComplete(miniLive)) {
+        DocumentReady::whenComplete(miniLive, this, [this] { onMiniWebviewLoadFinished(true); });
+        return;
+    }
     const QUrl calendarUrl = NewsServerPages::pageUrl(QStringLiteral("/Ecrilicalendar/smallindex"));
     if (ui->webView_caijingrili->url() != calendarUrl)
         ui->webView_caijingrili->load(calendarUrl);

@@ -1,0 +1,96 @@
+// Load work waits for the page's own scripts: a page whose script arrives late is "finished"
+// for the engine before its functions exist.
+#include "DocumentReady.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QtTest>
+
+class TestDocumentReady : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void workWaitsForTheLateScript();
+    void workForALeftPageIsDropped();
+
+private:
+    // Serves a page whose script is held back for `scriptDelayMs`.
+    QUrl servePage(int scriptDelayMs);
+    QTcpServer server;
+    int delayMs = 0;
+};
+
+void TestDocumentReady::initTestCase()
+{
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    connect(&server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                const QByteArray request = socket->readAll();
+                const bool script = request.startsWith("GET /late.js");
+                const QByteArray body = script ? QByteArray("window.pageFunction = function () { return 42; };")
+                                               : QByteArray("<html><head><script src=\"/late.js\"></script></head>"
+                                                            "<body>page</body></html>");
+                const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: "
+                    + QByteArray(script ? "application/javascript" : "text/html")
+                    + "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+                QTimer::singleShot(script ? delayMs : 0, socket, [socket, reply] {
+                    socket->write(reply);
+                    socket->disconnectFromHost();
+                });
+            });
+        }
+    });
+}
+
+QUrl TestDocumentReady::servePage(int scriptDelayMs)
+{
+    delayMs = scriptDelayMs;
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/page").arg(server.serverPort()));
+}
+
+void TestDocumentReady::workWaitsForTheLateScript()
+{
+    QWebPage page;
+    QWebFrame *frame = page.mainFrame();
+    frame->load(servePage(400));
+    // Wait for the document to be there but still parsing: the script is held back.
+    QTRY_COMPARE(frame->evaluateJavaScript(QStringLiteral("document.readyState")).toString(), QStringLiteral("loading"));
+    QVERIFY(!DocumentReady::isComplete(frame));
+
+    QVariant seen;
+    bool ran = false;
+    DocumentReady::whenComplete(frame, this, [&] {
+        ran = true;
+        seen = frame->evaluateJavaScript(QStringLiteral("pageFunction()"));
+    });
+    QVERIFY(!ran);
+    QTRY_VERIFY_WITH_TIMEOUT(ran, 10000);
+    QCOMPARE(seen.toInt(), 42);
+
+    // A complete document runs the work at once.
+    bool again = false;
+    DocumentReady::whenComplete(frame, this, [&] { again = true; });
+    QVERIFY(again);
+}
+
+void TestDocumentReady::workForALeftPageIsDropped()
+{
+    QWebPage page;
+    QWebFrame *frame = page.mainFrame();
+    frame->load(servePage(400));
+    QTRY_COMPARE(frame->evaluateJavaScript(QStringLiteral("document.readyState")).toString(), QStringLiteral("loading"));
+    bool ran = false;
+    DocumentReady::whenComplete(frame, this, [&] { ran = true; });
+    frame->setHtml(QStringLiteral("<p>another page</p>"), QUrl(QStringLiteral("http://127.0.0.1/other")));
+    QTest::qWait(1000);
+    QVERIFY(!ran);
+}
+
+QTEST_MAIN(TestDocumentReady)
+#include "tst_documentready.moc"
