@@ -49,8 +49,9 @@ void TestSettingsWindowScreen::initTestCase()
 {
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     setMainProgramValues(standin);
-    // A current version: no introduction over the main window.
+    // A current version whose introduction was seen: nothing over the main window.
     writeSettings(QString(), QStringLiteral("version"), {QStringLiteral("value")}, {programVersion});
+    writeSettings(QString(), QStringLiteral("funcorder_part3"), {QStringLiteral("soft_version")}, {programVersion});
     mainWindow = std::make_unique<MainWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
     for (QWidget *window : QApplication::topLevelWidgets())
