@@ -21,7 +21,6 @@
 namespace {
 const QUrl loginPageUrl(QStringLiteral("qrc:/qrcode.html"));
 constexpr int flashMs = 2000;
-const QString settingsFile = QStringLiteral("configs/config.ini");
 // Marks the retrieval page's account check, whose reply sets the retrieval flags.
 const QString retrievalCheckTag = QStringLiteral("retrieval");
 } // namespace
@@ -139,8 +138,7 @@ void LoginFormWindow::applyLanguageLayout()
     };
     for (QWidget *widget : hidden)
         widget->hide();
-    storedLanguage = readSettings(settingsFile, QStringLiteral("change_language"),
-                                  {QStringLiteral("language")}).value(0);
+    storedLanguage = Settings::shared().language();
 }
 
 QString LoginFormWindow::accountServerUrl(const QString &path) const
@@ -217,8 +215,7 @@ void LoginFormWindow::sendPhoneRegistration(const QString &phone, const QString 
 void LoginFormWindow::sendPhoneBinding(const QString &phone, const QString &code)
 {
     boundPhone = phone;
-    const QString accountNumber = readSettings(settingsFile, QStringLiteral("state"),
-                                               {QStringLiteral("kv_number")}).value(0);
+    const QString accountNumber = Settings::shared().accountNumber();
     callLoginRegister(LoginRequests::phoneBinding(phone, code, accountNumber));
 }
 

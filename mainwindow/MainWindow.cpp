@@ -248,7 +248,7 @@ void MainWindow::init()
 
     setupPlatformUi();
 
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < Configuration::SlotCount; ++i)
         funcOrderSettings << QString();
 
     readConfigs();
@@ -498,32 +498,28 @@ void MainWindow::saveCookies(QString viewName, QList<QNetworkCookie> cookies)
         values << QString::fromUtf8(cookie.value());
     }
     if (!names.isEmpty())
-        writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("cookies/") + viewName, names, values);
+        Settings::shared().setViewCookies(viewName, names, values);
 }
 
 void MainWindow::restoreCookies()
 {
     const QString fixedName = QStringLiteral("CNZZDATA") + ServiceAddresses::statisticsFixedSite();
-    const QStringList sidePanel = readSettings(QStringLiteral("configs/config.ini"),
-                                               QStringLiteral("cookies/webview_2"),
-                                               {fixedName, QStringLiteral("dyue")});
+    const Settings &settings = Settings::shared();
+    const QStringList sidePanel = settings.viewCookies(QStringLiteral("webview_2"), {fixedName, QStringLiteral("dyue")});
     if (!sidePanel.value(0).isNull()) {
         sidePanelCookieJar->setCookies({QNetworkCookie(fixedName.toUtf8(), sidePanel.value(0).toUtf8())},
                                        NewsServerPages::pageUrl(QStringLiteral("/Index/gg")));
     }
     // The quit stores the article pages' own "dyue"; the side panel's copy is the fallback for a
     // run that never reached the quit.
-    QString dyue = readSettings(QStringLiteral("configs/config.ini"), QStringLiteral("cookies"),
-                                {QStringLiteral("dyue")}).value(0);
+    QString dyue = settings.dyueCookie();
     if (dyue.isNull())
         dyue = sidePanel.value(1);
     if (!dyue.isNull()) {
         otherPageCookieJar->setCookies({QNetworkCookie(QByteArrayLiteral("dyue"), dyue.toUtf8())},
                                        NewsServerPages::pageUrl(QStringLiteral("/Article")));
     }
-    const QStringList statistics = readSettings(QStringLiteral("configs/config.ini"),
-                                                QStringLiteral("cookies/webview_cnzz"),
-                                                {statisticsCookieName});
+    const QStringList statistics = settings.viewCookies(QStringLiteral("webview_cnzz"), {statisticsCookieName});
     if (!statistics.value(0).isNull()) {
         statisticsCookieJar->setCookies({QNetworkCookie(statisticsCookieName.toUtf8(), statistics.value(0).toUtf8())},
                                         QUrl(newsServerBaseUrl + QStringLiteral("/Cnzzwin") + statisticsPath));

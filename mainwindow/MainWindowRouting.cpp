@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "Globals.h"
+#include "SettingsSlots.h"
 #include "HopTrace.h"
 #include "LocalSockets.h"
 #include "Miniwindow.h"
@@ -54,10 +55,10 @@ void MainWindow::popjson(QString newsType, QString pjson, QString p_index)
 {
     qDebug() << "deal with one news.";
     NewsRouting::DeliveryState state;
-    state.popupPosition = funcOrderSettings.value(0);
-    state.popupTimeout = funcOrderSettings.value(1);
-    state.soundChoice = funcOrderSettings.value(2);
-    state.popupMask = funcOrderSettings.value(3);
+    state.popupPosition = funcOrderSettings.value(Configuration::SlotPopupPosition);
+    state.popupTimeout = funcOrderSettings.value(Configuration::SlotPopupTimeout);
+    state.soundChoice = funcOrderSettings.value(Configuration::SlotSound);
+    state.popupMask = funcOrderSettings.value(Configuration::SlotPopupMask);
     state.soundOn = soundOn;
     state.popupsOn = popupsOn;
     state.miniMode = miniMode;

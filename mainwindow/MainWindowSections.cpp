@@ -78,8 +78,7 @@ void MainWindow::onWebView_kuaixunzhiboNeedEvaluateJs(bool ok)
     if (plan.statisticsCall) {
         live->evaluateJavaScript(
             LivePageLoad::statisticsScript(machineIdentifier(SystemMachineIdentity()), programVersion));
-        writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("version"), {QStringLiteral("value")},
-                      {programVersion});
+        Settings::shared().setStatisticsVersion(programVersion);
         statisticsSent = true;
     }
     webViewNewsFilter_kuaixunzhibo();

@@ -79,11 +79,7 @@ void PopupWidget::initWindow()
     pageLoaded = false;
     popupShown = false;
 
-    popupPosition = readSettings(QStringLiteral("configs/config.ini"), QStringLiteral("funcorder_part1"),
-                                 {QStringLiteral("popup")})
-                        .value(0);
-    if (popupPosition.isNull())
-        popupPosition = QStringLiteral("2");
+    popupPosition = Settings::shared().popupPosition();
 
     webViewLoadErrorCounter = 1;
     ui->webView->load(popupPageUrl());

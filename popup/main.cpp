@@ -20,9 +20,7 @@ int main(int argc, char *argv[])
     QApplication app(appArgc, appArgv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString language = readSettings(QStringLiteral("configs/config.ini"), QStringLiteral("change_language"),
-                                          {QStringLiteral("language")})
-                                 .value(0);
+    const QString language = Settings::shared().language();
     newsServerBaseUrl = QStringLiteral("http://") + ServiceAddresses::newsWebHost();
 
     const popup::PopupLanguage choice = popup::popupLanguage(language);
