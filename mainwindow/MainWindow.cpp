@@ -19,6 +19,9 @@
 #include "Miniwindow.h"
 #include "NetworkCookie.h"
 #include "NewsCategories.h"
+#include "NewsPageKeeper.h"
+#include "NewsSoundPlayer.h"
+#include "WebMemoryRelease.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
 #include "NewsServerPages.h"
@@ -227,6 +230,18 @@ void MainWindow::init()
     miniWindow->ui->webView_caijingrili->page()->networkAccessManager()->setCookieJar(miniCalendarCookieJar);
     miniWindow->ui->webView_hangqingzhongxin->page()->networkAccessManager()->setCookieJar(miniQuotesCookieJar);
 
+    const auto pageAt = [](const char *path) {
+        return [path] { return QUrl(newsServerBaseUrl + QLatin1String(path) + languageQuery); };
+    };
+    livePage = new NewsPageKeeper(ui->webView_kuaixunzhibo, QStringLiteral("live view"), pageAt("/Expresslive"));
+    calendarPage = new NewsPageKeeper(ui->webView_caijingrili, QStringLiteral("calendar view"),
+                                      pageAt("/Ecrilicalendar/smallindex"));
+    miniLivePage = new NewsPageKeeper(miniWindow->ui->webView_kuaixunzhibo, QStringLiteral("split-view live view"),
+                                      pageAt("/minipage"));
+
+    newsSounds = new NewsSoundPlayer(this);
+    webMemoryRelease = new WebMemoryRelease(this);
+
     miniSplitThread = new MiniSplitThread;
     miniSplitThread->ownWindow = miniWindow->winId();
 
@@ -238,7 +253,8 @@ void MainWindow::init()
     versionsWindow = new VersionsWindow;
     closeVerifyWindow = new CloseVerifyWindow;
     settingsWindow = new CustomSetFuncOrderFormWindow;
-    settingsWindow->setSoundPlayer([this](const QString &resource) { playNewsSound(resource); });
+    // The preview plays through the news sounds' own player.
+    settingsWindow->setSoundPlayer([this](const QString &resource) { newsSounds->play(resource); });
 
     articleUrlBase = QUrl(newsServerBaseUrl + QStringLiteral("/minipage/pagetext?id="));
 

@@ -31,6 +31,9 @@ class Miniwindow;
 class NetworkCookie;
 class NewsFeedExpandWidget;
 class NewsFeedWidget;
+class NewsPageKeeper;
+class NewsSoundPlayer;
+class WebMemoryRelease;
 class PopupThread;
 class PostWindow;
 class SoftNewVersionIntroWindow;
@@ -255,8 +258,6 @@ private:
     // Opens a section's page in the other-page view.
     void openOtherPageSection(const QUrl &url, QPushButton *button, bool withTimeZoneCookie);
     HitArea hitTest(const QPoint &windowPos, QWidget *child) const;
-    // A news sound (":/sound/News.wav" ...), without waiting.
-    void playNewsSound(const QString &resource);
 
     Ui::MainWindow *ui;
 
@@ -347,6 +348,14 @@ private:
     CompanionKeeper *companions = nullptr;
     QLocalSocket *popupSocket = nullptr;
     bool servesLocalSocket = false;
+
+    // Page calls to the views that receive pushed news go through these.
+    NewsPageKeeper *livePage = nullptr;
+    NewsPageKeeper *miniLivePage = nullptr;
+    NewsPageKeeper *calendarPage = nullptr;
+
+    NewsSoundPlayer *newsSounds = nullptr;
+    WebMemoryRelease *webMemoryRelease = nullptr;
 
     MainWindowBridge *bridge = nullptr;
     QVector<ConnectionRecord> connections;

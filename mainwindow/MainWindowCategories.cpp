@@ -11,6 +11,7 @@
 #include "NewsCategories.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
+#include "NewsPageKeeper.h"
 #include "NewsServerPages.h"
 #include "Settings.h"
 #include "ToolBarWindow.h"
@@ -67,7 +68,7 @@ void MainWindow::resetViewsAndButtons()
     ui->widget1_2->hide();
     ui->widget_newsFeed->hide();
     ui->button2_newsFeed->setText(tr("订阅 ▼"));
-    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(QStringLiteral("guanggaoshow()"));
+    livePage->evaluate(QStringLiteral("guanggaoshow()"));
     onResizeRefreshCounterTimeout();
 }
 
@@ -98,14 +99,12 @@ void MainWindow::ensureLivePage()
 
 void MainWindow::showTypeOnLiveView(const QString &list)
 {
-    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
-        CategoryViews::showTypeScript(list, subscribedSources));
+    livePage->evaluate(CategoryViews::showTypeScript(list, subscribedSources));
 }
 
 void MainWindow::showTypeOnSplitLiveView(const QString &list)
 {
-    miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
-        CategoryViews::showTypeScript(list, subscribedSources));
+    miniLivePage->evaluate(CategoryViews::showTypeScript(list, subscribedSources));
 }
 
 void MainWindow::showRowView(const QString &key)

@@ -6,6 +6,9 @@
 #include "HopTrace.h"
 #include "LocalSockets.h"
 #include "Miniwindow.h"
+#include "NewsPageKeeper.h"
+#include "NewsSoundPlayer.h"
+#include "WebMemoryRelease.h"
 #include "NewsRouting.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
@@ -13,24 +16,8 @@
 
 #include <QDebug>
 #include <QLocalSocket>
-#include <QSound>
 #include <QWebFrame>
 #include <QWebView>
-
-// The sounds are linked into this static library: their resource file must be registered.
-static bool registerSoundResources()
-{
-    Q_INIT_RESOURCE(sounds);
-    return true;
-}
-
-// The one player of the news sounds; the settings window's preview plays through it too.
-void MainWindow::playNewsSound(const QString &resource)
-{
-    static const bool registered = registerSoundResources();
-    Q_UNUSED(registered)
-    QSound::play(QStringLiteral("qrc") + resource);
-}
 
 void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QString newsSubscribe,
                                  QString newsImportance)
@@ -41,12 +28,13 @@ void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QStr
     if (!route.category)
         return;
     if (!route.calendarScript.isEmpty())
-        ui->webView_caijingrili->page()->mainFrame()->evaluateJavaScript(route.calendarScript);
+        calendarPage->evaluate(route.calendarScript);
     HopTrace::mark("live_call", newsContent);
-    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.liveScript);
+    livePage->evaluate(route.liveScript);
     HopTrace::mark("live_done", newsContent);
-    miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.miniScript);
+    miniLivePage->evaluate(route.miniScript);
     HopTrace::mark("mini_done", newsContent);
+    webMemoryRelease->itemRouted();
     if (route.deliver)
         popjson(newsResource, newsContent, newsImportance);
 }
@@ -65,7 +53,7 @@ void MainWindow::popjson(QString newsType, QString pjson, QString p_index)
     const NewsRouting::Delivery delivery = NewsRouting::planDelivery(newsType, pjson, p_index, state);
 
     if (!delivery.sound.isEmpty())
-        playNewsSound(delivery.sound);
+        newsSounds->play(delivery.sound);
     HopTrace::mark("sound_done", pjson);
     ++toolBarWindow->arrivalCount;
     toolBarWindow->updateTableWithNewMessage(delivery.tickerText, delivery.tickerOnTop);

@@ -26,7 +26,10 @@ int main(int argc, char *argv[])
     const popup::PopupLanguage choice = popup::popupLanguage(language);
     QTranslator translator;
     if (!choice.translation.isEmpty()) {
-        translator.load(choice.translation);
+        if (translator.load(choice.translation))
+            qDebug().noquote() << "Lang:" + choice.translation;
+        else
+            qDebug().noquote() << "Lang: could not load" << choice.translation;
         app.installTranslator(&translator);
     } else if (language != QLatin1String("0")) {
         qDebug() << "Lang:zh_cn";
