@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString configFile = QStringLiteral("configs/config.ini");
 const QString activeNavigationStyle = QStringLiteral("color:rgb(60,120,210);");
 
 // The three sounds of the sound list's first rows; its last row ("none") plays nothing.
@@ -145,7 +144,7 @@ void CustomSetFuncOrderFormWindow::initWindow()
 
     // The user's own language area heads the column, highlighted; the others follow in their
     // fixed order.
-    languageSetting = readSettings(configFile, QStringLiteral("change_language"), {QStringLiteral("language")});
+    languageSetting = Settings::shared().storedValues({Settings::Language});
     currentAreaKey = languageSetting.value(0).toInt();
     if (!languageSetting.value(0).isNull() && languageSetting.at(0) == QLatin1String("2"))
         languageSetting[0] = QStringLiteral("0");
@@ -440,28 +439,27 @@ void CustomSetFuncOrderFormWindow::saveBasicPage()
     setSharedSetting(SlotPopupPosition, values.popup);
     setSharedSetting(SlotPopupTimeout, values.second);
     setSharedSetting(SlotSound, values.sound);
-    writeSettings(configFile, QStringLiteral("funcorder_part1"),
-                  {QStringLiteral("popup"), QStringLiteral("second"), QStringLiteral("sound"), QStringLiteral("isOn")},
-                  {values.popup, values.second, values.sound, values.isOn});
+    Settings &settings = Settings::shared();
+    settings.setValues({Settings::PopupPosition, Settings::PopupTimeout, Settings::SoundChoice, Settings::NotificationsOn},
+                       {values.popup, values.second, values.sound, values.isOn});
     emit sendPopupStateSettingChange(values.isOn == QLatin1String("1"));
 
     setSharedSetting(SlotPopupMask, values.popupNewsFeed);
-    writeSettings(configFile, QStringLiteral("funcorder_part2"), {QStringLiteral("popupNewsFeed")}, {values.popupNewsFeed});
+    settings.setPopupMask(values.popupNewsFeed);
 
     setSharedSetting(SlotTickerAtStart, values.toolBarWindowIsAuto);
     emit sendAutoToolbarChanged(values.toolBarWindowIsAuto != QLatin1String("0"));
-    writeSettings(configFile, QStringLiteral("funcorder_part1"), {QStringLiteral("toolBarWindowIsAuto")},
-                  {values.toolBarWindowIsAuto});
+    settings.setTickerAtStart(values.toolBarWindowIsAuto);
 
     setSharedSetting(SlotSplitAtStart, values.splitIsAuto);
-    writeSettings(configFile, QStringLiteral("funcorder_part1"), {QStringLiteral("splitIsAuto")}, {values.splitIsAuto});
+    settings.setSplitAtStart(values.splitIsAuto);
 
     setSharedSetting(SlotFilterBar, values.filterBar);
-    writeSettings(configFile, QStringLiteral("funcorder_part1"), {QStringLiteral("filterBar")}, {values.filterBar});
+    settings.setFilterBar(values.filterBar);
 
     if (!values.split.isEmpty()) {
         setSharedSetting(SlotSplitMode, values.split);
-        writeSettings(configFile, QStringLiteral("funcorder_part1"), {QStringLiteral("split")}, {values.split});
+        settings.setSplitMode(values.split);
     }
 }
 
@@ -478,18 +476,18 @@ void CustomSetFuncOrderFormWindow::saveTimeZonePage()
         savedDstIndex = dstRow;
         emit sendTimeZoneChanged(TimeZones::zoneValue(zoneRow, dstRow));
     }
-    QStringList keys;
+    QVector<Settings::Key> keys;
     QStringList values;
     if (zoneChosen) {
-        keys << QStringLiteral("timeZone_index");
+        keys << Settings::TimeZoneIndex;
         values << QString::number(zoneRow);
     }
     if (dstChosen) {
-        keys << QStringLiteral("dst_index");
+        keys << Settings::DstIndex;
         values << QString::number(dstRow);
     }
     if (!keys.isEmpty())
-        writeSettings(configFile, QStringLiteral("general_language"), keys, values);
+        Settings::shared().setValues(keys, values);
 }
 
 void CustomSetFuncOrderFormWindow::onBtnCancelClicked()
