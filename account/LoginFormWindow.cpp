@@ -802,6 +802,7 @@ void LoginFormWindow::countdownStep(QPushButton *button, QTimer *timer, int *val
             "border:none;color: rgb(255, 255, 255);background-color: rgb(255, 183, 0);border-radius:3px"));
         button->setText(tr("发送"));
         button->setEnabled(true);
+        timer->stop();
     }
     --*value;
     if (!restored)
