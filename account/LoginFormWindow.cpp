@@ -30,7 +30,6 @@
 namespace {
 const QUrl loginPageUrl(QStringLiteral("qrc:/qrcode.html"));
 constexpr int flashMs = 2000;
-const QString settingsFile = QStringLiteral("configs/config.ini");
 constexpr int defaultCountdownMs = 2000;
 } // namespace
 
@@ -239,8 +238,7 @@ void LoginFormWindow::applyLanguageLayout()
     ui->loginButton_close->setText(QString(QChar(0xF00D)));
     ui->loginButton_close->show();
 
-    storedLanguage = readSettings(settingsFile, QStringLiteral("change_language"),
-                                  {QStringLiteral("language")}).value(0);
+    storedLanguage = Settings::shared().language();
     ui->button8_refresh->setIcon(QIcon(QStringLiteral(":/img/refresh_qrcodeLogin.png")));
 
     const LoginLayoutSizes sizes = LoginLayout::sizesFor(storedLanguage);
@@ -893,8 +891,7 @@ void LoginFormWindow::sendPhoneRegistration(const QString &phone, const QString 
 void LoginFormWindow::sendPhoneBinding(const QString &phone, const QString &code)
 {
     boundPhone = phone;
-    const QString accountNumber = readSettings(settingsFile, QStringLiteral("state"),
-                                               {QStringLiteral("kv_number")}).value(0);
+    const QString accountNumber = Settings::shared().accountNumber();
     callLoginRegister(LoginRequests::phoneBinding(phone, code, accountNumber));
 }
 

@@ -33,7 +33,9 @@ Scan scanWrappedItem(const QByteArray &text, int from, LocalMessageBuffer::JsonF
     int i = skipSpace(text, from);
     if (i >= size)
         return Scan::Open;
-    ++i; // the extra character in front of the object
+    // The extra character in front of the object, which may take several bytes; until all of
+    // them have arrived the item is open, not broken.
+    i += utf8SequenceLength(text.at(i));
     i = skipSpace(text, i);
     if (i >= size)
         return Scan::Open;

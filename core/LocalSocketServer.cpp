@@ -109,7 +109,11 @@ void LocalSocketServer::handleMessage(const QByteArray &message)
 LocalSocketServer::NewsItem LocalSocketServer::parseNewsItem(const QString &part)
 {
     NewsItem item;
-    const QString inner = part.size() >= 2 ? part.mid(1, part.size() - 2) : QString();
+    // The extra characters are whole characters: one outside the basic plane takes two units.
+    const int size = part.size();
+    const int first = size >= 2 && part.at(0).isHighSurrogate() && part.at(1).isLowSurrogate() ? 2 : 1;
+    const int last = size >= 2 && part.at(size - 1).isLowSurrogate() && part.at(size - 2).isHighSurrogate() ? 2 : 1;
+    const QString inner = size >= first + last ? part.mid(first, size - first - last) : QString();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(inner.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError) {

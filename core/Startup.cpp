@@ -50,9 +50,8 @@ static void installTranslator(QCoreApplication &app, const QString &resource)
 
 void loadLanguage(QCoreApplication &app)
 {
-    const QString fileName = QStringLiteral("configs/config.ini");
-    const QString stored = readSettings(fileName, QStringLiteral("change_language"),
-                                        {QStringLiteral("language")}).value(0);
+    Settings &settings = Settings::shared();
+    const QString stored = settings.language();
     languageIndex = stored.isEmpty() ? QStringLiteral("0") : stored;
     if (languageIndex == QLatin1String("0"))
         installTranslator(app, QStringLiteral(":/qt_zh_cn.qm"));
@@ -60,7 +59,7 @@ void loadLanguage(QCoreApplication &app)
     statisticsCookieName = selectLanguageValue(statisticsCookieNameList(), languageIndex);
     installTranslator(app, selectLanguageValue(translationFileList, languageIndex));
     if (stored.isEmpty())
-        writeSettings(fileName, QStringLiteral("change_language"), {QStringLiteral("language")}, {languageIndex});
+        settings.setLanguage(languageIndex);
 }
 
 QStringList startupProblems(const QString &privateFolder, bool settingsWritable, bool logWritable)

@@ -61,8 +61,7 @@ NewsListen::NewsListen(QWidget *parent)
             this, &NewsListen::addObjectToJs);
     connect(ui->webView, &QWebView::loadFinished, this, &NewsListen::startListen);
 
-    language = readSettings(QStringLiteral("configs/config.ini"), QStringLiteral("change_language"),
-                            QStringList{QStringLiteral("language")});
+    language = Settings::shared().storedValues({Settings::Language});
 }
 
 NewsListen::~NewsListen()

@@ -114,11 +114,11 @@ ShortcutToggle shortcutToggle(const QString &storedIsOn, const QString &storedLa
         toggle.switchOn = true;
         static const QStringList positions{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
         toggle.popupPosition = positions.contains(storedLastTime) ? storedLastTime : QStringLiteral("2");
-        toggle.storeKeys = QStringList{QStringLiteral("isOn")};
+        toggle.storeKeys = {Settings::NotificationsOn};
         toggle.storeValues = QStringList{QStringLiteral("1")};
     } else {
         toggle.popupPosition = QStringLiteral("0");
-        toggle.storeKeys = QStringList{QStringLiteral("isOn"), QStringLiteral("last_time")};
+        toggle.storeKeys = {Settings::NotificationsOn, Settings::LastPopupPosition};
         toggle.storeValues = QStringList{QStringLiteral("0"), popupPositionInForce};
     }
     return toggle;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Settings.h"
+
 #include <QJsonObject>
 #include <QPoint>
 #include <QString>
@@ -61,7 +63,7 @@ struct ShortcutToggle
 {
     bool switchOn = false;
     QString popupPosition;  // the new slot 0 of funcOrderSettings
-    QStringList storeKeys;  // group "funcorder_part1"
+    QVector<Settings::Key> storeKeys;
     QStringList storeValues;
 };
 ShortcutToggle shortcutToggle(const QString &storedIsOn, const QString &storedLastTime,

@@ -9,8 +9,6 @@ namespace Configuration {
 
 namespace {
 
-const QString configFile = QStringLiteral("configs/config.ini");
-
 // Value of element i, or a null string when the list is shorter (absent key).
 QString at(const QStringList &values, int i)
 {
@@ -25,24 +23,55 @@ void ensureSize(QStringList &values, int size)
 
 } // namespace
 
+const QVector<Settings::Key> &funcOrderPart1Settings()
+{
+    static const QVector<Settings::Key> keys{
+        Settings::PopupPosition, Settings::PopupTimeout,      Settings::SoundChoice,
+        Settings::NotificationsOn, Settings::SplitMode,       Settings::TickerShownAtQuit,
+        Settings::FilterBar,     Settings::SplitAtStart,      Settings::TickerAtStart,
+        Settings::CategoryOrder};
+    return keys;
+}
+
+const QVector<Settings::Key> &stateSettings()
+{
+    static const QVector<Settings::Key> keys{Settings::AccountNumber, Settings::AccountState, Settings::UserName,
+                                             Settings::Mailbox,       Settings::StayLoggedIn, Settings::UserId,
+                                             Settings::ExpertAccount};
+    return keys;
+}
+
+const QVector<Settings::Key> &generalLanguageSettings()
+{
+    static const QVector<Settings::Key> keys{Settings::TimeZoneIndex, Settings::DstIndex};
+    return keys;
+}
+
+namespace {
+
+QStringList keyNames(const QVector<Settings::Key> &keys)
+{
+    QStringList names;
+    for (const Settings::Key key : keys)
+        names << Settings::keyName(key);
+    return names;
+}
+
+} // namespace
+
 QStringList funcOrderPart1Keys()
 {
-    return {QStringLiteral("popup"),       QStringLiteral("second"),        QStringLiteral("sound"),
-            QStringLiteral("isOn"),        QStringLiteral("split"),         QStringLiteral("toolBarWindow"),
-            QStringLiteral("filterBar"),   QStringLiteral("splitIsAuto"),   QStringLiteral("toolBarWindowIsAuto"),
-            QStringLiteral("filterBarSequence")};
+    return keyNames(funcOrderPart1Settings());
 }
 
 QStringList stateKeys()
 {
-    return {QStringLiteral("kv_number"), QStringLiteral("status"), QStringLiteral("username"),
-            QStringLiteral("mailbox"),   QStringLiteral("auto"),   QStringLiteral("userId"),
-            QStringLiteral("isExpert")};
+    return keyNames(stateSettings());
 }
 
 QStringList generalLanguageKeys()
 {
-    return {QStringLiteral("timeZone_index"), QStringLiteral("dst_index")};
+    return keyNames(generalLanguageSettings());
 }
 
 bool isVersionOlder(const QString &version, const QString &reference)
@@ -81,19 +110,18 @@ void completeCustomMenu(QStringList &customMenuValues, bool storedVersionBelow92
     ensureSize(customMenuValues, 1);
     const QString &mask = customMenuValues.at(0);
     if (mask.isNull() || storedVersionBelow920 || !NewsCategories::isMaskText(mask))
-        customMenuValues[0] = QLatin1String(NewsCategories::defaultMaskText);
+        customMenuValues[0] = Settings::defaultValue(Settings::CategoryMask);
 }
 
 void completeFuncOrderPart1(QStringList &values, bool storedVersionBelow931)
 {
     ensureSize(values, Part1KeyCount);
-    static const char *const defaults[] = {"2", "10", "0", "1", "2", "1", "1", "0", "1"};
     for (int key = Popup; key < FilterBarSequence; ++key)
         if (values.at(key).isNull())
-            values[key] = QLatin1String(defaults[key]);
+            values[key] = Settings::defaultValue(funcOrderPart1Settings().at(key));
     const QString &order = values.at(FilterBarSequence);
     if (order.isNull() || order.split(QLatin1Char('_')).size() != NewsCategories::all().size())
-        values[FilterBarSequence] = NewsCategories::defaultOrder();
+        values[FilterBarSequence] = Settings::defaultValue(Settings::CategoryOrder);
     // The filter bar never opens by itself right after a start.
     values[FilterBar] = QStringLiteral("0");
     if (storedVersionBelow931)
@@ -105,16 +133,16 @@ void completePopupNewsFeed(QStringList &values, bool storedVersionBelow920)
     ensureSize(values, 1);
     const QString &mask = values.at(0);
     if (mask.isNull() || storedVersionBelow920 || !NewsCategories::isMaskText(mask))
-        values[0] = QLatin1String(NewsCategories::defaultMaskText);
+        values[0] = Settings::defaultValue(Settings::PopupMask);
 }
 
 void completeTimeZone(QStringList &values)
 {
     ensureSize(values, 2);
     if (values.at(0).isNull() || TimeZones::storedRow(values.at(0), TimeZones::zoneOffsets().size()) < 0)
-        values[0] = QString::number(TimeZones::defaultZoneRow);
+        values[0] = Settings::defaultValue(Settings::TimeZoneIndex);
     if (values.at(1).isNull() || TimeZones::storedRow(values.at(1), TimeZones::dstOffsets().size()) < 0)
-        values[1] = QString::number(TimeZones::defaultDstRow);
+        values[1] = Settings::defaultValue(Settings::DstIndex);
 }
 
 QStringList settingsSlots(const QStringList &part1, const QStringList &part2, const QStringList &customMenu)
@@ -147,30 +175,29 @@ bool splitAtStart(const QStringList &part1)
 
 Loaded load()
 {
+    Settings &settings = Settings::shared();
     Loaded loaded;
-    loaded.stateValues = readSettings(configFile, QStringLiteral("state"), stateKeys());
-    loaded.funcOrderPart1Values = readSettings(configFile, QStringLiteral("funcorder_part1"), funcOrderPart1Keys());
-    loaded.funcOrderPart2Values = readSettings(configFile, QStringLiteral("funcorder_part2"), {QStringLiteral("popupNewsFeed")});
-    loaded.customMenuValues = readSettings(configFile, QStringLiteral("customMenu"), {QStringLiteral("value")});
-    loaded.versionValues = readSettings(configFile, QStringLiteral("version"), {QStringLiteral("value")});
-    loaded.changeLanguageValues = readSettings(configFile, QStringLiteral("change_language"), {QStringLiteral("language")});
-    const QString resetsApplied = readSettings(configFile, QStringLiteral("version"), {QStringLiteral("resetsApplied")}).value(0);
-    const QString storedVersion = versionForResets(at(loaded.versionValues, 0), resetsApplied);
+    loaded.stateValues = settings.storedValues(stateSettings());
+    loaded.funcOrderPart1Values = settings.storedValues(funcOrderPart1Settings());
+    loaded.funcOrderPart2Values = settings.storedValues({Settings::PopupMask});
+    loaded.customMenuValues = settings.storedValues({Settings::CategoryMask});
+    loaded.versionValues = settings.storedValues({Settings::StatisticsVersion});
+    loaded.changeLanguageValues = settings.storedValues({Settings::Language});
+    const QString storedVersion = versionForResets(at(loaded.versionValues, 0), settings.resetsAppliedVersion());
     loaded.storedVersionBelow920 = isVersionOlder(storedVersion, QStringLiteral("9.2.000000"));
     loaded.storedVersionBelow931 = isVersionOlder(storedVersion, QStringLiteral("9.3.100001"));
-    loaded.generalLanguageValues = readSettings(configFile, QStringLiteral("general_language"), generalLanguageKeys());
+    loaded.generalLanguageValues = settings.storedValues(generalLanguageSettings());
 
     completeCustomMenu(loaded.customMenuValues, loaded.storedVersionBelow920);
     completeFuncOrderPart1(loaded.funcOrderPart1Values, loaded.storedVersionBelow931);
-    writeSettings(configFile, QStringLiteral("funcorder_part1"), funcOrderPart1Keys(), loaded.funcOrderPart1Values);
+    settings.setValues(funcOrderPart1Settings(), loaded.funcOrderPart1Values);
     completePopupNewsFeed(loaded.funcOrderPart2Values, loaded.storedVersionBelow920);
-    writeSettings(configFile, QStringLiteral("funcorder_part2"), {QStringLiteral("popupNewsFeed")},
-                  {loaded.funcOrderPart2Values.at(0)});
+    settings.setPopupMask(loaded.funcOrderPart2Values.at(0));
     completeTimeZone(loaded.generalLanguageValues);
-    writeSettings(configFile, QStringLiteral("general_language"), generalLanguageKeys(), loaded.generalLanguageValues);
+    settings.setValues(generalLanguageSettings(), loaded.generalLanguageValues);
     // The resets are done for this version: the next start keeps what the user chooses from now
     // on, whether or not the live page ever makes its statistics call.
-    writeSettings(configFile, QStringLiteral("version"), {QStringLiteral("resetsApplied")}, {programVersion});
+    settings.setResetsAppliedVersion(programVersion);
 
     loaded.settingsList = settingsSlots(loaded.funcOrderPart1Values, loaded.funcOrderPart2Values, loaded.customMenuValues);
     loaded.tickerAtStart = tickerAtStart(loaded.funcOrderPart1Values);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Settings.h"
 #include "SettingsSlots.h"
 
 #include <QString>
@@ -25,9 +26,13 @@ enum Part1Key {
     FilterBarSequence,
     Part1KeyCount
 };
+// The values of each group the load reads, in the order of its member list, and their key names.
+const QVector<Settings::Key> &funcOrderPart1Settings();
+const QVector<Settings::Key> &stateSettings();            // group "state", in the order of stateValues
+const QVector<Settings::Key> &generalLanguageSettings();  // "timeZone_index", "dst_index"
 QStringList funcOrderPart1Keys();
-QStringList stateKeys();            // group "state", in the order of stateValues
-QStringList generalLanguageKeys();  // "timeZone_index", "dst_index"
+QStringList stateKeys();
+QStringList generalLanguageKeys();
 
 // True when version is older than reference: three "."-separated decimal numbers compared in
 // order; a missing or non-numeric part reads as 0 (so an absent version is older than all).

@@ -19,6 +19,9 @@
 #include "Miniwindow.h"
 #include "NetworkCookie.h"
 #include "NewsCategories.h"
+#include "NewsPageKeeper.h"
+#include "NewsSoundPlayer.h"
+#include "WebMemoryRelease.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
 #include "NewsServerPages.h"
@@ -235,6 +238,18 @@ void MainWindow::init()
     miniWindow->ui->webView_caijingrili->page()->networkAccessManager()->setCookieJar(miniCalendarCookieJar);
     miniWindow->ui->webView_hangqingzhongxin->page()->networkAccessManager()->setCookieJar(miniQuotesCookieJar);
 
+    const auto pageAt = [](const char *path) {
+        return [path] { return QUrl(newsServerBaseUrl + QLatin1String(path) + languageQuery); };
+    };
+    livePage = new NewsPageKeeper(ui->webView_kuaixunzhibo, QStringLiteral("live view"), pageAt("/Expresslive"));
+    calendarPage = new NewsPageKeeper(ui->webView_caijingrili, QStringLiteral("calendar view"),
+                                      pageAt("/Ecrilicalendar/smallindex"));
+    miniLivePage = new NewsPageKeeper(miniWindow->ui->webView_kuaixunzhibo, QStringLiteral("split-view live view"),
+                                      pageAt("/minipage"));
+
+    newsSounds = new NewsSoundPlayer(this);
+    webMemoryRelease = new WebMemoryRelease(this);
+
     miniSplitThread = new MiniSplitThread;
     miniSplitThread->ownWindow = miniWindow->winId();
 
@@ -255,7 +270,7 @@ void MainWindow::init()
 
     setupPlatformUi();
 
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < Configuration::SlotCount; ++i)
         funcOrderSettings << QString();
 
     readConfigs();
@@ -508,32 +523,28 @@ void MainWindow::saveCookies(QString viewName, QList<QNetworkCookie> cookies)
         values << QString::fromUtf8(cookie.value());
     }
     if (!names.isEmpty())
-        writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("cookies/") + viewName, names, values);
+        Settings::shared().setViewCookies(viewName, names, values);
 }
 
 void MainWindow::restoreCookies()
 {
     const QString fixedName = QStringLiteral("CNZZDATA") + ServiceAddresses::statisticsFixedSite();
-    const QStringList sidePanel = readSettings(QStringLiteral("configs/config.ini"),
-                                               QStringLiteral("cookies/webview_2"),
-                                               {fixedName, QStringLiteral("dyue")});
+    const Settings &settings = Settings::shared();
+    const QStringList sidePanel = settings.viewCookies(QStringLiteral("webview_2"), {fixedName, QStringLiteral("dyue")});
     if (!sidePanel.value(0).isNull()) {
         sidePanelCookieJar->setCookies({QNetworkCookie(fixedName.toUtf8(), sidePanel.value(0).toUtf8())},
                                        NewsServerPages::pageUrl(QStringLiteral("/Index/gg")));
     }
     // The quit stores the article pages' own "dyue"; the side panel's copy is the fallback for a
     // run that never reached the quit.
-    QString dyue = readSettings(QStringLiteral("configs/config.ini"), QStringLiteral("cookies"),
-                                {QStringLiteral("dyue")}).value(0);
+    QString dyue = settings.dyueCookie();
     if (dyue.isNull())
         dyue = sidePanel.value(1);
     if (!dyue.isNull()) {
         otherPageCookieJar->setCookies({QNetworkCookie(QByteArrayLiteral("dyue"), dyue.toUtf8())},
                                        NewsServerPages::pageUrl(QStringLiteral("/Article")));
     }
-    const QStringList statistics = readSettings(QStringLiteral("configs/config.ini"),
-                                                QStringLiteral("cookies/webview_cnzz"),
-                                                {statisticsCookieName});
+    const QStringList statistics = settings.viewCookies(QStringLiteral("webview_cnzz"), {statisticsCookieName});
     if (!statistics.value(0).isNull()) {
         statisticsCookieJar->setCookies({QNetworkCookie(statisticsCookieName.toUtf8(), statistics.value(0).toUtf8())},
                                         QUrl(newsServerBaseUrl + QStringLiteral("/Cnzzwin") + statisticsPath));

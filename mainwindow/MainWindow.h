@@ -31,6 +31,9 @@ class Miniwindow;
 class NetworkCookie;
 class NewsFeedExpandWidget;
 class NewsFeedWidget;
+class NewsPageKeeper;
+class NewsSoundPlayer;
+class WebMemoryRelease;
 class PopupThread;
 class PostWindow;
 class SoftNewVersionIntroWindow;
@@ -347,6 +350,14 @@ private:
     CompanionKeeper *companions = nullptr;
     QLocalSocket *popupSocket = nullptr;
     bool servesLocalSocket = false;
+
+    // Page calls to the views that receive pushed news go through these.
+    NewsPageKeeper *livePage = nullptr;
+    NewsPageKeeper *miniLivePage = nullptr;
+    NewsPageKeeper *calendarPage = nullptr;
+
+    NewsSoundPlayer *newsSounds = nullptr;
+    WebMemoryRelease *webMemoryRelease = nullptr;
 
     MainWindowBridge *bridge = nullptr;
     QVector<ConnectionRecord> connections;

@@ -11,6 +11,7 @@
 #include "NewsCategories.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
+#include "NewsPageKeeper.h"
 #include "NewsServerPages.h"
 #include "Settings.h"
 #include "ToolBarWindow.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const QString configFile = QStringLiteral("configs/config.ini");
 const QString allKey = QStringLiteral("all");
 
 const QString newsFeedButtonLook = QStringLiteral(
@@ -68,16 +68,17 @@ void MainWindow::resetViewsAndButtons()
     ui->widget1_2->hide();
     ui->widget_newsFeed->hide();
     ui->button2_newsFeed->setText(tr("订阅 ▼"));
-    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(QStringLiteral("guanggaoshow()"));
+    livePage->evaluate(QStringLiteral("guanggaoshow()"));
     onResizeRefreshCounterTimeout();
 }
 
 bool MainWindow::takeDownFirstRunMark()
 {
-    const QString mark = readSettings(configFile, QStringLiteral("funcorder_part4"), {QStringLiteral("mark")}).value(0);
+    Settings &settings = Settings::shared();
+    const QString mark = settings.firstRunMark();
     if (mark != QLatin1String("1"))
         return false;
-    writeSettings(configFile, QStringLiteral("funcorder_part4"), {QStringLiteral("mark")}, {QStringLiteral("0")});
+    settings.setFirstRunMark(QStringLiteral("0"));
     return true;
 }
 
@@ -98,14 +99,12 @@ void MainWindow::ensureLivePage()
 
 void MainWindow::showTypeOnLiveView(const QString &list)
 {
-    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
-        CategoryViews::showTypeScript(list, subscribedSources));
+    livePage->evaluate(CategoryViews::showTypeScript(list, subscribedSources));
 }
 
 void MainWindow::showTypeOnSplitLiveView(const QString &list)
 {
-    miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
-        CategoryViews::showTypeScript(list, subscribedSources));
+    miniLivePage->evaluate(CategoryViews::showTypeScript(list, subscribedSources));
 }
 
 void MainWindow::showRowView(const QString &key)
@@ -302,7 +301,7 @@ void MainWindow::controlWidget2Menu(int pos, bool value)
     while (funcOrderSettings.size() < Configuration::SlotCount)
         funcOrderSettings << QString();
     funcOrderSettings[Configuration::SlotCategoryMask] = text;
-    writeSettings(configFile, QStringLiteral("customMenu"), {QStringLiteral("value")}, {text});
+    Settings::shared().setCategoryMask(text);
 }
 
 void MainWindow::onCheckBoxChanged(int state)
@@ -436,14 +435,14 @@ void MainWindow::onBtn3ShortcutChange(bool popupsEnabled)
 void MainWindow::onBtn3ShortcutClicked()
 {
     const QString inForce = funcOrderSettings.value(Configuration::SlotPopupPosition);
-    const QStringList stored = readSettings(configFile, QStringLiteral("funcorder_part1"),
-                                            {QStringLiteral("isOn"), QStringLiteral("last_time")});
+    Settings &settings = Settings::shared();
+    const QStringList stored = settings.storedValues({Settings::NotificationsOn, Settings::LastPopupPosition});
     const CategoryViews::ShortcutToggle toggle = CategoryViews::shortcutToggle(stored.value(0), stored.value(1), inForce);
     setShortcutIcon(toggle.switchOn);
     while (funcOrderSettings.size() < Configuration::SlotCount)
         funcOrderSettings << QString();
     funcOrderSettings[Configuration::SlotPopupPosition] = toggle.popupPosition;
-    writeSettings(configFile, QStringLiteral("funcorder_part1"), toggle.storeKeys, toggle.storeValues);
+    settings.setValues(toggle.storeKeys, toggle.storeValues);
 }
 
 void MainWindow::onBtn3SubscribeClicked()

@@ -132,11 +132,9 @@ void MainWindow::saveQuitState()
 {
     for (const QNetworkCookie &cookie : otherPageCookieJar->getAllCookies()) {
         if (cookie.name() == "dyue")
-            writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("cookies"),
-                          {QStringLiteral("dyue")}, {QString::fromUtf8(cookie.value())});
+            Settings::shared().setDyueCookie(QString::fromUtf8(cookie.value()));
     }
-    writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("funcorder_part1"),
-                  {QStringLiteral("toolBarWindow")}, {toolBarShown ? QStringLiteral("1") : QStringLiteral("0")});
+    Settings::shared().setTickerShownAtQuit(toolBarShown ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void MainWindow::ulqQuit()

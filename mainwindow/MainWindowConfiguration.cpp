@@ -37,21 +37,19 @@ void MainWindow::readConfigs()
 
 void MainWindow::showNewVersionIntroOnce()
 {
-    const QString configFile = QStringLiteral("configs/config.ini");
-    const QString shownFor = readSettings(configFile, QStringLiteral("funcorder_part3"), {QStringLiteral("soft_version")}).value(0);
-    if (Configuration::isVersionOlder(shownFor, programVersion)) {
+    Settings &settings = Settings::shared();
+    if (Configuration::isVersionOlder(settings.introShownVersion(), programVersion)) {
         newVersionIntroWindow->setGeometry(0, 0, width(), height());
         newVersionIntroWindow->show();
     }
-    writeSettings(configFile, QStringLiteral("funcorder_part3"), {QStringLiteral("soft_version")}, {programVersion});
+    settings.setIntroShownVersion(programVersion);
 }
 
 void MainWindow::firstLogin()
 {
-    const QString configFile = QStringLiteral("configs/config.ini");
-    const QString mark = readSettings(configFile, QStringLiteral("funcorder_part4"), {QStringLiteral("mark")}).value(0);
-    if (!mark.isNull())
+    Settings &settings = Settings::shared();
+    if (settings.contains(Settings::FirstRunMark))
         return;
     onNewsFeedMoreClicked(false);
-    writeSettings(configFile, QStringLiteral("funcorder_part4"), {QStringLiteral("mark")}, {QStringLiteral("1")});
+    settings.setFirstRunMark(QStringLiteral("1"));
 }

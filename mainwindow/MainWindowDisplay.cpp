@@ -68,8 +68,8 @@ void MainWindow::setupPlatformUi()
     const QList<QPushButton *> menuButtons{ui->button3_gongnengdingzhi, ui->button3_minimoshi,
                                            ui->button3_toolBarWindow, ui->button3_userInfo,
                                            ui->button3_Placing, ui->button3_subscribe};
-    changeLanguageValues = readSettings(QStringLiteral("configs/config.ini"),
-                                        QStringLiteral("change_language"), {QStringLiteral("language")});
+    const Settings &settings = Settings::shared();
+    changeLanguageValues = settings.storedValues({Settings::Language});
     const QString language = changeLanguageValues.value(0);
     if (!language.isNull()) {
         const int row = language.toInt();
@@ -127,10 +127,8 @@ void MainWindow::setupPlatformUi()
         }
     }
 
-    const QStringList shortcut = readSettings(QStringLiteral("configs/config.ini"),
-                                              QStringLiteral("funcorder_part1"), {QStringLiteral("isOn")});
-    if (!shortcut.value(0).isNull()) {
-        ui->button3_shortcut->setIcon(QIcon(shortcut.value(0) == QLatin1String("0")
+    if (settings.contains(Settings::NotificationsOn)) {
+        ui->button3_shortcut->setIcon(QIcon(settings.notificationsOn() == QLatin1String("0")
                                                 ? QStringLiteral(":/img/shortcut_off.png")
                                                 : QStringLiteral(":/img/shortcut_on.png")));
         ui->button3_shortcut->setIconSize(QSize(50, 20));

@@ -2,9 +2,13 @@
 #include "MainWindow.h"
 
 #include "Globals.h"
+#include "SettingsSlots.h"
 #include "HopTrace.h"
 #include "LocalSockets.h"
 #include "Miniwindow.h"
+#include "NewsPageKeeper.h"
+#include "NewsSoundPlayer.h"
+#include "WebMemoryRelease.h"
 #include "NewsRouting.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
@@ -12,23 +16,8 @@
 
 #include <QDebug>
 #include <QLocalSocket>
-#include <QSound>
 #include <QWebFrame>
 #include <QWebView>
-
-// The sounds are linked into this static library: their resource file must be registered.
-static bool registerSoundResources()
-{
-    Q_INIT_RESOURCE(sounds);
-    return true;
-}
-
-static void playNewsSound(const QString &resource)
-{
-    static const bool registered = registerSoundResources();
-    Q_UNUSED(registered)
-    QSound::play(QStringLiteral("qrc") + resource);
-}
 
 void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QString newsSubscribe,
                                  QString newsImportance)
@@ -39,12 +28,13 @@ void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QStr
     if (!route.category)
         return;
     if (!route.calendarScript.isEmpty())
-        ui->webView_caijingrili->page()->mainFrame()->evaluateJavaScript(route.calendarScript);
+        calendarPage->evaluate(route.calendarScript);
     HopTrace::mark("live_call", newsContent);
-    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.liveScript);
+    livePage->evaluate(route.liveScript);
     HopTrace::mark("live_done", newsContent);
-    miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(route.miniScript);
+    miniLivePage->evaluate(route.miniScript);
     HopTrace::mark("mini_done", newsContent);
+    webMemoryRelease->itemRouted();
     if (route.deliver)
         popjson(newsResource, newsContent, newsImportance);
 }
@@ -53,17 +43,17 @@ void MainWindow::popjson(QString newsType, QString pjson, QString p_index)
 {
     qDebug() << "deal with one news.";
     NewsRouting::DeliveryState state;
-    state.popupPosition = funcOrderSettings.value(0);
-    state.popupTimeout = funcOrderSettings.value(1);
-    state.soundChoice = funcOrderSettings.value(2);
-    state.popupMask = funcOrderSettings.value(3);
+    state.popupPosition = funcOrderSettings.value(Configuration::SlotPopupPosition);
+    state.popupTimeout = funcOrderSettings.value(Configuration::SlotPopupTimeout);
+    state.soundChoice = funcOrderSettings.value(Configuration::SlotSound);
+    state.popupMask = funcOrderSettings.value(Configuration::SlotPopupMask);
     state.soundOn = soundOn;
     state.popupsOn = popupsOn;
     state.miniMode = miniMode;
     const NewsRouting::Delivery delivery = NewsRouting::planDelivery(newsType, pjson, p_index, state);
 
     if (!delivery.sound.isEmpty())
-        playNewsSound(delivery.sound);
+        newsSounds->play(delivery.sound);
     HopTrace::mark("sound_done", pjson);
     ++toolBarWindow->arrivalCount;
     toolBarWindow->updateTableWithNewMessage(delivery.tickerText, delivery.tickerOnTop);

@@ -8,6 +8,7 @@
 #include "MachineIdentity.h"
 #include "Miniwindow.h"
 #include "NetworkCookie.h"
+#include "NewsPageKeeper.h"
 #include "NewsServerPages.h"
 #include "Settings.h"
 #include "ToolBarWindow.h"
@@ -50,12 +51,15 @@ void MainWindow::onWebView_contentBindJs()
 void MainWindow::onWebView_kuaixunzhiboNeedEvaluateJs(bool ok)
 {
     QWebFrame *live = ui->webView_kuaixunzhibo->page()->mainFrame();
-    if (ok && !DocumentReady::isComplete(live)) {
+    // A load that ended on another origin is no load of the live page: its page is being
+    // loaded again, and nothing here may reach the other page.
+    const bool onLivePage = livePage->showsNewsServerPage();
+    if (ok && onLivePage && !DocumentReady::isComplete(live)) {
         DocumentReady::whenComplete(live, this, [this] { onWebView_kuaixunzhiboNeedEvaluateJs(true); });
         return;
     }
     LivePageLoad::Input input;
-    input.ok = ok;
+    input.ok = ok && onLivePage;
     input.currentPage = currentPage;
     input.firstLoad = liveFirstLoad;
     input.statisticsSent = statisticsSent;
@@ -68,7 +72,7 @@ void MainWindow::onWebView_kuaixunzhiboNeedEvaluateJs(bool ok)
         ui->webView_kuaixunzhibo->show();
     }
     if (!plan.bannerScript.isEmpty())
-        live->evaluateJavaScript(plan.bannerScript);
+        livePage->evaluate(plan.bannerScript);
     if (plan.firstLoadWork) {
         ui->webView_2->load(NewsServerPages::pageUrl(QStringLiteral("/Index/gg")));
         miniWindow->loadLivePage(NewsServerPages::pageUrl(QStringLiteral("/minipage")));
@@ -76,20 +80,21 @@ void MainWindow::onWebView_kuaixunzhiboNeedEvaluateJs(bool ok)
         qDebug().noquote() << QStringLiteral("unique identifier:") + machineIdentifier(SystemMachineIdentity());
     }
     if (plan.statisticsCall) {
-        live->evaluateJavaScript(
+        livePage->evaluate(
             LivePageLoad::statisticsScript(machineIdentifier(SystemMachineIdentity()), programVersion));
-        writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("version"), {QStringLiteral("value")},
-                      {programVersion});
+        Settings::shared().setStatisticsVersion(programVersion);
         statisticsSent = true;
     }
     webViewNewsFilter_kuaixunzhibo();
     if (!plan.subscribeScript.isEmpty()) {
         qDebug() << "onWebView_kuaixunzhiboNeedEvaluateJs : evaluateJavaScript Givesubscribe";
-        live->evaluateJavaScript(plan.subscribeScript);
+        livePage->evaluate(plan.subscribeScript);
     }
     saveCookies(QStringLiteral("webview_kuaixunzhibo"), liveCookieJar->getAllCookies());
 
-    const QStringList backlog = LivePageLoad::tickerSeedParts(live->evaluateJavaScript(QStringLiteral("get_news_data();")));
+    if (!onLivePage)
+        return;
+    const QStringList backlog = LivePageLoad::tickerSeedParts(livePage->evaluate(QStringLiteral("get_news_data();")));
     for (const QString &part : backlog) {
         ++toolBarWindow->arrivalCount;
         toolBarWindow->updateTableWithNewMessage(part, false);
@@ -133,7 +138,8 @@ void MainWindow::onWebView_cnzzNeedEvaluateJs(bool ok)
 void MainWindow::onMiniWebviewLoadFinished(bool ok)
 {
     QWebFrame *miniLive = miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame();
-    if (ok && !DocumentReady::isComplete(miniLive)) {
+    // A page of another origin is not waited for: its keeper takes the view back.
+    if (ok && miniLivePage->showsNewsServerPage() && !DocumentReady::isComplete(miniLive)) {
         DocumentReady::whenComplete(miniLive, this, [this] { onMiniWebviewLoadFinished(true); });
         return;
     }
@@ -148,9 +154,8 @@ void MainWindow::onMiniWebviewLoadFinished(bool ok)
 
 void MainWindow::onWebViewShowStateChanged()
 {
-    ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
-        currentPage == 100 || currentPage == 2 ? QStringLiteral("guanggaoshow()")
-                                               : QStringLiteral("guanggaohide()"));
+    livePage->evaluate(currentPage == 100 || currentPage == 2 ? QStringLiteral("guanggaoshow()")
+                                                              : QStringLiteral("guanggaohide()"));
 }
 
 void MainWindow::onWidget3WebviewLinkClicked(QUrl url)

@@ -20,8 +20,7 @@ void MainWindow::onBtn3FuncOrderClicked(bool isAutoShowBase)
         return;
     }
 
-    generalLanguageValues = readSettings(QStringLiteral("configs/config.ini"), QStringLiteral("general_language"),
-                                         Configuration::generalLanguageKeys());
+    generalLanguageValues = Settings::shared().storedValues(Configuration::generalLanguageSettings());
     const SettingsWindowChoices choices = SettingsWindowChoices::fromStored(
         funcOrderSettings, generalLanguageValues.value(0), generalLanguageValues.value(1));
     settingsWindow->showChoices(choices);

@@ -45,8 +45,7 @@ void store(const QStringList &keys)
     while (funcOrderSettings.size() <= Configuration::SlotCategoryOrder)
         funcOrderSettings << QString();
     funcOrderSettings[Configuration::SlotCategoryOrder] = value;
-    writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("funcorder_part1"),
-                  {QStringLiteral("filterBarSequence")}, {value});
+    Settings::shared().setCategoryOrder(value);
 }
 
 } // namespace CategoryOrder

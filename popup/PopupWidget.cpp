@@ -79,14 +79,10 @@ void PopupWidget::initWindow()
     pageLoaded = false;
     popupShown = false;
 
-    popupPosition = readSettings(QStringLiteral("configs/config.ini"), QStringLiteral("funcorder_part1"),
-                                 {QStringLiteral("popup")})
-                        .value(0);
-    if (popupPosition.isNull())
-        popupPosition = QStringLiteral("2");
+    popupPosition = Settings::shared().popupPosition();
 
     webViewLoadErrorCounter = 1;
-    ui->webView->load(popupPageUrl());
+    loadPopupPage();
 
     closeTimer = new QTimer(this);
     closeTimer->setSingleShot(true);
@@ -185,14 +181,21 @@ void PopupWidget::onGetNewMessage(QString newsContent, QString timeOut, QString 
 {
     HopTrace::mark("popup_item", newsContent);
     const QString item = popup::removeCrLfPairs(newsContent);
+    // Nothing to show: it would only open an empty popup.
+    if (item.trimmed().isEmpty()) {
+        qDebug() << "empty news item dropped";
+        return;
+    }
     // The item goes between the apostrophes of a script call: one that could end the literal
     // early would run its rest as script in the page.
     if (!popup::isEscapedStringBody(item)) {
         qDebug() << "news item dropped: not an escaped string";
         return;
     }
-    if (!pageLoaded) {
-        ui->webView->load(popupPageUrl());
+    // An item goes only to the news web server's page; a view that shows no such page loads it
+    // again and the item is dropped.
+    if (!pageLoaded || !showsPopupPage()) {
+        loadPopupPage();
         return;
     }
     const int importance = popup::popupNumber(newsImportance);
@@ -302,7 +305,8 @@ void PopupWidget::closeAnimation()
     popupActive = false;
     setTakesClicks(false);
     state = State::Closed;
-    ui->webView->page()->mainFrame()->evaluateJavaScript(QStringLiteral("delNews()"));
+    if (showsPopupPage())
+        ui->webView->page()->mainFrame()->evaluateJavaScript(QStringLiteral("delNews()"));
 }
 
 void PopupWidget::setTakesClicks(bool takesClicks)
@@ -336,7 +340,7 @@ void PopupWidget::onCookieNeedChanged(QString value)
     // Until the new page is there, an item would go to the page being replaced and be lost
     // behind an empty popup: it counts as arriving before the page has loaded.
     pageLoaded = false;
-    ui->webView->load(popupPageUrl());
+    loadPopupPage();
 
     closeTimer->stop();
     sizeTimer->stop();
@@ -355,21 +359,43 @@ void PopupWidget::onPositionNeedChanged(QString value)
 
 // --- Page -------------------------------------------------------------------------------------
 
+void PopupWidget::loadPopupPage()
+{
+    // A load started while another runs ends that one at once, as a failure: that failure is
+    // the popup's own doing and must not use up the automatic reloads.
+    replacingLoad = true;
+    ui->webView->load(popupPageUrl());
+    replacingLoad = false;
+}
+
+bool PopupWidget::showsPopupPage() const
+{
+    return isNewsServerPage(ui->webView->page()->mainFrame()->url(), newsServerBaseUrl);
+}
+
 void PopupWidget::webViewLoadFinished(bool ok)
 {
-    if (ok) {
+    if (replacingLoad) {
+        qDebug() << "load replaced by a new one";
+        return;
+    }
+    if (ok && showsPopupPage()) {
         qDebug() << "load success";
         pageLoaded = true;
         if (!isVisible())
             drawOffScreen();
         return;
     }
+    // A page of another origin (a redirect, a refresh, a form) counts as a failed load: the view
+    // is taken back to the popup page like after any failure.
+    if (ok)
+        qDebug().noquote() << "page of another origin left:" << ui->webView->page()->mainFrame()->url().toString();
     pageLoaded = false;
     const int before = webViewLoadErrorCounter++;
     qDebug() << "load error, and webViewLoadErrorCounter is" << webViewLoadErrorCounter;
     if (before < 5) {
         qDebug() << "try webview load from internet again";
-        ui->webView->load(popupPageUrl());
+        loadPopupPage();
     }
 }
 

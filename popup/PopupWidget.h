@@ -85,6 +85,8 @@ private:
     void drawOffScreen();
     void startCloseTimer(int timeOut);
     void writeToMain(const QString &message);
+    void loadPopupPage();
+    bool showsPopupPage() const;
     void setTakesClicks(bool takesClicks);
     QRect availableArea() const;
     QRect popupRect(int height) const;
@@ -103,6 +105,7 @@ private:
     bool popupShown = false;
     State state = State::Waiting;
     int webViewLoadErrorCounter = 1;
+    bool replacingLoad = false; // inside loadPopupPage: a failure now is the replaced load's
     double scaleFactor = 1.0;
     QTimer *closeTimer = nullptr;
     QTimer *sizeTimer = nullptr;

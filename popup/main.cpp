@@ -20,15 +20,16 @@ int main(int argc, char *argv[])
     QApplication app(appArgc, appArgv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString language = readSettings(QStringLiteral("configs/config.ini"), QStringLiteral("change_language"),
-                                          {QStringLiteral("language")})
-                                 .value(0);
+    const QString language = Settings::shared().language();
     newsServerBaseUrl = QStringLiteral("http://") + ServiceAddresses::newsWebHost();
 
     const popup::PopupLanguage choice = popup::popupLanguage(language);
     QTranslator translator;
     if (!choice.translation.isEmpty()) {
-        translator.load(choice.translation);
+        if (translator.load(choice.translation))
+            qDebug().noquote() << "Lang:" + choice.translation;
+        else
+            qDebug().noquote() << "Lang: could not load" << choice.translation;
         app.installTranslator(&translator);
     } else if (language != QLatin1String("0")) {
         qDebug() << "Lang:zh_cn";

@@ -2,6 +2,7 @@
 #include "InstallSteps.h"
 #include "PrivateFolder.h"
 #include "UpdaterCommandLine.h"
+#include "Settings.h"
 #include "UpdaterSettings.h"
 #include "Widget.h"
 
@@ -17,9 +18,8 @@ int main(int argc, char *argv[])
     char *appArgv[] = {argv[0], nullptr};
     QApplication app(appArgc, appArgv);
 
-    const QString language = readUpdaterSettings(QStringLiteral("configs/config.ini"),
-                                                 QStringLiteral("change_language"),
-                                                 {QStringLiteral("language")}).value(0);
+    // The updater's own store, not the programs' shared one.
+    const QString language = Settings(Settings::Store::OwnFile).language();
     const QString catalogue = updaterCatalogue(language);
     if (!catalogue.isEmpty()) {
         auto *translator = new QTranslator(&app);

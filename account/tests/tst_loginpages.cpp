@@ -80,10 +80,8 @@ Q_DECLARE_METATYPE(Fill)
 void TestLoginPages::initTestCase()
 {
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
-    writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("change_language"),
-                  {QStringLiteral("language")}, {QStringLiteral("0")});
-    writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("state"), {QStringLiteral("kv_number")},
-                  {QStringLiteral("123456")});
+    Settings::shared().setLanguage(QStringLiteral("0"));
+    Settings::shared().setAccountNumber(QStringLiteral("123456"));
 }
 
 void TestLoginPages::cleanupTestCase()

@@ -55,8 +55,7 @@ void TestLoginPagesScreen::cleanupTestCase()
 
 void TestLoginPagesScreen::setStoredLanguage(const QString &index)
 {
-    writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("change_language"),
-                  {QStringLiteral("language")}, {index});
+    Settings::shared().setLanguage(index);
 }
 
 bool TestLoginPagesScreen::waitForPage(LoginFormWindow *window)

@@ -126,6 +126,15 @@ void TestLocalSocketServer::messages_data()
     const int inChar = wideItem.indexOf("\xe6\xb2\xb9") + 1;
     QTest::newRow("split inside a UTF-8 character") << QList<QByteArray>{wideItem.left(inChar), wideItem.mid(inChar)} << true
                                                     << QStringList{newsEvent(wide, "Energy", "C", "0")};
+    // Wrappers of several bytes (curly quotes), the item cut inside the opening one.
+    const QByteArray curly = "__ulq_get_news__\xe2\x80\x9c" + wide + "\xe2\x80\x9d";
+    const QString curlyEvent = QStringLiteral("news|%1|Energy|C|0").arg(QString::fromUtf8(curly.mid(16)));
+    QTest::newRow("split inside a multi-byte opening character")
+        << QList<QByteArray>{curly.left(17), curly.mid(17)} << true << QStringList{curlyEvent};
+    QTest::newRow("split just after a multi-byte opening character")
+        << QList<QByteArray>{curly.left(25), curly.mid(25)} << true << QStringList{curlyEvent};
+    QTest::newRow("split inside a multi-byte closing character")
+        << QList<QByteArray>{curly.chopped(2), curly.right(2)} << true << QStringList{curlyEvent};
     QTest::newRow("white space collapsed")
         << QList<QByteArray>{"__ulq_get_news__[{\"ulq_news_type\":\"Forex\",\t\"resource_webkey\":\"X\",  \"t\":\"a  b\"}]"}
         << false
@@ -181,6 +190,10 @@ void TestLocalSocketServer::framingDoesNotDependOnReadSizes_data()
                                                   << QList<QByteArray>{news(R"({"a":1})").chopped(1) + "_", b};
     QTest::newRow("item without its closing character") << unclosed + "__popup_more__" + unclosed + b
                                                         << QList<QByteArray>{unclosed, "__popup_more__", unclosed, b};
+    QTest::newRow("multi-byte wrappers") << "__ulq_get_news__\xe2\x80\x9c{}\xe2\x80\x9d" + b
+                                         << QList<QByteArray>{"__ulq_get_news__\xe2\x80\x9c{}\xe2\x80\x9d", b};
+    QTest::newRow("four-byte wrappers") << "__ulq_get_news__\xf0\x9f\x93\xb0{}\xf0\x9f\x93\xb0" + b
+                                        << QList<QByteArray>{"__ulq_get_news__\xf0\x9f\x93\xb0{}\xf0\x9f\x93\xb0", b};
     QTest::newRow("multi-byte closing character") << news("{}").chopped(1) + "\xe2\x80\x9d" + b
                                                   << QList<QByteArray>{news("{}").chopped(1) + "\xe2\x80\x9d", b};
 }
@@ -218,6 +231,7 @@ void TestLocalSocketServer::escapedItemFraming_data()
     QTest::newRow("escaped quote and brace in a string") << QByteArray(R"([{"t":"say \"}\" it's"}])");
     QTest::newRow("backslash at the end of a string") << QByteArray(R"([{"t":"dir\\","u":"}"}])");
     QTest::newRow("line separators") << QByteArray("[{\"t\":\"a\xe2\x80\xa8 b\r\n\"}]");
+    QTest::newRow("multi-byte wrappers") << QByteArray("\xe2\x80\x9c{\"t\":\"\xe6\xb2\xb9\"}\xe2\x80\x9d");
 }
 
 void TestLocalSocketServer::escapedItemFraming()
@@ -264,6 +278,10 @@ void TestLocalSocketServer::newsItem_data()
     QTest::newRow("array") << R"([[1,2]])" << "" << "" << "0" << true;
     QTest::newRow("broken") << R"([{"ulq_news_type":"ES")" << "" << "" << "0" << false;
     QTest::newRow("one character") << "x" << "" << "" << "0" << false;
+    QTest::newRow("multi-byte wrappers") << QStringLiteral("\u201c{\"ulq_news_type\":\"Bond\",\"resource_webkey\":\"k\"}\u201d")
+                                         << "Bond" << "k" << "0" << true;
+    QTest::newRow("wrappers outside the basic plane")
+        << QStringLiteral("\U0001F4F0{\"ulq_news_type\":\"Bond\",\"resource_webkey\":\"k\"}\U0001F4F0") << "Bond" << "k" << "0" << true;
 }
 
 void TestLocalSocketServer::newsItem()

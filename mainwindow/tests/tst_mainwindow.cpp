@@ -25,6 +25,8 @@
 #include "VersionsWindow.h"
 
 #include <QAction>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
@@ -60,6 +62,7 @@ private slots:
     void pageOrigin();
     void bridgeOnlyForNewsServerPages_data();
     void bridgeOnlyForNewsServerPages();
+    void liveViewTakenElsewhereGetsNoNewsAndComesBack();
     void languageBoxFollowsTheLanguageTable();
 
 private:
@@ -110,7 +113,9 @@ void TestMainWindow::livePageLoadsFromHost()
     QCOMPARE(live->url(), QUrl(QStringLiteral("http://%1/Expresslive?l=zh-cn").arg(standin.webHost())));
     QVERIFY(mainWindow->isVisible());
     QCOMPARE(mainWindow->currentPage, 100);
-    QVERIFY(live->isVisibleTo(mainWindow));
+    // The load work (showing the view among it) waits for the page's own scripts, which can
+    // come after the engine's "finished".
+    QTRY_VERIFY_WITH_TIMEOUT(live->isVisibleTo(mainWindow), 15000);
     // The page itself reports that the main window drove it (the advertisement call on load).
     QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/Expresslive"), QStringLiteral("guanggaoshow")).isEmpty());
 }
@@ -510,6 +515,46 @@ void TestMainWindow::bridgeOnlyForNewsServerPages()
         QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Qtconnectjs.showPostWindow")).toString(),
                  QStringLiteral("function"));
     }
+}
+
+// A redirect takes the live page to another origin: an item pushed while it is there reaches no
+// page, the page there gets no bridge, and the view goes back to the live page.
+void TestMainWindow::liveViewTakenElsewhereGetsNoNewsAndComesBack()
+{
+    auto *live = mainWindow->findChild<QWebView *>(QStringLiteral("webView_kuaixunzhibo"));
+    QWebFrame *frame = live->page()->mainFrame();
+    const QUrl page(QStringLiteral("http://%1/Expresslive?l=zh-cn").arg(standin.webHost()));
+    const QString away = QStringLiteral("http://localhost:%1/Expresslive?l=zh-cn").arg(standin.webPort());
+    const QString item = QStringLiteral("[{\"ulq_news_type\":\"Forex\",\"resource_webkey\":\"Talvero\",\"title\":\"t\"}]");
+    const auto callsFrom = [this](const char *host, const char *function) {
+        QJsonArray found;
+        for (const QJsonValue &call : standin.pageCalls(QStringLiteral("/Expresslive"), QLatin1String(function)))
+            if (QUrl(call.toObject().value(QLatin1String("url")).toString()).host() == QLatin1String(host))
+                found.append(call);
+        return found;
+    };
+    QVERIFY(standin.clearPageCalls());
+    QVERIFY(standin.redirect(QStringLiteral("/Expresslive"), away, 1));
+    bool pushedAway = false;
+    QMetaObject::Connection landing = connect(frame, &QWebFrame::loadFinished, this, [&] {
+        if (frame->url().host() != QLatin1String("localhost"))
+            return;
+        pushedAway = true;
+        mainWindow->onGetNewMessage(item, QStringLiteral("Forex"), QStringLiteral("Talvero"), QStringLiteral("0"));
+    });
+    live->load(page);
+    QTRY_VERIFY_WITH_TIMEOUT(pushedAway, 15000);
+    disconnect(landing);
+    QTRY_COMPARE_WITH_TIMEOUT(frame->url(), page, 15000);
+    // The page's own functions exist once it has loaded.
+    QTRY_VERIFY_WITH_TIMEOUT(!callsFrom("127.0.0.1", "pageLoaded").isEmpty(), 15000);
+
+    mainWindow->onGetNewMessage(item, QStringLiteral("Forex"), QStringLiteral("Talvero"), QStringLiteral("0"));
+    QTRY_COMPARE(callsFrom("127.0.0.1", "OutputMsg").size(), 1);
+    const QJsonArray awayLoads = callsFrom("localhost", "pageLoaded");
+    QCOMPARE(awayLoads.size(), 1);
+    QCOMPARE(awayLoads.at(0).toObject().value(QLatin1String("args")).toArray(), QJsonArray()); // no bridge there
+    QCOMPARE(callsFrom("localhost", "OutputMsg").size(), 0);
 }
 
 // The form's language box and the language table name the same language at each place.

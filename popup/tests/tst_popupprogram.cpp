@@ -37,7 +37,7 @@ void TestPopupProgram::startsAnnouncesAndShows()
     QVERIFY(mainServer.listen(mainPath));
 
     QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_popup"),
                   {QStringLiteral("-host"), standin.webBaseUrl()});
     QVERIFY(program.waitForStarted(5000));
@@ -66,10 +66,20 @@ void TestPopupProgram::startsAnnouncesAndShows()
 
     const QJsonArray calls = standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("iojieshou"), 15000);
     QCOMPARE(calls.size(), 1);
+    // The language: the English page, and the English texts of the window.
     QVERIFY(calls.at(0).toObject().value(QLatin1String("url")).toString().endsWith(QLatin1String("/wicket?l=en-us")));
+    const QString output = QString::fromLocal8Bit(program.readAll());
+    QVERIFY2(output.contains(QLatin1String("Lang::/source/ulq_popup_en.qm")), qPrintable(output));
 
-    QTest::qWait(800); // slide-in and painting
-    QCOMPARE(XWindows::visibleWindowsOf(program.processId()).size(), 1);
+    // The corner: the popup stands on the bottom edge at the left.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QStringList windows;
+    QTRY_VERIFY_WITH_TIMEOUT(!(windows = XWindows::visibleWindowsOf(program.processId())).isEmpty(), 5000);
+    QCOMPARE(windows.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(XWindows::geometry(windows.first()),
+                              QRect(area.left(), area.bottom() + 1 - 318, 300, 318), 5000);
+
+    QTest::qWait(500); // painting
     const QString artefacts = qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath());
     QDir().mkpath(artefacts);
     QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(artefacts + QStringLiteral("/popup_program.png")));

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTcpServer>
 #include <QWebFrame>
 #include <QWebView>
 #include <QtTest>
@@ -88,6 +89,8 @@ private slots:
     void announcesItself();
     void itemReachesPageUnchanged();
     void malformedItemIsNeverRun();
+    void emptyItemIsDropped_data();
+    void emptyItemIsDropped();
     void stateSequence();
     void importantFromTheStartStaysLarge();
     void earlierTimersLeaveLaterItemsAlone();
@@ -98,6 +101,8 @@ private slots:
     void linksOnlyForWebSchemes();
     void closeRequestIsRefused();
     void failedLoadsAreRetriedFourTimes();
+    void replacedLoadsKeepTheAutomaticReloads();
+    void pageOfAnotherOriginGetsNoItemAndIsLeft();
 
 private:
     void send(const QByteArray &bytes);
@@ -113,6 +118,7 @@ private:
     LinkRecorder links;
     QRect area;
     int nextId = 100;
+    QByteArray announcement; // what the popup wrote to the main program during its set-up
 };
 
 void TestPopupWidget::initTestCase()
@@ -136,6 +142,9 @@ void TestPopupWidget::initTestCase()
 
     toPopup.connectToServer(localSocketPath(QStringLiteral("ulq_popup_localsocket")));
     QVERIFY(toPopup.waitForConnected(2000));
+    QTRY_VERIFY(!mainProgram.received.isEmpty());
+    QTest::qWait(100); // anything written after it
+    announcement = mainProgram.received;
     area = QGuiApplication::primaryScreen()->availableGeometry();
 
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &links, "open");
@@ -183,12 +192,10 @@ QRect TestPopupWidget::expectedRect(int left, int height) const
 
 void TestPopupWidget::announcesItself()
 {
-    // Written during set-up, before this test cleared the log: check the connection instead.
+    // Written once during set-up, before any item, while the window stays hidden.
+    QCOMPARE(announcement, QByteArray("__popup_started__"));
     QVERIFY(!popupWindow->isVisible());
     QCOMPARE(popupWindow->popupState(), PopupWidget::State::Waiting);
-    FakeMainProgram again;
-    Q_UNUSED(again)
-    QVERIFY(mainProgram.server.isListening());
 }
 
 void TestPopupWidget::itemReachesPageUnchanged()
@@ -236,6 +243,32 @@ void TestPopupWidget::malformedItemIsNeverRun()
     popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
 }
 
+// A news line without item text would open an empty popup (for 100 hours with "000"): it is
+// dropped, with a log line, and the next item is shown as usual.
+void TestPopupWidget::emptyItemIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("no item text") << QByteArray("__ulq_get_news___000_0_");
+    QTest::newRow("blank item text") << QByteArray("__ulq_get_news___010_1_ \t ");
+    QTest::newRow("only CR LF pairs") << QByteArray("__ulq_get_news___000_0_\r\n\r\n");
+}
+
+void TestPopupWidget::emptyItemIsDropped()
+{
+    QFETCH(QByteArray, line);
+    QTest::ignoreMessage(QtDebugMsg, "empty news item dropped");
+    const QJsonObject next{{"id", nextId++}, {"title", "next"}};
+    send(line + "__ulq_get_news___000_0_" + escapeForLine(StandinService::frame(next)).toUtf8());
+    const QJsonArray calls = standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("iojieshou"));
+    QTest::qWait(300); // the recorder sends in batches: let a second call arrive if there was one
+    const QJsonArray all = standin.pageCalls(QStringLiteral("/wicket"), QStringLiteral("iojieshou"));
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(all.at(0).toObject().value(QLatin1String("args")).toArray().at(0).toString(), StandinService::frame(next));
+    QCOMPARE(popupWindow->popupState(), PopupWidget::State::Up);
+    QCOMPARE(popupWindow->targetHeight(), 318); // the dropped line's importance played no part
+    popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
+}
+
 void TestPopupWidget::stateSequence()
 {
     QVERIFY(popupWindow->popupState() != PopupWidget::State::Up);
@@ -266,7 +299,8 @@ void TestPopupWidget::stateSequence()
 
     // An important item while up: no second slide-in; grows, then shrinks after the hold.
     geometry.rects.clear();
-    sendItem(QStringLiteral("010"), QStringLiteral("1"), QJsonObject{{"title", "important"}});
+    // (Its time-out, three seconds here, leaves the shrink after the hold time on a busy machine.)
+    sendItem(QStringLiteral("030"), QStringLiteral("1"), QJsonObject{{"title", "important"}});
     QTRY_COMPARE(popupWindow->geometry(), expectedRect(right, 421));
     for (const QRect &r : qAsConst(geometry.rects))
         QVERIFY2(r.height() >= 318, "growing never starts from the bottom again");
@@ -274,7 +308,7 @@ void TestPopupWidget::stateSequence()
     QCOMPARE(popupWindow->popupState(), PopupWidget::State::Up);
 
     // Time-out: closed, transparent, no clicks (hidden here: Xvfb has no compositor).
-    QTRY_COMPARE_WITH_TIMEOUT(popupWindow->popupState(), PopupWidget::State::Closed, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(popupWindow->popupState(), PopupWidget::State::Closed, 10000);
     QCOMPARE(popupWindow->windowOpacity(), 0.0);
     QVERIFY(!popupWindow->isVisible());
     QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("delNews")).isEmpty());
@@ -397,17 +431,17 @@ void TestPopupWidget::bridgeOnlyForNewsServer()
     QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Popconjs.closeAnimation")).toString(), QStringLiteral("undefined"));
     QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Popconjs.onBtnMoreClicked")).toString(), QStringLiteral("undefined"));
 
-    // The same page under another origin (host name instead of address) gets no bridge.
+    // The same page under another origin (host name instead of address) gets no bridge; the
+    // page records the bridges it found on loading. The popup then goes back to its own page.
     const QUrl other(QStringLiteral("http://localhost:%1/wicket?l=zh-cn").arg(standin.webPort()));
-    QSignalSpy loaded(frame, &QWebFrame::loadFinished);
     view()->load(other);
-    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
-    QCOMPARE(frame->url().host(), QStringLiteral("localhost"));
-    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Popconjs")).toString(), QStringLiteral("undefined"));
-
-    loaded.clear();
-    view()->load(popupWindow->popupPageUrl());
-    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
+    const QJsonArray loads = standin.waitForPageCalls(2, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 15000);
+    QCOMPARE(loads.size(), 2);
+    QCOMPARE(loads.at(0).toObject().value(QLatin1String("url")).toString(), other.toString());
+    QCOMPARE(loads.at(0).toObject().value(QLatin1String("args")).toArray(), QJsonArray());
+    QCOMPARE(loads.at(1).toObject().value(QLatin1String("url")).toString(), popupWindow->popupPageUrl().toString());
+    QCOMPARE(loads.at(1).toObject().value(QLatin1String("args")).toArray(), QJsonArray{QStringLiteral("Popconjs")});
+    QTRY_VERIFY(popupWindow->isPageLoaded());
     QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof Popconjs")).toString(), QStringLiteral("object"));
 }
 
@@ -460,6 +494,89 @@ void TestPopupWidget::failedLoadsAreRetriedFourTimes()
     QCOMPARE(finished.count(), 6);
     QVERIFY(!unreachable.isVisible());
     QCOMPARE(unreachable.popupState(), PopupWidget::State::Waiting);
+}
+
+// A cookie message while the page still loads replaces that load; the replaced load ends as a
+// failure, which is the popup's own doing and leaves the four automatic reloads for real ones.
+void TestPopupWidget::replacedLoadsKeepTheAutomaticReloads()
+{
+    QTcpServer silent; // takes connections and never answers: every load there stays running
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const QString saved = newsServerBaseUrl;
+    const auto restore = qScopeGuard([saved] { newsServerBaseUrl = saved; });
+    newsServerBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+    PopupWidget popup;
+    auto *frame = popup.findChild<QWebView *>(QStringLiteral("webView"))->page()->mainFrame();
+    QSignalSpy finished(frame, &QWebFrame::loadFinished);
+    QSignalSpy started(frame, &QWebFrame::loadStarted);
+    const auto cookieMessage = [&popup] {
+        QVERIFY(QMetaObject::invokeMethod(&popup, "onCookieNeedChanged", Q_ARG(QString, QStringLiteral("8"))));
+    };
+
+    for (int i = 0; i < 3; ++i)
+        cookieMessage();
+    QTest::qWait(300);
+    QCOMPARE(started.count(), 3); // the three cookie loads and nothing else
+    QCOMPARE(finished.count(), 3); // each replaced the load before it
+
+    // Now the server refuses: the load fails, and four automatic reloads follow.
+    newsServerBaseUrl = QStringLiteral("http://127.0.0.1:1");
+    cookieMessage();
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 3 + 1 + 4, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3 + 1 + 1 + 4, 15000);
+    QTest::qWait(500);
+    QCOMPARE(started.count(), 3 + 1 + 4);
+    QVERIFY(!popup.isPageLoaded());
+}
+
+// A popup view taken to another origin by a redirect gets no page call, goes back to its page
+// (as after a failed load: four automatic returns, then one per item) and shows items there.
+void TestPopupWidget::pageOfAnotherOriginGetsNoItemAndIsLeft()
+{
+    const QString foreign = QStringLiteral("http://localhost:%1/wicket?l=zh-cn").arg(standin.webPort());
+    const auto callsFrom = [this](const char *host, const char *function) {
+        int count = 0;
+        for (const QJsonValue &call : standin.pageCalls(QStringLiteral("/wicket"), QLatin1String(function)))
+            count += QUrl(call.toObject().value(QLatin1String("url")).toString()).host() == QLatin1String(host);
+        return count;
+    };
+    const auto item = [](PopupWidget &popup, int id) {
+        const QString text = StandinService::frame(QJsonObject{{"id", id}, {"title", "item"}});
+        QVERIFY(QMetaObject::invokeMethod(&popup, "onGetNewMessage", Q_ARG(QString, escapeForLine(text)),
+                                          Q_ARG(QString, QStringLiteral("000")), Q_ARG(QString, QStringLiteral("0"))));
+    };
+
+    // A second popup (the receiver's name is taken: it goes on without one); its first load is
+    // redirected away once and comes back by itself.
+    QVERIFY(standin.redirect(QStringLiteral("/wicket"), foreign, 1));
+    PopupWidget popup;
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isPageLoaded(), 15000);
+    auto *frame = popup.findChild<QWebView *>(QStringLiteral("webView"))->page()->mainFrame();
+    QCOMPARE(frame->url(), popup.popupPageUrl());
+    QTRY_COMPARE(callsFrom("localhost", "pageLoaded"), 1);
+
+    // Redirected every time: after the automatic returns the view stays away; items reach no
+    // page, each one tries the popup page again.
+    QVERIFY(standin.redirect(QStringLiteral("/wicket"), foreign, 1000));
+    QVERIFY(QMetaObject::invokeMethod(&popup, "onCookieNeedChanged", Q_ARG(QString, QStringLiteral("8"))));
+    QTRY_COMPARE_WITH_TIMEOUT(callsFrom("localhost", "pageLoaded"), 5, 20000); // one before, then the load and three returns
+    QTest::qWait(1000);
+    QCOMPARE(callsFrom("localhost", "pageLoaded"), 5);
+    item(popup, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(callsFrom("localhost", "pageLoaded"), 6, 10000);
+    QVERIFY(!popup.isPageLoaded());
+    QCOMPARE(frame->url().host(), QStringLiteral("localhost"));
+    QTest::qWait(300);
+    QCOMPARE(callsFrom("localhost", "iojieshou") + callsFrom("localhost", "delNews"), 0);
+
+    // The server sends the page again: the next item brings the view back, the one after is shown.
+    QVERIFY(standin.redirect(QStringLiteral("/wicket"), foreign, 0));
+    item(popup, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isPageLoaded(), 10000);
+    QCOMPARE(frame->url(), popup.popupPageUrl());
+    item(popup, 3);
+    QTRY_COMPARE(callsFrom("127.0.0.1", "iojieshou"), 1);
+    QCOMPARE(callsFrom("localhost", "iojieshou"), 0);
 }
 
 QTEST_MAIN(TestPopupWidget)

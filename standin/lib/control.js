@@ -42,6 +42,17 @@ class Control {
           return sendJson(res, 200, {});
         case 'GET /ports':
           return sendJson(res, 200, this.s.ports());
+        case 'POST /redirect': {
+          // The next `times` requests of `path` are answered "302 Found" to `to`; times 0 ends it.
+          const times = body.times === undefined ? 1 : Number(body.times);
+          if (typeof body.path !== 'string' || !body.path.startsWith('/') || !Number.isInteger(times) || times < 0 ||
+              (times > 0 && !/^https?:\/\//.test(String(body.to)))) {
+            return sendJson(res, 400, { error: '"path" /..., "to" http(s) address, "times" >= 0' });
+          }
+          if (times === 0) store.redirects.delete(body.path);
+          else store.redirects.set(body.path, { to: String(body.to), times });
+          return sendJson(res, 200, { path: body.path, times });
+        }
         case 'POST /reset':
           push.cancelBurst();
           store.reset();

@@ -145,6 +145,19 @@ function sidePanelPage(page, links = null) {
   });
 }
 
+// Leaves at once for `to`: by a meta refresh, or by a form posted from script.
+function leavingPage(page, how, to) {
+  if (how === 'form') {
+    return layout({
+      page, title: '跳转',
+      body: '<form id="away" method="post" action="' + escapeHtml(to) + '"><input name="x" value="1"></form>' +
+        '<script>document.getElementById("away").submit();</script>',
+    });
+  }
+  const html = layout({ page, title: '跳转', body: '<p>…</p>' });
+  return html.replace('<head>\n', '<head>\n<meta http-equiv="refresh" content="0;url=' + escapeHtml(to) + '">\n');
+}
+
 function indexPage(links) {
   return layout({
     page: '/', title: '新闻服务（本地替身）',
@@ -157,4 +170,5 @@ function indexPage(links) {
 module.exports = {
   triggerPage, partnerPage,
   livePage, miniPage, calendarPage, popupPage, articlePage, sectionPage, quotesPage, sidePanelPage, indexPage,
+  leavingPage,
 };

@@ -15,6 +15,16 @@ class Store {
     this.history = [];   // { id, item, text, time }, oldest first
     this.calls = [];     // { page, url, function, args, time }
     this.requests = [];  // { server, method, path, query, body, time }
+    this.redirects = new Map(); // page path -> { to, times }: the next requests go elsewhere
+  }
+
+  // The address to send this request to instead, if a test asked for one. A request that
+  // already reached the redirect's own host is served (it would otherwise loop).
+  takeRedirect(path, host) {
+    const r = this.redirects.get(path);
+    if (!r || new URL(r.to).host === host) return null;
+    if (--r.times <= 0) this.redirects.delete(path);
+    return r.to;
   }
 
   addPushed(item, text) {

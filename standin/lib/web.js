@@ -98,7 +98,16 @@ class WebServer {
     if (p.startsWith('/_standin/static/')) return this.serveStatic(p.slice('/_standin/static/'.length), res);
     if (p.startsWith('/_standin/')) return this.control.handle(req, res, url);
 
+    const redirect = this.store.takeRedirect(p, req.headers.host);
+    if (redirect) return send(res, 302, 'text/plain', 'moved\n', { Location: redirect });
+
     const html = (body, headers) => send(res, 200, 'text/html; charset=utf-8', body, headers);
+    if (p === '/leave') {
+      // A page of this server that takes its view elsewhere as soon as it is shown.
+      const to = url.searchParams.get('to') || '';
+      if (!/^https?:\/\//.test(to)) return send(res, 400, 'text/plain', 'give "to"\n');
+      return html(pages.leavingPage(p, url.searchParams.get('how') === 'form' ? 'form' : 'refresh', to));
+    }
     if (p === '/' ) return html(pages.indexPage(['/Expresslive?l=zh-cn', '/minipage?l=zh-cn',
       '/Ecrilicalendar/smallindex?l=zh-cn', '/wicket?l=zh-cn', '/hangqing?l=zh-cn', '/Index/gg?l=zh-cn']));
     if (p === '/Expresslive') return html(pages.livePage(p, this.backlog()));

@@ -37,9 +37,12 @@
     send(batch, false);
   });
 
-  // The moment the page has loaded, for start-up figures.
+  // The moment the page has loaded, for start-up figures, with the bridge objects it was given.
   window.addEventListener('load', function () {
-    window.standinRecord('pageLoaded', []);
+    var bridges = ['Qtconnectjs', 'Popconjs', 'miniconnectjs', 'Socket_IOListen'].filter(function (name) {
+      return typeof window[name] === 'object' && window[name] !== null;
+    });
+    window.standinRecord('pageLoaded', bridges);
   });
 
   window.standinRecord = function (name, args) {

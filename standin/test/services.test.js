@@ -88,6 +88,28 @@ test('web, account and assistant servers', async (t) => {
     assert.strictEqual((await json(account, 'GET', '/gettoolnews?subscribe=nonsense')).status, 400);
   });
 
+  await t.test('a page sent elsewhere: redirected requests, and pages that leave by themselves', async () => {
+    const away = 'http://localhost:' + web + '/wicket?l=zh-cn';
+    assert.strictEqual((await json(web, 'POST', '/_standin/redirect', { path: '/wicket', to: away, times: 2 })).status, 200);
+    const there = await request(web, 'GET', '/wicket?l=zh-cn', undefined, { Host: 'localhost:' + web });
+    assert.strictEqual(there.status, 200); // the target itself is served, not sent round in a loop
+    for (const expected of [302, 302, 200]) {
+      const r = await request(web, 'GET', '/wicket?l=zh-cn');
+      assert.strictEqual(r.status, expected);
+      if (expected === 302) assert.strictEqual(r.headers.location, away);
+    }
+    await json(web, 'POST', '/_standin/redirect', { path: '/wicket', to: away, times: 5 });
+    await json(web, 'POST', '/_standin/redirect', { path: '/wicket', times: 0 });
+    assert.strictEqual((await request(web, 'GET', '/wicket?l=zh-cn')).status, 200);
+    assert.strictEqual((await json(web, 'POST', '/_standin/redirect', { path: '/wicket', to: 'file:///etc/passwd' })).status, 400);
+
+    const refresh = (await request(web, 'GET', '/leave?to=' + encodeURIComponent(away))).body.toString();
+    assert.ok(refresh.includes('<meta http-equiv="refresh" content="0;url=' + away + '">'));
+    const form = (await request(web, 'GET', '/leave?how=form&to=' + encodeURIComponent(away))).body.toString();
+    assert.ok(form.includes('action="' + away + '"') && form.includes('.submit()'));
+    assert.strictEqual((await request(web, 'GET', '/leave?to=javascript:x')).status, 400);
+  });
+
   await t.test('saved subscriptions load again for the same user only', async () => {
     const order = JSON.stringify([{ image: 'http://x/a.png', lang: 0, source: 'a', title: 'A' }]);
     const saved = await json(account, 'POST', '/expertsubscribe', { subscribe: order, userid: '42' });

@@ -232,6 +232,12 @@ QJsonArray StandinService::waitForPageCalls(int count, const QString &page, cons
     return calls;
 }
 
+bool StandinService::redirect(const QString &path, const QString &to, int times)
+{
+    return control("POST", QStringLiteral("/_standin/redirect"),
+                   QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("to"), to}, {QStringLiteral("times"), times}});
+}
+
 bool StandinService::clearPageCalls()
 {
     return control("DELETE", QStringLiteral("/_standin/calls"));

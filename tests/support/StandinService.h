@@ -87,6 +87,10 @@ public:
     bool setInstaller(const QByteArray &installer, const QByteArray &signature);
     QJsonObject updateStatus();
 
+    // The next `times` requests of the page `path` (e.g. "/wicket") are answered by a redirect
+    // to `to`; times 0 ends it. "/leave?how=refresh|form&to=..." is a page that leaves by itself.
+    bool redirect(const QString &path, const QString &to, int times = 1);
+
     // Account server, login paths: users ({kv_number, id, nick_name, email, phonenum, password,
     // state, mous}; missing numbers are made up), what a phone or mailbox was sent
     // ({to, kind: "sms"|"mail-code"|"activation", code, time}), a QR code scanned by a user, and
