@@ -130,6 +130,11 @@ void UserAccountWindow::loadPage(const QString &path)
     ui->webView_intro->load(QUrl(newsServerBaseUrl + path + languageQuery, QUrl::TolerantMode));
 }
 
+void UserAccountWindow::retranslateUi()
+{
+    ui->retranslateUi(this);
+}
+
 void UserAccountWindow::initIntroPage()
 {
     loadPage(QStringLiteral("/trigger/index"));

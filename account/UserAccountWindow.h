@@ -26,6 +26,8 @@ public:
 
     // Loads the intro page in the current language, leaving the selection as it is.
     void initIntroPage();
+    // Sets the form's texts again after the interface language changed.
+    void retranslateUi();
 
     // The news-server page of a navigation entry in a mode; empty for anything else.
     static QString entryPath(const QString &entryName, int mode);
@@ -33,7 +35,6 @@ public:
     static int windowWidth(const QString &languageIndex);
     static constexpr int windowHeight = 557;
 
-    Ui::UserAccountWindow *ui;
     int mode = 0;
 
 signals:
@@ -55,6 +56,7 @@ private:
     void loadPage(const QString &path);
     QList<QWidget *> navigationEntries() const;
 
+    Ui::UserAccountWindow *ui;
     ZQQtExtrasOnWin *windowHelper = nullptr;
     AccountPageBridge *pageBridge = nullptr;
 };

@@ -42,6 +42,11 @@ void CloseVerifyWindow::setupPlatformUi()
                                               Qt::SmoothTransformation));
 }
 
+void CloseVerifyWindow::resetChoice()
+{
+    ui->radioButton->setChecked(true);
+}
+
 void CloseVerifyWindow::onBtnConfirmClicked()
 {
     if (ui->radioButton->isChecked())

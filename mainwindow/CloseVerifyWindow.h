@@ -17,8 +17,9 @@ public:
     ~CloseVerifyWindow() override;
 
     void setupPlatformUi();
+    // Selects the first choice (keep popups and go to the tray), as each opening shows it.
+    void resetChoice();
 
-    Ui::CloseVerifyWindow *ui;
     double scaleFactor = 1.0;
 
 signals:
@@ -33,5 +34,6 @@ private slots:
     void onBtnCloseClicked();
 
 private:
+    Ui::CloseVerifyWindow *ui;
     ZQQtExtrasOnWin *windowHelper = nullptr;
 };

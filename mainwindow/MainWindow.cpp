@@ -41,9 +41,6 @@
 #include "ZQQtExtrasOnWin.h"
 #include "ui_CustomSetFuncOrderFormWindow.h"
 #include "ui_MainWindow.h"
-#include "ui_Miniwindow.h"
-#include "ui_PostWindow.h"
-#include "ui_SoftNewVersionIntroWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,9 +72,9 @@ MainWindow::MainWindow(QWidget *parent)
     new BusySpinnerGuard(ui->webView_loading);
 
     newVersionIntroWindow = new SoftNewVersionIntroWindow(this);
-    newVersionIntroWindow->ui->widget_top->installEventFilter(this);
     newVersionIntroWindow->hide();
     connect(newVersionIntroWindow, SIGNAL(firstLogin()), this, SLOT(firstLogin()));
+    connect(newVersionIntroWindow, &SoftNewVersionIntroWindow::topStripDoubleClicked, this, &MainWindow::onBtnMaxClicked);
 
     init();
 }
@@ -234,9 +231,7 @@ void MainWindow::init()
     newsFeedExpandWidget->hide();
 
     miniWindow = new Miniwindow;
-    miniWindow->ui->webView_kuaixunzhibo->page()->networkAccessManager()->setCookieJar(miniLiveCookieJar);
-    miniWindow->ui->webView_caijingrili->page()->networkAccessManager()->setCookieJar(miniCalendarCookieJar);
-    miniWindow->ui->webView_hangqingzhongxin->page()->networkAccessManager()->setCookieJar(miniQuotesCookieJar);
+    miniWindow->setCookieJars(miniLiveCookieJar, miniCalendarCookieJar, miniQuotesCookieJar);
 
     const auto pageAt = [](const char *path) {
         return [path] { return QUrl(newsServerBaseUrl + QLatin1String(path) + languageQuery); };
@@ -244,7 +239,7 @@ void MainWindow::init()
     livePage = new NewsPageKeeper(ui->webView_kuaixunzhibo, QStringLiteral("live view"), pageAt("/Expresslive"));
     calendarPage = new NewsPageKeeper(ui->webView_caijingrili, QStringLiteral("calendar view"),
                                       pageAt("/Ecrilicalendar/smallindex"));
-    miniLivePage = new NewsPageKeeper(miniWindow->ui->webView_kuaixunzhibo, QStringLiteral("split-view live view"),
+    miniLivePage = new NewsPageKeeper(miniWindow->liveView(), QStringLiteral("split-view live view"),
                                       pageAt("/minipage"));
 
     newsSounds = new NewsSoundPlayer(this);
@@ -484,9 +479,9 @@ void MainWindow::initConnections()
     c(miniWindow, SIGNAL(ulqMiniHide()), this, SLOT(hideMini()));
     c(miniWindow, SIGNAL(closeSound()), this, SLOT(closePopSound()));
     c(miniWindow, SIGNAL(sendUrlId(QString,QString)), this, SLOT(popupCallContentWidget(QString,QString)));
-    c(miniWindow->ui->webView_kuaixunzhibo, SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
-    c(miniWindow->ui->webView_kuaixunzhibo, SIGNAL(loadFinished(bool)), this, SLOT(onMiniWebviewLoadFinished(bool)));
-    c(postWindow->ui->webView, SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
+    c(miniWindow->liveView(), SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
+    c(miniWindow->liveView(), SIGNAL(loadFinished(bool)), this, SLOT(onMiniWebviewLoadFinished(bool)));
+    c(postWindow->pageView(), SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
     c(closeVerifyWindow, SIGNAL(radioButton1Clicked()), this, SLOT(onCloseVerifyRadio1Clicked()));
     c(closeVerifyWindow, SIGNAL(radioButton2Clicked()), this, SLOT(onCloseVerifyRadio2Clicked()));
     c(closeVerifyWindow, SIGNAL(radioButton3Clicked()), this, SLOT(ulqQuit()));

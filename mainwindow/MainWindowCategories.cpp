@@ -16,7 +16,6 @@
 #include "Settings.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
-#include "ui_Miniwindow.h"
 
 #include <QCheckBox>
 #include <QNetworkCookie>

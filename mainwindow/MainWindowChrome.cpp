@@ -13,9 +13,7 @@
 #include "SoftNewVersionIntroWindow.h"
 #include "VersionsWindow.h"
 #include "WindowHitTest.h"
-#include "ui_CloseVerifyWindow.h"
 #include "ui_MainWindow.h"
-#include "ui_SoftNewVersionIntroWindow.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -44,8 +42,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (event->type() == QEvent::MouseButtonDblClick
-        && (watched == ui->widget_2
-            || (newVersionIntroWindow && watched == newVersionIntroWindow->ui->widget_top))) {
+        && watched == ui->widget_2) {
         onBtnMaxClicked();
         return false;
     }
@@ -106,7 +103,7 @@ void MainWindow::onBtnCloseClicked()
 {
     closeVerifyWindow->show();
     closeVerifyWindow->activateWindow();
-    closeVerifyWindow->ui->radioButton->setChecked(true);
+    closeVerifyWindow->resetChoice();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -7,7 +7,6 @@
 #include "ToolBarWindow.h"
 #include "ui_CustomSetFuncOrderFormWindow.h"
 #include "ui_MainWindow.h"
-#include "ui_ToolBarWindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -105,7 +104,7 @@ void MainWindow::setupPlatformUi()
         else if (language == QLatin1String("3"))
             tagColumn = 200;
         if (toolBarWindow)
-            toolBarWindow->ui->tableWidget_2->setMaximumWidth(tagColumn);
+            toolBarWindow->setTagColumnMaximumWidth(tagColumn);
 
         if (chinese) {
             const bool simplified = language == QLatin1String("0");

@@ -12,7 +12,6 @@
 #include "NewsRouting.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
-#include "ui_Miniwindow.h"
 
 #include <QDebug>
 #include <QLocalSocket>

@@ -13,7 +13,6 @@
 #include "Settings.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
-#include "ui_Miniwindow.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -137,7 +136,7 @@ void MainWindow::onWebView_cnzzNeedEvaluateJs(bool ok)
 
 void MainWindow::onMiniWebviewLoadFinished(bool ok)
 {
-    QWebFrame *miniLive = miniWindow->ui->webView_kuaixunzhibo->page()->mainFrame();
+    QWebFrame *miniLive = miniWindow->livePage();
     // A page of another origin is not waited for: its keeper takes the view back.
     if (ok && miniLivePage->showsNewsServerPage() && !DocumentReady::isComplete(miniLive)) {
         DocumentReady::whenComplete(miniLive, this, [this] { onMiniWebviewLoadFinished(true); });

@@ -1,10 +1,16 @@
 #include "Miniwindow.h"
 
 #include "Globals.h"
+#include "NetworkCookie.h"
 #include "ZQQtExtrasOnWin.h"
 #include "ui_Miniwindow.h"
 
 #include "BusySpinnerGuard.h"
+
+#include <QNetworkAccessManager>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebView>
 
 Miniwindow::Miniwindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::Miniwindow)
@@ -34,6 +40,23 @@ void Miniwindow::ensureCalendarAndQuotesPages(const QUrl &calendarUrl, const QUr
         ui->webView_caijingrili->load(calendarUrl);
     if (ui->webView_hangqingzhongxin->url() != quotesUrl)
         ui->webView_hangqingzhongxin->load(quotesUrl);
+}
+
+void Miniwindow::setCookieJars(NetworkCookie *live, NetworkCookie *calendar, NetworkCookie *quotes)
+{
+    ui->webView_kuaixunzhibo->page()->networkAccessManager()->setCookieJar(live);
+    ui->webView_caijingrili->page()->networkAccessManager()->setCookieJar(calendar);
+    ui->webView_hangqingzhongxin->page()->networkAccessManager()->setCookieJar(quotes);
+}
+
+QWebView *Miniwindow::liveView() const
+{
+    return ui->webView_kuaixunzhibo;
+}
+
+QWebFrame *Miniwindow::livePage() const
+{
+    return ui->webView_kuaixunzhibo->page()->mainFrame();
 }
 
 void Miniwindow::setupPlatformUi() { scaleFactor = 1.0; }

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QUrl>
 
+class NetworkCookie;
+class QWebFrame;
+class QWebView;
 class ZQQtExtrasOnWin;
 
 namespace Ui {
@@ -26,10 +29,15 @@ public:
     // when they do not show it already.
     void loadLivePage(const QUrl &url);
     void ensureCalendarAndQuotesPages(const QUrl &calendarUrl, const QUrl &quotesUrl);
+    // The cookie jars of the live, calendar and quotes views (each view's page takes its jar).
+    void setCookieJars(NetworkCookie *live, NetworkCookie *calendar, NetworkCookie *quotes);
+    // The live view, whose link clicks and finished loads the main window handles, and its page,
+    // for the calls that show pushed items and categories on it.
+    QWebView *liveView() const;
+    QWebFrame *livePage() const;
 
     int stripWidth = 300;
     int dockSide = 0;
-    Ui::Miniwindow *ui;
     ZQQtExtrasOnWin *windowHelper = nullptr;
     bool soundOn = true;
     double scaleFactor = 1.0;
@@ -61,4 +69,7 @@ public slots:
     void onButtonCaijingriliClicked();
     void onButtonHangqingzhongxinClicked();
     void onButtonZhuanjiaClicked();
+
+private:
+    Ui::Miniwindow *ui;
 };

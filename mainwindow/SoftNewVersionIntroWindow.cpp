@@ -3,6 +3,7 @@
 #include "ui_SoftNewVersionIntroWindow.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 SoftNewVersionIntroWindow::SoftNewVersionIntroWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::SoftNewVersionIntroWindow)
@@ -15,11 +16,19 @@ SoftNewVersionIntroWindow::SoftNewVersionIntroWindow(QWidget *parent)
     connect(ui->button_previous, SIGNAL(clicked()), this, SLOT(onBtnPreviousClicked()));
     connect(ui->button_next, SIGNAL(clicked()), this, SLOT(onBtnNextClicked()));
     connect(ui->button_confirm, SIGNAL(clicked()), this, SLOT(onBtnConfirmClicked()));
+    ui->widget_top->installEventFilter(this);
 }
 
 SoftNewVersionIntroWindow::~SoftNewVersionIntroWindow()
 {
     delete ui;
+}
+
+bool SoftNewVersionIntroWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->widget_top && event->type() == QEvent::MouseButtonDblClick)
+        emit topStripDoubleClicked();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void SoftNewVersionIntroWindow::resizeEvent(QResizeEvent *event)

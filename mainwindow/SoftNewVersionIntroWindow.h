@@ -14,13 +14,15 @@ public:
     explicit SoftNewVersionIntroWindow(QWidget *parent = nullptr);
     ~SoftNewVersionIntroWindow() override;
 
-    Ui::SoftNewVersionIntroWindow *ui;
     int introPage = 1;
 
 signals:
     void firstLogin();
+    // A double click on the top strip (the main window maximises or restores, as on its own).
+    void topStripDoubleClicked();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -29,4 +31,7 @@ private slots:
     void onBtnNextClicked();
     void onBtnConfirmClicked();
     void onNeedUpdateIntroImages();
+
+private:
+    Ui::SoftNewVersionIntroWindow *ui;
 };

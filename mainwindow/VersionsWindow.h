@@ -19,7 +19,6 @@ public:
 
     void setupPlatformUi();
 
-    Ui::VersionsWindow *ui;
     double scaleFactor = 1.0;
 
 signals:
@@ -32,5 +31,6 @@ private slots:
     void linkLabelclicked(QString link);
 
 private:
+    Ui::VersionsWindow *ui;
     ZQQtExtrasOnWin *windowHelper = nullptr;
 };

@@ -22,7 +22,6 @@ public:
     void setNewsId(QString id);
     void showComplaintForm();
 
-    Ui::ContentWidget *ui;
     bool subscriptionMode;
     bool sourceMode = false;
     QString newsId;
@@ -47,4 +46,7 @@ private slots:
     void onWidget3WebviewLoadFinished(bool ok);
     void onWidget3WebviewNeedBindJs();
     void finishedSlot2(QNetworkReply *reply);
+
+private:
+    Ui::ContentWidget *ui;
 };

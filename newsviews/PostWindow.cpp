@@ -15,6 +15,11 @@ PostWindow::~PostWindow()
     delete ui;
 }
 
+QWebView *PostWindow::pageView() const
+{
+    return ui->webView;
+}
+
 void PostWindow::onBtnCloseClicked()
 {
     hide();

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class PostWindowCount;
+class QWebView;
 
 namespace Ui {
 class PostWindow;
@@ -16,10 +17,15 @@ public:
     explicit PostWindow(QWidget *parent = nullptr);
     ~PostWindow() override;
 
-    Ui::PostWindow *ui;
+    // The notice page's view, whose link clicks the main window handles.
+    QWebView *pageView() const;
+
     double scaleFactor = 1.0;
     PostWindowCount *countdown = nullptr;
 
 private slots:
     void onBtnCloseClicked();
+
+private:
+    Ui::PostWindow *ui;
 };

@@ -90,6 +90,11 @@ ToolBarWindow::~ToolBarWindow()
     delete ui;
 }
 
+void ToolBarWindow::setTagColumnMaximumWidth(int width)
+{
+    ui->tableWidget_2->setMaximumWidth(width);
+}
+
 void ToolBarWindow::setPinDuration(int milliseconds)
 {
     model.setPinDuration(milliseconds);

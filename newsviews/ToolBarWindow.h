@@ -32,8 +32,8 @@ public:
     void setPinDuration(int milliseconds);
     void setClock(TickerModel::Clock clock);
 
-    // The form is public: the main window limits the tag column's width per language.
-    Ui::ToolBarWindow *ui;
+    // The widest the tag column may grow (the main window sets it per language).
+    void setTagColumnMaximumWidth(int width);
 
     // Arrival number written into the next row; the callers raise it before each item.
     int arrivalCount = 0;
@@ -68,6 +68,7 @@ private:
     void showRow(int index);
     void schedulePinExpiry();
 
+    Ui::ToolBarWindow *ui;
     TickerModel model;
     QTimer *pinTimer;
     int rowHeight = 25;

@@ -5,8 +5,8 @@
 #include "ServiceAddresses.h"
 #include "StandinService.h"
 #include "UserAccountWindow.h"
-#include "ui_UserAccountWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QSignalSpy>
@@ -58,9 +58,10 @@ private:
     QString pageUrl(const QString &path) const { return newsServerBaseUrl + path + languageQuery; }
     // Waits for the stand-in page at `path` to report its load; returns its address.
     QString waitForLoad(const QString &path);
+    QWebView *introView() const { return window->findChild<QWebView *>(QStringLiteral("webView_intro")); }
     QString js(const QString &script) const
     {
-        return window->ui->webView_intro->page()->mainFrame()->evaluateJavaScript(script).toString();
+        return introView()->page()->mainFrame()->evaluateJavaScript(script).toString();
     }
     void useLanguage(const QString &index, const QString &code);
 
@@ -220,7 +221,7 @@ void TestAccountWindow::pressKinds()
     window->openInMode(2);
     QVERIFY(!waitForLoad(QStringLiteral("/trigger/index")).isEmpty());
     QWidget *install = entry("button_Install");
-    QSignalSpy started(window->ui->webView_intro, &QWebView::loadStarted);
+    QSignalSpy started(introView(), &QWebView::loadStarted);
     if (kind == QLatin1String("space")) {
         install->setFocus();
         QTest::keyClick(install, Qt::Key_Space);
@@ -238,14 +239,14 @@ void TestAccountWindow::startButton()
 {
     window->openInMode(1);
     QVERIFY(!waitForLoad(QStringLiteral("/trigger/order")).isEmpty());
-    const QUrl before = window->ui->webView_intro->url();
+    const QUrl before = introView()->url();
     QSignalSpy started(window.get(), &UserAccountWindow::btnStartClickwarden);
-    QSignalSpy loads(window->ui->webView_intro, &QWebView::loadStarted);
+    QSignalSpy loads(introView(), &QWebView::loadStarted);
     QTest::mousePress(entry("button_StartClickwarden"), Qt::LeftButton);
     QCOMPARE(started.count(), 1);
     QTest::qWait(100);
     QCOMPARE(loads.count(), 0);
-    QCOMPARE(window->ui->webView_intro->url(), before);
+    QCOMPARE(introView()->url(), before);
     QCOMPARE(entry("button_Clickwarden")->styleSheet(), QStringLiteral("color:rgb(60,120,210);"));
 }
 
@@ -275,7 +276,7 @@ void TestAccountWindow::bridgeOnNewsPage()
     js(QStringLiteral("UserAccountWindow['deleteLater()']();"));
     QTest::qWait(50);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    window->ui->webView_intro->reload();
+    introView()->reload();
     QVERIFY(!waitForLoad(QStringLiteral("/trigger/order")).isEmpty());
     QCOMPARE(js(QStringLiteral("typeof UserAccountWindow.btnStartClickwarden.connect")), QStringLiteral("function"));
     // A page may follow the start.
@@ -343,7 +344,7 @@ void TestAccountWindow::languageSwitchLoadsIntroPage()
     window->openInMode(1);
     QVERIFY(!waitForLoad(QStringLiteral("/trigger/order")).isEmpty());
     useLanguage(QStringLiteral("1"), QStringLiteral("en_us"));
-    window->ui->retranslateUi(window.get());
+    window->retranslateUi();
     window->initIntroPage();
     window->hide();
     const QString loaded = waitForLoad(QStringLiteral("/trigger/index"));
