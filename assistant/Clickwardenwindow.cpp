@@ -269,6 +269,14 @@ void Clickwardenwindow::stopListen()
     ui->webView->setUrl(QUrl(QStringLiteral("about:blank")));
 }
 
+void Clickwardenwindow::disarm()
+{
+    stopListen();
+    listenUrl.clear();
+    accountNo.clear();
+    hide();
+}
+
 void Clickwardenwindow::addObjectToJs()
 {
     QWebFrame *frame = ui->webView->page()->mainFrame();

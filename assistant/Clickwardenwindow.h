@@ -39,6 +39,9 @@ public:
     void openListenPage(QString url, QString accountNo);
     // The account logged out: no waiting, the sights hidden, the page and its connection dropped.
     void stopListen();
+    // The account logged out: stops listening as stopListen does, forgets the server and the
+    // account and hides the window, so nothing acts for the old account.
+    void disarm();
 
     // The texts of the sight buttons and the sights' labels (the forms leave them empty).
     void initSightLabels();

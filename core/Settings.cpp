@@ -159,6 +159,8 @@ const Entry entries[] = {
     {Settings::TickerAtStart, "funcorder_part1", "toolBarWindowIsAuto", "1"},
     {Settings::CategoryOrder, "funcorder_part1", "filterBarSequence", nullptr}, // the category table's order
     {Settings::PopupMask, "funcorder_part2", "popupNewsFeed", NewsCategories::defaultMaskText},
+    {Settings::SubscribedSources, "funcorder_part2", "subscribeSetting", nullptr},
+    {Settings::SubscribedSourceNames, "funcorder_part2", "subscribeName", nullptr},
     {Settings::IntroShownVersion, "funcorder_part3", "soft_version", nullptr},
     {Settings::FirstRunMark, "funcorder_part4", "mark", nullptr},
     {Settings::CategoryMask, "customMenu", "value", NewsCategories::defaultMaskText},

@@ -64,6 +64,8 @@ public:
         CategoryOrder,      // "filterBarSequence": the nine category keys joined by "_"
         // "funcorder_part2"
         PopupMask,          // "popupNewsFeed": popup category mask, hexadecimal text
+        SubscribedSources,  // "subscribeSetting": logged out, the sources as a JSON object text
+        SubscribedSourceNames, // "subscribeName": logged out, the sources in order, joined by ";"
         // "funcorder_part3", "funcorder_part4"
         IntroShownVersion,  // "soft_version": the version of the last start
         FirstRunMark,       // "mark": "1" once the drop-down opened after the introduction
@@ -152,6 +154,10 @@ public:
 
     QString popupMask() const { return value(PopupMask); }
     void setPopupMask(const QString &mask) { setValue(PopupMask, mask); }
+    QString subscribedSources() const { return value(SubscribedSources); }
+    void setSubscribedSources(const QString &json) { setValue(SubscribedSources, json); }
+    QString subscribedSourceNames() const { return value(SubscribedSourceNames); }
+    void setSubscribedSourceNames(const QString &names) { setValue(SubscribedSourceNames, names); }
     QString introShownVersion() const { return value(IntroShownVersion); }
     void setIntroShownVersion(const QString &version) { setValue(IntroShownVersion, version); }
     QString firstRunMark() const { return value(FirstRunMark); }

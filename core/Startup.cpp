@@ -38,7 +38,9 @@ void openLogFile()
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/ULQ/") + logFileName(QDateTime::currentSecsSinceEpoch());
     logFile = new QFile(path);
-    logFile->open(QIODevice::WriteOnly | QIODevice::Append);
+    // The log names accounts and pages; like the settings store, only its owner reads it.
+    if (logFile->open(QIODevice::WriteOnly | QIODevice::Append))
+        logFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 static void installTranslator(QCoreApplication &app, const QString &resource)

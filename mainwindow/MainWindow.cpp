@@ -33,6 +33,7 @@
 #include "Settings.h"
 #include "SoftNewVersionIntroWindow.h"
 #include "SubscribeWidget.h"
+#include "SubscriptionRequests.h"
 #include "TimeZones.h"
 #include "ToolBarWindow.h"
 #include "UserAccountWindow.h"
@@ -262,6 +263,7 @@ void MainWindow::init()
     toolBarWindow = new ToolBarWindow;
     userAccountWindow = new UserAccountWindow;
     assistantWindow = new Clickwardenwindow;
+    subscriptionRequests = new SubscriptionRequests(this);
 
     setupPlatformUi();
 

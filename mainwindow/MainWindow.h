@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
 #include <QNetworkCookie>
@@ -37,6 +39,7 @@ class WebMemoryRelease;
 class PopupThread;
 class PostWindow;
 class SoftNewVersionIntroWindow;
+class SubscriptionRequests;
 class ToolBarWindow;
 class UserAccountWindow;
 class VersionsWindow;
@@ -105,6 +108,7 @@ private slots:
     void onRegVerifyRequest(QString mailBox);
     void onResetPwdRequest();
     void onSubscribeChanged();
+    void updatePlacingWindow();
 
     // Window chrome, close and quit.
     void onBtnSoundClicked();
@@ -226,6 +230,7 @@ private:
     friend class TestMainWindow;
     friend class TestSections;
     friend class TestCategories;
+    friend class TestLoginState;
 
     void init();
     void initConnections();
@@ -238,7 +243,7 @@ private:
     void applyCustomMenu();
     void autoLogin();
     void showNewVersionIntroOnce();
-    void readLocalSubscribeSetting();
+    bool readLocalSubscribeSetting();
     void resetViewsAndButtons();
     // Shown as a live-feed view: loads the live page unless the live view shows it already.
     void ensureLivePage();
@@ -301,6 +306,14 @@ private:
     QString accountNo;
     QString userName;
     QString userEmail;
+    // The last login result's id, 0 when none or not positive: the subscription requests use it,
+    // so a page's setUserId cannot point them at another account.
+    int accountUserId = 0;
+    // Counts subscription loads; a load whose wait ends after a later one started drops its result.
+    int subscriptionGeneration = 0;
+    // The entries of the last load, by source key, for a save of sources no panel lists.
+    QHash<QString, QJsonObject> loadedSourceObjects;
+    SubscriptionRequests *subscriptionRequests = nullptr;
     QString sectionButtonStyle;
     QString sectionButtonSelectedStyle;
     QString categoryButtonStyle;

@@ -2,39 +2,269 @@
 #include "MainWindow.h"
 
 #include "Clickwardenwindow.h"
+#include "CustomSetFuncOrderFormWindow.h"
+#include "Globals.h"
+#include "LoginFormWindow.h"
+#include "Settings.h"
+#include "SubscribeItem.h"
+#include "SubscribeWidget.h"
+#include "SubscriptionRequests.h"
+#include "Subscriptions.h"
 #include "UserAccountWindow.h"
 #include "ui_MainWindow.h"
 
-bool MainWindow::writeLocalSubscribeSetting() { return false; }
-void MainWindow::onBtnLoginInClicked() {}
-void MainWindow::onBtnLoginOutClicked()
+#include <QDebug>
+#include <QWebFrame>
+#include <QWebPage>
+
+namespace {
+
+const QString houseSource = QStringLiteral("Talvero");
+
+// "mailbox" holds an e-mail address or a phone number.
+int accountKindOf(const QString &mailBox)
 {
-    // Nobody is logged in to the event server any longer: the assistant stops listening.
-    assistantWindow->stopListen();
+    return mailBox.contains(QLatin1Char('@')) ? 3 : 2;
 }
-void MainWindow::onBtnRegClicked() {}
-void MainWindow::onBtn3PlacingClicked() {}
-void MainWindow::onBtn3UserInfoClicked(QObject *button)
-{
-    userAccountWindow->openInMode(button == ui->button3_Placing ? 1 : 2);
-}
-void MainWindow::onRegRequest() { onBtnRegClicked(); }
-void MainWindow::onRegVerifyRequest(QString mailBox) { Q_UNUSED(mailBox) }
-void MainWindow::onResetPwdRequest() {}
-void MainWindow::onSubscribeChanged() {}
-void MainWindow::setUserId(int userId, bool isFromSubscribe) { Q_UNUSED(userId) Q_UNUSED(isFromSubscribe) }
-void MainWindow::autoLogin() {}
-void MainWindow::readLocalSubscribeSetting() {}
+
+} // namespace
 
 void MainWindow::onLoginSuccess(QString kv_numberString, int deadlineByUtc, int userId, QString state,
                                 QString userName, QString mailBox, QString isAuto, QString isError,
                                 int isExpert)
 {
-    Q_UNUSED(kv_numberString) Q_UNUSED(deadlineByUtc) Q_UNUSED(userId) Q_UNUSED(state)
-    Q_UNUSED(userName) Q_UNUSED(mailBox) Q_UNUSED(isAuto) Q_UNUSED(isError) Q_UNUSED(isExpert)
+    Q_UNUSED(deadlineByUtc)
+    if (isError == QLatin1String("1")) {
+        ui->label_userName->setText(tr("  KV号：") + kv_numberString);
+        ui->button_loginIn->hide();
+        ui->button_reg->hide();
+        ui->button_loginOut->show();
+        Settings::shared().setValues({Settings::AccountNumber, Settings::AccountState, Settings::UserName,
+                                      Settings::Mailbox, Settings::StayLoggedIn, Settings::UserId,
+                                      Settings::ExpertAccount},
+                                     {kv_numberString, state, userName, mailBox, isAuto, QString::number(userId),
+                                      QString::number(isExpert)});
+        loginWindow->hide();
+        registerWindow->hide();
+        loggedIn = true;
+        accountNo = kv_numberString;
+        this->isExpert = isExpert;
+        this->userName = userName;
+        userEmail = mailBox;
+        accountKind = accountKindOf(mailBox);
+        // An account without an id has no subscriptions on the server; the previous account's
+        // id must not stand in for it.
+        accountUserId = userId > 0 ? userId : 0;
+        if (userId > 0)
+            setUserId(userId, true);
+        else
+            this->userId = 0;
+        updatePlacingWindow();
+        readLocalSubscribeSetting();
+        webViewNewsFilter_kuaixunzhibo();
+    } else if (isError == QLatin1String("-1")) {
+        loginWindow->hide();
+        onRegVerifyRequest(mailBox);
+    } else if (isError == QLatin1String("-2")) {
+        if (mailBox.isEmpty())
+            return;
+        loginWindow->hide();
+        registerWindow->hide();
+        userEmail = mailBox;
+        accountKind = accountKindOf(mailBox);
+        Settings::shared().setMailbox(mailBox);
+    }
+}
+
+void MainWindow::onBtnLoginOutClicked()
+{
+    ui->label_userName->setText(QStringLiteral(" "));
+    ui->button_loginIn->show();
+    ui->button_reg->show();
+    ui->button_loginOut->hide();
+    // The account number and the expert flag stay for the login window's next visit.
+    Settings::shared().setValues({Settings::AccountState, Settings::UserName, Settings::Mailbox,
+                                  Settings::StayLoggedIn, Settings::UserId},
+                                 {QStringLiteral("0"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("0"),
+                                  QStringLiteral("")});
+    loggedIn = false;
+    userEmail.clear();
+    userId = 0;
+    accountUserId = 0;
+    loadedSourceObjects.clear();
+    // Nothing listens or clicks for the old account any longer.
+    assistantWindow->disarm();
+    if (currentPage == 3 || currentPage == 4)
+        webView_newsFeedShow();
+    if (settingsWindow->isVisible())
+        settingsWindow->hide();
+    readLocalSubscribeSetting();
+    SubsribeTypeChange();
+    webViewNewsFilter_kuaixunzhibo();
+}
+
+void MainWindow::onBtnLoginInClicked()
+{
+    loginWindow->showPage(1);
+    registerWindow->hide();
+    loginWindow->show();
+    loginWindow->activateWindow();
+}
+
+void MainWindow::onBtnRegClicked()
+{
+    loginWindow->hide();
+    registerWindow->showPage(2);
+    registerWindow->show();
+    registerWindow->activateWindow();
+}
+
+void MainWindow::onRegRequest()
+{
+    onBtnRegClicked();
+}
+
+void MainWindow::onRegVerifyRequest(QString mailBox)
+{
+    loginWindow->hide();
+    // The verification page sends the activation mail again to this address.
+    registerWindow->loginAccount = mailBox;
+    registerWindow->showPage(3);
+    registerWindow->show();
+}
+
+void MainWindow::onResetPwdRequest()
+{
+    loginWindow->showPage(4);
+    loginWindow->show();
 }
 
 QString MainWindow::onNeedReturnUserEmail()
 {
-    return userEmail;
+    return loggedIn ? userEmail : QString();
+}
+
+void MainWindow::setUserId(int userId, bool isFromSubscribe)
+{
+    this->userId = userId;
+    qDebug() << "setUserId : evaluateJavaScript Givesubscribe";
+    if (isFromSubscribe) {
+        ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
+            QStringLiteral("Givesubscribe(") + QString::number(userId) + QLatin1Char(')'));
+    }
+}
+
+void MainWindow::autoLogin()
+{
+    if (stateValues.value(4) != QLatin1String("1"))
+        return;
+    onLoginSuccess(stateValues.value(0), 0, stateValues.value(5).toInt(), stateValues.value(1),
+                   stateValues.value(2), stateValues.value(3), stateValues.value(4), QStringLiteral("1"),
+                   stateValues.value(6).toInt());
+}
+
+void MainWindow::updatePlacingWindow()
+{
+    assistantWindow->openListenPage(orderAssistantServers.value(languageIndex.toInt()), accountNo);
+}
+
+bool MainWindow::readLocalSubscribeSetting()
+{
+    // A load still waiting belongs to an earlier login or logout: it ends now and writes nothing.
+    subscriptionRequests->cancelLoads();
+    const int generation = ++subscriptionGeneration;
+    subscribedSourceNames.clear();
+    subscribedSources = QJsonObject();
+
+    if (loggedIn) {
+        if (accountUserId > 0) {
+            const SubscriptionRequests::Result reply = subscriptionRequests->load(accountUserId);
+            if (generation != subscriptionGeneration)
+                return true;
+            if (!reply.ok) {
+                qDebug() << "subscription load failed:" << reply.error;
+            } else {
+                const Subscriptions::Loaded loaded = Subscriptions::parseLoadReply(reply.body);
+                if (!loaded.ok)
+                    qDebug() << "subscription load failed:" << loaded.failure;
+                for (const QString &name : loaded.names) {
+                    subscribedSources.insert(name, name);
+                    subscribedSourceNames << name;
+                }
+                loadedSourceObjects = loaded.objects;
+            }
+        }
+    } else {
+        const QStringList stored =
+            Settings::shared().storedValues({Settings::SubscribedSources, Settings::SubscribedSourceNames});
+        if (!stored.value(0).isNull())
+            qDebug() << "MainWindow::readLocalSubscribeSetting -- " << "has found local config";
+        const Subscriptions::Local local = Subscriptions::fromStore(stored.value(0), stored.value(1));
+        subscribedSources = local.sources;
+        subscribedSourceNames = local.names;
+    }
+    // The house news is always subscribed.
+    subscribedSources.insert(houseSource, houseSource);
+    SubsribeTypeChange();
+    return true;
+}
+
+bool MainWindow::writeLocalSubscribeSetting()
+{
+    if (loggedIn) {
+        if (accountUserId > 0) {
+            // Every language area's entries, in area order; "my subscriptions" (-1) and the
+            // search results (-2) repeat entries of the areas.
+            QList<QList<QJsonObject>> areas;
+            for (auto it = settingsWindow->subscribeWidgets.cbegin(); it != settingsWindow->subscribeWidgets.cend(); ++it) {
+                if (it.key() < 0)
+                    continue;
+                QList<QJsonObject> entries;
+                for (const SubscribeItem *item : it.value()->subscribeItems)
+                    entries << Subscriptions::sourceObject(item->imageUrl, item->lnumber, item->source, item->title);
+                areas << entries;
+            }
+            const QJsonArray sources = Subscriptions::saveSources(subscribedSourceNames, areas, loadedSourceObjects);
+            const SubscriptionRequests::Result reply =
+                subscriptionRequests->save(Subscriptions::saveBody(accountUserId, sources));
+            if (!reply.ok)
+                qDebug() << "subscription save failed:" << reply.error;
+        }
+    } else {
+        Settings::shared().setValues({Settings::SubscribedSources, Settings::SubscribedSourceNames},
+                                     {Subscriptions::storedSetting(subscribedSources),
+                                      Subscriptions::storedNames(subscribedSourceNames)});
+    }
+    SubsribeTypeChange();
+    return true;
+}
+
+void MainWindow::onSubscribeChanged()
+{
+    writeLocalSubscribeSetting();
+    currentPage = -1;
+    webView_newsFeedShow();
+}
+
+void MainWindow::onBtn3PlacingClicked()
+{
+    if (!loggedIn) {
+        onBtnLoginInClicked();
+        return;
+    }
+    if (accountKind == 3) {
+        // An account known by its e-mail address binds a phone number first.
+        registerWindow->registerMode = false;
+        onBtnRegClicked();
+        return;
+    }
+    assistantWindow->fitButtonPanel(languageIndex);
+    assistantWindow->show();
+    assistantWindow->expanded = false;
+    assistantWindow->onBtnMaxMinClicked();
+}
+
+void MainWindow::onBtn3UserInfoClicked(QObject *button)
+{
+    userAccountWindow->openInMode(button == ui->button3_Placing ? 1 : 2);
 }

@@ -535,7 +535,7 @@ void TestLoginWindow::badReplies_data()
     QTest::addColumn<int>("logLines");
     QTest::newRow("not JSON") << "not-json" << "" << 1;
     QTest::newRow("not an object") << "" << R"([{"code":1001,"success":0}])" << 1;
-    QTest::newRow("status 500") << "error" << "" << 0;
+    QTest::newRow("status 500") << "http-error" << "" << 0;
     QTest::newRow("no answer") << "hang" << "" << 0;
 }
 

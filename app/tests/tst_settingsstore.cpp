@@ -1,5 +1,5 @@
-// The real ULQ program started on a prepared settings store: afterwards the store is readable by
-// its owner alone, and a damaged store has cost only its damaged values, with the file as found
+// The real ULQ program started on a prepared settings store: afterwards the store and the log are
+// readable by their owner alone, and a damaged store has cost only its damaged values, with the file as found
 // kept beside it and one log line. ULQ runs as a copy in a folder of its own, so it starts no
 // companion programs.
 #include "MainProgramLog.h"
@@ -148,6 +148,12 @@ void TestSettingsStore::storeKeptToItsOwner()
 
     QCOMPARE(modeOf(file), QFile::ReadOwner | QFile::WriteOwner);
     QCOMPARE(modeOf(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The log names accounts too: it is kept to its owner like the store.
+    const QDir logs(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ULQ"));
+    const QStringList logNames = logs.entryList({QStringLiteral("log_*.txt")});
+    QVERIFY(!logNames.isEmpty());
+    for (const QString &name : logNames)
+        QCOMPARE(modeOf(logs.filePath(name)), QFile::ReadOwner | QFile::WriteOwner);
     if (olderFile)
         QCOMPARE(readSettings(QString(), QStringLiteral("change_language"), {QStringLiteral("language")}).value(0),
                  QStringLiteral("1"));

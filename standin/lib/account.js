@@ -15,7 +15,7 @@ class AccountServer {
   constructor(store) {
     this.store = store;
     this.port = 0;
-    this.subscriptions = new Map(); // user id text -> "subscribe" JSON text
+    this.subscriptions = new Map(); // user id text -> the rows' "user_order" values
     this.faults = new Faults();
     this.login = new LoginAccounts(() => this.port);
     this.server = http.createServer((req, res) => {
@@ -51,9 +51,10 @@ class AccountServer {
       contentType: req.headers['content-type'] || '',
     });
     switch (this.faults.take(url.pathname)) {
-      case 'error': return sendJson(res, 500, { error: 'fault armed by a test' });
+      case 'http-error': return sendJson(res, 500, { error: 'fault armed by a test' });
       case 'hang': return undefined;
       case 'not-json': return send(res, 200, 'text/html; charset=utf-8', '<html><body>not json</body></html>');
+      case 'no-dbres': return sendJson(res, 200, { result: 1 });
       default: break;
     }
     switch (url.pathname) {
@@ -73,6 +74,7 @@ class AccountServer {
 
   reset() {
     this.faults.reset();
+    this.subscriptions.clear();
     this.login.reset();
   }
 
@@ -83,6 +85,13 @@ class AccountServer {
       return error ? { status: 400, json: { error } } : { status: 200, json: { faults: this.faults.status() } };
     }
     if (method === 'GET' && route === '/account/fault') return { status: 200, json: { faults: this.faults.status() } };
+    if (method === 'POST' && route === '/account/subscriptions') {
+      if (typeof body.userid !== 'string' || !Array.isArray(body.rows)) {
+        return { status: 400, json: { error: 'give "userid" (text) and "rows" (the user_order values)' } };
+      }
+      this.subscriptions.set(body.userid, body.rows);
+      return { status: 200, json: { rows: body.rows.length } };
+    }
     return this.login.control(method, route, body, query);
   }
 
@@ -106,8 +115,8 @@ class AccountServer {
   }
 
   loadSubscriptions(url, res) {
-    const saved = this.subscriptions.get(url.searchParams.get('userid') || '');
-    return sendJson(res, 200, { dbres: saved === undefined ? [] : [{ user_order: saved }] });
+    const rows = this.subscriptions.get(url.searchParams.get('userid') || '') || [];
+    return sendJson(res, 200, { dbres: rows.map((order) => ({ user_order: order })) });
   }
 
   // body = {"subscribe": "<JSON array of source objects>", "userid": "<id>"}
@@ -120,7 +129,7 @@ class AccountServer {
     } catch (e) {
       return sendJson(res, 400, { error: 'bad subscription body' });
     }
-    this.subscriptions.set(msg.userid, msg.subscribe);
+    this.subscriptions.set(msg.userid, [msg.subscribe]);
     return sendJson(res, 200, { result: 1 });
   }
 }

@@ -1,11 +1,12 @@
 'use strict';
 // Faults a test arms on the account server: the next `count` requests to a
 // path fail in the chosen way instead of being answered.
-//   error     HTTP 500
-//   hang      no answer at all (the connection stays open)
-//   not-json  status 200 with a body that is not JSON
+//   http-error  HTTP 500
+//   hang        no answer at all (the connection stays open)
+//   not-json    status 200 with a body that is not JSON
+//   no-dbres    status 200 with a JSON object that has no "dbres"
 
-const MODES = ['error', 'hang', 'not-json'];
+const MODES = ['http-error', 'hang', 'not-json', 'no-dbres'];
 const MAX_COUNT = 1000;
 
 class Faults {

@@ -109,7 +109,7 @@ test('login paths', async (t) => {
   await t.test('armed faults: error, not-json, hang, each for its count', async () => {
     const bad = await control('POST', '/account/fault', { path: '/login', mode: 'explode' });
     assert.strictEqual(bad.status, 400);
-    await control('POST', '/account/fault', { path: '/login', mode: 'error', count: 2 });
+    await control('POST', '/account/fault', { path: '/login', mode: 'http-error', count: 2 });
     const login = body({ account_type: '1', kv_number: '123456', password: 'pw1' });
     assert.strictEqual((await request(account, 'POST', '/login', login)).status, 500);
     assert.strictEqual((await request(account, 'POST', '/login', login)).status, 500);

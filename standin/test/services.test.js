@@ -121,6 +121,16 @@ test('web, account and assistant servers', async (t) => {
     assert.ok(logged.some((q) => q.path === '/expertsubscribe' && JSON.parse(q.body).userid === '42'));
   });
 
+  await t.test('preset rows load as given; no-dbres answers without rows', async () => {
+    const rows = ['[{"source":"a"},{"source":"b"}]', '[{"source":"a"}]', 7];
+    assert.strictEqual((await json(web, 'POST', '/_standin/account/subscriptions', { userid: '9', rows })).status, 200);
+    assert.deepStrictEqual((await json(account, 'GET', '/getexpertsubscribe?userid=9')).json,
+      { dbres: rows.map((order) => ({ user_order: order })) });
+    assert.strictEqual((await json(web, 'POST', '/_standin/account/subscriptions', { userid: 9, rows })).status, 400);
+    await json(web, 'POST', '/_standin/account/fault', { path: '/getexpertsubscribe', mode: 'no-dbres' });
+    assert.deepStrictEqual((await json(account, 'GET', '/getexpertsubscribe?userid=9')).json, { result: 1 });
+  });
+
   await t.test('an order-assistant server answers "login" with the next event', async () => {
     const socket = ioClient('http://127.0.0.1:' + assistant[3], { forceNew: true, reconnection: false });
     const reply = await new Promise((resolve, reject) => {

@@ -99,8 +99,9 @@ public:
     QJsonArray deliveries(const QString &recipient = {});
     bool scanQrCode(const QString &uniqCode, int kvNumber);
     bool setAccountOptions(const QJsonObject &options);
-    // The next `count` requests to an account-server path fail: "error" (HTTP 500), "hang" (no
-    // answer) or "not-json" (200 with a body that is not JSON).
+    // The next `count` requests to an account-server path fail: "http-error" (HTTP 500), "hang"
+    // (no answer), "not-json" (200 with a body that is not JSON) or "no-dbres" (a JSON object
+    // without "dbres").
     bool setAccountFault(const QString &path, const QString &mode, int count = 1);
 
     // Forgets recorded calls, requests and pushed items, the account server's users, codes and
