@@ -73,3 +73,30 @@ SettingsWindowChoices SettingsWindowChoices::fromStored(const QStringList &setti
     choices.dstRow = TimeZones::dstRow(dstIndex);
     return choices;
 }
+
+SettingsWindowChoices::Stored SettingsWindowChoices::stored(const QString &storedPopupMask) const
+{
+    const auto onOff = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    const auto textOfRow = [](const QStringList &texts, int row, const char *fallback) {
+        return row >= 0 && row < texts.size() ? texts.at(row) : QString::fromLatin1(fallback);
+    };
+
+    Stored values;
+    values.popup = QString::number(popupPosition == LeftPopup ? 1 : popupPosition == RightPopup ? 2 : 0);
+    values.isOn = onOff(popupPosition == LeftPopup || popupPosition == RightPopup);
+    values.second = textOfRow(popupTimeTexts(), popupTimeRow, "10");
+    values.sound = textOfRow(soundTexts(), soundRow, "1");
+
+    quint64 mask = NewsCategories::maskFromText(storedPopupMask);
+    for (const NewsCategory &category : NewsCategories::all())
+        mask = NewsCategories::withCategory(mask, category, NewsCategories::maskHas(popupCategories, category));
+    values.popupNewsFeed = NewsCategories::maskToText(mask);
+
+    values.toolBarWindowIsAuto = onOff(autoToolbar);
+    values.splitIsAuto = onOff(autoSplit);
+    values.filterBar = onOff(autoFilterBar);
+    for (const TextChoice &row : splitSides)
+        if (row.choice == splitSide)
+            values.split = QLatin1String(row.text);
+    return values;
+}

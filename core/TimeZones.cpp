@@ -1,11 +1,15 @@
 #include "TimeZones.h"
 
-#include <QDateTime>
 #include <QTimeZone>
 
 #include <cmath>
 
 namespace TimeZones {
+
+namespace {
+constexpr int secondsPerHour = 60 * 60;
+constexpr int serverHours = 8; // the table's offsets are counted from UTC+8
+} // namespace
 
 const QVector<double> &zoneOffsets()
 {
@@ -19,6 +23,16 @@ const QVector<double> &dstOffsets()
 {
     static const QVector<double> offsets{0, 1};
     return offsets;
+}
+
+bool isZoneRow(int row)
+{
+    return row >= 0 && row < zoneOffsets().size();
+}
+
+bool isDstRow(int row)
+{
+    return row >= 0 && row < dstOffsets().size();
 }
 
 int storedRow(const QString &text, int rowCount)
@@ -42,16 +56,62 @@ int dstRow(const QString &text)
     return row < 0 ? defaultDstRow : row;
 }
 
+QString offsetText(double hours)
+{
+    if (hours == 0)
+        hours = 0; // never "-0"
+    return QString::number(hours, 'g', 6);
+}
+
+QString zoneValue(int zoneRow, int dstRow)
+{
+    return offsetText(zoneOffsets().at(zoneRow) + dstOffsets().at(dstRow));
+}
+
+QString timeZoneString(const QString &timeZoneIndex, const QString &dstIndex)
+{
+    return zoneValue(zoneRow(timeZoneIndex), dstRow(dstIndex));
+}
+
+MachineTime machineTimeNow()
+{
+    MachineTime time;
+    time.utc = QDateTime::currentDateTimeUtc();
+    const QTimeZone machine = QTimeZone::systemTimeZone();
+    time.standardOffsetSeconds = machine.standardTimeOffset(time.utc);
+    time.daylightOffsetSeconds = machine.daylightTimeOffset(time.utc);
+    return time;
+}
+
+int matchedZoneRow(int standardOffsetSeconds)
+{
+    const QVector<double> &zones = zoneOffsets();
+    const double machine = double(standardOffsetSeconds) / secondsPerHour - serverHours;
+    int row = 0;
+    while (row < zones.size() && zones.at(row) < machine)
+        ++row;
+    if (row == 0)
+        return 0;
+    if (row == zones.size())
+        return row - 1;
+    return std::fabs(machine - zones.at(row - 1)) <= std::fabs(machine - zones.at(row)) ? row - 1 : row;
+}
+
+int matchedDstRow(int daylightOffsetSeconds)
+{
+    return daylightOffsetSeconds / secondsPerHour >= 1 ? 1 : 0;
+}
+
 bool zoneWarningShown(int zoneRow, int dstRow, int standardOffsetSeconds, int daylightOffsetSeconds)
 {
     const QVector<double> &zones = zoneOffsets();
-    if (zoneRow < 0 || zoneRow >= zones.size())
+    if (!isZoneRow(zoneRow))
         zoneRow = defaultZoneRow;
-    if (dstRow < 0 || dstRow >= dstOffsets().size())
+    if (!isDstRow(dstRow))
         dstRow = defaultDstRow;
 
-    const double machineStandard = standardOffsetSeconds / 60.0 / 60.0 - 8;
-    const int machineDaylight = daylightOffsetSeconds / 60 / 60;
+    const double machineStandard = double(standardOffsetSeconds) / secondsPerHour - serverHours;
+    const int machineDaylight = daylightOffsetSeconds / secondsPerHour;
     const auto distance = [&](int row) { return std::fabs(zones.at(row) - machineStandard); };
 
     const double chosen = distance(zoneRow);
@@ -62,9 +122,15 @@ bool zoneWarningShown(int zoneRow, int dstRow, int standardOffsetSeconds, int da
 
 bool zoneWarningShownNow(int zoneRow, int dstRow)
 {
-    const QTimeZone machine = QTimeZone::systemTimeZone();
-    const QDateTime now = QDateTime::currentDateTime();
-    return zoneWarningShown(zoneRow, dstRow, machine.standardTimeOffset(now), machine.daylightTimeOffset(now));
+    const MachineTime now = machineTimeNow();
+    return zoneWarningShown(zoneRow, dstRow, now.standardOffsetSeconds, now.daylightOffsetSeconds);
+}
+
+QString zoneClockText(const QDateTime &utc, int zoneRow, int dstRow)
+{
+    const double hours = serverHours + zoneOffsets().at(zoneRow) + dstOffsets().at(dstRow);
+    const qint64 shift = qint64(hours * secondsPerHour); // cut toward zero
+    return utc.toUTC().addSecs(shift).toString(QStringLiteral("HH:mm:ss"));
 }
 
 } // namespace TimeZones

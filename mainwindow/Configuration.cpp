@@ -92,19 +92,6 @@ QString versionForResets(const QString &statisticsVersion, const QString &resets
     return isVersionOlder(statisticsVersion, resetsApplied) ? resetsApplied : statisticsVersion;
 }
 
-QString formatTimeZoneValue(double hours)
-{
-    if (hours == 0)
-        hours = 0; // never "-0"
-    return QString::number(hours, 'g', 6);
-}
-
-QString timeZoneString(const QString &timeZoneIndex, const QString &dstIndex)
-{
-    return formatTimeZoneValue(TimeZones::zoneOffsets().at(TimeZones::zoneRow(timeZoneIndex))
-                               + TimeZones::dstOffsets().at(TimeZones::dstRow(dstIndex)));
-}
-
 void completeCustomMenu(QStringList &customMenuValues, bool storedVersionBelow920)
 {
     ensureSize(customMenuValues, 1);
@@ -202,7 +189,7 @@ Loaded load()
     loaded.settingsList = settingsSlots(loaded.funcOrderPart1Values, loaded.funcOrderPart2Values, loaded.customMenuValues);
     loaded.tickerAtStart = tickerAtStart(loaded.funcOrderPart1Values);
     loaded.splitAtStart = splitAtStart(loaded.funcOrderPart1Values);
-    loaded.timeZoneString = timeZoneString(loaded.generalLanguageValues.at(0), loaded.generalLanguageValues.at(1));
+    loaded.timeZoneString = TimeZones::timeZoneString(loaded.generalLanguageValues.at(0), loaded.generalLanguageValues.at(1));
     return loaded;
 }
 

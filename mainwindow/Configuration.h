@@ -8,7 +8,8 @@
 #include <QVector>
 
 // The main program's stored choices: keys, defaults, the fallbacks for values edited by hand,
-// the eleven slots of the shared settings list funcOrderSettings and the time-zone table.
+// the eleven slots of the shared settings list funcOrderSettings (the time-zone table and value
+// are core/TimeZones.h).
 // MainWindow::readConfigs runs load() once at start and applies its result to the windows.
 namespace Configuration {
 
@@ -43,12 +44,6 @@ bool isVersionOlder(const QString &version, const QString &reference);
 // "resetsApplied", written by every load). So the resets run once per new version, also when
 // the statistics call never happens.
 QString versionForResets(const QString &statisticsVersion, const QString &resetsApplied);
-
-// Hours as the shortest decimal text with at most six significant digits ("0", "-2.25").
-QString formatTimeZoneValue(double hours);
-// The time-zone value of the stored indexes (rows of the tables in TimeZones.h). Non-numeric
-// text reads as row 0; an index outside its table falls back to the default row.
-QString timeZoneString(const QString &timeZoneIndex, const QString &dstIndex);
 
 // The default fillers. Each works on the values of its group as read from the store (absent
 // keys are null strings) and applies defaults, version resets and fallbacks.

@@ -40,7 +40,6 @@
 #include "VersionsWindow.h"
 #include "WindowHitTest.h"
 #include "ZQQtExtrasOnWin.h"
-#include "ui_CustomSetFuncOrderFormWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
@@ -96,12 +95,6 @@ void MainWindow::init()
 
     ui->widget_newsFeed->hide();
     ui->widget1_2->hide();
-
-    const QVector<double> &zones = TimeZones::zoneOffsets();
-    for (int i = 0; i < zones.size() && i < 33; ++i)
-        timeZoneOffsets[i] = float(zones.at(i));
-    dstOffsets[0] = float(TimeZones::dstOffsets().value(0));
-    dstOffsets[1] = float(TimeZones::dstOffsets().value(1));
 
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     windowHelper = new ZQQtExtrasOnWin(this);
@@ -257,6 +250,8 @@ void MainWindow::init()
     versionsWindow = new VersionsWindow;
     closeVerifyWindow = new CloseVerifyWindow;
     settingsWindow = new CustomSetFuncOrderFormWindow;
+    // The preview plays through the news sounds' own player.
+    settingsWindow->setSoundPlayer([this](const QString &resource) { newsSounds->play(resource); });
 
     articleUrlBase = QUrl(newsServerBaseUrl + QStringLiteral("/minipage/pagetext?id="));
 
@@ -282,10 +277,7 @@ void MainWindow::init()
 
     autoLogin();
 
-    settingsWindow->savedTimeZoneIndex = generalLanguageValues.value(0).toInt();
-    settingsWindow->savedDstIndex = generalLanguageValues.value(1).toInt();
-    settingsWindow->ui->comboBox_timeZone->setCurrentIndex(settingsWindow->savedTimeZoneIndex);
-    settingsWindow->ui->comboBox_dst->setCurrentIndex(settingsWindow->savedDstIndex);
+    settingsWindow->setSavedTimeZone(generalLanguageValues.value(0).toInt(), generalLanguageValues.value(1).toInt());
 
     const QList<QNetworkCookie> timeZoneCookie{
         QNetworkCookie(QByteArrayLiteral("setLanguage"), timeZoneString.toUtf8())};
@@ -393,7 +385,7 @@ void MainWindow::initConnections()
     c(settingsWindow, SIGNAL(sendPopupStateSettingChange(bool)), this, SLOT(onBtn3ShortcutChange(bool)));
     c(settingsWindow, SIGNAL(sendSubscribeHasChanged()), this, SLOT(onSubscribeChanged()));
     c(settingsWindow, SIGNAL(sendNeedLogin()), this, SLOT(onBtnLoginInClicked()));
-    for (auto it = settingsWindow->subscribeWidgets.cbegin(); it != settingsWindow->subscribeWidgets.cend(); ++it) {
+    for (auto it = settingsWindow->areaWidgets.cbegin(); it != settingsWindow->areaWidgets.cend(); ++it) {
         SubscribeWidget *panel = it.value();
         c(panel, SIGNAL(itemSaveClicked()), this, SLOT(writeLocalSubscribeSetting()));
         c(panel, SIGNAL(jsNeedShowContentWidget(QString,QString)), this, SLOT(popupCallContentWidget(QString,QString)));

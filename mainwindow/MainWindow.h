@@ -283,8 +283,6 @@ private:
     bool favouritesShown = false;
     quint64 customMenuMask = 0;
     int currentPage = -1;
-    float timeZoneOffsets[33] = {};
-    float dstOffsets[2] = {0, 1};
     QString timeZoneString;
     QStringList orderAssistantServers;
     QStringList stateValues;

@@ -216,7 +216,7 @@ bool MainWindow::writeLocalSubscribeSetting()
             // Every language area's entries, in area order; "my subscriptions" (-1) and the
             // search results (-2) repeat entries of the areas.
             QList<QList<QJsonObject>> areas;
-            for (auto it = settingsWindow->subscribeWidgets.cbegin(); it != settingsWindow->subscribeWidgets.cend(); ++it) {
+            for (auto it = settingsWindow->areaWidgets.cbegin(); it != settingsWindow->areaWidgets.cend(); ++it) {
                 if (it.key() < 0)
                     continue;
                 QList<QJsonObject> entries;

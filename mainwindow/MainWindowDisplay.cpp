@@ -5,7 +5,6 @@
 #include "Languages.h"
 #include "Settings.h"
 #include "ToolBarWindow.h"
-#include "ui_CustomSetFuncOrderFormWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QGridLayout>
@@ -80,8 +79,7 @@ void MainWindow::setupPlatformUi()
         static const QStringList narrowNavigation{"0", "1", "2", "4", "8", "11", "12"};
         const int navigationWidth = narrowNavigation.contains(language) ? 145 : 180;
         if (settingsWindow) {
-            settingsWindow->ui->widget_navigation->setMinimumWidth(navigationWidth);
-            settingsWindow->ui->widget_navigation->setMaximumWidth(navigationWidth);
+            settingsWindow->setNavigationWidth(navigationWidth);
         }
 
         static const QStringList wideLanguages{"3", "4", "5", "6", "8", "9", "10"};

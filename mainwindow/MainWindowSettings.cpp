@@ -29,7 +29,7 @@ void MainWindow::onBtn3FuncOrderClicked(bool isAutoShowBase)
     applyCustomMenu();
     settingsWindow->setTimeZoneWarningShown(TimeZones::zoneWarningShownNow(choices.timeZoneRow, choices.dstRow));
 
-    for (auto it = settingsWindow->subscribeWidgets.cbegin(); it != settingsWindow->subscribeWidgets.cend(); ++it) {
+    for (auto it = settingsWindow->areaWidgets.cbegin(); it != settingsWindow->areaWidgets.cend(); ++it) {
         if (it.key() != -1)
             it.value()->readSubscribeJson();
     }

@@ -1,26 +1,223 @@
 #include "CustomSetFuncOrderFormWindow.h"
 
 #include "Globals.h"
+#include "IconFont.h"
 #include "NewsCategories.h"
+#include "Settings.h"
+#include "SettingsSlots.h"
 #include "SubscribeWidget.h"
+#include "VariousLanguageAreas.h"
 #include "ZQQtExtrasOnWin.h"
 #include "ui_CustomSetFuncOrderFormWindow.h"
 
-#include <QCheckBox>
+#include <QCursor>
+#include <QGridLayout>
+#include <QNetworkAccessManager>
+#include <QTimer>
+#include <QToolTip>
+
+#include <iterator>
+
+namespace {
+
+const QString configFile = QStringLiteral("configs/config.ini");
+const QString activeNavigationStyle = QStringLiteral("color:rgb(60,120,210);");
+
+// The three sounds of the sound list's first rows; its last row ("none") plays nothing.
+const char *const soundResources[] = {":/sound/News.wav", ":/sound/Band.wav", ":/sound/Notify.wav"};
+
+void setSharedSetting(Configuration::Slot slot, const QString &value)
+{
+    while (funcOrderSettings.size() < Configuration::SlotCount)
+        funcOrderSettings << QString();
+    funcOrderSettings[slot] = value;
+}
+
+void setGlyph(QAbstractButton *button, ushort glyph)
+{
+    button->setFont(iconFont(button->font().pointSize()));
+    button->setText(glyph ? QString(QChar(glyph)) : QString());
+}
+
+} // namespace
 
 CustomSetFuncOrderFormWindow::CustomSetFuncOrderFormWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::CustomSetFuncOrderFormWindow)
+    : QMainWindow(parent)
+    , ui(new Ui::CustomSetFuncOrderFormWindow)
+    , machineClock(&TimeZones::machineTimeNow)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    windowHelper = new ZQQtExtrasOnWin(this);
-    for (int key = -2; key < languageCount - 1; ++key)
-        subscribeWidgets.insert(key, new SubscribeWidget(this));
+    ui->label_success->hide();
+    successTimer = new QTimer(this);
+    successTimer->setSingleShot(true);
+    areaListManager = new QNetworkAccessManager(this);
+    currentPage = 0;
+    initLayout();
+    initWindow();
+    initConnections();
 }
 
 CustomSetFuncOrderFormWindow::~CustomSetFuncOrderFormWindow()
 {
     delete ui;
+}
+
+void CustomSetFuncOrderFormWindow::setMachineClock(MachineClock clock)
+{
+    machineClock = std::move(clock);
+}
+
+void CustomSetFuncOrderFormWindow::setSoundPlayer(SoundPlayer player)
+{
+    soundPlayer = std::move(player);
+}
+
+void CustomSetFuncOrderFormWindow::setTimings(const Timings &newTimings)
+{
+    timings = newTimings;
+    if (clockTimer)
+        clockTimer->setInterval(timings.clockTick);
+}
+
+void CustomSetFuncOrderFormWindow::initLayout()
+{
+    areaSelector = new VariousLanguageAreas(ui->widget_7);
+
+    onWidgetSettingNeedHide();
+    ui->widget_baseSetting->show();
+    ui->button_navigator_base->setStyleSheet(activeNavigationStyle);
+    setFixedSize(pageWindowSize(ui->widget_baseSetting));
+
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    windowSupport = new ZQQtExtrasOnWin(this);
+    new WindowHitTestFilter(windowSupport,
+                            [this](const QPoint &, QWidget *child) { return titleBarHitTest(child); });
+
+    // The expert grids, one shown at a time: every language area (traditional Chinese is served
+    // by the Chinese one; French before Russian), then the search results and "my subscriptions".
+    auto *gridsLayout = new QGridLayout(ui->widget_subscribe_scrollArea_contents);
+    gridsLayout->setContentsMargins(0, 0, 0, 0);
+    gridsLayout->setSpacing(0);
+    mySubscribeWidget = new SubscribeWidget(ui->widget_subscribe_scrollArea_contents);
+    searchResultWidget = new SubscribeWidget(ui->widget_subscribe_scrollArea_contents);
+    areaWidgets.insert(-1, mySubscribeWidget);
+    areaWidgets.insert(-2, searchResultWidget);
+    int gridRow = 0;
+    for (int index = 0; index < languageCount; ++index) {
+        if (index == 2)
+            continue;
+        const int key = index == 3 ? 4 : index == 4 ? 3 : index;
+        auto *grid = new SubscribeWidget(ui->widget_subscribe_scrollArea_contents);
+        gridsLayout->addWidget(grid, gridRow++, 0);
+        areaWidgets.insert(key, grid);
+    }
+    gridsLayout->addWidget(searchResultWidget, gridRow++, 0);
+    gridsLayout->addWidget(mySubscribeWidget, gridRow++, 0);
+
+    auto *areaColumn = new QGridLayout(ui->widget_7);
+    areaColumn->setContentsMargins(0, 0, 0, 0);
+    areaColumn->setSpacing(0);
+    areaColumn->addWidget(areaSelector);
+    setWindowOpacity(1.0);
+}
+
+void CustomSetFuncOrderFormWindow::initWindow()
+{
+    setWindowTitle(tr("功能定制"));
+
+    setGlyph(ui->funcOrder_close, 0xF00D);   // a cross
+    setGlyph(ui->button_sound_play, 0xF04B); // a play triangle
+    setGlyph(ui->button_time_help, 0xF05A);  // an information circle
+    setGlyph(ui->button_time_info, 0);
+
+    ui->button_navigator_base->setIcon(QIcon(QStringLiteral(":/img/item_gongnengdingzhi.png")));
+    ui->button_navigator_timeZone->setIcon(QIcon(QStringLiteral(":/img/item_timezone.png")));
+    ui->button_navigator_subscribe->setIcon(QIcon(QStringLiteral(":/img/item_subscribe.png")));
+    ui->Button_search->setIcon(QIcon(QStringLiteral(":/img/Btn_Search.png")));
+
+    setupPlatformUi();
+
+    if (!clockTimer) {
+        clockTimer = new QTimer(this);
+        clockTimer->start(timings.clockTick);
+    }
+
+    // The user's own language area heads the column, highlighted; the others follow in their
+    // fixed order.
+    languageSetting = readSettings(configFile, QStringLiteral("change_language"), {QStringLiteral("language")});
+    currentAreaKey = languageSetting.value(0).toInt();
+    if (!languageSetting.value(0).isNull() && languageSetting.at(0) == QLatin1String("2"))
+        languageSetting[0] = QStringLiteral("0");
+    for (QWidget *row : qAsConst(areaSelector->areaRows))
+        row->hide();
+    int nextRow = 1;
+    for (int i = 0; i < areaSelector->areaList.size(); ++i) {
+        QWidget *row = areaSelector->areaRows.at(i);
+        QLabel *label = areaSelector->areaLabels.at(i);
+        const bool own = areaSelector->areaList.at(i).first == languageSetting.value(0);
+        areaSelector->areaLayout->removeWidget(row);
+        areaSelector->areaLayout->addWidget(row, own ? 0 : nextRow++, 0);
+        label->setText(areaSelector->areaList.at(i).second);
+        label->setMinimumWidth(200);
+        label->setStyleSheet(own ? QStringLiteral("color: rgb(255, 153, 0);") : QStringLiteral("color: rgb(0, 0, 0)"));
+        row->show();
+    }
+
+    if (!ui->widget_subscribe->isHidden())
+        onBtnSubscribeClicked();
+}
+
+void CustomSetFuncOrderFormWindow::setupPlatformUi()
+{
+    scaleFactor = 1.0;
+}
+
+void CustomSetFuncOrderFormWindow::initConnections()
+{
+    connect(ui->button_confirm, &QPushButton::clicked, this, &CustomSetFuncOrderFormWindow::onBtnConfirmClicked);
+    connect(ui->button_cancel, &QPushButton::clicked, this, &CustomSetFuncOrderFormWindow::onBtnCancelClicked);
+    connect(ui->funcOrder_close, &QPushButton::clicked, this, &CustomSetFuncOrderFormWindow::onBtnCloseClicked);
+    connect(ui->button_sound_play, &QPushButton::clicked, this, &CustomSetFuncOrderFormWindow::onBtnSoundPlayClicked);
+    connect(ui->button_autoMatch, &QPushButton::clicked, this, &CustomSetFuncOrderFormWindow::onBtnAutoMatchClicked);
+    connect(ui->button_time_help, &QPushButton::clicked, this, &CustomSetFuncOrderFormWindow::onBtnTimeZoneHelpClicked);
+    connect(clockTimer, &QTimer::timeout, this, &CustomSetFuncOrderFormWindow::sychronizedTimeUpdate);
+    connect(successTimer, &QTimer::timeout, ui->label_success, &QWidget::hide);
+    connect(ui->comboBox_timeZone, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CustomSetFuncOrderFormWindow::onTimeZoneChanged);
+    connect(ui->comboBox_dst, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CustomSetFuncOrderFormWindow::onTimeZoneChanged);
+    connect(ui->radioButton_noPopup, &QRadioButton::toggled, this,
+            qOverload<bool>(&CustomSetFuncOrderFormWindow::onPopupStateChanged));
+    connect(ui->button_navigator_base, &QAbstractButton::clicked, this, &CustomSetFuncOrderFormWindow::onWidgetBaseNeedShow);
+    connect(ui->button_navigator_timeZone, &QAbstractButton::clicked, this,
+            &CustomSetFuncOrderFormWindow::onWidgetTimeZoneNeedShow);
+    connect(ui->button_navigator_subscribe, &QAbstractButton::clicked, this,
+            &CustomSetFuncOrderFormWindow::onWidgetSubscribeNeedShow);
+    connect(ui->button_Subscribe, &QPushButton::clicked, this, &CustomSetFuncOrderFormWindow::onBtnSubscribeClicked);
+}
+
+HitArea CustomSetFuncOrderFormWindow::titleBarHitTest(QWidget *childAtPos) const
+{
+    if (isMaximized())
+        return HitArea::None;
+    return childAtPos == ui->widget_titleBar || childAtPos == ui->label_title ? HitArea::Caption : HitArea::None;
+}
+
+void CustomSetFuncOrderFormWindow::retranslateForm()
+{
+    const int soundRow = ui->comboBox_sound->currentIndex();
+    const int timeRow = ui->comboBox_time->currentIndex();
+    const int dstRow = ui->comboBox_dst->currentIndex();
+    ui->retranslateUi(this);
+    ui->comboBox_sound->setCurrentIndex(soundRow);
+    ui->comboBox_time->setCurrentIndex(timeRow);
+    ui->comboBox_dst->setCurrentIndex(dstRow);
+}
+
+void CustomSetFuncOrderFormWindow::retranslateLanguageAreas()
+{
+    areaSelector->initLanguageAreaList();
 }
 
 QVector<QPair<QCheckBox *, const char *>> CustomSetFuncOrderFormWindow::popupCategoryBoxes() const
@@ -48,10 +245,37 @@ void CustomSetFuncOrderFormWindow::showChoices(const SettingsWindowChoices &choi
     }
 
     QRadioButton *const splitButtons[] = {ui->radioButton_leftSplit, ui->radioButton_rightSplit, ui->radioButton_noSplit};
-    splitButtons[choices.splitSide]->setChecked(true);
+    if (choices.splitSide != SettingsWindowChoices::SplitNotChosen)
+        splitButtons[choices.splitSide]->setChecked(true);
 
     ui->comboBox_timeZone->setCurrentIndex(choices.timeZoneRow);
     ui->comboBox_dst->setCurrentIndex(choices.dstRow);
+}
+
+SettingsWindowChoices CustomSetFuncOrderFormWindow::shownChoices() const
+{
+    SettingsWindowChoices choices;
+    choices.autoToolbar = ui->radioButton_autoToolbar->isChecked();
+    choices.autoSplit = ui->radioButton_autoSplit->isChecked();
+    choices.autoFilterBar = ui->radioButton_filterBar_auto->isChecked();
+    choices.popupPosition = ui->radioButton_leftPopup->isChecked()    ? SettingsWindowChoices::LeftPopup
+                            : ui->radioButton_rightPopup->isChecked() ? SettingsWindowChoices::RightPopup
+                                                                      : SettingsWindowChoices::NoPopup;
+    choices.popupTimeRow = ui->comboBox_time->currentIndex();
+    choices.soundRow = ui->comboBox_sound->currentIndex();
+    choices.popupCategories = 0;
+    for (const auto &box : popupCategoryBoxes()) {
+        const NewsCategory *category = NewsCategories::byPushedType(QLatin1String(box.second));
+        if (category && box.first->isChecked())
+            choices.popupCategories |= category->bitValue();
+    }
+    choices.splitSide = ui->radioButton_leftSplit->isChecked()    ? SettingsWindowChoices::LeftSplit
+                        : ui->radioButton_rightSplit->isChecked() ? SettingsWindowChoices::RightSplit
+                        : ui->radioButton_noSplit->isChecked()    ? SettingsWindowChoices::NoSplit
+                                                                  : SettingsWindowChoices::SplitNotChosen;
+    choices.timeZoneRow = ui->comboBox_timeZone->currentIndex();
+    choices.dstRow = ui->comboBox_dst->currentIndex();
+    return choices;
 }
 
 void CustomSetFuncOrderFormWindow::setTimeZoneWarningShown(bool shown)
@@ -66,16 +290,276 @@ void CustomSetFuncOrderFormWindow::setPopupCategoryEnabled(const NewsCategory &c
             box.first->setEnabled(enabled);
 }
 
-void CustomSetFuncOrderFormWindow::initWindow() {}
-void CustomSetFuncOrderFormWindow::onWidgetBaseNeedShow() { show(); }
-void CustomSetFuncOrderFormWindow::onWidgetSubscribeNeedShow() { show(); }
+void CustomSetFuncOrderFormWindow::setSavedTimeZone(int zoneRow, int dstRow)
+{
+    savedTimeZoneIndex = zoneRow;
+    savedDstIndex = dstRow;
+    if (TimeZones::isZoneRow(zoneRow))
+        ui->comboBox_timeZone->setCurrentIndex(zoneRow);
+    if (TimeZones::isDstRow(dstRow))
+        ui->comboBox_dst->setCurrentIndex(dstRow);
+}
+
+void CustomSetFuncOrderFormWindow::setNavigationWidth(int width)
+{
+    ui->widget_navigation->setMinimumWidth(width);
+    ui->widget_navigation->setMaximumWidth(width);
+}
+
+void CustomSetFuncOrderFormWindow::showAreaWidget(int key)
+{
+    for (auto it = areaWidgets.cbegin(); it != areaWidgets.cend(); ++it)
+        it.value()->setVisible(it.key() == key);
+}
+
+void CustomSetFuncOrderFormWindow::onWidgetBaseNeedShow()
+{
+    showPage(1);
+    ui->widget_split_auto->setEnabled(true);
+}
+
+void CustomSetFuncOrderFormWindow::onWidgetTimeZoneNeedShow()
+{
+    showPage(2);
+}
+
+void CustomSetFuncOrderFormWindow::onWidgetSubscribeNeedShow()
+{
+    showPage(3);
+    onBtnSubscribeClicked();
+}
+
+void CustomSetFuncOrderFormWindow::onWidgetSettingNeedHide()
+{
+    ui->widget_baseSetting->hide();
+    ui->widget_timeZoneSetting->hide();
+    ui->widget_subscribe->hide();
+    for (QWidget *button : {ui->button_navigator_base, ui->button_navigator_timeZone, ui->button_navigator_subscribe})
+        button->setStyleSheet(QStringLiteral("color:black;"));
+    if (areaSelector) {
+        for (QLabel *label : qAsConst(areaSelector->areaLabels))
+            label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0)"));
+    }
+}
+
+void CustomSetFuncOrderFormWindow::onWidgetAccountNeedShow()
+{
+}
+
+void CustomSetFuncOrderFormWindow::showPage(int page)
+{
+    currentPage = page;
+    if (!isVisible())
+        show();
+    onWidgetSettingNeedHide();
+    QWidget *pageWidget = page == 1 ? ui->widget_baseSetting : page == 2 ? ui->widget_timeZoneSetting : ui->widget_subscribe;
+    QWidget *button = page == 1   ? ui->button_navigator_base
+                      : page == 2 ? ui->button_navigator_timeZone
+                                  : ui->button_navigator_subscribe;
+    button->setStyleSheet(activeNavigationStyle);
+    pageWidget->show();
+    const QSize target = pageWindowSize(pageWidget);
+    animateResize(width(), height(), target.width(), target.height());
+}
+
+QSize CustomSetFuncOrderFormWindow::pageWindowSize(QWidget *page) const
+{
+    // Every part has a fixed size (the navigation column's is set by language); the minimum
+    // sizes hold it also while the window has not been laid out yet.
+    return QSize(ui->widget_navigation->minimumWidth() + page->minimumWidth(),
+                 ui->widget_titleBar->minimumHeight() + ui->widget_confirm->minimumHeight() + page->minimumHeight());
+}
+
+void CustomSetFuncOrderFormWindow::animateResize(int currentWidth, int currentHeight, int targetWidth, int targetHeight)
+{
+    setMinimumWidth(qMin(currentWidth, targetWidth));
+    setMaximumWidth(qMax(currentWidth, targetWidth));
+    setMinimumHeight(qMin(currentHeight, targetHeight));
+    setMaximumHeight(qMax(currentHeight, targetHeight));
+    windowSupport->resizeWindowWithQt(targetWidth, targetHeight, 200);
+}
 
 void CustomSetFuncOrderFormWindow::onPopupStateChanged(int state)
 {
+    const bool popupsOn = state != 0;
     // The panel, not each box: boxes of categories the live feed leaves out stay disabled on
     // their own when popups come back on.
-    const bool popupsOn = state != 0;
-    ui->comboBox_time->setEnabled(popupsOn);
-    ui->widget_popupCategories->setEnabled(popupsOn);
+    for (QWidget *control : {static_cast<QWidget *>(ui->label_time), static_cast<QWidget *>(ui->comboBox_time),
+                             static_cast<QWidget *>(ui->label_popupCustomizeTitle), ui->widget_popupCustomize})
+        control->setEnabled(popupsOn);
+    ui->widget_popupCustomize->setAttribute(Qt::WA_TransparentForMouseEvents, !popupsOn);
 }
-void CustomSetFuncOrderFormWindow::onBtnConfirmClicked() {}
+
+void CustomSetFuncOrderFormWindow::onPopupStateChanged(bool noPopupChecked)
+{
+    onPopupStateChanged(noPopupChecked ? 0 : 2);
+}
+
+void CustomSetFuncOrderFormWindow::onPopupStateConfirm()
+{
+    currentPage = 4;
+    onBtnConfirmClicked();
+}
+
+void CustomSetFuncOrderFormWindow::onBtnConfirmClicked()
+{
+    if (!ui->widget_baseSetting->isHidden())
+        saveBasicPage();
+    if (!ui->widget_timeZoneSetting->isHidden())
+        saveTimeZonePage();
+    // The subscriptions themselves are stored by the main window.
+    if (!ui->widget_subscribe->isHidden())
+        emit sendSubscribeHasChanged();
+
+    switch (currentPage) {
+    case 1:
+        onWidgetBaseNeedShow();
+        break;
+    case 2:
+        onWidgetTimeZoneNeedShow();
+        break;
+    case 3:
+    case 4:
+        break;
+    default:
+        show();
+        break;
+    }
+
+    // Shown until a while after the last save.
+    ui->label_success->show();
+    successTimer->start(timings.successShown);
+}
+
+void CustomSetFuncOrderFormWindow::saveBasicPage()
+{
+    using namespace Configuration;
+    const SettingsWindowChoices::Stored values = shownChoices().stored(funcOrderSettings.value(SlotPopupMask));
+
+    emit sendPopupPositionChanged(values.popup);
+    setSharedSetting(SlotPopupPosition, values.popup);
+    setSharedSetting(SlotPopupTimeout, values.second);
+    setSharedSetting(SlotSound, values.sound);
+    writeSettings(configFile, QStringLiteral("funcorder_part1"),
+                  {QStringLiteral("popup"), QStringLiteral("second"), QStringLiteral("sound"), QStringLiteral("isOn")},
+                  {values.popup, values.second, values.sound, values.isOn});
+    emit sendPopupStateSettingChange(values.isOn == QLatin1String("1"));
+
+    setSharedSetting(SlotPopupMask, values.popupNewsFeed);
+    writeSettings(configFile, QStringLiteral("funcorder_part2"), {QStringLiteral("popupNewsFeed")}, {values.popupNewsFeed});
+
+    setSharedSetting(SlotTickerAtStart, values.toolBarWindowIsAuto);
+    emit sendAutoToolbarChanged(values.toolBarWindowIsAuto != QLatin1String("0"));
+    writeSettings(configFile, QStringLiteral("funcorder_part1"), {QStringLiteral("toolBarWindowIsAuto")},
+                  {values.toolBarWindowIsAuto});
+
+    setSharedSetting(SlotSplitAtStart, values.splitIsAuto);
+    writeSettings(configFile, QStringLiteral("funcorder_part1"), {QStringLiteral("splitIsAuto")}, {values.splitIsAuto});
+
+    setSharedSetting(SlotFilterBar, values.filterBar);
+    writeSettings(configFile, QStringLiteral("funcorder_part1"), {QStringLiteral("filterBar")}, {values.filterBar});
+
+    if (!values.split.isEmpty()) {
+        setSharedSetting(SlotSplitMode, values.split);
+        writeSettings(configFile, QStringLiteral("funcorder_part1"), {QStringLiteral("split")}, {values.split});
+    }
+}
+
+void CustomSetFuncOrderFormWindow::saveTimeZonePage()
+{
+    // A list left without a selection (cleared while its texts were replaced) is neither stored
+    // nor announced.
+    const int zoneRow = ui->comboBox_timeZone->currentIndex();
+    const int dstRow = ui->comboBox_dst->currentIndex();
+    const bool zoneChosen = TimeZones::isZoneRow(zoneRow);
+    const bool dstChosen = TimeZones::isDstRow(dstRow);
+    if (zoneChosen && dstChosen && (zoneRow != savedTimeZoneIndex || dstRow != savedDstIndex)) {
+        savedTimeZoneIndex = zoneRow;
+        savedDstIndex = dstRow;
+        emit sendTimeZoneChanged(TimeZones::zoneValue(zoneRow, dstRow));
+    }
+    QStringList keys;
+    QStringList values;
+    if (zoneChosen) {
+        keys << QStringLiteral("timeZone_index");
+        values << QString::number(zoneRow);
+    }
+    if (dstChosen) {
+        keys << QStringLiteral("dst_index");
+        values << QString::number(dstRow);
+    }
+    if (!keys.isEmpty())
+        writeSettings(configFile, QStringLiteral("general_language"), keys, values);
+}
+
+void CustomSetFuncOrderFormWindow::onBtnCancelClicked()
+{
+    onBtnSubscribeClicked();
+    hide();
+}
+
+void CustomSetFuncOrderFormWindow::onBtnCloseClicked()
+{
+    onBtnSubscribeClicked();
+    hide();
+}
+
+void CustomSetFuncOrderFormWindow::closeEvent(QCloseEvent *event)
+{
+    Q_UNUSED(event)
+}
+
+void CustomSetFuncOrderFormWindow::onBtnSoundPlayClicked()
+{
+    const int row = ui->comboBox_sound->currentIndex();
+    if (row >= 0 && row < int(std::size(soundResources)) && soundPlayer)
+        soundPlayer(QLatin1String(soundResources[row]));
+}
+
+void CustomSetFuncOrderFormWindow::onBtnAutoMatchClicked()
+{
+    // Selecting the rows runs the warning rule, which then hides the warning. Nothing is saved.
+    const TimeZones::MachineTime now = machineClock();
+    ui->comboBox_timeZone->setCurrentIndex(TimeZones::matchedZoneRow(now.standardOffsetSeconds));
+    ui->comboBox_dst->setCurrentIndex(TimeZones::matchedDstRow(now.daylightOffsetSeconds));
+}
+
+void CustomSetFuncOrderFormWindow::onTimeZoneChanged(int)
+{
+    const int zoneRow = ui->comboBox_timeZone->currentIndex();
+    const int dstRow = ui->comboBox_dst->currentIndex();
+    if (!TimeZones::isZoneRow(zoneRow) || !TimeZones::isDstRow(dstRow))
+        return;
+    const TimeZones::MachineTime now = machineClock();
+    setTimeZoneWarningShown(
+        TimeZones::zoneWarningShown(zoneRow, dstRow, now.standardOffsetSeconds, now.daylightOffsetSeconds));
+}
+
+void CustomSetFuncOrderFormWindow::sychronizedTimeUpdate()
+{
+    const int zoneRow = ui->comboBox_timeZone->currentIndex();
+    const int dstRow = ui->comboBox_dst->currentIndex();
+    if (!TimeZones::isZoneRow(zoneRow) || !TimeZones::isDstRow(dstRow))
+        return;
+    ui->label_synchronizedTime->setText(tr("同步时间 : ") + TimeZones::zoneClockText(machineClock().utc, zoneRow, dstRow)
+                                        + QStringLiteral("  (24h)"));
+}
+
+void CustomSetFuncOrderFormWindow::onBtnTimeZoneHelpClicked()
+{
+    QToolTip::showText(QCursor::pos(),
+                       tr("<html><head/><body><p><span style=\" font-family:'微软雅黑';"
+                          "                                         font-size:12pt; color:#000000;\">"
+                          "这是同步的时间。当它与您电脑上的时钟完全匹配，软件内的所有时间将以您的本地时间显示，"
+                          "从而免去了进行时间矫正</span></p></body></html>"),
+                       this);
+}
+
+void CustomSetFuncOrderFormWindow::onSubscribeItemClicked(QString key)
+{
+    Q_UNUSED(key)
+}
+
+void CustomSetFuncOrderFormWindow::onBtnSubscribeClicked()
+{
+}

@@ -1,46 +1,93 @@
 #pragma once
 
 #include "SettingsWindowChoices.h"
+#include "TimeZones.h"
+#include "WindowHitTest.h"
 
 #include <QMainWindow>
 #include <QMap>
-#include <QPair>
-#include <QVector>
+#include <QStringList>
+
+#include <functional>
 
 class QCheckBox;
-struct NewsCategory;
+class QNetworkAccessManager;
+class QTimer;
 class SubscribeWidget;
+struct NewsCategory;
+class VariousLanguageAreas;
 class ZQQtExtrasOnWin;
 
 namespace Ui {
 class CustomSetFuncOrderFormWindow;
 }
 
-// The settings window: basic options, time zone and expert subscriptions.
+// The settings window: basic options, time zone and expert subscriptions, one page at a time
+// beside a navigation column. The main window fills the basic and time-zone pages from the
+// stored choices before it shows the window (showChoices); a save writes the shown page's
+// choices to the settings store and the shared settings list and announces them by signals.
 class CustomSetFuncOrderFormWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // The machine's clock and zone, read for the synchronised clock, the zone warning and the
+    // automatic matching (tests give a fixed moment and zone).
+    using MachineClock = std::function<TimeZones::MachineTime()>;
+    // Plays a sound resource (":/sound/News.wav" ...) without waiting.
+    using SoundPlayer = std::function<void(const QString &resource)>;
+    struct Timings
+    {
+        int clockTick = 500;       // ms between updates of the synchronised clock
+        int successShown = 3000;   // ms the save confirmation stays after the last save
+    };
+
     explicit CustomSetFuncOrderFormWindow(QWidget *parent = nullptr);
     ~CustomSetFuncOrderFormWindow() override;
 
+    void setMachineClock(MachineClock clock);
+    void setSoundPlayer(SoundPlayer player);
+    void setTimings(const Timings &timings);
+
+    // Title, glyphs, icons, the clock and the order of the language areas; again after every
+    // language switch.
     void initWindow();
+    // The form's texts in the current language. The sound, time-out and daylight choices stay
+    // as they were, so a save after a language switch stores only choices the user made.
+    void retranslateForm();
+    // The area names in the current language (the language switch runs it before initWindow).
+    void retranslateLanguageAreas();
 
     // Sets the basic and time-zone pages to the stored choices (the main window does this each
     // time it opens the hidden window, so unsaved edits of an open window are never reset).
     void showChoices(const SettingsWindowChoices &choices);
     void setTimeZoneWarningShown(bool shown);
-
     // The popup box of a category is usable only while the live feed shows that category.
     void setPopupCategoryEnabled(const NewsCategory &category, bool enabled);
+    // The zone and daylight rows last stored and announced; a save announces a time zone only
+    // when the chosen rows differ from them. Also selects the rows on the time-zone page.
+    void setSavedTimeZone(int zoneRow, int dstRow);
+    // The navigation column's width (it depends on the language); the pages are sized by it.
+    void setNavigationWidth(int width);
+    // Shows the expert grid of one area key and hides the others.
+    void showAreaWidget(int key);
 
-    Ui::CustomSetFuncOrderFormWindow *ui;
-    // One panel per language area; -1 "my subscriptions", -2 the search results.
-    QMap<int, SubscribeWidget *> subscribeWidgets;
-    int savedTimeZoneIndex = 0;
-    int savedDstIndex = 0;
+    // Every expert grid by area key; -1 "my subscriptions", -2 the search results.
+    QMap<int, SubscribeWidget *> areaWidgets;
+    SubscribeWidget *mySubscribeWidget = nullptr;
+    SubscribeWidget *searchResultWidget = nullptr;
+    int savedTimeZoneIndex = TimeZones::defaultZoneRow;
+    int savedDstIndex = TimeZones::defaultDstRow;
+    // 0 before any page was shown, 1 basic, 2 time zone, 3 subscriptions, 4 after
+    // onPopupStateConfirm; decides what a save shows again.
+    int currentPage = 0;
+    // The area grid the subscription page shows; the stored language number at first.
+    int currentAreaKey = 0;
     bool loggedIn = false;
     int userId = 0;
+    QNetworkAccessManager *areaListManager = nullptr;
+    // The stored language index, traditional Chinese read as Chinese (it has no area of its own).
+    QStringList languageSetting;
+    double scaleFactor = 1.0;
 
 signals:
     void sendPopupPositionChanged(QString position);
@@ -52,13 +99,55 @@ signals:
 
 public slots:
     void onWidgetBaseNeedShow();
+    void onWidgetTimeZoneNeedShow();
     void onWidgetSubscribeNeedShow();
+    void onWidgetSettingNeedHide();
+    void onWidgetAccountNeedShow();
     void onPopupStateChanged(int state);
+    void onPopupStateChanged(bool noPopupChecked);
+    void onPopupStateConfirm();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
     void onBtnConfirmClicked();
+    void onBtnCancelClicked();
+    void onBtnCloseClicked();
+    void onBtnSoundPlayClicked();
+    void onBtnAutoMatchClicked();
+    void onBtnTimeZoneHelpClicked();
+    void sychronizedTimeUpdate();
+    void onTimeZoneChanged(int);
+    void onSubscribeItemClicked(QString key);
+    // The subscription page's expert tab (filled by the subscription page).
+    void onBtnSubscribeClicked();
 
 private:
+    friend class TestSettingsWindow;
+
+    void initLayout();
+    void initConnections();
+    void setupPlatformUi();
+    // Drags the window by its title bar and title, unless it is maximised.
+    HitArea titleBarHitTest(QWidget *childAtPos) const;
+    // Shows one page (1 basic, 2 time zone, 3 subscriptions) and moves to its size.
+    void showPage(int page);
+    QSize pageWindowSize(QWidget *page) const;
+    void animateResize(int currentWidth, int currentHeight, int targetWidth, int targetHeight);
+    // The basic page's controls as choices (the inverse of showChoices).
+    SettingsWindowChoices shownChoices() const;
+    void saveBasicPage();
+    void saveTimeZonePage();
     // The nine popup-category boxes with the pushed news type each stands for.
     QVector<QPair<QCheckBox *, const char *>> popupCategoryBoxes() const;
 
-    ZQQtExtrasOnWin *windowHelper = nullptr;
+    Ui::CustomSetFuncOrderFormWindow *ui;
+    VariousLanguageAreas *areaSelector = nullptr;
+    ZQQtExtrasOnWin *windowSupport = nullptr;
+    QTimer *clockTimer = nullptr;
+    QTimer *successTimer = nullptr;
+    MachineClock machineClock;
+    SoundPlayer soundPlayer;
+    Timings timings;
 };

@@ -290,7 +290,7 @@ void TestConfiguration::timeZoneString()
     QFETCH(QString, zone);
     QFETCH(QString, dst);
     QFETCH(QString, value);
-    QCOMPARE(Configuration::timeZoneString(zone, dst), value);
+    QCOMPARE(TimeZones::timeZoneString(zone, dst), value);
 }
 
 void TestConfiguration::timeZoneTable()

@@ -374,19 +374,19 @@ void TestLoginState::saveLoggedInSendsTheEntries()
     QCOMPARE(subscribedSourceNames, QStringList{"x"});
     QList<SubscribeItem *> added;
     for (int area : {-1, 0, 3}) {
-        auto *item = new SubscribeItem(m->settingsWindow->subscribeWidgets.value(area));
+        auto *item = new SubscribeItem(m->settingsWindow->areaWidgets.value(area));
         item->source = QStringLiteral("a");
         item->title = QStringLiteral("A") + QString::number(area);
         item->imageUrl = QStringLiteral("http://img/a.png");
         item->lnumber = area;
-        m->settingsWindow->subscribeWidgets.value(area)->subscribeItems << item;
+        m->settingsWindow->areaWidgets.value(area)->subscribeItems << item;
         added << item;
     }
     subscribedSourceNames = QStringList{"a", "x"};
 
     QVERIFY(m->writeLocalSubscribeSetting());
     for (SubscribeItem *item : added) {
-        for (SubscribeWidget *panel : m->settingsWindow->subscribeWidgets)
+        for (SubscribeWidget *panel : m->settingsWindow->areaWidgets)
             panel->subscribeItems.removeAll(item);
         delete item;
     }

@@ -301,8 +301,8 @@ void TestMainWindow::everyConnectionIsMade()
         {m->settingsWindow, "sendSubscribeHasChanged()", m, "onSubscribeChanged()"},
         {m->settingsWindow, "sendNeedLogin()", m, "onBtnLoginInClicked()"},
     };
-    QVERIFY(!m->settingsWindow->subscribeWidgets.isEmpty());
-    for (SubscribeWidget *panel : m->settingsWindow->subscribeWidgets) {
+    QVERIFY(!m->settingsWindow->areaWidgets.isEmpty());
+    for (SubscribeWidget *panel : m->settingsWindow->areaWidgets) {
         expected.append({panel, "itemSaveClicked()", m, "writeLocalSubscribeSetting()"});
         expected.append({panel, "jsNeedShowContentWidget(QString,QString)", m, "popupCallContentWidget(QString,QString)"});
         expected.append({m->contentWidget, "ShowsourceWidget(QString)", panel, "showSubscribeSourceWindow(QString)"});

@@ -216,6 +216,8 @@ void TestSettingsFill::zoneWarning()
     writeSettings(QString(), QStringLiteral("general_language"), keys, {zoneIndex, dstIndex});
 
     openFromSettingsButton();
+    // The warning is on the time-zone page.
+    QTest::mouseClick(control<QAbstractButton>("button_navigator_timeZone"), Qt::LeftButton);
     QCOMPARE(control<QComboBox>("comboBox_timeZone")->currentIndex(), zoneRow);
     QCOMPARE(control<QComboBox>("comboBox_dst")->currentIndex(), dstRow);
     QCOMPARE(control<QLabel>("label_timeZoneWarning")->isVisible(), warning);

@@ -1,0 +1,141 @@
+// The settings window on a real X server, opened from the main window's settings button as a user
+// opens it: both pages at their sizes, the clock running, the window dragged by its title bar.
+// The screenshots are kept as test artefacts for people to look at.
+#include "CustomSetFuncOrderFormWindow.h"
+#include "Globals.h"
+#include "MainProgramValues.h"
+#include "MainWindow.h"
+#include "Settings.h"
+#include "StandinService.h"
+
+#include <QApplication>
+#include <QCommandLinkButton>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+class TestSettingsWindowScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void basicPageFromSettingsButton();
+    void timeZonePage();
+    void titleBarMovesWindow();
+    void pressOnPageDoesNotMove();
+
+private:
+    void drag(QWidget *widget, const QPoint &from, const QPoint &by);
+    static void save(QWidget *window, const QString &name);
+    template <typename T>
+    T *control(const char *name) const
+    {
+        return settingsWindow->findChild<T *>(QLatin1String(name));
+    }
+
+    StandinService standin;
+    std::unique_ptr<MainWindow> mainWindow;
+    CustomSetFuncOrderFormWindow *settingsWindow = nullptr;
+};
+
+void TestSettingsWindowScreen::initTestCase()
+{
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    setMainProgramValues(standin);
+    // A current version whose introduction was seen: nothing over the main window.
+    writeSettings(QString(), QStringLiteral("version"), {QStringLiteral("value")}, {programVersion});
+    writeSettings(QString(), QStringLiteral("funcorder_part3"), {QStringLiteral("soft_version")}, {programVersion});
+    mainWindow = std::make_unique<MainWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<CustomSetFuncOrderFormWindow *>(window))
+            settingsWindow = found;
+    QVERIFY(settingsWindow);
+}
+
+void TestSettingsWindowScreen::cleanupTestCase()
+{
+    mainWindow.reset();
+    standin.stop();
+}
+
+void TestSettingsWindowScreen::save(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath());
+    QDir().mkpath(folder);
+    QVERIFY(window->grab().save(folder + QLatin1Char('/') + name));
+    qInfo("screenshot %s in %s", qPrintable(name), qPrintable(folder));
+}
+
+void TestSettingsWindowScreen::drag(QWidget *widget, const QPoint &from, const QPoint &by)
+{
+    // Through the window, so that the moves carry the held button like real ones. The window
+    // moves under the pointer while it is dragged, so each step is placed relative to it.
+    QWindow *window = settingsWindow->windowHandle();
+    const QPoint start = widget->mapTo(settingsWindow, from);
+    const QPoint startGlobal = settingsWindow->mapToGlobal(start);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::qWait(20);
+        QTest::mouseMove(window, settingsWindow->mapFromGlobal(startGlobal + by * i / steps));
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, settingsWindow->mapFromGlobal(startGlobal + by));
+    QTest::qWait(100);
+}
+
+void TestSettingsWindowScreen::basicPageFromSettingsButton()
+{
+    QTest::mouseClick(mainWindow->findChild<QPushButton *>(QStringLiteral("button3_gongnengdingzhi")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(settingsWindow));
+    QCOMPARE(settingsWindow->size(), QSize(685, 540));
+    QVERIFY(control<QWidget>("widget_baseSetting")->isVisible());
+    QVERIFY(!control<QWidget>("widget_timeZoneSetting")->isVisible());
+    QVERIFY(settingsWindow->windowFlags() & Qt::WindowStaysOnTopHint);
+    QTest::qWait(200);
+    save(settingsWindow, QStringLiteral("settings_window_basic.png"));
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    QVERIFY(screen.save(qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath())
+                        + QStringLiteral("/settings_window_screen.png")));
+}
+
+void TestSettingsWindowScreen::timeZonePage()
+{
+    QTest::mouseClick(control<QCommandLinkButton>("button_navigator_timeZone"), Qt::LeftButton);
+    QTRY_COMPARE(settingsWindow->size(), QSize(645, 350));
+    QVERIFY(control<QWidget>("widget_timeZoneSetting")->isVisible());
+    QVERIFY(!control<QWidget>("widget_baseSetting")->isVisible());
+    // The clock runs with the machine's time and the chosen zone.
+    QTRY_VERIFY(control<QLabel>("label_synchronizedTime")->text().endsWith(QLatin1String("  (24h)")));
+    QTest::qWait(200);
+    save(settingsWindow, QStringLiteral("settings_window_timezone.png"));
+}
+
+void TestSettingsWindowScreen::titleBarMovesWindow()
+{
+    settingsWindow->move(300, 200);
+    QTest::qWait(100);
+    const QPoint before = settingsWindow->pos();
+    drag(control<QLabel>("label_title"), QPoint(30, 15), QPoint(80, 40));
+    QTRY_COMPARE(settingsWindow->pos(), before + QPoint(80, 40));
+    QCOMPARE(settingsWindow->size(), QSize(645, 350));
+}
+
+void TestSettingsWindowScreen::pressOnPageDoesNotMove()
+{
+    const QPoint before = settingsWindow->pos();
+    drag(control<QLabel>("label_synchronizedTime"), QPoint(10, 8), QPoint(60, 30));
+    QCOMPARE(settingsWindow->pos(), before);
+    drag(control<QPushButton>("funcOrder_close"), QPoint(10, 10), QPoint(60, 30));
+    QCOMPARE(settingsWindow->pos(), before);
+}
+
+QTEST_MAIN(TestSettingsWindowScreen)
+#include "tst_settingswindow_screen.moc"

@@ -1,0 +1,8 @@
+#include "ZQCombox.h"
+
+#include <QWheelEvent>
+
+void ZQCombox::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}
