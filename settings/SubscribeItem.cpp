@@ -94,4 +94,61 @@ QStringList withMoved(const QStringList &names, int from, int to)
     return result;
 }
 
+int scrollLabelRow(int recommendedCount)
+{
+    return recommendedCount / 3 + 1 + (recommendedCount % 3 != 0 ? 1 : 0);
+}
+
+FirstLayout firstLayout(const QStringList &subdefaults)
+{
+    FirstLayout layout;
+    layout.tiles.resize(subdefaults.size());
+    for (int i = 0; i < subdefaults.size(); ++i) {
+        if (subdefaults.at(i).toInt() > 0) {
+            layout.tiles[i] = Cell{layout.recommendedCount / 3 + 1, layout.recommendedCount % 3};
+            ++layout.recommendedCount;
+        }
+    }
+    layout.scrollLabelRow = scrollLabelRow(layout.recommendedCount);
+    for (int i = 0; i < subdefaults.size(); ++i) {
+        if (subdefaults.at(i) == QLatin1String("0")) {
+            layout.tiles[i] = Cell{layout.scrollLabelRow + 1 + layout.scrollCount / 3, layout.scrollCount % 3};
+            ++layout.scrollCount;
+        }
+    }
+    return layout;
+}
+
+bool matchesType(const QString &flag, int type)
+{
+    return type == 0 || flag.contains(QString::number(type));
+}
+
+QVector<QPair<int, Cell>> typeFilterLayout(const QStringList &areaKeys, const QStringList &tileKeys,
+                                           const QList<SubscribeItem> &items, int recommendedCount, int type)
+{
+    QVector<QPair<int, Cell>> placed;
+    const int labelRow = scrollLabelRow(recommendedCount);
+    int recommended = 0;
+    int others = 0;
+    for (const QString &key : areaKeys) {
+        const int tile = tileKeys.indexOf(key);
+        if (tile < 0 || tile >= items.size())
+            continue;
+        const SubscribeItem &item = items.at(tile);
+        Cell cell;
+        if (matchesType(item.flag, type)) {
+            if (item.subdefault.toInt() > 0 && recommendedCount >= recommended) {
+                cell = Cell{recommended / 3 + 1, recommended % 3};
+                ++recommended;
+            } else {
+                cell = Cell{labelRow + 1 + others / 3, others % 3};
+                ++others;
+            }
+        }
+        placed << qMakePair(tile, cell);
+    }
+    return placed;
+}
+
 } // namespace ExpertList

@@ -3,6 +3,8 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+#include <QPair>
 
 // One expert of the service: a news source with its title, pictures, column page, covered
 // categories and language. A value, copied freely.
@@ -52,5 +54,39 @@ QStringList withUnticked(const QStringList &names, const QString &key);
 // The list with the key at from moved to to (the keys between shift by one); unchanged when either
 // position is outside the list.
 QStringList withMoved(const QStringList &names, int from, int to);
+
+// A place in a grid of three columns; row -1: the tile is hidden (or, at the first build, left
+// out of the layout).
+struct Cell
+{
+    int row = -1;
+    int column = 0;
+    bool operator==(const Cell &other) const { return row == other.row && column == other.column; }
+};
+
+// The first build of a language grid: recommended experts (subdefault above 0) three a row below
+// the recommended heading in row 0; the scroll heading in the first row below them; the experts
+// with subdefault "0" three a row below it. Other subdefault texts are left out.
+struct FirstLayout
+{
+    QVector<Cell> tiles; // one per item, in item order
+    int recommendedCount = 0;
+    int scrollCount = 0;
+    int scrollLabelRow = 1;
+};
+FirstLayout firstLayout(const QStringList &subdefaults);
+
+// The first row below the recommended block of recommendedCount tiles.
+int scrollLabelRow(int recommendedCount);
+
+// Whether an expert covering the categories in flag shows under category filter type: type 0 shows
+// all; otherwise the type's decimal text anywhere in flag (so 1 also matches "10").
+bool matchesType(const QString &flag, int type);
+
+// The type filter of an area grid: its tiles laid out in the order of the area's keys, the
+// matching ones placed (recommended ones in the recommended block), the others hidden. One entry
+// per key that has a tile: (tile position in the grid, its cell).
+QVector<QPair<int, Cell>> typeFilterLayout(const QStringList &areaKeys, const QStringList &tileKeys,
+                                           const QList<SubscribeItem> &items, int recommendedCount, int type);
 
 } // namespace ExpertList

@@ -15,6 +15,10 @@ private slots:
     void pageUrl();
     void listChanges_data();
     void listChanges();
+    void firstLayout_data();
+    void firstLayout();
+    void typeFilter_data();
+    void typeFilter();
 };
 
 namespace {
@@ -28,6 +32,12 @@ QString describe(const SubscribeItem &item)
     return QStringList{QString::number(item.index), item.source, item.title, item.subdefault, item.flag,
                        QString::number(item.lnumber), item.sub}
         .join(QLatin1Char(' '));
+}
+
+// A cell as "row:column", a hidden or unplaced tile as "-".
+QString cellText(const ExpertList::Cell &cell)
+{
+    return cell.row < 0 ? QStringLiteral("-") : QStringLiteral("%1:%2").arg(cell.row).arg(cell.column);
 }
 
 } // namespace
@@ -152,6 +162,73 @@ void TestExpertList::listChanges()
         const QStringList positions = key.split(QLatin1Char(' '));
         QCOMPARE(ExpertList::withMoved(before, positions.at(0).toInt(), positions.at(1).toInt()), after);
     }
+}
+
+void TestExpertList::firstLayout_data()
+{
+    QTest::addColumn<QStringList>("subdefaults");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<int>("scrollLabelRow");
+
+    QTest::newRow("2, 0, 1, 0") << QStringList{"2", "0", "1", "0"} << QStringList{"1:0", "3:0", "1:1", "3:1"} << 2;
+    QTest::newRow("three recommended") << QStringList{"1", "1", "1", "0"} << QStringList{"1:0", "1:1", "1:2", "3:0"} << 2;
+    QTest::newRow("four recommended") << QStringList{"1", "3", "1", "1", "0"}
+                                      << QStringList{"1:0", "1:1", "1:2", "2:0", "4:0"} << 3;
+    QTest::newRow("none recommended") << QStringList{"0", "0", "0", "0"} << QStringList{"2:0", "2:1", "2:2", "3:0"} << 1;
+    QTest::newRow("other text left out") << QStringList{"x", "-1", "0"} << QStringList{"-", "-", "2:0"} << 1;
+}
+
+void TestExpertList::firstLayout()
+{
+    QFETCH(QStringList, subdefaults);
+    QFETCH(QStringList, cells);
+    QFETCH(int, scrollLabelRow);
+
+    const ExpertList::FirstLayout layout = ExpertList::firstLayout(subdefaults);
+    QStringList placed;
+    for (const ExpertList::Cell &cell : layout.tiles)
+        placed << cellText(cell);
+    QCOMPARE(placed, cells);
+    QCOMPARE(layout.scrollLabelRow, scrollLabelRow);
+}
+
+void TestExpertList::typeFilter_data()
+{
+    QTest::addColumn<QStringList>("areaKeys");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("cells"); // "tile=cell" in area key order
+
+    // Tiles: a b c d recommended, e f in the scroll block; flags below.
+    const QStringList all{"a", "b", "c", "d", "e", "f"};
+    QTest::newRow("all") << all << 0 << QStringList{"0=1:0", "1=1:1", "2=1:2", "3=2:0", "4=4:0", "5=4:1"};
+    QTest::newRow("type 1 matches flag 10") << all << 1
+                                            << QStringList{"0=1:0", "1=-", "2=1:1", "3=-", "4=4:0", "5=-"};
+    QTest::newRow("type 3") << all << 3 << QStringList{"0=1:0", "1=1:1", "2=-", "3=-", "4=-", "5=4:0"};
+    QTest::newRow("server order, unknown key skipped") << QStringList{"f", "zz", "d", "a"} << 0
+                                                       << QStringList{"5=4:0", "3=1:0", "0=1:1"};
+}
+
+void TestExpertList::typeFilter()
+{
+    QFETCH(QStringList, areaKeys);
+    QFETCH(int, type);
+    QFETCH(QStringList, cells);
+
+    const QStringList keys{"a", "b", "c", "d", "e", "f"};
+    const QStringList flags{"1,3", "3", "10", "2", "1", "3,5"};
+    const QStringList subdefaults{"1", "2", "1", "1", "0", "0"};
+    QList<SubscribeItem> items;
+    for (int i = 0; i < keys.size(); ++i) {
+        SubscribeItem item;
+        item.source = keys.at(i);
+        item.flag = flags.at(i);
+        item.subdefault = subdefaults.at(i);
+        items << item;
+    }
+    QStringList placed;
+    for (const auto &tile : ExpertList::typeFilterLayout(areaKeys, keys, items, 4, type))
+        placed << QString::number(tile.first) + QLatin1Char('=') + cellText(tile.second);
+    QCOMPARE(placed, cells);
 }
 
 QTEST_GUILESS_MAIN(TestExpertList)
