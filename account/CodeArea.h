@@ -23,6 +23,8 @@ public:
 
     void refreshCode();
     bool checkCode(const QString &text);
+    // The code drawn now (for tests that type it as a user reads it).
+    QString code() const { return m_chosenChars.join(QString()); }
 
     // The matching rule: equal, or the same length with ASCII letters matched in either case.
     static bool codeMatches(const QString &code, const QString &text);

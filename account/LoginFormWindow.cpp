@@ -1,18 +1,27 @@
 #include "LoginFormWindow.h"
 
 #include "CodeArea.h"
+#include "CountryCodes.h"
 #include "Globals.h"
+#include "IconFont.h"
+#include "LoginLayout.h"
 #include "LoginPageBridge.h"
 #include "LoginReply.h"
 #include "LoginWebPage.h"
 #include "ServiceAddresses.h"
+#include "LoginRules.h"
 #include "Settings.h"
+#include "WindowHitTest.h"
 #include "ZQQtExtrasOnWin.h"
 #include "ui_LoginFormWindow.h"
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFile>
 #include <QHideEvent>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWebFrame>
@@ -21,19 +30,36 @@
 namespace {
 const QUrl loginPageUrl(QStringLiteral("qrc:/qrcode.html"));
 constexpr int flashMs = 2000;
-// Marks the retrieval page's account check, whose reply sets the retrieval flags.
-const QString retrievalCheckTag = QStringLiteral("retrieval");
+constexpr int defaultCountdownMs = 2000;
 } // namespace
 
 LoginFormWindow::LoginFormWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::LoginFormWindow)
 {
-    // The login page lives in this library's resources.
+    // The login page and the dialling codes live in this library's resources.
     Q_INIT_RESOURCE(login_page);
     ui->setupUi(this);
+
+    QFile codes(QStringLiteral(":/phonesrc.txt"));
+    if (codes.open(QIODevice::ReadOnly | QIODevice::Text))
+        phoneCodeText = QString::fromUtf8(codes.readAll());
+    else
+        qWarning() << "LoginFormWindow: no dialling-code list";
+
+    m_registerCountdownTimer = new QTimer(this);
+    m_retrieveCountdownTimer = new QTimer(this);
+    for (QTimer *timer : {m_registerCountdownTimer, m_retrieveCountdownTimer}) {
+        timer->setSingleShot(true);
+        timer->setInterval(defaultCountdownMs);
+    }
+
     applyLanguageLayout();
     codeArea = new CodeArea(ui->widget_20);
     m_bridge = new LoginPageBridge(this);
+
+    ui->button2_Login->installEventFilter(this);
+    auto *returnKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    connect(returnKey, &QShortcut::activated, this, &LoginFormWindow::onReturnPressed);
 
     // The page posts to the account server from a resource page.
     auto *page = new LoginWebPage(ui->webView);
@@ -55,7 +81,54 @@ void LoginFormWindow::connectSignals()
     QWebFrame *frame = ui->webView->page()->mainFrame();
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, &LoginFormWindow::addObjectToJs);
     connect(ui->webView, &QWebView::loadFinished, this, &LoginFormWindow::onPageLoadFinished);
-    connect(ui->button8_refresh, &QPushButton::clicked, this, &LoginFormWindow::onBtn8QRCodeClicked);
+
+    const auto click = [this](QPushButton *button, void (LoginFormWindow::*slot)()) {
+        connect(button, &QPushButton::clicked, this, slot);
+    };
+    click(ui->loginButton_close, &LoginFormWindow::onBtnCloseClicked);
+    click(ui->button2_Register, &LoginFormWindow::onBtn2RegisterClicked);
+    click(ui->Button8_register, &LoginFormWindow::onBtn2RegisterClicked);
+    click(ui->button2_Back, &LoginFormWindow::onBtn2BackClicked);
+    click(ui->button2_Login, &LoginFormWindow::onBtn2LoginClicked);
+    click(ui->button2_qrcode, &LoginFormWindow::showPasswordLogin);
+    click(ui->Button8_login, &LoginFormWindow::showPasswordLogin);
+    click(ui->button8_refresh, &LoginFormWindow::onBtn8QRCodeClicked);
+    click(ui->button3_Register, &LoginFormWindow::onBtn3RegisterClicked);
+    click(ui->button3_Code, &LoginFormWindow::onBtn3CodeClicked);
+    click(ui->button3_phone, &LoginFormWindow::onpushbutton3_phoneClicked);
+    click(ui->button3_email, &LoginFormWindow::onpushbutton3_emailClicked);
+    click(ui->SendButton3, &LoginFormWindow::onpushbutton3Code_2Clicked);
+    click(ui->button4_Again, &LoginFormWindow::onBtn4AgainClicked);
+    click(ui->button4_GoEmail, &LoginFormWindow::onBtn4GoEmailClicked);
+    click(ui->button4_Login, &LoginFormWindow::onBtn4LoginClicked);
+    click(ui->button6_phone, &LoginFormWindow::onpushbutton6_phoneClicked);
+    click(ui->button6_email, &LoginFormWindow::onpushbutton6_emailClicked);
+    click(ui->button6_Put, &LoginFormWindow::onBtn6PutClicked);
+    click(ui->SendButton6, &LoginFormWindow::onBtn6SendClicked);
+
+    const auto edited = [this](QLineEdit *field, void (LoginFormWindow::*slot)()) {
+        connect(field, &QLineEdit::editingFinished, this, slot);
+    };
+    edited(ui->lineEdit2_Login, &LoginFormWindow::on_line2_LoginClicked);
+    edited(ui->line2_password, &LoginFormWindow::online2passwordClicked);
+    edited(ui->lineEdit3_email, &LoginFormWindow::online3emailClicked);
+    edited(ui->lineEdit3_User, &LoginFormWindow::online3UserClicked);
+    edited(ui->lineEdit3_Password, &LoginFormWindow::online3passwordClicked);
+    edited(ui->lineEdit3_Confirmation, &LoginFormWindow::online3ConfirmationClicked);
+    edited(ui->line3_Code, &LoginFormWindow::online3CodeClicked);
+    edited(ui->lineEdit3_Phone, &LoginFormWindow::online3phoneClicked);
+    edited(ui->lineEdit3_User2, &LoginFormWindow::online3User_2Clicked);
+    edited(ui->lineEdit3_Password2, &LoginFormWindow::online3password_2Clicked);
+    edited(ui->lineEdit3_Confirmation2, &LoginFormWindow::online3Confirmation_2Clicked);
+    edited(ui->line3_Code_2, &LoginFormWindow::online3Code_2Clicked);
+    edited(ui->lineEdit6_UserId, &LoginFormWindow::online6EmailClicked);
+    edited(ui->lineEdit6_phone, &LoginFormWindow::online6EmailClicked);
+    edited(ui->lineEdit6_password, &LoginFormWindow::online6passwordClicked);
+    edited(ui->lineEdit6_Confirmation, &LoginFormWindow::online6ConfirmationClicked);
+    edited(ui->line6_Code, &LoginFormWindow::online6CodeClicked);
+
+    connect(m_registerCountdownTimer, &QTimer::timeout, this, &LoginFormWindow::Time3);
+    connect(m_retrieveCountdownTimer, &QTimer::timeout, this, &LoginFormWindow::Time6);
 }
 
 void LoginFormWindow::showPage(int mode)
@@ -64,8 +137,13 @@ void LoginFormWindow::showPage(int mode)
     if (windowFlags() != flags)
         setWindowFlags(flags);
     setAttribute(Qt::WA_TranslucentBackground);
-    if (!windowSupport)
+    if (!windowSupport) {
+        // One helper and one hit test for the window's life: the title moves the window.
         windowSupport = new ZQQtExtrasOnWin(this);
+        new WindowHitTestFilter(windowSupport, [this](const QPoint &, QWidget *child) {
+            return LoginLayout::captionHitTest(child, ui->widget, ui->loginLabel, isMaximized());
+        });
+    }
     setWindowOpacity(1.0);
 
     switch (mode) {
@@ -85,6 +163,8 @@ void LoginFormWindow::showPage(int mode)
         ui->button3_email->setVisible(registerMode);
         ui->button3_phone->setVisible(registerMode);
         ui->widget_68->setVisible(registerMode);
+        loadCountryCodes(storedLanguage);
+        onpushbutton3_phoneClicked();
         ui->stackedWidget->setCurrentWidget(ui->page_Register);
         codeArea->refreshCode();
         const QList<QLineEdit *> fields = {
@@ -101,6 +181,7 @@ void LoginFormWindow::showPage(int mode)
         ui->stackedWidget->setCurrentWidget(ui->page_RegisterEmailCode);
         break;
     case 4: {
+        loadCountryCodes(storedLanguage);
         setModeTitle(tr("找回密码"));
         ui->stackedWidget->setCurrentWidget(ui->page_Back);
         const QList<QLineEdit *> fields = {
@@ -109,6 +190,8 @@ void LoginFormWindow::showPage(int mode)
         };
         for (QLineEdit *field : fields)
             field->clear();
+        onpushbutton6_phoneClicked();
+        applyLanguageLayout();
         break;
     }
     default:
@@ -120,6 +203,17 @@ void LoginFormWindow::setModeTitle(const QString &title)
 {
     ui->loginLabel->setText(title);
     setWindowTitle(title);
+}
+
+void LoginFormWindow::showPasswordLogin()
+{
+    if (ui->stackedWidget->currentWidget() != ui->page_Login) {
+        ui->stackedWidget->setCurrentWidget(ui->page_Login);
+        runPageScript(QStringLiteral("StopClose()"));
+    } else {
+        ui->stackedWidget->setCurrentWidget(ui->page_QRCode);
+        onBtn8QRCodeClicked();
+    }
 }
 
 void LoginFormWindow::applyLanguageLayout()
@@ -138,7 +232,589 @@ void LoginFormWindow::applyLanguageLayout()
     };
     for (QWidget *widget : hidden)
         widget->hide();
+    onpushbutton3_phoneClicked();
+
+    ui->loginButton_close->setFont(iconFont(10));
+    ui->loginButton_close->setText(QString(QChar(0xF00D)));
+    ui->loginButton_close->show();
+
     storedLanguage = Settings::shared().language();
+    ui->button8_refresh->setIcon(QIcon(QStringLiteral(":/img/refresh_qrcodeLogin.png")));
+
+    const LoginLayoutSizes sizes = LoginLayout::sizesFor(storedLanguage);
+    if (sizes.window.isValid())
+        resize(sizes.window);
+    if (sizes.registerButtonMinWidth > 0)
+        ui->button3_Register->setMinimumWidth(sizes.registerButtonMinWidth);
+    if (sizes.tabMinWidth > 0) {
+        for (QWidget *tab : {ui->button3_email, ui->button3_phone, ui->button6_email, ui->button6_phone})
+            tab->setMinimumWidth(sizes.tabMinWidth);
+    }
+    if (sizes.fillerMinWidth >= 0) {
+        ui->widget_18->setMinimumWidth(sizes.fillerMinWidth);
+        ui->widget_19->setMinimumWidth(sizes.fillerMinWidth);
+    }
+    if (sizes.codeBoxMinWidth > 0)
+        ui->widget_53->setMinimumWidth(sizes.codeBoxMinWidth);
+    if (sizes.fieldLabelMinWidth > 0) {
+        const QList<QWidget *> labels = {
+            ui->Label3, ui->Label3_2, ui->Label3_3, ui->Label3_4, ui->Label3_5, ui->Label3_8, ui->Label3_11,
+            ui->Label3_12, ui->Label3_13, ui->Label3_14, ui->Label6_email, ui->Label6_phone, ui->Label3_10,
+            ui->Label3_15, ui->Label3_16,
+        };
+        for (QWidget *label : labels)
+            label->setMinimumWidth(sizes.fieldLabelMinWidth);
+    }
+    if (sizes.goEmailGeometry.isValid()) {
+        ui->button4_GoEmail->setGeometry(sizes.goEmailGeometry);
+        QFont font = ui->button4_GoEmail->font();
+        font.setPointSize(13);
+        font.setUnderline(true);
+        ui->button4_GoEmail->setFont(font);
+    }
+    if (sizes.againGeometry.isValid())
+        ui->button4_Again->setGeometry(sizes.againGeometry);
+    if (sizes.againMinWidth > 0)
+        ui->button4_Again->setMinimumWidth(sizes.againMinWidth);
+}
+
+void LoginFormWindow::loadCountryCodes(const QString &languageIndex)
+{
+    const QStringList items = CountryCodes::forLanguage(phoneCodeText, languageIndex).boxItems();
+    {
+        const QSignalBlocker blockRegister(ui->comboBox);
+        const QSignalBlocker blockRetrieve(ui->comboBox6_phone);
+        ui->comboBox->clear();
+        ui->comboBox6_phone->clear();
+        ui->comboBox6_phone->addItems(items);
+        ui->comboBox->addItems(items);
+    }
+    if (!m_countryBoxesConnected) {
+        m_countryBoxesConnected = true;
+        connect(ui->comboBox, &QComboBox::currentTextChanged, this, &LoginFormWindow::onBtncurrentIndex);
+        connect(ui->comboBox6_phone, &QComboBox::currentTextChanged, this, &LoginFormWindow::onBtncurrentIndex);
+    }
+}
+
+void LoginFormWindow::onBtncurrentIndex(const QString &text)
+{
+    if (text.isEmpty() || !text.contains(QLatin1Char('+')) || m_syncingCountryBoxes)
+        return;
+    m_syncingCountryBoxes = true;
+    const QString code = QLatin1Char('+') + LoginRequests::diallingCode(text);
+    for (QComboBox *box : {ui->comboBox, ui->comboBox6_phone}) {
+        if (box->count() == 0)
+            continue;
+        box->setItemText(0, code);
+        box->setCurrentIndex(0);
+    }
+    m_syncingCountryBoxes = false;
+}
+
+QString LoginFormWindow::selectedDiallingCode() const
+{
+    return LoginRequests::diallingCode(ui->comboBox->currentText());
+}
+
+void LoginFormWindow::setCountdownInterval(int ms)
+{
+    m_registerCountdownTimer->setInterval(ms);
+    m_retrieveCountdownTimer->setInterval(ms);
+}
+
+bool LoginFormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->button2_Login && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return) {
+            // Taken here, so the window's Return shortcut does not run the same press again.
+            if (event->type() == QEvent::ShortcutOverride)
+                event->accept();
+            else
+                onReturnPressed();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void LoginFormWindow::onReturnPressed()
+{
+    if (ui->stackedWidget->currentWidget() == ui->page_Login)
+        onBtn2LoginClicked();
+}
+
+// ---- navigation
+
+void LoginFormWindow::onBtnCloseClicked()
+{
+    runPageScript(QStringLiteral("StopClose()"));
+    registerMode = true;
+    hide();
+}
+
+void LoginFormWindow::onBtn2RegisterClicked()
+{
+    emit sendFromRegRequest();
+}
+
+void LoginFormWindow::onBtn2BackClicked()
+{
+    emit sendFromResetPwdRequest();
+}
+
+void LoginFormWindow::onBtn4LoginClicked()
+{
+    emit sendFromLoginRequest();
+}
+
+void LoginFormWindow::onBtn3CodeClicked()
+{
+    codeArea->refreshCode();
+}
+
+void LoginFormWindow::onBtn4AgainClicked()
+{
+    sendActivationMailAgain();
+}
+
+void LoginFormWindow::onBtn4GoEmailClicked()
+{
+    askMailboxAddress();
+}
+
+// ---- tabs
+
+namespace {
+const char leftFilled[] = "color: rgb(255, 255, 255);background-color: rgb(43, 111, 192);border:1px solid rgb(43, "
+                          "111, 192);border-top-left-radius:5px;border-bottom-left-radius:5px";
+const char rightFilled[] = "color: rgb(255, 255, 255);background-color: rgb(43, 111, 192);border:1px solid rgb(43, "
+                           "111, 192);border-top-right-radius:5px;border-bottom-right-radius:5px";
+const char leftOutline[] = "color:rgb(43, 111, 192);border:1px solid rgb(43, 111, "
+                           "192);border-top-left-radius:5px;border-bottom-left-radius:5px";
+const char rightOutline[] = "color:rgb(43, 111, 192);border:1px solid rgb(43, 111, "
+                            "192);border-top-right-radius:5px;border-bottom-right-radius:5px";
+const char leftOutlineWhite[] = "color:rgb(43, 111, 192);background-color: rgb(255, 255, 255);border:1px solid "
+                                "rgb(43, 111, 192);border-top-left-radius:5px;border-bottom-left-radius:5px";
+const char rightOutlineWhite[] = "color:rgb(43, 111, 192);background-color: rgb(255, 255, 255);border:1px solid "
+                                 "rgb(43, 111, 192);border-top-right-radius:5px;border-bottom-right-radius:5px";
+} // namespace
+
+void LoginFormWindow::onpushbutton3_phoneClicked()
+{
+    ui->button3_phone->setStyleSheet(QLatin1String(leftFilled));
+    ui->button3_email->setStyleSheet(QLatin1String(rightOutline));
+    ui->widget3_phone->show();
+    ui->widget3_email->hide();
+}
+
+void LoginFormWindow::onpushbutton3_emailClicked()
+{
+    ui->button3_email->setStyleSheet(QLatin1String(rightFilled));
+    ui->button3_phone->setStyleSheet(QLatin1String(leftOutline));
+    ui->widget3_email->show();
+    ui->widget3_phone->hide();
+}
+
+void LoginFormWindow::onpushbutton6_phoneClicked()
+{
+    ui->button6_phone->setStyleSheet(QLatin1String(leftFilled));
+    ui->button6_email->setStyleSheet(QLatin1String(rightOutlineWhite));
+    ui->Label6_phone->show();
+    ui->widget_10->show();
+    ui->Label6_email->hide();
+    ui->lineEdit6_UserId->hide();
+}
+
+void LoginFormWindow::onpushbutton6_emailClicked()
+{
+    ui->button6_email->setStyleSheet(QLatin1String(rightFilled));
+    ui->button6_phone->setStyleSheet(QLatin1String(leftOutlineWhite));
+    ui->Label6_email->show();
+    ui->lineEdit6_UserId->show();
+    ui->Label6_phone->hide();
+    ui->widget_10->hide();
+}
+
+bool LoginFormWindow::retrievalByEmail() const
+{
+    return !ui->lineEdit6_UserId->isHidden();
+}
+
+QString LoginFormWindow::retrievalAccount() const
+{
+    return retrievalByEmail() ? ui->lineEdit6_UserId->text() : ui->lineEdit6_phone->text();
+}
+
+// ---- field checks
+
+bool LoginFormWindow::requireText(const QString &text, QLabel *label)
+{
+    if (!text.isEmpty())
+        return true;
+    flashLabel(label);
+    return false;
+}
+
+void LoginFormWindow::on_line2_LoginClicked()
+{
+    loginChecked = requireText(ui->lineEdit2_Login->text(), ui->label2_UserId);
+}
+
+void LoginFormWindow::online2passwordClicked()
+{
+    loginChecked = requireText(ui->line2_password->text(), ui->label2_Password);
+}
+
+void LoginFormWindow::online3emailClicked()
+{
+    const QString email = ui->lineEdit3_email->text();
+    if (!requireText(email, ui->label3_email2)) {
+        emailPanelChecked = false;
+    } else if (!LoginRules::isValidEmail(email)) {
+        emailPanelChecked = false;
+        flashLabel(ui->label3_email3);
+    } else {
+        sendEmailCheck(email, CheckField::registerEmail);
+    }
+}
+
+void LoginFormWindow::online3UserClicked()
+{
+    const QString name = ui->lineEdit3_User->text();
+    if (!requireText(name, ui->label3_User2)) {
+        emailPanelChecked = false;
+    } else if (!LoginRules::isValidUserName(name)) {
+        emailPanelChecked = false;
+        flashLabel(ui->label3_User1);
+    } else {
+        emailPanelChecked = true;
+        sendUserNameCheck(name, CheckField::registerUserName);
+    }
+}
+
+void LoginFormWindow::online3passwordClicked()
+{
+    const QString password = ui->lineEdit3_Password->text();
+    if (!requireText(password, ui->label3_password2)) {
+        emailPanelChecked = false;
+    } else if (!LoginRules::isValidPassword(password)) {
+        emailPanelChecked = false;
+        flashLabel(ui->label3_password1);
+    } else {
+        emailPanelChecked = true;
+    }
+}
+
+void LoginFormWindow::online3ConfirmationClicked()
+{
+    const QString confirmation = ui->lineEdit3_Confirmation->text();
+    if (!requireText(confirmation, ui->label3_Confirmation2)) {
+        emailPanelChecked = false;
+    } else if (confirmation != ui->lineEdit3_Password->text()) {
+        emailPanelChecked = false;
+        flashLabel(ui->label3_Confirmation1);
+    } else {
+        emailPanelChecked = true;
+    }
+}
+
+void LoginFormWindow::online3CodeClicked()
+{
+    const QString code = ui->line3_Code->text();
+    if (!requireText(code, ui->label3_Code2)) {
+        emailPanelChecked = false;
+    } else if (!codeArea->checkCode(code)) {
+        emailPanelChecked = false;
+        flashLabel(ui->label3_Code1);
+    } else {
+        emailPanelChecked = true;
+    }
+}
+
+void LoginFormWindow::online3phoneClicked()
+{
+    const QString phone = ui->lineEdit3_Phone->text();
+    phonePanelChecked = phoneSendAllowed = false;
+    if (!requireText(phone, ui->label3_phone3))
+        return;
+    if (!LoginRules::isValidPhone(phone)) {
+        flashLabel(ui->label3_phone2);
+        return;
+    }
+    sendPhoneCheck(phone, CheckField::phonePanelPhone);
+}
+
+void LoginFormWindow::online3User_2Clicked()
+{
+    const QString name = ui->lineEdit3_User2->text();
+    bool kept = false;
+    if (requireText(name, ui->label3_User2_2)) {
+        kept = LoginRules::isValidUserName(name);
+        if (!kept)
+            flashLabel(ui->label3_User1_2);
+    }
+    phonePanelChecked = phoneSendAllowed = kept;
+    if (kept)
+        sendUserNameCheck(name, CheckField::phonePanelUserName);
+}
+
+void LoginFormWindow::online3password_2Clicked()
+{
+    const QString password = ui->lineEdit3_Password2->text();
+    bool kept = false;
+    if (requireText(password, ui->label3_password2_2)) {
+        kept = LoginRules::isValidPassword(password);
+        if (!kept)
+            flashLabel(ui->label3_password1_2);
+    }
+    phonePanelChecked = phoneSendAllowed = kept;
+}
+
+void LoginFormWindow::online3Confirmation_2Clicked()
+{
+    const QString confirmation = ui->lineEdit3_Confirmation2->text();
+    bool kept = false;
+    if (requireText(confirmation, ui->label3_Confirmation2_2)) {
+        kept = confirmation == ui->lineEdit3_Password2->text();
+        if (!kept)
+            flashLabel(ui->label3_Confirmation1_2);
+    }
+    phonePanelChecked = phoneSendAllowed = kept;
+}
+
+void LoginFormWindow::online3Code_2Clicked()
+{
+    const QString code = ui->line3_Code_2->text();
+    if (!requireText(code, ui->label3_Code2_2)) {
+        phonePanelChecked = false;
+    } else if (smsCode.isEmpty() || code != smsCode) {
+        phonePanelChecked = false;
+        flashLabel(ui->label3_Code1_2);
+    } else {
+        phonePanelChecked = true;
+    }
+}
+
+void LoginFormWindow::online6EmailClicked()
+{
+    const QString account = retrievalAccount();
+    if (!requireText(account, ui->label6_Email1)) {
+        retrieveChecked = retrieveSendAllowed = false;
+        return;
+    }
+    sendRetrievalAccountCheck(account);
+}
+
+void LoginFormWindow::online6passwordClicked()
+{
+    const QString password = ui->lineEdit6_password->text();
+    if (!requireText(password, ui->label6_Password1)) {
+        retrieveChecked = false;
+    } else if (!LoginRules::isValidPassword(password)) {
+        retrieveChecked = false;
+        flashLabel(ui->label6_Password2);
+    } else {
+        retrieveChecked = true;
+    }
+}
+
+void LoginFormWindow::online6ConfirmationClicked()
+{
+    const QString confirmation = ui->lineEdit6_Confirmation->text();
+    if (!requireText(confirmation, ui->label6_Confirmation1)) {
+        retrieveChecked = false;
+    } else if (confirmation != ui->lineEdit6_password->text()) {
+        retrieveChecked = false;
+        flashLabel(ui->label6_Confirmation2);
+    } else {
+        retrieveChecked = true;
+    }
+}
+
+void LoginFormWindow::online6CodeClicked()
+{
+    const QString code = ui->line6_Code->text();
+    if (!requireText(code, ui->label6_Code1)) {
+        retrieveChecked = false;
+    } else if (retrieveCode.isEmpty() || code != retrieveCode) {
+        retrieveChecked = false;
+        flashLabel(ui->label6_Code2);
+    } else {
+        retrieveChecked = true;
+    }
+}
+
+// ---- submits
+
+bool LoginFormWindow::emailPanelRulesHold()
+{
+    QLabel *broken = nullptr;
+    if (!LoginRules::isValidEmail(ui->lineEdit3_email->text()))
+        broken = ui->label3_email3;
+    else if (!LoginRules::isValidUserName(ui->lineEdit3_User->text()))
+        broken = ui->label3_User1;
+    else if (!LoginRules::isValidPassword(ui->lineEdit3_Password->text()))
+        broken = ui->label3_password1;
+    else if (ui->lineEdit3_Confirmation->text() != ui->lineEdit3_Password->text())
+        broken = ui->label3_Confirmation1;
+    else if (!codeArea->checkCode(ui->line3_Code->text()))
+        broken = ui->label3_Code1;
+    if (!broken)
+        return true;
+    emailPanelChecked = false;
+    flashLabel(broken);
+    return false;
+}
+
+bool LoginFormWindow::phonePanelRulesHold()
+{
+    QLabel *broken = nullptr;
+    if (!LoginRules::isValidPhone(ui->lineEdit3_Phone->text()))
+        broken = ui->label3_phone2;
+    else if (registerMode && !LoginRules::isValidUserName(ui->lineEdit3_User2->text()))
+        broken = ui->label3_User1_2;
+    else if (registerMode && !LoginRules::isValidPassword(ui->lineEdit3_Password2->text()))
+        broken = ui->label3_password1_2;
+    else if (registerMode && ui->lineEdit3_Confirmation2->text() != ui->lineEdit3_Password2->text())
+        broken = ui->label3_Confirmation1_2;
+    else if (smsCode.isEmpty() || ui->line3_Code_2->text() != smsCode)
+        broken = ui->label3_Code1_2;
+    if (!broken)
+        return true;
+    phonePanelChecked = false;
+    flashLabel(broken);
+    return false;
+}
+
+bool LoginFormWindow::retrievalRulesHold()
+{
+    QLabel *broken = nullptr;
+    if (!LoginRules::isValidPassword(ui->lineEdit6_password->text()))
+        broken = ui->label6_Password2;
+    else if (ui->lineEdit6_Confirmation->text() != ui->lineEdit6_password->text())
+        broken = ui->label6_Confirmation2;
+    else if (retrieveCode.isEmpty() || ui->line6_Code->text() != retrieveCode)
+        broken = ui->label6_Code2;
+    if (!broken)
+        return true;
+    retrieveChecked = false;
+    flashLabel(broken);
+    return false;
+}
+
+void LoginFormWindow::onBtn2LoginClicked()
+{
+    const QString account = ui->lineEdit2_Login->text();
+    const QString password = ui->line2_password->text();
+    loginAccount = account;
+    const bool filled = requireText(account, ui->label2_UserId) & requireText(password, ui->label2_Password);
+    if (loginChecked && filled)
+        sendPasswordLogin(account, password, ui->check2_Voluntarily->isChecked());
+}
+
+void LoginFormWindow::onBtn3RegisterClicked()
+{
+    if (!ui->widget3_email->isHidden()) {
+        const QString email = ui->lineEdit3_email->text();
+        const QString userName = ui->lineEdit3_User->text();
+        const QString password = ui->lineEdit3_Password->text();
+        bool filled = requireText(email, ui->label3_email2);
+        filled &= requireText(userName, ui->label3_User2);
+        filled &= requireText(password, ui->label3_password2);
+        filled &= requireText(ui->lineEdit3_Confirmation->text(), ui->label3_Confirmation2);
+        filled &= requireText(ui->line3_Code->text(), ui->label3_Code2);
+        if (filled && emailPanelChecked && emailPanelRulesHold())
+            sendEmailRegistration(email, password, userName);
+        return;
+    }
+
+    const QString phone = ui->lineEdit3_Phone->text();
+    const QString code = ui->line3_Code_2->text();
+    bool filled = requireText(phone, ui->label3_phone3);
+    if (registerMode) {
+        filled &= requireText(ui->lineEdit3_User2->text(), ui->label3_User2_2);
+        filled &= requireText(ui->lineEdit3_Password2->text(), ui->label3_password2_2);
+        filled &= requireText(ui->lineEdit3_Confirmation2->text(), ui->label3_Confirmation2_2);
+        filled &= requireText(code, ui->label3_Code2_2);
+    }
+    if (!filled || !phonePanelChecked || !phonePanelRulesHold())
+        return;
+    if (registerMode)
+        sendPhoneRegistration(phone, ui->lineEdit3_Password2->text(), ui->lineEdit3_User2->text(), code);
+    else
+        sendPhoneBinding(phone, code);
+}
+
+void LoginFormWindow::onBtn6PutClicked()
+{
+    const QString account = retrievalAccount();
+    const QString code = ui->line6_Code->text();
+    const QString password = ui->lineEdit6_password->text();
+    bool filled = requireText(account, ui->label6_Email1);
+    filled &= requireText(code, ui->label6_Code1);
+    filled &= requireText(ui->lineEdit6_Confirmation->text(), ui->label6_Confirmation1);
+    filled &= requireText(password, ui->label6_Password1);
+    if (filled && retrieveChecked && retrievalRulesHold())
+        sendPasswordRetrieval(account, password, code);
+}
+
+// ---- send-code buttons
+
+void LoginFormWindow::onpushbutton3Code_2Clicked()
+{
+    const QString phone = ui->lineEdit3_Phone->text();
+    if (!phoneSendAllowed && (registerMode || phone.isEmpty()))
+        return;
+    if (m_registerCountdownTimer->isActive() || !ui->SendButton3->isEnabled())
+        return;
+    sendRegistrationCode(selectedDiallingCode(), phone);
+    startCountdown(ui->SendButton3, m_registerCountdownTimer, &registerCountdown);
+}
+
+void LoginFormWindow::onBtn6SendClicked()
+{
+    if (!retrieveSendAllowed)
+        return;
+    if (m_retrieveCountdownTimer->isActive() || !ui->SendButton6->isEnabled())
+        return;
+    sendRetrievalCode(selectedDiallingCode(), retrievalAccount(), retrievalByEmail());
+    startCountdown(ui->SendButton6, m_retrieveCountdownTimer, &retrieveCountdown);
+}
+
+void LoginFormWindow::startCountdown(QPushButton *button, QTimer *timer, int *value)
+{
+    button->setEnabled(false);
+    *value = 60;
+    timer->start();
+}
+
+void LoginFormWindow::countdownStep(QPushButton *button, QTimer *timer, int *value)
+{
+    button->setStyleSheet(QStringLiteral(
+        "border:none;color: rgb(0, 0, 0);background-color: rgb(169, 169, 169);font-size : 30px"));
+    button->setText(QString::number(*value));
+    const bool restored = *value < 0;
+    if (restored) {
+        button->setStyleSheet(QStringLiteral(
+            "border:none;color: rgb(255, 255, 255);background-color: rgb(255, 183, 0);border-radius:3px"));
+        button->setText(tr("发送"));
+        button->setEnabled(true);
+        timer->stop();
+    }
+    --*value;
+    if (!restored)
+        timer->start();
+}
+
+void LoginFormWindow::Time3()
+{
+    countdownStep(ui->SendButton3, m_registerCountdownTimer, &registerCountdown);
+}
+
+void LoginFormWindow::Time6()
+{
+    countdownStep(ui->SendButton6, m_retrieveCountdownTimer, &retrieveCountdown);
 }
 
 QString LoginFormWindow::accountServerUrl(const QString &path) const
@@ -242,31 +918,31 @@ void LoginFormWindow::sendRegistrationCode(const QString &diallingCode, const QS
 
 void LoginFormWindow::sendRetrievalCode(const QString &diallingCode, const QString &account, bool byEmail)
 {
-    lastCode = LoginRequests::sixDigitCode(QRandomGenerator::system());
-    callLoginRegister(byEmail ? LoginRequests::mailCode(account, lastCode)
-                              : LoginRequests::phoneCode(diallingCode, account, lastCode));
+    retrieveCode = LoginRequests::sixDigitCode(QRandomGenerator::system());
+    callLoginRegister(byEmail ? LoginRequests::mailCode(account, retrieveCode)
+                              : LoginRequests::phoneCode(diallingCode, account, retrieveCode));
 }
 
-void LoginFormWindow::sendUserNameCheck(const QString &userName)
+void LoginFormWindow::sendUserNameCheck(const QString &userName, const QString &field)
 {
     pendingCheck = 4;
-    callLoginRegister(LoginRequests::userNameCheck(userName));
+    callLoginRegister(LoginRequests::userNameCheck(userName), LoginRequests::tag(LoginRequests::inspectPath, field));
 }
 
-void LoginFormWindow::sendEmailCheck(const QString &email)
+void LoginFormWindow::sendEmailCheck(const QString &email, const QString &field)
 {
-    callLoginRegister(LoginRequests::emailCheck(email));
+    callLoginRegister(LoginRequests::emailCheck(email), LoginRequests::tag(LoginRequests::inspectPath, field));
 }
 
-void LoginFormWindow::sendPhoneCheck(const QString &phone)
+void LoginFormWindow::sendPhoneCheck(const QString &phone, const QString &field)
 {
-    callLoginRegister(LoginRequests::phoneCheck(phone));
+    callLoginRegister(LoginRequests::phoneCheck(phone), LoginRequests::tag(LoginRequests::inspectPath, field));
 }
 
 void LoginFormWindow::sendRetrievalAccountCheck(const QString &account)
 {
     const LoginRequest request = LoginRequests::retrievalAccountCheck(account);
-    callLoginRegister(request, LoginRequests::tag(request.path, retrievalCheckTag));
+    callLoginRegister(request, LoginRequests::tag(request.path, CheckField::retrievalAccount));
 }
 
 void LoginFormWindow::onBtn8QRCodeClicked()
@@ -302,7 +978,7 @@ void LoginFormWindow::finishedSlot(const QString &reply, const QString &requestT
 
     LoginReplyContext context;
     context.requestPath = LoginRequests::requestPathOfTag(requestTag);
-    context.retrievalCheck = LoginRequests::tagName(requestTag) == retrievalCheckTag;
+    context.checkField = LoginRequests::tagName(requestTag);
     context.phonePanelShown = ui->widget3_email->isHidden();
     context.autoLogin = autoLogin;
     context.boundPhone = boundPhone;

@@ -10,7 +10,10 @@
 
 class CodeArea;
 class LoginPageBridge;
+class QComboBox;
 class QLabel;
+class QPushButton;
+class QTimer;
 class ZQQtExtrasOnWin;
 
 namespace Ui {
@@ -28,8 +31,15 @@ public:
     explicit LoginFormWindow(QWidget *parent = nullptr);
     ~LoginFormWindow() override;
 
+    // Opens the window in a mode: 1 login, 2 registration or phone binding (registerMode),
+    // 3 activation notice, 4 password retrieval.
     void showPage(int mode);
     void applyLanguageLayout();
+    // Fills both dialling-code boxes with the list of a language index (list "1" for a language
+    // without its own).
+    void loadCountryCodes(const QString &languageIndex);
+    // Time between two countdown steps of the send-code buttons (2000 ms).
+    void setCountdownInterval(int ms);
 
     // One LoginRegister call of the page: the eight values as given, the language index added.
     // The reply comes back with `tag` (the path when empty).
@@ -49,9 +59,10 @@ public:
     void sendPasswordRetrieval(const QString &account, const QString &newPassword, const QString &code);
     void sendRegistrationCode(const QString &diallingCode, const QString &phone);
     void sendRetrievalCode(const QString &diallingCode, const QString &account, bool byEmail);
-    void sendUserNameCheck(const QString &userName);
-    void sendEmailCheck(const QString &email);
-    void sendPhoneCheck(const QString &phone);
+    // Account checks; `field` (CheckField) names the field whose flag and label the reply sets.
+    void sendUserNameCheck(const QString &userName, const QString &field = QString());
+    void sendEmailCheck(const QString &email, const QString &field = QString());
+    void sendPhoneCheck(const QString &phone, const QString &field = QString());
     void sendRetrievalAccountCheck(const QString &account);
 
     QString loginAccount;
@@ -70,6 +81,10 @@ signals:
     void sendFromRegVerifyRequest(QString mailBox);
 
 public slots:
+    // Switches between the QR-code page and the password page.
+    void showPasswordLogin();
+    // A dialling-code box's text changed: both boxes show "+" and the code picked in either.
+    void onBtncurrentIndex(const QString &text);
     // Every reply with status 200; `requestTag` names the request it answers.
     void finishedSlot(const QString &reply, const QString &requestTag = QString());
     void onCloseCodeClicked();
@@ -80,16 +95,64 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
+    void onBtnCloseClicked();
+    void onBtn2RegisterClicked();
+    void onBtn2BackClicked();
+    void onBtn2LoginClicked();
+    void on_line2_LoginClicked();
+    void online2passwordClicked();
     void onBtn8QRCodeClicked();
+    void onBtn3RegisterClicked();
+    void onBtn3CodeClicked();
+    void onpushbutton3_phoneClicked();
+    void onpushbutton3_emailClicked();
+    void onpushbutton3Code_2Clicked();
+    void online3emailClicked();
+    void online3UserClicked();
+    void online3passwordClicked();
+    void online3ConfirmationClicked();
+    void online3CodeClicked();
+    void online3phoneClicked();
+    void online3User_2Clicked();
+    void online3password_2Clicked();
+    void online3Confirmation_2Clicked();
+    void online3Code_2Clicked();
+    void Time3();
+    void Time6();
+    void onBtn4AgainClicked();
+    void onBtn4GoEmailClicked();
+    void onBtn4LoginClicked();
+    void onpushbutton6_phoneClicked();
+    void onpushbutton6_emailClicked();
+    void online6EmailClicked();
+    void online6passwordClicked();
+    void online6ConfirmationClicked();
+    void online6CodeClicked();
+    void onBtn6PutClicked();
+    void onBtn6SendClicked();
     void addObjectToJs();
     void onPageLoadFinished(bool ok);
 
 private:
     void connectSignals();
+    void onReturnPressed();
     void setModeTitle(const QString &title);
     void flashLabel(QLabel *label);
+    // Flashes `label` when `text` is empty; true when it is not.
+    bool requireText(const QString &text, QLabel *label);
+    // The local rules of a panel's filled fields, run again at submit: flashes the first broken
+    // rule's label and returns false.
+    bool emailPanelRulesHold();
+    bool phonePanelRulesHold();
+    bool retrievalRulesHold();
+    bool retrievalByEmail() const;
+    QString retrievalAccount() const;
+    QString selectedDiallingCode() const;
+    void startCountdown(QPushButton *button, QTimer *timer, int *value);
+    void countdownStep(QPushButton *button, QTimer *timer, int *value);
     void runPageScript(const QString &script);
     QString accountServerUrl(const QString &path) const;
 
@@ -100,7 +163,15 @@ private:
     bool m_pageLoaded = false;
     QStringList m_pendingScripts;   // page calls made before the page was ready
 
+    QString phoneCodeText;
     QString storedLanguage;
+    QString retrieveCode;           // the code last sent for a retrieval (the QR cycle has its own)
+    int registerCountdown = 0;
+    int retrieveCountdown = 0;
+    QTimer *m_registerCountdownTimer = nullptr;
+    QTimer *m_retrieveCountdownTimer = nullptr;
+    bool m_countryBoxesConnected = false;
+    bool m_syncingCountryBoxes = false;
     QString registerEmail;
     QString smsCode;
     QString lastCode;

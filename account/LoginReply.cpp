@@ -38,12 +38,32 @@ void applyAccountCheck(const LoginReply &reply, const LoginReplyContext &context
 {
     const bool exists = reply.success == 1;
     LoginCheckFlags &f = d.flags;
-    if (context.retrievalCheck) {
+    const QString &field = context.checkField;
+    if (field == CheckField::retrievalAccount) {
         f.retrieveChecked = f.retrieveSendAllowed = exists;
         if (!exists)
             d.flashLabel = QStringLiteral("label6_Email3");
         return;
     }
+    if (field == CheckField::registerEmail || field == CheckField::registerUserName) {
+        if (field == CheckField::registerUserName)
+            f.pendingCheck = 0;
+        f.emailPanelChecked = !exists;
+        if (exists)
+            d.flashLabel = field == CheckField::registerUserName ? QStringLiteral("label3_User3")
+                                                                  : QStringLiteral("label3_email1");
+        return;
+    }
+    if (field == CheckField::phonePanelPhone || field == CheckField::phonePanelUserName) {
+        if (field == CheckField::phonePanelUserName)
+            f.pendingCheck = 0;
+        f.phonePanelChecked = f.phoneSendAllowed = !exists;
+        if (exists)
+            d.flashLabel = field == CheckField::phonePanelUserName ? QStringLiteral("label3_User3_2")
+                                                                    : QStringLiteral("label3_phone1");
+        return;
+    }
+    // An untagged check: the panel showing and the outstanding user-name check decide.
     const bool userNameCheck = f.pendingCheck == 4;
     f.pendingCheck = 0;
     if (context.phonePanelShown) {
@@ -58,6 +78,14 @@ void applyAccountCheck(const LoginReply &reply, const LoginReplyContext &context
 }
 
 } // namespace
+
+namespace CheckField {
+const QString registerEmail = QStringLiteral("email");
+const QString registerUserName = QStringLiteral("user");
+const QString phonePanelPhone = QStringLiteral("phone");
+const QString phonePanelUserName = QStringLiteral("phoneuser");
+const QString retrievalAccount = QStringLiteral("retrieval");
+} // namespace CheckField
 
 bool LoginCheckFlags::operator==(const LoginCheckFlags &o) const
 {

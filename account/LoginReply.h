@@ -42,12 +42,22 @@ struct LoginCheckFlags
     bool operator==(const LoginCheckFlags &o) const;
 };
 
+// The fields whose account checks carry their name in the request's tag, so that a reply sets
+// the flag and label of the field that asked, whatever shows when it arrives.
+namespace CheckField {
+extern const QString registerEmail;       // lineEdit3_email
+extern const QString registerUserName;    // lineEdit3_User
+extern const QString phonePanelPhone;     // lineEdit3_Phone
+extern const QString phonePanelUserName;  // lineEdit3_User2
+extern const QString retrievalAccount;    // lineEdit6_UserId or lineEdit6_phone
+} // namespace CheckField
+
 // What the window shows and holds when a reply arrives.
 struct LoginReplyContext
 {
     QString requestPath;            // the path of the request the reply answers
-    bool retrievalCheck = false;    // the reply answers the retrieval page's account check
-    bool phonePanelShown = false;   // the registration page shows its phone panel
+    QString checkField;             // an account check's field (CheckField); empty: untagged
+    bool phonePanelShown = false;   // the registration page shows its phone panel (untagged checks)
     int autoLogin = 1;
     QString boundPhone;
     LoginCheckFlags flags;

@@ -171,7 +171,7 @@ void TestLoginLogic::decide()
 
 void TestLoginLogic::accountCheck_data()
 {
-    QTest::addColumn<bool>("retrievalCheck");
+    QTest::addColumn<QString>("checkField");
     QTest::addColumn<bool>("phonePanelShown");
     QTest::addColumn<int>("success");
     // retrieveChecked, retrieveSendAllowed, emailPanelChecked, phonePanelChecked, phoneSendAllowed,
@@ -180,27 +180,36 @@ void TestLoginLogic::accountCheck_data()
     QTest::addColumn<QVector<int>>("after");
     QTest::addColumn<QString>("flash");
 
-    QTest::newRow("retrieval account exists") << true << false << 1
+    QTest::newRow("retrieval account exists") << CheckField::retrievalAccount << false << 1
         << QVector<int>{0, 0, 1, 1, 1, 4} << QVector<int>{1, 1, 1, 1, 1, 4} << "";
-    QTest::newRow("retrieval account unknown") << true << false << 0
+    QTest::newRow("retrieval account unknown") << CheckField::retrievalAccount << false << 0
         << QVector<int>{1, 1, 0, 0, 0, 0} << QVector<int>{0, 0, 0, 0, 0, 0} << "label6_Email3";
-    QTest::newRow("phone panel: user name taken") << false << true << 1
+    QTest::newRow("phone panel: user name taken") << QString() << true << 1
         << QVector<int>{1, 1, 1, 1, 1, 4} << QVector<int>{1, 1, 1, 0, 0, 0} << "label3_User3_2";
-    QTest::newRow("phone panel: phone taken") << false << true << 1
+    QTest::newRow("phone panel: phone taken") << QString() << true << 1
         << QVector<int>{0, 0, 0, 1, 1, 0} << QVector<int>{0, 0, 0, 0, 0, 0} << "label3_phone1";
-    QTest::newRow("phone panel: free") << false << true << 0
+    QTest::newRow("phone panel: free") << QString() << true << 0
         << QVector<int>{0, 0, 0, 0, 0, 4} << QVector<int>{0, 0, 0, 1, 1, 0} << "";
-    QTest::newRow("e-mail panel: user name taken") << false << false << 1
+    QTest::newRow("e-mail panel: user name taken") << QString() << false << 1
         << QVector<int>{1, 1, 1, 1, 1, 4} << QVector<int>{1, 1, 0, 1, 1, 0} << "label3_User3";
-    QTest::newRow("e-mail panel: e-mail taken") << false << false << 1
+    QTest::newRow("e-mail panel: e-mail taken") << QString() << false << 1
         << QVector<int>{0, 0, 1, 0, 0, 0} << QVector<int>{0, 0, 0, 0, 0, 0} << "label3_email1";
-    QTest::newRow("e-mail panel: free") << false << false << 0
+    QTest::newRow("e-mail panel: free") << QString() << false << 0
         << QVector<int>{0, 0, 0, 0, 0, 4} << QVector<int>{0, 0, 1, 0, 0, 0} << "";
+    // Tagged checks answer their own field, whatever panel shows and whatever else is pending.
+    QTest::newRow("tagged e-mail taken while a user-name check waits") << CheckField::registerEmail << true << 1
+        << QVector<int>{0, 0, 1, 1, 1, 4} << QVector<int>{0, 0, 0, 1, 1, 4} << "label3_email1";
+    QTest::newRow("tagged user name taken, phone panel showing") << CheckField::registerUserName << true << 1
+        << QVector<int>{0, 0, 1, 1, 1, 4} << QVector<int>{0, 0, 0, 1, 1, 0} << "label3_User3";
+    QTest::newRow("tagged phone-panel user name free, e-mail panel showing") << CheckField::phonePanelUserName
+        << false << 0 << QVector<int>{0, 0, 1, 0, 0, 4} << QVector<int>{0, 0, 1, 1, 1, 0} << "";
+    QTest::newRow("tagged phone taken, a user-name check waits") << CheckField::phonePanelPhone << false << 1
+        << QVector<int>{0, 0, 0, 1, 1, 4} << QVector<int>{0, 0, 0, 0, 0, 4} << "label3_phone1";
 }
 
 void TestLoginLogic::accountCheck()
 {
-    QFETCH(bool, retrievalCheck);
+    QFETCH(QString, checkField);
     QFETCH(bool, phonePanelShown);
     QFETCH(int, success);
     QFETCH(QVector<int>, before);
@@ -209,7 +218,7 @@ void TestLoginLogic::accountCheck()
 
     LoginReplyContext context;
     context.requestPath = LoginRequests::inspectPath;
-    context.retrievalCheck = retrievalCheck;
+    context.checkField = checkField;
     context.phonePanelShown = phonePanelShown;
     context.flags = {true, bool(before[2]), bool(before[3]), bool(before[4]), bool(before[0]), bool(before[1]),
                      before[5]};

@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;我们向您的邮箱发送了一份激活邮件，请&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;在48小时内完成激活。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;Wir haben Ihnen eine Aktivierungs-E-Mail gesendet;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;bitte aktivieren Sie das Konto binnen 48 Stunden.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;Wir haben Ihnen eine Aktivierungs-E-Mail gesendet;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;bitte aktivieren Sie das Konto binnen 48 Stunden.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&gt;&gt;去邮箱</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>尊敬的用户：邮件在发送的过程中可能会有延迟，请您耐心等待！</source>
-        <translation>Die E-Mail kann sich verzögern. Bitte haben Sie etwas Geduld!</translation>
+        <translation>Die E-Mail kann sich verzögern. Bitte etwas Geduld!</translation>
     </message>
     <message>
         <source>如果邮件多次发送均未到达邮箱，请联系我们客服！</source>
-        <translation>Kommt die E-Mail auch nach mehreren Versuchen nicht an, wenden Sie sich an den Kundendienst!</translation>
+        <translation>Kommt keine E-Mail an, wenden Sie sich an den Kundendienst!</translation>
     </message>
     <message>
         <source>激活后点击登录</source>

@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;我们向您的邮箱发送了一份激活邮件，请&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;在48小时内完成激活。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;We have sent an activation mail to your mailbox;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;please activate your account within 48 hours.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;We have sent an activation mail to your mailbox;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:11pt;&quot;&gt;please activate your account within 48 hours.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&gt;&gt;去邮箱</source>
-        <translation>&gt;&gt;Go to your Email</translation>
+        <translation>&gt;&gt;Open mailbox</translation>
     </message>
     <message>
         <source>重新发送</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>尊敬的用户：邮件在发送的过程中可能会有延迟，请您耐心等待！</source>
-        <translation>Dear user, the mail may take a while to arrive. Please be patient!</translation>
+        <translation>The mail may take a while to arrive. Please be patient!</translation>
     </message>
     <message>
         <source>如果邮件多次发送均未到达邮箱，请联系我们客服！</source>
-        <translation>If the mail still does not arrive after several tries, please write to support@talvero.com</translation>
+        <translation>No mail after several tries? Write to support@talvero.com</translation>
     </message>
     <message>
         <source>激活后点击登录</source>

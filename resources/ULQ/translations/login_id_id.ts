@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;我们向您的邮箱发送了一份激活邮件，请&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;在48小时内完成激活。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;Kami telah mengirim email aktivasi;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;aktifkan akun Anda dalam 48 jam.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Kami telah mengirim email aktivasi;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;aktifkan dalam 48 jam.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&gt;&gt;去邮箱</source>
-        <translation>&gt;&gt;Buka email</translation>
+        <translation>&gt;&gt;Email</translation>
     </message>
     <message>
         <source>重新发送</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>尊敬的用户：邮件在发送的过程中可能会有延迟，请您耐心等待！</source>
-        <translation>Pengguna yang terhormat, email mungkin terlambat tiba. Mohon bersabar!</translation>
+        <translation>Email mungkin terlambat tiba. Mohon bersabar!</translation>
     </message>
     <message>
         <source>如果邮件多次发送均未到达邮箱，请联系我们客服！</source>
-        <translation>Jika email tetap tidak sampai, silakan hubungi layanan pelanggan kami!</translation>
+        <translation>Jika email tidak sampai, hubungi layanan pelanggan kami.</translation>
     </message>
     <message>
         <source>激活后点击登录</source>

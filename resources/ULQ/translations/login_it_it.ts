@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;我们向您的邮箱发送了一份激活邮件，请&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;在48小时内完成激活。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;Ti abbiamo inviato un’e-mail di attivazione;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;attiva l’account entro 48 ore.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Ti abbiamo inviato un’e-mail di attivazione;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;attivala entro 48 ore.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&gt;&gt;去邮箱</source>
-        <translation>&gt;&gt;Apri la posta</translation>
+        <translation>&gt;&gt;Posta</translation>
     </message>
     <message>
         <source>重新发送</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>尊敬的用户：邮件在发送的过程中可能会有延迟，请您耐心等待！</source>
-        <translation>Gentile utente, l’e-mail potrebbe arrivare in ritardo. Attendi, per favore!</translation>
+        <translation>L’e-mail potrebbe arrivare in ritardo. Attendi, per favore!</translation>
     </message>
     <message>
         <source>如果邮件多次发送均未到达邮箱，请联系我们客服！</source>
-        <translation>Se l’e-mail non arriva dopo vari tentativi, contatta l’assistenza!</translation>
+        <translation>Se l’e-mail non arriva, contatta l’assistenza!</translation>
     </message>
     <message>
         <source>激活后点击登录</source>

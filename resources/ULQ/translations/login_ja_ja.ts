@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;我们向您的邮箱发送了一份激活邮件，请&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;在48小时内完成激活。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;アクティベーションメールを送信しました。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt;&quot;&gt;48時間以内に有効化してください。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;有効化メールを送信しました。48時間以内に&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;有効化してください。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&gt;&gt;去邮箱</source>
-        <translation>&gt;&gt;メールを開く</translation>
+        <translation>&gt;&gt;メール</translation>
     </message>
     <message>
         <source>重新发送</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>如果邮件多次发送均未到达邮箱，请联系我们客服！</source>
-        <translation>何度送信してもメールが届かない場合は、サポートまでご連絡ください。</translation>
+        <translation>メールが届かない場合は、サポートまでご連絡ください。</translation>
     </message>
     <message>
         <source>激活后点击登录</source>

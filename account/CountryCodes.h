@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The dialling-code list of the registration and retrieval pages (":/phonesrc.txt"): one JSON
+// object whose keys are language indices, each an array whose first object holds
+// "countryName" and "countryCode", two arrays paired by position.
+struct CountryCodeList
+{
+    QStringList names;
+    QStringList codes;   // "+" and digits
+
+    // The box items: the list's first code alone, then every "name  code".
+    QStringList boxItems() const;
+};
+
+namespace CountryCodes {
+
+extern const QString fallbackIndex;   // "1", the list of a language without its own
+
+// The list of a language index. An index that is not a number, or names no list or an empty
+// one, gets list "1"; empty when that is missing too. A leading byte-order mark is skipped;
+// a text that is not such an object gives an empty list.
+CountryCodeList forLanguage(const QString &listText, const QString &languageIndex);
+
+} // namespace CountryCodes
