@@ -220,8 +220,8 @@ bool MainWindow::writeLocalSubscribeSetting()
                 if (it.key() < 0)
                     continue;
                 QList<QJsonObject> entries;
-                for (const SubscribeItem *item : it.value()->subscribeItems)
-                    entries << Subscriptions::sourceObject(item->imageUrl, item->lnumber, item->source, item->title);
+                for (const SubscribeItem &item : it.value()->items)
+                    entries << Subscriptions::sourceObject(item.imageUrl, item.lnumber, item.source, item.title);
                 areas << entries;
             }
             const QJsonArray sources = Subscriptions::saveSources(subscribedSourceNames, areas, loadedSourceObjects);

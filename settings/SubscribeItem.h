@@ -1,18 +1,92 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
-#include <QWidget>
+#include <QStringList>
+#include <QVector>
+#include <QPair>
 
-// One expert tile of a subscription panel.
-class SubscribeItem : public QWidget
+// One expert of the service: a news source with its title, pictures, column page, covered
+// categories and language. A value, copied freely.
+struct SubscribeItem
 {
-    Q_OBJECT
-public:
-    explicit SubscribeItem(QWidget *parent = nullptr);
-
-    QString source;
+    int index = 0;       // place in the replies that delivered it; restores the server's order
+    QString source;      // the expert's source key
     QString title;
-    QString imageUrl;
-    QString pageUrl;
-    int lnumber = 0;
+    QString imageMinUrl; // the small picture, shown on the tile
+    QString imageUrl;    // the large picture, sent with the stored subscriptions
+    QString pageUrl;     // the expert's column page
+    QString subdefault;  // > 0 recommended block, "0" expert-scroll block
+    QString flag;        // the news-category numbers the expert covers, as text
+    int lnumber = 0;     // the expert's language number, 0 to 12
+    QString sub;         // "1": subscribed by default on the first start
 };
+
+// Reading the expert list of one language area and the rules the grids apply to the subscription
+// list. Plain functions, so that the rules are tested without windows or network.
+namespace ExpertList {
+
+// The expert's column page. The source key is percent-encoded (a key may hold "&"); the language
+// query is entry lnumber of the comma-separated languageQueries with "&" for its leading "?".
+QString pageUrl(const QString &newsServerBase, const QString &source, int lnumber, const QString &lnumberText,
+                const QString &languageQueries);
+
+struct ReadResult
+{
+    bool ok = false; // the body is a JSON object (a missing or odd "dbres" still counts as read)
+    QString error;   // why not
+};
+
+// Reads a "/news/expertsort" reply into itemMap (keyed by source; an existing key is replaced).
+// Rows without "subdefault" are dropped but still counted for the index, which continues from the
+// number of experts itemMap held before. Fields are taken as text as the service's pages see them.
+ReadResult readReply(const QByteArray &body, const QString &newsServerBase, const QString &languageQueries,
+                     QMap<QString, SubscribeItem> &itemMap);
+
+// The items of itemMap in the server's order (by index, stable).
+QList<SubscribeItem> itemsInOrder(const QMap<QString, SubscribeItem> &itemMap);
+
+// The subscription list after ticking key: the key first unless already listed; empty entries
+// (as older lists may hold) stay where they are, and none is added.
+QStringList withTicked(const QStringList &names, const QString &key);
+// The list after unticking key: its first occurrence removed.
+QStringList withUnticked(const QStringList &names, const QString &key);
+// The list with the key at from moved to to (the keys between shift by one); unchanged when either
+// position is outside the list.
+QStringList withMoved(const QStringList &names, int from, int to);
+
+// A place in a grid of three columns; row -1: the tile is hidden (or, at the first build, left
+// out of the layout).
+struct Cell
+{
+    int row = -1;
+    int column = 0;
+    bool operator==(const Cell &other) const { return row == other.row && column == other.column; }
+};
+
+// The first build of a language grid: recommended experts (subdefault above 0) three a row below
+// the recommended heading in row 0; the scroll heading in the first row below them; the experts
+// with subdefault "0" three a row below it. Other subdefault texts are left out.
+struct FirstLayout
+{
+    QVector<Cell> tiles; // one per item, in item order
+    int recommendedCount = 0;
+    int scrollCount = 0;
+    int scrollLabelRow = 1;
+};
+FirstLayout firstLayout(const QStringList &subdefaults);
+
+// The first row below the recommended block of recommendedCount tiles.
+int scrollLabelRow(int recommendedCount);
+
+// Whether an expert covering the categories in flag shows under category filter type: type 0 shows
+// all; otherwise the type's decimal text anywhere in flag (so 1 also matches "10").
+bool matchesType(const QString &flag, int type);
+
+// The type filter of an area grid: its tiles laid out in the order of the area's keys, the
+// matching ones placed (recommended ones in the recommended block), the others hidden. One entry
+// per key that has a tile: (tile position in the grid, its cell).
+QVector<QPair<int, Cell>> typeFilterLayout(const QStringList &areaKeys, const QStringList &tileKeys,
+                                           const QList<SubscribeItem> &items, int recommendedCount, int type);
+
+} // namespace ExpertList

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "SubscribeItem.h"
+
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QWidget>
-
-class SubscribeItem;
 
 // The expert tiles of one language area (or "my subscriptions", or the search results).
 class SubscribeWidget : public QWidget
@@ -15,7 +16,9 @@ public:
 
     void readSubscribeJson();
 
-    QList<SubscribeItem *> subscribeItems;
+    // Every expert the grid knows, by source, and the same in the server's order.
+    QMap<QString, SubscribeItem> itemMap;
+    QList<SubscribeItem> items;
 
 signals:
     void itemSaveClicked();

@@ -372,24 +372,19 @@ void TestLoginState::saveLoggedInSendsTheEntries()
     QVERIFY(presetRows(42, {x}));
     login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
     QCOMPARE(subscribedSourceNames, QStringList{"x"});
-    QList<SubscribeItem *> added;
     for (int area : {-1, 0, 3}) {
-        auto *item = new SubscribeItem(m->settingsWindow->areaWidgets.value(area));
-        item->source = QStringLiteral("a");
-        item->title = QStringLiteral("A") + QString::number(area);
-        item->imageUrl = QStringLiteral("http://img/a.png");
-        item->lnumber = area;
-        m->settingsWindow->areaWidgets.value(area)->subscribeItems << item;
-        added << item;
+        SubscribeItem item;
+        item.source = QStringLiteral("a");
+        item.title = QStringLiteral("A") + QString::number(area);
+        item.imageUrl = QStringLiteral("http://img/a.png");
+        item.lnumber = area;
+        m->settingsWindow->areaWidgets.value(area)->items << item;
     }
     subscribedSourceNames = QStringList{"a", "x"};
 
     QVERIFY(m->writeLocalSubscribeSetting());
-    for (SubscribeItem *item : added) {
-        for (SubscribeWidget *panel : m->settingsWindow->areaWidgets)
-            panel->subscribeItems.removeAll(item);
-        delete item;
-    }
+    for (SubscribeWidget *panel : m->settingsWindow->areaWidgets)
+        panel->items.clear();
 
     const QJsonArray saves = accountRequests(QStringLiteral("/expertsubscribe"));
     QCOMPARE(saves.size(), 1);
