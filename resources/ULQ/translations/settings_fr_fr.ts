@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>自动同步时间</source>
-        <translation>Synchroniser automatiquement</translation>
+        <translation>Heure automatique</translation>
     </message>
     <message>
         <source>时区:</source>
