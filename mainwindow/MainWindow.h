@@ -231,6 +231,8 @@ private:
     friend class TestSections;
     friend class TestCategories;
     friend class TestLoginState;
+    friend class TestSplitView;
+    friend class TestTimeZoneChange;
 
     void init();
     void initConnections();
@@ -263,6 +265,10 @@ private:
     // Opens a section's page in the other-page view.
     void openOtherPageSection(const QUrl &url, QPushButton *button, bool withTimeZoneCookie);
     HitArea hitTest(const QPoint &windowPos, QWidget *child) const;
+    // Docks the split view at a side (1 left, 2 right) with a fresh fitting pass.
+    void dockMiniWindow(int side);
+    // Sizes the split view by its height and moves it where its dock side puts it.
+    void placeMiniWindow();
 
     Ui::MainWindow *ui;
 

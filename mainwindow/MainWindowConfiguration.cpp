@@ -32,6 +32,8 @@ void MainWindow::readConfigs()
     filterBarShown = true;
 
     timeZoneString = loaded.timeZoneString;
+    // Expert pages get the zone from the start, not only after a change.
+    timeZoneCookieValue = timeZoneString;
     toolBarWindow->onTimeZoneChanged(timeZoneString);
 }
 

@@ -1,4 +1,4 @@
-// Language switching and the time-zone change.
+// Language switching.
 #include "MainWindow.h"
 
 void MainWindow::changeEvent(QEvent *event)
@@ -8,4 +8,3 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::onBoxChangeLanguageClicked(int row) { Q_UNUSED(row) }
 void MainWindow::ChangeLanguage(bool fromDialog) { Q_UNUSED(fromDialog) }
-void MainWindow::onTimeZoneChanged(QString offset) { Q_UNUSED(offset) }

@@ -137,6 +137,9 @@ void MainWindow::onWebView_cnzzNeedEvaluateJs(bool ok)
 void MainWindow::onMiniWebviewLoadFinished(bool ok)
 {
     QWebFrame *miniLive = miniWindow->livePage();
+    // A view blanked while the split view was hidden has no page to follow up.
+    if (miniLive->url().isEmpty() || miniLive->url() == QUrl(QStringLiteral("about:blank")))
+        return;
     // A page of another origin is not waited for: its keeper takes the view back.
     if (ok && miniLivePage->showsNewsServerPage() && !DocumentReady::isComplete(miniLive)) {
         DocumentReady::whenComplete(miniLive, this, [this] { onMiniWebviewLoadFinished(true); });

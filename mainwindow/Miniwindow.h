@@ -4,16 +4,21 @@
 #include <QString>
 #include <QUrl>
 
+class MiniwindowBridge;
 class NetworkCookie;
+class QPushButton;
 class QWebFrame;
 class QWebView;
 class ZQQtExtrasOnWin;
+enum class HitArea;
 
 namespace Ui {
 class Miniwindow;
 }
 
-// The split view: a narrow, always-on-top window with the live feed, calendar and quotes.
+// The split view: a narrow, always-on-top window with the live feed, calendar and quotes. It
+// shows pages and keeps its own geometry rules; the main window loads its pages, places it and
+// answers its buttons' signals.
 class Miniwindow : public QMainWindow
 {
     Q_OBJECT
@@ -24,11 +29,19 @@ public:
     void setupPlatformUi();
     void adjustWidthToHeight();
     void setTitleBarHidden(bool hidden);
+    // The sound button's picture: sound on or off.
+    void setSoundIcon(bool on);
+    // Form texts and the logo again, after a language switch.
+    void retranslate();
 
     // Pages the main window gives the split view. The calendar and quotes views load theirs only
     // when they do not show it already.
     void loadLivePage(const QUrl &url);
     void ensureCalendarAndQuotesPages(const QUrl &calendarUrl, const QUrl &quotesUrl);
+    // The same for all three views: a page already shown is not loaded again.
+    void ensurePages(const QUrl &liveUrl, const QUrl &calendarUrl, const QUrl &quotesUrl);
+    // Sets the three views' addresses as they stand (empty ones blank the views).
+    void setPages(const QUrl &liveUrl, const QUrl &calendarUrl, const QUrl &quotesUrl);
     // The cookie jars of the live, calendar and quotes views (each view's page takes its jar).
     void setCookieJars(NetworkCookie *live, NetworkCookie *calendar, NetworkCookie *quotes);
     // The live view, whose link clicks and finished loads the main window handles, and its page,
@@ -70,6 +83,16 @@ public slots:
     void onButtonHangqingzhongxinClicked();
     void onButtonZhuanjiaClicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    HitArea hitTest(const QPoint &pos, QWidget *child) const;
+    void selectTab(QPushButton *button, const char *key, QWebView *view);
+    // The tabs' texts at 13 pt, or smaller where a language's text would not fit its tab.
+    void fitTabTexts();
+
     Ui::Miniwindow *ui;
+    MiniwindowBridge *bridge = nullptr;
 };

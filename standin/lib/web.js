@@ -98,6 +98,11 @@ class WebServer {
     if (p.startsWith('/_standin/static/')) return this.serveStatic(p.slice('/_standin/static/'.length), res);
     if (p.startsWith('/_standin/')) return this.control.handle(req, res, url);
 
+    // Every page request, with its query and the time-zone cookie it carried (null when none).
+    const zone = requestCookies(req).setLanguage;
+    this.store.addRequest({ server: 'web', method: req.method, path: p, query: url.search,
+      setLanguage: zone === undefined ? null : zone });
+
     const redirect = this.store.takeRedirect(p, req.headers.host);
     if (redirect) return send(res, 302, 'text/plain', 'moved\n', { Location: redirect });
 

@@ -110,6 +110,15 @@ test('web, account and assistant servers', async (t) => {
     assert.strictEqual((await request(web, 'GET', '/leave?to=javascript:x')).status, 400);
   });
 
+  await t.test('page requests are logged with their query and time-zone cookie', async () => {
+    await request(web, 'DELETE', '/_standin/requests');
+    await request(web, 'GET', '/minipage?l=en-us', undefined, { Cookie: 'a=1; setLanguage=-8' });
+    await request(web, 'GET', '/app/minicalendar?l=en-us');
+    const logged = (await json(web, 'GET', '/_standin/requests?server=web')).json.requests;
+    assert.deepStrictEqual(logged.map((q) => [q.path, q.query, q.setLanguage]),
+      [['/minipage', '?l=en-us', '-8'], ['/app/minicalendar', '?l=en-us', null]]);
+  });
+
   await t.test('saved subscriptions load again for the same user only', async () => {
     const order = JSON.stringify([{ image: 'http://x/a.png', lang: 0, source: 'a', title: 'A' }]);
     const saved = await json(account, 'POST', '/expertsubscribe', { subscribe: order, userid: '42' });

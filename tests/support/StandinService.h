@@ -51,8 +51,8 @@ public:
                                 int timeoutMs = 30000);
     bool clearPageCalls();
 
-    // Requests that reached the account, update or assistant servers ("account", "update",
-    // "assistant"; empty: all).
+    // Requests that reached the web (pages: "path", "query", "setLanguage" cookie or null),
+    // account, update or assistant servers ("web", "account", "update", "assistant"; empty: all).
     QJsonArray requests(const QString &server = {});
 
     // Pushes one item, framed as the push server sends it; returns the text sent (empty on

@@ -25,6 +25,18 @@
 <context>
     <name>Miniwindow</name>
     <message>
+        <source>直播</source>
+        <translation>Ticker</translation>
+    </message>
+    <message>
+        <source>日历</source>
+        <translation>Termine</translation>
+    </message>
+    <message>
+        <source>行情</source>
+        <translation>Märkte</translation>
+    </message>
+    <message>
         <source>:/img/logo_zh_cn.png</source>
         <translation>:/img/logo_en_us.png</translation>
     </message>

@@ -25,6 +25,18 @@
 <context>
     <name>Miniwindow</name>
     <message>
+        <source>直播</source>
+        <translation>Berita</translation>
+    </message>
+    <message>
+        <source>日历</source>
+        <translation>Kalendar</translation>
+    </message>
+    <message>
+        <source>行情</source>
+        <translation>Pasaran</translation>
+    </message>
+    <message>
         <source>:/img/logo_zh_cn.png</source>
         <translation>:/img/logo_en_us.png</translation>
     </message>

@@ -33,6 +33,18 @@
 <context>
     <name>Miniwindow</name>
     <message>
+        <source>直播</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>日历</source>
+        <translation>日曆</translation>
+    </message>
+    <message>
+        <source>行情</source>
+        <translation>行情</translation>
+    </message>
+    <message>
         <source>:/img/logo_zh_cn.png</source>
         <translation>:/img/logo_zh_hk.png</translation>
     </message>
