@@ -233,6 +233,8 @@ private:
     friend class TestLoginState;
     friend class TestSplitView;
     friend class TestTimeZoneChange;
+    friend class TestArticles;
+    friend class TestArticlesScreen;
 
     void init();
     void initConnections();
@@ -269,6 +271,8 @@ private:
     void dockMiniWindow(int side);
     // Sizes the split view by its height and moves it where its dock side puts it.
     void placeMiniWindow();
+    // Loads an article into one of the two article windows, sized, shown and in front.
+    void showArticleWindow(ContentWidget *window, const QString &newsId, const QString &language);
 
     Ui::MainWindow *ui;
 

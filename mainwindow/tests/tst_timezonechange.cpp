@@ -9,6 +9,7 @@
 #include "NetworkCookie.h"
 #include "NewsServerPages.h"
 #include "StandinService.h"
+#include "ContentWidget.h"
 #include "ToolBarWindow.h"
 
 #include <QJsonArray>
@@ -17,6 +18,7 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QWebFrame>
 #include <QWebView>
@@ -163,20 +165,29 @@ void TestTimeZoneChange::tickerIsRebuilt()
         QCOMPARE(m->toolBarWindow->isVisible(), shown);
     }
     // The next pushed item reaches the new ticker.
-    const QString item = QStringLiteral(
-        "{\"ulq_news_type\":\"ES\",\"resource_webkey\":\"x\",\"id\":4711,\"lang\":0,\"importance\":0,"
-        "\"title\":\"after the change\",\"time\":\"2026-01-01 10:00:00\"}");
+    const QString item = StandinService::frame(QJsonObject{
+        {"ulq_news_type", "Forex"}, {"resource_webkey", "x"}, {"id", 4711}, {"lang", 0}, {"importance", 0},
+        {"title", "after the change"}, {"time", "2026-01-01 10:00:00"}});
     const int arrivalsBefore = m->toolBarWindow->arrivalCount;
     QVERIFY(QMetaObject::invokeMethod(m, "popjson", Q_ARG(QString, QStringLiteral("x")), Q_ARG(QString, item),
                                       Q_ARG(QString, QStringLiteral("0"))));
     QCOMPARE(m->toolBarWindow->arrivalCount, arrivalsBefore + 1);
-    // Its article requests go to the article window, as the first ticker's did.
-    QVERIFY(QObject::disconnect(m->toolBarWindow, &ToolBarWindow::toolBarNeedOpenContent, m,
-                                &MainWindow::popupCallContentWidget));
-    connect(m->toolBarWindow, &ToolBarWindow::toolBarNeedOpenContent, m, &MainWindow::popupCallContentWidget);
-    QVERIFY(QObject::disconnect(m->toolBarWindow, &ToolBarWindow::toolBarWindowNeedHide, m,
-                                &MainWindow::onBtn3ToolBarWindowClicked));
-    connect(m->toolBarWindow, &ToolBarWindow::toolBarWindowNeedHide, m, &MainWindow::onBtn3ToolBarWindowClicked);
+    // A click on its row opens the article window, as the first ticker's did, also while the
+    // main window (and its embedded article view) is hidden.
+    m->hide();
+    auto *table = m->toolBarWindow->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    QVERIFY(table);
+    int row = -1;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (table->item(r, 2) && table->item(r, 2)->text() == QLatin1String("4711"))
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    QVERIFY(!m->contentWidget->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(m->toolBarWindow, "onTableCellClicked", Q_ARG(int, row), Q_ARG(int, 3)));
+    QTRY_VERIFY(m->contentWidget->isVisible());
+    m->contentWidget->hide();
+    m->show();
 }
 
 void TestTimeZoneChange::popupProgramIsTold()
