@@ -1,6 +1,7 @@
 'use strict';
 // The account server's JSON paths that the main road uses: the ticker's seed
-// request and the saving and loading of a user's expert subscriptions. The
+// request, the expert list of a language and the saving and loading of a
+// user's expert subscriptions. The
 // login window's paths are in login.js; faults armed by tests in faults.js.
 
 const http = require('http');
@@ -8,6 +9,7 @@ const { listen, close, readBody, send, sendJson, requestUrl } = require('./http'
 const { Faults } = require('./faults');
 const { LoginAccounts } = require('./login');
 const { partnerPage } = require('./pages');
+const { expertList } = require('./experts');
 
 const SEED_LIMIT = 10;
 
@@ -59,6 +61,7 @@ class AccountServer {
     }
     switch (url.pathname) {
       case '/gettoolnews': return this.toolNews(url, res);
+      case '/news/expertsort': return sendJson(res, 200, { dbres: expertList(Number(url.searchParams.get('lang'))) });
       case '/getexpertsubscribe': return this.loadSubscriptions(url, res);
       case '/expertsubscribe': return this.saveSubscriptions(req, body, res);
       case '/mailbox':

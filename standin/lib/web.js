@@ -8,6 +8,7 @@ const http = require('http');
 const path = require('path');
 const { listen, close, send, sendJson, requestUrl } = require('./http');
 const pages = require('./pages');
+const experts = require('./experts');
 const { STATISTICS_SITES, STATISTICS_FIXED_SITE, STATISTICS_PATHS } = require('./config');
 
 const PUBLIC_DIR = path.join(__dirname, '..', 'public');
@@ -23,7 +24,6 @@ const SECTIONS = {
   '/Expresslive/collect': ['我的收藏', ['暂无收藏的快讯。']],
   '/wicket/lefttanchuang': ['公告', ['系统维护通知：本周六 02:00-04:00 部分行情服务将短暂中断。']],
   '/submission/contribute': ['投稿', ['欢迎专家投稿，稿件审核通过后将在专栏发布。']],
-  '/subscribe/index': ['专家专栏', ['专家观点与每日策略。']],
   '/trigger/index': ['脉冲闸门', ['事件触发交易工具：在重要数据公布时自动执行预设操作。']],
   '/trigger/order': ['疾点神手', ['在数据公布的瞬间，按您预设的条件自动点击下单。']],
   '/trigger/trading': ['产品介绍', ['疾点神手：数据驱动的快速下单助手。']],
@@ -116,6 +116,16 @@ class WebServer {
       return html(pages.calendarPage(p, this.backlog((item) => item.ulq_news_type === 'ES')));
     }
     if (p === '/wicket') return html(pages.popupPage(p));
+    if (p === '/subscribe/index') {
+      const setLanguage = requestCookies(req).setLanguage;
+      this.store.addRequest({ server: 'web', method: req.method, path: p, query: url.search,
+        cookie: setLanguage === undefined ? null : decodeURIComponent(setLanguage) });
+      return html(experts.columnPage(url, setLanguage === undefined ? null : decodeURIComponent(setLanguage)));
+    }
+    if (p.startsWith('/' + experts.PICTURE_DIR)) {
+      const png = experts.pictureAt(p);
+      return png ? send(res, 200, 'image/png', png) : send(res, 404, 'text/plain', 'not found\n');
+    }
     if (p === '/minipage/pagetext') {
       const id = url.searchParams.get('id') || '';
       return html(pages.articlePage(p, id, this.store.findItem(id)));
