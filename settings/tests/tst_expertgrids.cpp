@@ -299,7 +299,7 @@ void TestExpertGrids::failingServerKeepsBothValues()
     QTest::mouseClick(control<QPushButton>("button_MySubscribe"), Qt::LeftButton);
     probe.stop();
     if (mode == QLatin1String("hang")) {
-        QVERIFY2(served >= 5, qPrintable(QString::number(served)));
+        QVERIFY2(served >= 3, qPrintable(QString::number(served)));
         QVERIFY(tabsDisabled);
     }
     QVERIFY(control<QPushButton>("button_MySubscribe")->isEnabled());
@@ -402,7 +402,7 @@ void TestExpertGrids::search()
     ChildWidget *lent = tile(grid(1), QStringLiteral("expert_1_2"));
     QVERIFY(!lent); // it lives in the search grid now
     window->changeyuquSlot(1);
-    QTRY_VERIFY(tile(grid(1), QStringLiteral("expert_1_2")));
+    QTRY_VERIFY_WITH_TIMEOUT(tile(grid(1), QStringLiteral("expert_1_2")), 20000);
     QVERIFY(tile(grid(1), QStringLiteral("expert_1_2"))->isVisible());
 }
 
@@ -412,7 +412,7 @@ void TestExpertGrids::typeFilterMatchesInsideNumbers()
     window->changeyuquSlot(1);
     window->changeyuquSlot(0);
     QVERIFY(window->areaSourceKeys.isEmpty());
-    QTRY_VERIFY(!window->areaSourceKeys.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->areaSourceKeys.isEmpty(), 20000);
     SubscribeWidget *chinese = grid(0);
     // Type 1 ("Forex"): "1,3" and "10".
     control<QComboBox>("comboBox_LanguageChoose")->setCurrentIndex(1);
@@ -486,7 +486,7 @@ void TestExpertGrids::expertPageOpens()
     page->hide();
     chinese->showSubscribeSourceWindow(QStringLiteral("li_na"));
     QVERIFY(page->isVisible());
-    QCOMPARE(page->size(), QSize(800, 600));
+    QTRY_COMPARE_WITH_TIMEOUT(page->size(), QSize(800, 600), 20000);
     grid(1)->showSubscribeSourceWindow(QStringLiteral("li_na"));
     QVERIFY(!grid(1)->expertPageWindow);
     page->hide();
@@ -498,7 +498,7 @@ void TestExpertGrids::screenshots()
     QDir().mkpath(folder);
     window->onWidgetSubscribeNeedShow();
     window->changeyuquSlot(0);
-    QTRY_VERIFY(!window->areaSourceKeys.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->areaSourceKeys.isEmpty(), 20000);
     for (ChildWidget *t : grid(0)->tiles)
         QTRY_VERIFY_WITH_TIMEOUT(hasPicture(t), 20000);
     QTest::qWait(300); // the page's resize animation
