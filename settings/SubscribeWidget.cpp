@@ -333,30 +333,30 @@ bool SubscribeWidget::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-QString SubscribeWidget::userIdForPage()
+QUrl SubscribeWidget::pageUrlForUser(const QString &pageUrl)
 {
     storedUserId = Settings::shared().storedValues({Settings::UserId});
-    return QString::fromLatin1(QUrl::toPercentEncoding(storedUserId.value(0)));
+    return ExpertList::expertPageUrl(pageUrl, storedUserId.value(0));
 }
 
 void SubscribeWidget::openExpertPage(const QString &title, const QString &pageUrl)
 {
-    const QUrl url(pageUrl + QStringLiteral("&userId=") + userIdForPage());
+    const QUrl url = pageUrlForUser(pageUrl);
+    if (url.isEmpty())
+        return;
     ContentWidget *window = pageWindow();
     window->setWindowTitle(title);
     QNetworkCookie cookie(QByteArrayLiteral("setLanguage"), timeZoneCookieValue.toUtf8());
     window->cookieJar->setCookies({cookie}, url);
-    auto *view = window->findChild<QWebView *>(QStringLiteral("webView"));
-    if (view) {
-        QNetworkAccessManager *pageManager = view->page()->networkAccessManager();
-        if (pageManager->cookieJar() != window->cookieJar) {
-            pageManager->setCookieJar(window->cookieJar);
-            window->cookieJar->setParent(window); // the window keeps owning its jar
-        }
-        view->page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
-        view->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        view->load(url);
+    QWebView *view = window->pageView();
+    QNetworkAccessManager *pageManager = view->page()->networkAccessManager();
+    if (pageManager->cookieJar() != window->cookieJar) {
+        pageManager->setCookieJar(window->cookieJar);
+        window->cookieJar->setParent(window); // the window keeps owning its jar
     }
+    view->page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
+    view->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    view->load(url);
     window->show();
     window->activateWindow();
     window->raise();
@@ -522,13 +522,14 @@ void SubscribeWidget::showSubscribeSourceWindow(QString source)
     for (const SubscribeItem &item : qAsConst(items)) {
         if (item.source != source)
             continue;
-        const QUrl url(item.pageUrl + QStringLiteral("&userId=") + userIdForPage());
+        const QUrl url = pageUrlForUser(item.pageUrl);
+        if (url.isEmpty())
+            continue;
         ContentWidget *window = pageWindow();
         window->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         window->show();
         window->resize(800, 600);
-        if (auto *view = window->findChild<QWebView *>(QStringLiteral("webView")))
-            view->load(url);
+        window->pageView()->load(url);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 class ChildWidget;
@@ -89,10 +90,11 @@ public slots:
     void showSubscribeSourceWindow(QString source);
     void childWidget(bool ticked, QCheckBox *box);
     void initAllItems();
+    // Re-emits an article request of the expert page window as jsNeedShowContentWidget.
+    void onNeedShowNewsDetail(QString newsId, QString language);
 
 private slots:
     void onTimerTimeOut();
-    void onNeedShowNewsDetail(QString newsId, QString language);
     void sortSubscribeItemList();
     void startDownloadImage();
     void onImageDownloadFinished();
@@ -114,7 +116,8 @@ private:
     // A fresh grid layout with the grid's alignment, margins and spacings.
     void replaceGrid();
     void openExpertPage(const QString &title, const QString &pageUrl);
-    QString userIdForPage();
+    // The expert's page with the stored user id (read afresh); empty for a page that is not web.
+    QUrl pageUrlForUser(const QString &pageUrl);
     void setPicture(const QString &source, const QPixmap &pixmap);
 
     QHash<QString, ChildWidget *> m_tileOf; // the latest tile made for a source key

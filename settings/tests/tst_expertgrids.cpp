@@ -20,6 +20,12 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUrlQuery>
+#include "NetworkCookie.h"
+
+#include <QNetworkCookieJar>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
 #include <QWebView>
 #include <QtTest>
 
@@ -471,11 +477,17 @@ void TestExpertGrids::expertPageOpens()
              QStringLiteral("?resource_web=zhao_lei&l=zh-cn&lang=0&userId=7%20%26x"));
     QCOMPARE(seen.value(QStringLiteral("cookie")).toString(), QStringLiteral("-1.5"));
 
-    // An article asked for by the page reaches the main window's request.
+    // The window's own jar carries the cookie to its page.
+    QCOMPARE(page->pageView()->page()->networkAccessManager()->cookieJar(),
+             static_cast<QNetworkCookieJar *>(page->cookieJar));
+
+    // The page's article link reaches the main window's request as (news id, language).
     QSignalSpy articles(chinese, &SubscribeWidget::jsNeedShowContentWidget);
-    emit page->jsNeedCalledExternContentWidget(QStringLiteral("1"), QStringLiteral("0"));
-    QCOMPARE(articles.count(), 1);
-    QCOMPARE(articles.first(), (QVariantList{"1", "0"}));
+    QWebFrame *frame = page->pageView()->page()->mainFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(!frame->findFirstElement(QStringLiteral("#button-article")).isNull(), 20000);
+    frame->evaluateJavaScript(QStringLiteral("document.getElementById('button-article').click()"));
+    QTRY_COMPARE_WITH_TIMEOUT(articles.count(), 1, 20000);
+    QCOMPARE(articles.first(), (QVariantList{"1", "zh-cn"}));
 
     // A tile whose key is not a plain word opens nothing from its picture.
     QLabel *odd = tile(chinese, QStringLiteral("gold&silver"))->pictureLabel;

@@ -1,14 +1,12 @@
 'use strict';
 // The service's experts: the account server's list per language
-// ("/news/expertsort?lang=n"), their pictures on the news web server and
-// their column page ("/subscribe/index").
+// ("/news/expertsort?lang=n") and their pictures on the news web server.
 //
 // Rows carry their fields the way the real list mixes them: some numbers as
 // numbers, some as strings; flags such as "1,3" and "10"; one source key that
 // holds "&".
 
 const zlib = require('zlib');
-const { escapeHtml, scriptJson } = require('./http');
 
 const PICTURE_DIR = 'uploads/experts/';
 const AREA_NAMES = ['华语', 'English', '繁體', 'Русский', 'Français', 'Español', '日本語', '한국어', 'Italiano',
@@ -130,29 +128,4 @@ function pictureAt(pathname) {
   return picture(m[1], m[2] ? 96 : 240);
 }
 
-// ---- the expert's column page ----
-
-// The column page records what reached it (query and the "setLanguage" cookie) and offers one
-// article, which it opens through the article window's bridge object.
-function columnPage(url, setLanguage) {
-  const source = url.searchParams.get('resource_web') || '';
-  const record = { query: url.search, resource_web: source, lang: url.searchParams.get('lang') || '',
-    userId: url.searchParams.get('userId') || '', setLanguage };
-  return '<!DOCTYPE html>\n<html lang="zh-CN" data-standin-page="/subscribe/index">\n<head>\n' +
-    '<meta charset="utf-8">\n<title>专家专栏</title>\n' +
-    '<link rel="stylesheet" href="/_standin/static/standin.css">\n' +
-    '<script src="/_standin/static/recorder.js"></script>\n' +
-    '<script>var STANDIN_COLUMN = ' + scriptJson(record) + ';\n' +
-    'window.standinRecord("columnOpened", [STANDIN_COLUMN.query, STANDIN_COLUMN.resource_web,\n' +
-    '  STANDIN_COLUMN.lang, STANDIN_COLUMN.userId, STANDIN_COLUMN.setLanguage]);\n' +
-    'function openArticle(id, lang) {\n' +
-    '  window.standinRecord("openArticle", [id, lang]);\n' +
-    '  if (typeof Qtconnectjs === "object" && Qtconnectjs !== null) Qtconnectjs.jsCallContentWidget(id, lang);\n' +
-    '  return false;\n}\n</script>\n</head>\n<body>\n' +
-    '<header class="bar"><h1>专家专栏</h1></header>\n<div class="content">\n' +
-    '<h2 id="expert">' + escapeHtml(source) + '</h2>\n<p>专家观点与每日策略。</p>\n' +
-    '<p><a id="article" href="#" onclick="return openArticle(\'1\', \'0\')">今日策略：关注美元走势</a></p>\n' +
-    '</div>\n</body>\n</html>\n';
-}
-
-module.exports = { expertList, pictureAt, columnPage, PICTURE_DIR };
+module.exports = { expertList, pictureAt, PICTURE_DIR };

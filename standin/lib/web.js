@@ -116,19 +116,30 @@ class WebServer {
       return html(pages.calendarPage(p, this.backlog((item) => item.ulq_news_type === 'ES')));
     }
     if (p === '/wicket') return html(pages.popupPage(p));
-    if (p === '/subscribe/index') {
-      const setLanguage = requestCookies(req).setLanguage;
-      this.store.addRequest({ server: 'web', method: req.method, path: p, query: url.search,
-        cookie: setLanguage === undefined ? null : decodeURIComponent(setLanguage) });
-      return html(experts.columnPage(url, setLanguage === undefined ? null : decodeURIComponent(setLanguage)));
-    }
     if (p.startsWith('/' + experts.PICTURE_DIR)) {
       const png = experts.pictureAt(p);
       return png ? send(res, 200, 'image/png', png) : send(res, 404, 'text/plain', 'not found\n');
     }
     if (p === '/minipage/pagetext') {
       const id = url.searchParams.get('id') || '';
-      return html(pages.articlePage(p, id, this.store.findItem(id)));
+      const entry = this.store.findItem(id);
+      return html(pages.articlePage(p, id, entry, {
+        source: url.searchParams.get('source') || (entry && entry.item.resource_webkey) || 'Talvero',
+        related: url.searchParams.get('related') || '1',
+        lang: url.searchParams.get('lang') || 'zh-cn',
+        links: testLinks(req, this.port),
+      }));
+    }
+    if (p === '/subscribe/index') {
+      // What reached the expert's page: its query and the client's "setLanguage" cookie.
+      const setLanguage = requestCookies(req).setLanguage;
+      this.store.addRequest({ server: 'web', method: req.method, path: p, query: url.search,
+        cookie: setLanguage === undefined ? null : decodeURIComponent(setLanguage) });
+      // The expert's newest item, or article 1 when the expert has none.
+      const source = url.searchParams.get('resource_web') || '';
+      const latest = this.store.recentItems((item) => item.resource_webkey === source, 1)[0];
+      const code = url.searchParams.get('l') || 'zh-cn';
+      return html(pages.expertPage(p, source, latest ? String(latest.item.id) : '1', code));
     }
     if (p === '/Index/gg') {
       return html(pages.sidePanelPage(p, testLinks(req, this.port)), {

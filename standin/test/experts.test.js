@@ -44,9 +44,7 @@ test('experts', async (t) => {
     const query = '?resource_web=gold%26silver&l=zh-cn&lang=0&userId=7';
     const r = await request(web, 'GET', '/subscribe/index' + query, undefined, { Cookie: 'setLanguage=-1' });
     assert.strictEqual(r.status, 200);
-    const html = r.body.toString();
-    assert.ok(html.includes('gold&amp;silver'));
-    assert.ok(html.includes('Qtconnectjs.jsCallContentWidget'));
+    assert.ok(r.body.toString().includes('gold&amp;silver'));
     const seen = (await json(web, 'GET', '/_standin/requests?server=web')).json.requests;
     assert.deepStrictEqual(seen.map((s) => [s.path, s.query, s.cookie]), [['/subscribe/index', query, '-1']]);
     await request(web, 'GET', '/subscribe/index?resource_web=a');
