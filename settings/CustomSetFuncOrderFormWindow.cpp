@@ -156,9 +156,13 @@ void CustomSetFuncOrderFormWindow::initWindow()
 
     setupPlatformUi();
 
+    // The clock ticks only while the window is shown (showEvent, hideEvent): the window lives
+    // as long as the program, mostly hidden.
     if (!clockTimer) {
         clockTimer = new QTimer(this);
-        clockTimer->start(timings.clockTick);
+        clockTimer->setInterval(timings.clockTick);
+        if (isVisible())
+            clockTimer->start();
     }
 
     // The user's own language area heads the column, highlighted; the others follow in their
@@ -534,16 +538,6 @@ void CustomSetFuncOrderFormWindow::closeEvent(QCloseEvent *event)
     Q_UNUSED(event)
 }
 
-void CustomSetFuncOrderFormWindow::hideEvent(QHideEvent *event)
-{
-    // A "my subscriptions" reply that arrives after the window was closed (or the user logged
-    // out, which hides it) changes nothing.
-    ++mySubscriptionsCall;
-    if (mySubscriptionsWait)
-        mySubscriptionsWait->quit();
-    QMainWindow::hideEvent(event);
-}
-
 void CustomSetFuncOrderFormWindow::onBtnSoundPlayClicked()
 {
     const int row = ui->comboBox_sound->currentIndex();
@@ -568,6 +562,27 @@ void CustomSetFuncOrderFormWindow::onTimeZoneChanged(int)
     const TimeZones::MachineTime now = machineClock();
     setTimeZoneWarningShown(
         TimeZones::zoneWarningShown(zoneRow, dstRow, now.standardOffsetSeconds, now.daylightOffsetSeconds));
+}
+
+void CustomSetFuncOrderFormWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (clockTimer && !clockTimer->isActive()) {
+        sychronizedTimeUpdate();
+        clockTimer->start();
+    }
+}
+
+void CustomSetFuncOrderFormWindow::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    if (clockTimer)
+        clockTimer->stop();
+    // A "my subscriptions" reply that arrives after the window was closed (or the user logged
+    // out, which hides it) changes nothing.
+    ++mySubscriptionsCall;
+    if (mySubscriptionsWait)
+        mySubscriptionsWait->quit();
 }
 
 void CustomSetFuncOrderFormWindow::sychronizedTimeUpdate()
