@@ -77,7 +77,7 @@ bool TestTimeZoneChange::pageLoadedWith(const QString &path, const QString &zone
     return QTest::qWaitFor([&] {
         for (const QJsonValue &value : standin.requests(QStringLiteral("web"))) {
             const QJsonObject request = value.toObject();
-            if (request.value("path").toString() == path && request.value("setLanguage").toString() == zone
+            if (request.value("path").toString() == path && request.value("cookie").toString() == zone
                 && request.value("query").toString() == languageQuery)
                 return true;
         }

@@ -98,10 +98,11 @@ class WebServer {
     if (p.startsWith('/_standin/static/')) return this.serveStatic(p.slice('/_standin/static/'.length), res);
     if (p.startsWith('/_standin/')) return this.control.handle(req, res, url);
 
-    // Every page request, with its query and the time-zone cookie it carried (null when none).
+    // Every page request, with its query and the "setLanguage" (time-zone) cookie it carried,
+    // decoded; null when none.
     const zone = requestCookies(req).setLanguage;
     this.store.addRequest({ server: 'web', method: req.method, path: p, query: url.search,
-      setLanguage: zone === undefined ? null : zone });
+      cookie: zone === undefined ? null : decodeURIComponent(zone) });
 
     const redirect = this.store.takeRedirect(p, req.headers.host);
     if (redirect) return send(res, 302, 'text/plain', 'moved\n', { Location: redirect });
@@ -136,10 +137,6 @@ class WebServer {
       }));
     }
     if (p === '/subscribe/index') {
-      // What reached the expert's page: its query and the client's "setLanguage" cookie.
-      const setLanguage = requestCookies(req).setLanguage;
-      this.store.addRequest({ server: 'web', method: req.method, path: p, query: url.search,
-        cookie: setLanguage === undefined ? null : decodeURIComponent(setLanguage) });
       // The expert's newest item, or article 1 when the expert has none.
       const source = url.searchParams.get('resource_web') || '';
       const latest = this.store.recentItems((item) => item.resource_webkey === source, 1)[0];

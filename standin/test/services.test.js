@@ -115,7 +115,7 @@ test('web, account and assistant servers', async (t) => {
     await request(web, 'GET', '/minipage?l=en-us', undefined, { Cookie: 'a=1; setLanguage=-8' });
     await request(web, 'GET', '/app/minicalendar?l=en-us');
     const logged = (await json(web, 'GET', '/_standin/requests?server=web')).json.requests;
-    assert.deepStrictEqual(logged.map((q) => [q.path, q.query, q.setLanguage]),
+    assert.deepStrictEqual(logged.map((q) => [q.path, q.query, q.cookie]),
       [['/minipage', '?l=en-us', '-8'], ['/app/minicalendar', '?l=en-us', null]]);
   });
 

@@ -51,7 +51,7 @@ public:
                                 int timeoutMs = 30000);
     bool clearPageCalls();
 
-    // Requests that reached the web (pages: "path", "query", "setLanguage" cookie or null),
+    // Requests that reached the web (pages: "path", "query", "cookie": the "setLanguage" value or null),
     // account, update or assistant servers ("web", "account", "update", "assistant"; empty: all).
     QJsonArray requests(const QString &server = {});
 
