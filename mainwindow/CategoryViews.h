@@ -51,6 +51,10 @@ FilterStep filterStep(quint64 mask, int currentPage, const QStringList &tickerNe
 // an object literal.
 QString showTypeScript(const QString &list, const QJsonObject &sources);
 
+// The mask with the bit at pos set (on) or cleared; a pos outside 0 to 63 names no bit and
+// leaves the mask as it is.
+quint64 maskWithCategory(quint64 mask, int pos, bool on);
+
 // Where the drop-down goes, in main-window coordinates: left of the pressed button's block
 // (less one pixel), unless the panel would then reach past the bar's right edge, where its own
 // right edge is put instead; just under the bar.
