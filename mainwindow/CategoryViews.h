@@ -12,7 +12,7 @@ struct NewsCategory;
 
 // The views of the live feed and the category menu: which categories each view asks the live
 // page for, the "showType" call that asks, and the decisions of the menu's buttons. The main
-// window's category slots (MainWindowCategories.cpp) carry them out.
+// window's category slots (MainWindowCategories.cpp) and its CategoryMenu carry them out.
 namespace CategoryViews {
 
 // Page ids of the live page besides the categories' own (NewsCategories).
