@@ -12,13 +12,13 @@
 #include <QVector>
 
 class QAction;
-class QCheckBox;
 class QLocalSocket;
 class QMenu;
 class QPushButton;
 class QTimer;
 class QWebView;
 
+class CategoryMenu;
 class Clickwardenwindow;
 class CloseVerifyWindow;
 class CompanionKeeper;
@@ -45,7 +45,6 @@ class UserAccountWindow;
 class VersionsWindow;
 class ZQQtExtrasOnWin;
 enum class HitArea;
-struct NewsCategory;
 
 namespace Ui {
 class MainWindow;
@@ -254,11 +253,10 @@ private:
     // "showType" with the subscribed sources on the main or the split view's live view.
     void showTypeOnLiveView(const QString &list);
     void showTypeOnSplitLiveView(const QString &list);
-    // True once: when the first start's guide mark is "1", it becomes "0".
-    bool takeDownFirstRunMark();
-    // The drop-down's box of a category and the bar's select-all box.
-    QCheckBox *categoryBox(const NewsCategory &category) const;
-    QCheckBox *selectAllBox() const;
+    // The category menu of the filter bar and its drop-down, and what the main window shows
+    // when one of its panels opens or closes.
+    void setupCategoryMenu();
+    void showNewsFeedUnderDropDown();
     void setShortcutIcon(bool on);
     // Saves what a quit keeps: the "dyue" cookie and whether the ticker was shown.
     void saveQuitState();
@@ -342,6 +340,7 @@ private:
     NetworkCookie *statisticsCookieJar = nullptr;
     NewsFeedWidget *newsFeedWidget = nullptr;
     NewsFeedExpandWidget *newsFeedExpandWidget = nullptr;
+    CategoryMenu *categoryMenu = nullptr;
     Miniwindow *miniWindow = nullptr;
     MiniSplitThread *miniSplitThread = nullptr;
     LoginFormWindow *loginWindow = nullptr;
