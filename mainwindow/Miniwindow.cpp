@@ -1,5 +1,6 @@
 #include "Miniwindow.h"
 
+#include "ButtonPicture.h"
 #include "Globals.h"
 #include "NetworkCookie.h"
 #include "ZQQtExtrasOnWin.h"
@@ -61,6 +62,11 @@ QWebFrame *Miniwindow::livePage() const
 
 void Miniwindow::setupPlatformUi() { scaleFactor = 1.0; }
 void Miniwindow::adjustWidthToHeight() {}
+
+void Miniwindow::showSoundPicture(const QString &picture)
+{
+    setScaledButtonPicture(ui->mini_sound, picture, 0.7);
+}
 void Miniwindow::setTitleBarHidden(bool hidden) { Q_UNUSED(hidden) }
 void Miniwindow::showUlq() { hide(); emit ulqMiniClose(); }
 void Miniwindow::hideMiniWindow() { showMinimized(); emit ulqMiniHide(); }
