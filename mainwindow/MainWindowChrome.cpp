@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 HitArea MainWindow::hitTest(const QPoint &windowPos, QWidget *child) const
@@ -109,6 +110,9 @@ void MainWindow::onBtnMaxClicked()
 
 void MainWindow::onBtnCloseClicked()
 {
+    // In the middle of what it closes: this window, or the screen when the split view asks.
+    const QRect around = isVisible() && !isMinimized() ? frameGeometry() : screen()->availableGeometry();
+    closeVerifyWindow->move(around.center() - closeVerifyWindow->rect().center());
     closeVerifyWindow->show();
     closeVerifyWindow->activateWindow();
     closeVerifyWindow->resetChoice();

@@ -20,6 +20,7 @@ Miniwindow::Miniwindow(QWidget *parent)
     new BusySpinnerGuard(ui->webView_loading);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint);
     windowHelper = new ZQQtExtrasOnWin(this);
+    setupPlatformUi();
     stripWidth = miniWindowWidth;
     setFixedWidth(stripWidth);
     resize(stripWidth, 650);
@@ -60,7 +61,11 @@ QWebFrame *Miniwindow::livePage() const
     return ui->webView_kuaixunzhibo->page()->mainFrame();
 }
 
-void Miniwindow::setupPlatformUi() { scaleFactor = 1.0; }
+void Miniwindow::setupPlatformUi()
+{
+    scaleFactor = 1.0;
+    showSoundPicture(QStringLiteral(":/img/sound.png"));
+}
 void Miniwindow::adjustWidthToHeight() {}
 
 void Miniwindow::showSoundPicture(const QString &picture)

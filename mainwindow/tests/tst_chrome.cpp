@@ -5,6 +5,7 @@
 #include "MainProgramValues.h"
 #include "CloseVerifyWindow.h"
 #include "Globals.h"
+#include "ListenThread.h"
 #include "MainWindow.h"
 #include "Miniwindow.h"
 #include "PopupThread.h"
@@ -48,6 +49,12 @@ QString soundPictureOf(QAbstractButton *button)
             return QLatin1String(name);
     }
     return QStringLiteral("other");
+}
+
+// On its round mark, where a user clicks (the button is wider than its text).
+void clickOption(QRadioButton *option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(8, option->height() / 2));
 }
 
 } // namespace
@@ -214,11 +221,15 @@ void TestChrome::closeChoicesAndTray()
 void TestChrome::resizesSizeTheWebAreaOnce()
 {
     resetState(true);
-    QSignalSpy sized(mainWindow->resizeRefreshTimer, &QTimer::timeout);
+    QTimer *timer = mainWindow->resizeRefreshTimer;
+    QTRY_VERIFY(!timer->isActive());
+    QSignalSpy sized(timer, &QTimer::timeout);
     mainWindow->resize(1010, 690);
-    QTest::qWait(30);
+    // 30 ms in which nothing else runs, as when the user drags on.
+    QTest::qSleep(30);
     mainWindow->resize(1020, 700);
-    QCOMPARE(sized.count(), 0);
+    // Started again by the second resize, not left running from the first.
+    QVERIFY(timer->remainingTime() > 40);
     QVERIFY(sized.wait(1000));
     QTest::qWait(150);
     QCOMPARE(sized.count(), 1);
@@ -375,7 +386,7 @@ void TestChrome::closeDialogChoices()
     QSignalSpy second(&dialog, &CloseVerifyWindow::radioButton2Clicked);
     QSignalSpy third(&dialog, &CloseVerifyWindow::radioButton3Clicked);
     if (!option.isEmpty())
-        QTest::mouseClick(dialog.findChild<QRadioButton *>(option), Qt::LeftButton);
+        clickOption(dialog.findChild<QRadioButton *>(option));
     QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
     QTEST((QList<int>{first.count(), second.count(), third.count()}), "signals");
     QTEST(dialog.isVisible(), "staysOpen");
@@ -416,7 +427,7 @@ void TestChrome::introductionPaging()
     // The pictures are installed beside the program; a test program has none: the label stays
     // empty and the paging works all the same.
     auto *picture = intro.findChild<QLabel *>(QStringLiteral("label_intro"));
-    QVERIFY(!picture->pixmap() || picture->pixmap()->isNull());
+    QVERIFY(picture->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void TestChrome::introductionEndsOnce()
@@ -484,7 +495,7 @@ void TestChrome::quitPaths()
     if (path == QLatin1String("choice 3")) {
         w.onBtnCloseClicked();
         auto *dialog = w.closeVerifyWindow;
-        QTest::mouseClick(dialog->findChild<QRadioButton *>(QStringLiteral("radioButton_3")), Qt::LeftButton);
+        clickOption(dialog->findChild<QRadioButton *>(QStringLiteral("radioButton_3")));
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
     } else if (path == QLatin1String("tray quit")) {
         w.actionQuit->trigger();

@@ -30,6 +30,10 @@ private slots:
 
 private:
     bool quitThroughCloseDialog(QProcess &ulq);
+    // The store cannot be written, whoever runs the test (permissions do not stop the
+    // superuser): a folder stands where the file goes, the file kept aside.
+    bool blockStore();
+    void unblockStore();
     QString why(QProcess &ulq) const;
     QList<qint64> companions(const char *name) const { return runningCompanions(QString::fromLatin1(name), binDir); }
 
@@ -52,11 +56,23 @@ void TestQuit::initTestCase()
 
 void TestQuit::cleanup()
 {
-    QFile::setPermissions(storeFile, QFile::ReadOwner | QFile::WriteOwner);
-    QFile::setPermissions(QFileInfo(storeFile).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    unblockStore();
     for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
         endProgramsByName(QString::fromLatin1(name), binDir);
     standin.setUpdateMode(QStringLiteral("equal"));
+}
+
+bool TestQuit::blockStore()
+{
+    return QFile::rename(storeFile, storeFile + QStringLiteral(".kept")) && QDir().mkdir(storeFile);
+}
+
+void TestQuit::unblockStore()
+{
+    if (!QFile::exists(storeFile + QStringLiteral(".kept")))
+        return;
+    QDir().rmdir(storeFile);
+    QFile::rename(storeFile + QStringLiteral(".kept"), storeFile);
 }
 
 QString TestQuit::why(QProcess &ulq) const
@@ -123,8 +139,10 @@ void TestQuit::everyQuitEndsAll()
     standin.clearPageCalls();
     const QString dyue = QStringLiteral("dyue-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     writeSettings(QString(), QStringLiteral("cookies"), {"dyue"}, {dyue});
+    // What the quit must overwrite; "00" starts without the ticker as "0" does.
+    const QString tickerBefore = tickerAtStart ? QStringLiteral("0") : QStringLiteral("00");
     writeSettings(QString(), QStringLiteral("funcorder_part1"), {"toolBarWindowIsAuto", "toolBarWindow"},
-                  {tickerAtStart ? "1" : "0", tickerAtStart ? "0" : "1"});
+                  {tickerAtStart ? QStringLiteral("1") : QStringLiteral("0"), tickerBefore});
 
     QProcess ulq;
     ulq.setWorkingDirectory(binDir);
@@ -143,10 +161,8 @@ void TestQuit::everyQuitEndsAll()
     }
     QTRY_VERIFY_WITH_TIMEOUT(companions("ulq_popup").size() == 1, 30000);
 
-    if (readOnlyStore) {
-        QVERIFY(QFile::setPermissions(storeFile, QFile::ReadOwner));
-        QVERIFY(QFile::setPermissions(QFileInfo(storeFile).path(), QFile::ReadOwner | QFile::ExeOwner));
-    }
+    if (readOnlyStore)
+        QVERIFY(blockStore());
 
     if (how == QLatin1String("dialog"))
         QVERIFY2(quitThroughCloseDialog(ulq), qPrintable(why(ulq)));
@@ -168,9 +184,9 @@ void TestQuit::everyQuitEndsAll()
 
     if (readOnlyStore) {
         QVERIFY(mainProgramLogText().contains(QStringLiteral("settings: could not write")));
-        // Nothing was written: the values from before the run are still there.
-        QCOMPARE(readSettings(QString(), QStringLiteral("funcorder_part1"), {"toolBarWindow"}).value(0),
-                 tickerAtStart ? QStringLiteral("0") : QStringLiteral("1"));
+        unblockStore();
+        // Nothing was written: the values from before the quit are still there.
+        QCOMPARE(readSettings(QString(), QStringLiteral("funcorder_part1"), {"toolBarWindow"}).value(0), tickerBefore);
     } else {
         QCOMPARE(readSettings(QString(), QStringLiteral("funcorder_part1"), {"toolBarWindow"}).value(0),
                  tickerAtStart ? QStringLiteral("1") : QStringLiteral("0"));
