@@ -35,7 +35,7 @@ class NetworkCookie;
 class NewsFeedExpandWidget;
 class NewsFeedWidget;
 class NewsPageKeeper;
-class NewsSoundPlayer;
+class NewsSoundThread;
 class WebMemoryRelease;
 class PopupThread;
 class PostWindow;
@@ -402,7 +402,7 @@ private:
     NewsPageKeeper *miniLivePage = nullptr;
     NewsPageKeeper *calendarPage = nullptr;
 
-    NewsSoundPlayer *newsSounds = nullptr;
+    NewsSoundThread *newsSounds = nullptr;
     WebMemoryRelease *webMemoryRelease = nullptr;
 
     MainWindowBridge *bridge = nullptr;
