@@ -388,6 +388,9 @@ void MainWindow::initConnections()
     c(settingsWindow, SIGNAL(sendSubscribeHasChanged()), this, SLOT(onSubscribeChanged()));
     c(settingsWindow, SIGNAL(sendNeedLogin()), this, SLOT(onBtnLoginInClicked()));
     for (auto it = settingsWindow->areaWidgets.cbegin(); it != settingsWindow->areaWidgets.cend(); ++it) {
+        // The search results hold no experts of their own.
+        if (it.key() == -2)
+            continue;
         SubscribeWidget *panel = it.value();
         c(panel, SIGNAL(itemSaveClicked()), this, SLOT(writeLocalSubscribeSetting()));
         c(panel, SIGNAL(jsNeedShowContentWidget(QString,QString)), this, SLOT(popupCallContentWidget(QString,QString)));

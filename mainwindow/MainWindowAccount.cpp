@@ -216,7 +216,16 @@ bool MainWindow::readLocalSubscribeSetting()
 bool MainWindow::writeLocalSubscribeSetting()
 {
     if (loggedIn) {
-        if (accountUserId > 0) {
+        // A language area whose list has not come (a failed start) would drop its experts from
+        // the server's list: nothing is sent until every area has its list.
+        bool everyListLoaded = true;
+        for (auto it = settingsWindow->areaWidgets.cbegin(); it != settingsWindow->areaWidgets.cend(); ++it) {
+            if (it.key() >= 0 && !it.value()->listLoaded)
+                everyListLoaded = false;
+        }
+        if (!everyListLoaded)
+            qDebug() << "subscription save held back: an expert list is missing";
+        if (accountUserId > 0 && everyListLoaded) {
             // Every language area's entries, in area order; "my subscriptions" (-1) and the
             // search results (-2) repeat entries of the areas.
             QList<QList<QJsonObject>> areas;

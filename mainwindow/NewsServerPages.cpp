@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "ServiceAddresses.h"
+#include "SubscribeItem.h"
 
 namespace NewsServerPages {
 
@@ -61,11 +62,7 @@ QUrl articleUrl(const QUrl &articleUrlBase, const QString &newsId, const QString
 
 QUrl expertPageUrl(const QString &pageUrl, const QString &userId)
 {
-    const QUrl url(pageUrl + QStringLiteral("&userId=") + encoded(userId));
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return QUrl();
-    return url;
+    return ExpertList::expertPageUrl(pageUrl, userId);
 }
 
 } // namespace NewsServerPages

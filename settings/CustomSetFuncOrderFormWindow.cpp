@@ -1,26 +1,40 @@
 #include "CustomSetFuncOrderFormWindow.h"
 
+#include "ChildWidget.h"
 #include "Globals.h"
 #include "IconFont.h"
+#include "JsonFieldText.h"
 #include "NewsCategories.h"
 #include "Settings.h"
+#include "ServiceAddresses.h"
 #include "SettingsSlots.h"
 #include "SubscribeWidget.h"
+#include "SubscribeWidgetExtent.h"
 #include "VariousLanguageAreas.h"
 #include "ZQQtExtrasOnWin.h"
 #include "ui_CustomSetFuncOrderFormWindow.h"
 
 #include <QCursor>
+#include <QDebug>
+#include <QEventLoop>
 #include <QGridLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
 
 const QString activeNavigationStyle = QStringLiteral("color:rgb(60,120,210);");
+const QString activeTabStyle = QStringLiteral("color: rgb(255, 153, 0)");
+const QString inactiveTabStyle = QStringLiteral("color: rgb(0, 0, 0)");
+const char *const areaKeyProperty = "ulqAreaKey";
 
 // The three sounds of the sound list's first rows; its last row ("none") plays nothing.
 const char *const soundResources[] = {":/sound/News.wav", ":/sound/Band.wav", ":/sound/Notify.wav"};
@@ -50,6 +64,7 @@ CustomSetFuncOrderFormWindow::CustomSetFuncOrderFormWindow(QWidget *parent)
     successTimer = new QTimer(this);
     successTimer->setSingleShot(true);
     areaListManager = new QNetworkAccessManager(this);
+    mySubscriptionsManager = new QNetworkAccessManager(this);
     currentPage = 0;
     initLayout();
     initWindow();
@@ -99,7 +114,9 @@ void CustomSetFuncOrderFormWindow::initLayout()
     gridsLayout->setContentsMargins(0, 0, 0, 0);
     gridsLayout->setSpacing(0);
     mySubscribeWidget = new SubscribeWidget(ui->widget_subscribe_scrollArea_contents);
+    mySubscribeWidget->areaKey = -1;
     searchResultWidget = new SubscribeWidget(ui->widget_subscribe_scrollArea_contents);
+    searchResultWidget->areaKey = -2;
     areaWidgets.insert(-1, mySubscribeWidget);
     areaWidgets.insert(-2, searchResultWidget);
     int gridRow = 0;
@@ -108,8 +125,10 @@ void CustomSetFuncOrderFormWindow::initLayout()
             continue;
         const int key = index == 3 ? 4 : index == 4 ? 3 : index;
         auto *grid = new SubscribeWidget(ui->widget_subscribe_scrollArea_contents);
+        grid->areaKey = key;
         gridsLayout->addWidget(grid, gridRow++, 0);
         areaWidgets.insert(key, grid);
+        grid->extent->requestExpertList(QString::number(key));
     }
     gridsLayout->addWidget(searchResultWidget, gridRow++, 0);
     gridsLayout->addWidget(mySubscribeWidget, gridRow++, 0);
@@ -198,6 +217,14 @@ void CustomSetFuncOrderFormWindow::initConnections()
     connect(ui->button_navigator_subscribe, &QAbstractButton::clicked, this,
             &CustomSetFuncOrderFormWindow::onWidgetSubscribeNeedShow);
     connect(ui->button_Subscribe, &QPushButton::clicked, this, &CustomSetFuncOrderFormWindow::onBtnSubscribeClicked);
+    connect(ui->button_MySubscribe, &QPushButton::clicked, this, &CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked);
+    connect(ui->Button_search, &QPushButton::clicked, this, &CustomSetFuncOrderFormWindow::onBtnSearchSubscribeClicked);
+    connect(areaSelector, &VariousLanguageAreas::Various_Language_Areas, this, &CustomSetFuncOrderFormWindow::changeyuquSlot);
+    connect(areaListManager, &QNetworkAccessManager::finished, this, &CustomSetFuncOrderFormWindow::finishedSlot2);
+    connect(ui->comboBox_LanguageChoose, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CustomSetFuncOrderFormWindow::changetype);
+    connect(ui->comboBox_LanguageChoose_2, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CustomSetFuncOrderFormWindow::changeyuquSlot2);
 }
 
 HitArea CustomSetFuncOrderFormWindow::titleBarHitTest(QWidget *childAtPos) const
@@ -551,6 +578,11 @@ void CustomSetFuncOrderFormWindow::hideEvent(QHideEvent *event)
     QMainWindow::hideEvent(event);
     if (clockTimer)
         clockTimer->stop();
+    // A "my subscriptions" reply that arrives after the window was closed (or the user logged
+    // out, which hides it) changes nothing.
+    ++mySubscriptionsCall;
+    if (mySubscriptionsWait)
+        mySubscriptionsWait->quit();
 }
 
 void CustomSetFuncOrderFormWindow::sychronizedTimeUpdate()
@@ -580,4 +612,278 @@ void CustomSetFuncOrderFormWindow::onSubscribeItemClicked(QString key)
 
 void CustomSetFuncOrderFormWindow::onBtnSubscribeClicked()
 {
+    ui->widget_7->show();
+    ui->comboBox_LanguageChoose->show();
+    ui->comboBox_LanguageChoose_2->hide();
+    ui->button_MySubscribe->setStyleSheet(inactiveTabStyle);
+    ui->button_Subscribe->setStyleSheet(activeTabStyle);
+    int area = languageSetting.value(0).toInt();
+    if (area == 2)
+        area = 0;
+    showAreaWidget(area);
+    ui->comboBox_LanguageChoose->setCurrentIndex(0);
+    changeyuquSlot(area);
+    for (auto it = areaWidgets.cbegin(); it != areaWidgets.cend(); ++it) {
+        if (it.key() != -1)
+            it.value()->readSubscribeJson();
+    }
+}
+
+void CustomSetFuncOrderFormWindow::changeyuquSlot(int index)
+{
+    const int area = index == 2 ? 0 : index;
+    showAreaWidget(area);
+    if (ui->widget_subscribe->isHidden()) {
+        onWidgetSubscribeNeedShow();
+        return;
+    }
+    for (int i = 0; i < areaSelector->areaList.size() && i < areaSelector->areaLabels.size(); ++i) {
+        const bool chosen = areaSelector->areaList.at(i).first == QString::number(area);
+        areaSelector->areaLabels.at(i)->setStyleSheet(chosen ? activeTabStyle : inactiveTabStyle);
+    }
+    ui->comboBox_LanguageChoose->show();
+    ui->comboBox_LanguageChoose_2->hide();
+
+    // A grid whose list failed asks again now that its area is shown.
+    SubscribeWidget *grid = areaWidgets.value(area);
+    if (grid && !grid->listLoaded && !grid->extent->isRequesting())
+        grid->extent->requestExpertList(QString::number(area));
+
+    QNetworkRequest request(QUrl(ServiceAddresses::accountServer() + QStringLiteral("/news/expertsort?lang=")
+                                 + QString::number(area)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(SubscribeWidgetExtent::timeoutMs);
+    QNetworkReply *reply = areaListManager->get(request);
+    reply->setProperty(areaKeyProperty, area);
+    // Another area's keys name none of this area's tiles.
+    if (area != currentAreaKey)
+        areaSourceKeys.clear();
+    currentAreaKey = area;
+}
+
+void CustomSetFuncOrderFormWindow::finishedSlot2(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    // The user has gone on to another area since this one was asked for.
+    if (reply->property(areaKeyProperty).toInt() != currentAreaKey)
+        return;
+    ui->comboBox_LanguageChoose->setCurrentIndex(0);
+    if (reply->error() != QNetworkReply::NoError) {
+        qDebug() << "//CustomSetFuncOrderFormWindow->finishedSlot2->NoError" << reply->errorString() << "\n";
+        return;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+    const QJsonValue rows = document.object().value(QLatin1String("dbres"));
+    if (!document.isObject() || !rows.isArray())
+        return;
+    areaSourceKeys.clear();
+    for (const QJsonValue &row : rows.toArray())
+        areaSourceKeys << JsonFieldText::memberText(row, QStringLiteral("source"));
+    changetype(0);
+}
+
+void CustomSetFuncOrderFormWindow::changetype(int type)
+{
+    SubscribeWidget *grid = areaWidgets.value(currentAreaKey);
+    if (areaSourceKeys.isEmpty() || !grid || currentAreaKey < 0)
+        return;
+    const auto placed =
+        ExpertList::typeFilterLayout(areaSourceKeys, grid->tileKeys, grid->items, grid->recommendedCount, type);
+    bool scrollLabelPlaced = false;
+    for (const auto &entry : placed) {
+        ChildWidget *tile = grid->tiles.value(entry.first);
+        if (!tile)
+            continue;
+        const ExpertList::Cell cell = entry.second;
+        if (cell.row < 0) {
+            tile->hide();
+            continue;
+        }
+        // Also takes back a tile the search grid has borrowed.
+        grid->grid->addWidget(tile, cell.row, cell.column);
+        tile->show();
+        if (cell.row > ExpertList::scrollLabelRow(grid->recommendedCount) && !scrollLabelPlaced) {
+            grid->grid->addWidget(grid->scrollLabel, ExpertList::scrollLabelRow(grid->recommendedCount), 0, 1, 3);
+            grid->scrollLabel->setVisible(grid->scrollCount != 0);
+            scrollLabelPlaced = true;
+        }
+    }
+}
+
+bool CustomSetFuncOrderFormWindow::loadServerSubscriptions(QStringList &names, QJsonObject &sources,
+                                                           QList<SubscribeItem> &collected,
+                                                           QList<SubscribeItem> &newItems)
+{
+    QNetworkRequest request(QUrl(ServiceAddresses::accountServer() + QStringLiteral("/getexpertsubscribe?userid=")
+                                 + QString::number(userId)));
+    request.setTransferTimeout(mySubscriptionsTimeoutMs);
+    const int call = mySubscriptionsCall;
+    QNetworkReply *reply = mySubscriptionsManager->get(request);
+
+    // The tabs wait with the request, so no second call starts inside this one.
+    const QList<QWidget *> tabs{ui->button_Subscribe, ui->button_MySubscribe, ui->Button_search,
+                                ui->comboBox_LanguageChoose_2};
+    for (QWidget *tab : tabs)
+        tab->setEnabled(false);
+    QEventLoop wait;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+    connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    mySubscriptionsWait = &wait;
+    limit.start(mySubscriptionsTimeoutMs);
+    if (!reply->isFinished())
+        wait.exec();
+    mySubscriptionsWait = nullptr;
+    for (QWidget *tab : tabs)
+        tab->setEnabled(true);
+
+    const bool answered = reply->isFinished();
+    if (!answered)
+        reply->abort();
+    reply->deleteLater();
+    if (call != mySubscriptionsCall)
+        return false;
+    if (!answered || reply->error() != QNetworkReply::NoError) {
+        qDebug() << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
+                 << "no local config , QNetworkReply error occur" << (answered ? reply->errorString() : QStringLiteral("timed out"));
+        return false;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+    const QJsonValue rows = document.object().value(QLatin1String("dbres"));
+    if (!document.isObject() || !rows.isArray()) {
+        qDebug() << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
+                 << "no local config , QNetworkReply error occur" << "not a list";
+        return false;
+    }
+
+    names.clear();
+    sources = QJsonObject();
+    for (const QJsonValue &row : rows.toArray()) {
+        const QJsonArray order =
+            QJsonDocument::fromJson(JsonFieldText::memberText(row, QStringLiteral("user_order")).toUtf8()).array();
+        for (const QJsonValue &entry : order) {
+            const QString source = JsonFieldText::memberText(entry, QStringLiteral("source"));
+            if (source.isEmpty() || names.contains(source))
+                continue;
+            names << source;
+            sources.insert(source, source);
+            const int lang = JsonFieldText::memberText(entry, QStringLiteral("lang")).toInt();
+            SubscribeWidget *grid = lang >= 0 ? areaWidgets.value(lang) : nullptr;
+            const int at = grid ? grid->tileKeys.indexOf(source) : -1;
+            if (at < 0 || at >= grid->items.size())
+                continue;
+            collected << grid->items.at(at);
+            if (!mySubscribeWidget->tileKeys.contains(source))
+                newItems << grid->items.at(at);
+        }
+    }
+    return true;
+}
+
+void CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked()
+{
+    mySubscriptionsOnce = true;
+    showAreaWidget(-1);
+    ui->widget_7->hide();
+    ui->comboBox_LanguageChoose->hide();
+    ui->comboBox_LanguageChoose_2->show();
+    mySubscribeWidget->recommendedLabel->hide();
+    mySubscribeWidget->scrollLabel->hide();
+    ui->button_MySubscribe->setStyleSheet(activeTabStyle);
+    ui->button_Subscribe->setStyleSheet(inactiveTabStyle);
+
+    const int call = ++mySubscriptionsCall;
+    QStringList names = subscribedSourceNames;
+    QJsonObject sources;
+    QList<SubscribeItem> collected;
+    QList<SubscribeItem> newItems;
+    bool fromServer = false;
+    if (loggedIn) {
+        fromServer = loadServerSubscriptions(names, sources, collected, newItems);
+        if (call != mySubscriptionsCall)
+            return; // overtaken by a close, a logout or a newer call
+        if (!fromServer) {
+            // Both values stay; the tab shows the experts of the list as it is.
+            names = subscribedSourceNames;
+            sources = subscribedSources;
+        }
+    } else {
+        const QStringList stored =
+            Settings::shared().storedValues({Settings::SubscribedSources, Settings::SubscribedSourceNames});
+        if (!stored.value(0).isNull())
+            sources = QJsonDocument::fromJson(stored.value(0).toUtf8()).object();
+        if (!stored.value(1).isEmpty())
+            names = stored.value(1).split(QLatin1Char(';'));
+    }
+    if (!fromServer) {
+        for (auto it = areaWidgets.cbegin(); it != areaWidgets.cend(); ++it) {
+            if (it.key() == -1)
+                continue;
+            SubscribeWidget *grid = it.value();
+            for (const QString &name : qAsConst(names)) {
+                const int at = grid->tileKeys.indexOf(name);
+                if (name.isEmpty() || at < 0 || at >= grid->items.size())
+                    continue;
+                collected << grid->items.at(at);
+                const bool known = mySubscribeWidget->tileKeys.contains(name)
+                                   || std::any_of(newItems.cbegin(), newItems.cend(),
+                                                  [&name](const SubscribeItem &item) { return item.source == name; });
+                if (!known)
+                    newItems << grid->items.at(at);
+            }
+        }
+    }
+
+    mySubscribeWidget->tiles.clear();
+    mySubscribeWidget->collectedItems = collected;
+    mySubscribeWidget->items = newItems;
+    subscribedSources = sources;
+    subscribedSourceNames = names;
+    if (!mySubscribeWidget->items.isEmpty()) {
+        mySubscribeWidget->downloadIndex = 0;
+        mySubscribeWidget->initAllItems();
+    }
+    for (ChildWidget *tile : qAsConst(mySubscribeWidget->tiles)) {
+        if (!mySubscribeWidget->draggableTiles.contains(tile))
+            mySubscribeWidget->draggableTiles << tile;
+    }
+    subscribedSources.insert(QStringLiteral("Talvero"), QStringLiteral("Talvero"));
+
+    ui->comboBox_LanguageChoose_2->setCurrentIndex(0);
+    if (mySubscriptionsOnce) {
+        mySubscriptionsOnce = false;
+        mySubscribeWidget->showMySubscribeItems(0);
+    }
+}
+
+void CustomSetFuncOrderFormWindow::changeyuquSlot2(int index)
+{
+    mySubscriptionsOnce = false;
+    mySubscribeWidget->showMySubscribeItems(index);
+}
+
+void CustomSetFuncOrderFormWindow::onBtnSearchSubscribeClicked()
+{
+    const QString text = ui->lineEdit_search->text();
+    if (text.isEmpty())
+        return;
+    showAreaWidget(-2);
+    for (ChildWidget *tile : qAsConst(searchResultWidget->tiles))
+        tile->hide();
+    searchResultWidget->tiles.clear();
+    for (auto it = areaWidgets.cbegin(); it != areaWidgets.cend(); ++it) {
+        if (it.key() < 0)
+            continue;
+        SubscribeWidget *grid = it.value();
+        for (int i = 0; i < grid->items.size() && i < grid->tiles.size(); ++i) {
+            if (grid->items.at(i).title.contains(text, Qt::CaseSensitive))
+                searchResultWidget->tiles << grid->tiles.at(i);
+        }
+    }
+    for (int i = 0; i < searchResultWidget->tiles.size(); ++i) {
+        ChildWidget *tile = searchResultWidget->tiles.at(i);
+        searchResultWidget->grid->addWidget(tile, i / 3, i % 3);
+        tile->show();
+    }
 }

@@ -2,8 +2,10 @@
 
 #include "SettingsWindowChoices.h"
 #include "TimeZones.h"
+#include "SubscribeItem.h"
 #include "WindowHitTest.h"
 
+#include <QJsonObject>
 #include <QMainWindow>
 #include <QMap>
 #include <QStringList>
@@ -11,7 +13,9 @@
 #include <functional>
 
 class QCheckBox;
+class QEventLoop;
 class QNetworkAccessManager;
+class QNetworkReply;
 class QTimer;
 class SubscribeWidget;
 struct NewsCategory;
@@ -85,6 +89,13 @@ public:
     bool loggedIn = false;
     int userId = 0;
     QNetworkAccessManager *areaListManager = nullptr;
+    // Sends the "my subscriptions" request of a logged-in user.
+    QNetworkAccessManager *mySubscriptionsManager = nullptr;
+    // The source keys of the last area list, in the server's order; drive the type filter.
+    QStringList areaSourceKeys;
+    bool mySubscriptionsOnce = false;
+    // How long "my subscriptions" waits for the server before it keeps the values it has.
+    int mySubscriptionsTimeoutMs = 15000;
     // The stored language index, traditional Chinese read as Chinese (it has no area of its own).
     QStringList languageSetting;
     double scaleFactor = 1.0;
@@ -122,11 +133,21 @@ private slots:
     void sychronizedTimeUpdate();
     void onTimeZoneChanged(int);
     void onSubscribeItemClicked(QString key);
-    // The subscription page's expert tab (filled by the subscription page).
+    // The language-area tab at the user's own area.
     void onBtnSubscribeClicked();
+    // One language area: its grid, its entry highlighted, its list asked for.
+    void changeyuquSlot(int index);
+    void finishedSlot2(QNetworkReply *reply);
+    // Category filter of the area grid.
+    void changetype(int type);
+    // The user's experts, from the server (logged in) or the store.
+    void onBtnMySubscribeClicked();
+    void changeyuquSlot2(int index);
+    void onBtnSearchSubscribeClicked();
 
 private:
     friend class TestSettingsWindow;
+    friend class TestExpertGrids;
 
     void initLayout();
     void initConnections();
@@ -144,7 +165,14 @@ private:
     // The nine popup-category boxes with the pushed news type each stands for.
     QVector<QPair<QCheckBox *, const char *>> popupCategoryBoxes() const;
 
+    // The subscriptions of a logged-in user as the server has them; false when the request
+    // failed, timed out or was overtaken (a newer call, the window hidden).
+    bool loadServerSubscriptions(QStringList &names, QJsonObject &sources, QList<SubscribeItem> &collected,
+                                 QList<SubscribeItem> &newItems);
+
     Ui::CustomSetFuncOrderFormWindow *ui;
+    QEventLoop *mySubscriptionsWait = nullptr;
+    int mySubscriptionsCall = 0;
     VariousLanguageAreas *areaSelector = nullptr;
     ZQQtExtrasOnWin *windowSupport = nullptr;
     QTimer *clockTimer = nullptr;

@@ -23,6 +23,15 @@ QString pageUrl(const QString &newsServerBase, const QString &source, int lnumbe
            + QString::fromLatin1(QUrl::toPercentEncoding(lnumberText));
 }
 
+QUrl expertPageUrl(const QString &pageUrl, const QString &userId)
+{
+    const QUrl url(pageUrl + QStringLiteral("&userId=") + QString::fromLatin1(QUrl::toPercentEncoding(userId)));
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    return url;
+}
+
 ReadResult readReply(const QByteArray &body, const QString &newsServerBase, const QString &languageQueries,
                      QMap<QString, SubscribeItem> &itemMap)
 {

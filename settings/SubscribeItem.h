@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVector>
 #include <QPair>
 
@@ -30,6 +31,10 @@ namespace ExpertList {
 // query is entry lnumber of the comma-separated languageQueries with "&" for its leading "?".
 QString pageUrl(const QString &newsServerBase, const QString &source, int lnumber, const QString &lnumberText,
                 const QString &languageQueries);
+
+// An expert's page as a window loads it: the page address + "&userId=" + the user id,
+// percent-encoded. Empty unless the page address is http or https.
+QUrl expertPageUrl(const QString &pageUrl, const QString &userId);
 
 struct ReadResult
 {

@@ -1,20 +1,539 @@
 #include "SubscribeWidget.h"
 
+#include "ChildWidget.h"
+#include "ContentWidget.h"
+#include "Globals.h"
+#include "NetworkCookie.h"
+#include "Settings.h"
+#include "SubscribeWidgetExtent.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QWebPage>
+#include <QWebView>
+
+namespace {
+
+const QString tilePrefix = QStringLiteral("childItemByKey_");
+const QString dragText = QStringLiteral("SubscribeWidgetDrag");
+const QString hotspotFormat = QStringLiteral("application/x-hotspot");
+
+// The house news stands in the subscription values but never has a tile.
+const QString houseSource = QStringLiteral("Talvero");
+
+QString keyOfTile(const QObject *tile)
+{
+    const QString name = tile->objectName();
+    return name.startsWith(tilePrefix) ? name.mid(tilePrefix.size()) : QString();
+}
+
+// The language number of an area choice of "my subscriptions"; -1 for all languages.
+int areaLanguage(int area)
+{
+    switch (area) {
+    case 0:
+        return -1;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    case 3:
+        return 4;
+    case 4:
+        return 3;
+    default:
+        return area;
+    }
+}
+
+} // namespace
+
 SubscribeWidget::SubscribeWidget(QWidget *parent)
     : QWidget(parent)
 {
+    setAcceptDrops(true);
+    QFont labelFont(QStringLiteral("Trebuchet MS"));
+    labelFont.setPointSize(10);
+    recommendedLabel = new QLabel(tr("\n推荐订阅"), this);
+    recommendedLabel->setFont(labelFont);
+    scrollLabel = new QLabel(tr("专家滚动（任何专家有新的观点或评论就会前置在专家滚动）"), this);
+    scrollLabel->setFont(labelFont);
+    scrollLabel->setWordWrap(true);
+    failureLabel = new QLabel(tr("专家列表暂时无法加载，稍后再打开此区域即可重试。"), this);
+    failureLabel->setFont(labelFont);
+    failureLabel->setWordWrap(true);
+    failureLabel->hide();
+    pressArmed = false;
+    imageManager = new QNetworkAccessManager(this);
+
+    grid = new QGridLayout(this);
+    grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->setHorizontalSpacing(35);
+    grid->setVerticalSpacing(27);
+    grid->setContentsMargins(40, 15, 40, 3);
+
+    extent = new SubscribeWidgetExtent(itemMap, this);
+    connect(extent, &SubscribeWidgetExtent::iteminitAllItems, this, &SubscribeWidget::sortSubscribeItemList);
+    connect(extent, &SubscribeWidgetExtent::listFailed, this, &SubscribeWidget::onListFailed);
+    sortCount = 0;
+    Settings &settings = Settings::shared();
+    storedLanguage = settings.storedValues({Settings::Language});
+    storedVersion = settings.storedValues({Settings::StatisticsVersion});
+    downloadIndex = 0;
+}
+
+void SubscribeWidget::setNetworkAccessManager(QNetworkAccessManager *manager)
+{
+    imageManager = manager;
+    extent->listManager = manager;
+}
+
+bool SubscribeWidget::isMySubscriptions() const
+{
+    return areaKey == -1;
+}
+
+ContentWidget *SubscribeWidget::pageWindow()
+{
+    // Fourteen grids each own a page window; making them when first needed keeps the start
+    // light.
+    if (!expertPageWindow) {
+        expertPageWindow = new ContentWidget(nullptr, true);
+        connect(expertPageWindow, &ContentWidget::jsNeedCalledExternContentWidget, this,
+                &SubscribeWidget::onNeedShowNewsDetail);
+        connect(this, &QObject::destroyed, expertPageWindow, &QObject::deleteLater);
+    }
+    return expertPageWindow;
+}
+
+void SubscribeWidget::onListFailed(QString why)
+{
+    Q_UNUSED(why)
+    if (!listLoaded) {
+        grid->addWidget(failureLabel, 0, 0, 1, 3);
+        failureLabel->show();
+    }
+}
+
+void SubscribeWidget::sortSubscribeItemList()
+{
+    listLoaded = true;
+    failureLabel->hide();
+    items = ExpertList::itemsInOrder(itemMap);
+    if (sortCount == 0)
+        initAllItems();
+    ++sortCount;
+}
+
+void SubscribeWidget::initAllItems()
+{
+    const int first = tiles.size();
+    QStringList subdefaults;
+    for (int i = first; i < items.size(); ++i) {
+        const SubscribeItem &item = items.at(i);
+        auto *tile = new ChildWidget(this);
+        tile->setExpert(item.source, item.title);
+        connect(tile, &ChildWidget::changCheckBox, this, &SubscribeWidget::childWidget);
+        // Presses on the picture and the frame reach the tile; those on the box stay with the box.
+        tile->installEventFilter(this);
+        tileKeys << item.source;
+        checkBoxes << tile->checkBox;
+        tiles << tile;
+        m_tileOf.insert(item.source, tile);
+        subdefaults << item.subdefault;
+        tile->hide();
+    }
+
+    if (!isMySubscriptions()) {
+        if (first == 0)
+            grid->addWidget(recommendedLabel, 0, 0, 1, 3);
+        const ExpertList::FirstLayout layout = ExpertList::firstLayout(subdefaults);
+        recommendedCount = layout.recommendedCount;
+        scrollCount = layout.scrollCount;
+        recommendedLabel->setVisible(recommendedCount != 0);
+        grid->addWidget(scrollLabel, layout.scrollLabelRow, 0, 1, 3);
+        scrollLabel->setVisible(scrollCount != 0);
+        for (int i = 0; i < layout.tiles.size(); ++i) {
+            const ExpertList::Cell cell = layout.tiles.at(i);
+            if (cell.row < 0)
+                continue;
+            ChildWidget *tile = tiles.at(first + i);
+            grid->addWidget(tile, cell.row, cell.column);
+            tile->show();
+        }
+    }
+    startDownloadImage();
+}
+
+void SubscribeWidget::startDownloadImage()
+{
+    // One picture at a time; a chain already running walks on to the items in place now.
+    if (imageReply || downloadIndex < 0 || downloadIndex >= items.size())
+        return;
+    const SubscribeItem &item = items.at(downloadIndex);
+    m_imageSource = item.source;
+    QNetworkRequest request{QUrl(item.imageMinUrl)};
+    request.setTransferTimeout(SubscribeWidgetExtent::timeoutMs);
+    imageReply = imageManager->get(request);
+    connect(imageReply, &QNetworkReply::downloadProgress, imageReply, [reply = imageReply](qint64 received, qint64 total) {
+        if (received > maxPictureBytes || total > maxPictureBytes)
+            reply->abort();
+    });
+    connect(imageReply, &QNetworkReply::finished, this, &SubscribeWidget::onImageDownloadFinished);
+}
+
+void SubscribeWidget::onImageDownloadFinished()
+{
+    QNetworkReply *reply = imageReply;
+    imageReply = nullptr;
+    if (!reply)
+        return;
+    if (reply->error() != QNetworkReply::NoError) {
+        qDebug() << "SubscribeWidget->onImageDownloadFinished" << reply->errorString();
+    } else {
+        QPixmap pixmap;
+        if (pixmap.loadFromData(reply->read(maxPictureBytes + 1)) && !pixmap.isNull())
+            setPicture(m_imageSource, pixmap);
+    }
+    reply->deleteLater();
+    // The list may have been replaced while the picture was on its way ("my subscriptions"
+    // starts again from its first new item): then the place stays where the new chain begins.
+    if (downloadIndex >= 0 && downloadIndex < items.size() && items.at(downloadIndex).source == m_imageSource)
+        ++downloadIndex;
+    startDownloadImage();
+    emit ShowSubSingalsWidget();
+}
+
+void SubscribeWidget::setImageToSubscribeItem(int subscribeItemIndex, QPixmap &pixmap)
+{
+    if (subscribeItemIndex >= 0 && subscribeItemIndex < items.size())
+        setPicture(items.at(subscribeItemIndex).source, pixmap);
+}
+
+void SubscribeWidget::setPicture(const QString &source, const QPixmap &picture)
+{
+    // Found through the grid's own record of its tiles, so a tile lent to the search grid gets
+    // its picture as well.
+    ChildWidget *tile = m_tileOf.value(source);
+    if (!tile)
+        return;
+    QPixmap pixmap = picture;
+    const qreal ratio = 1.0;
+    pixmap.setDevicePixelRatio(ratio);
+    QLabel *label = tile->pictureLabel;
+    label->setPixmap(pixmap.scaled(int(label->width() * ratio), int(label->height() * ratio), Qt::KeepAspectRatio,
+                                   Qt::SmoothTransformation));
+}
+
+void SubscribeWidget::childWidget(bool ticked, QCheckBox *box)
+{
+    if (!box || !checkBoxes.contains(box))
+        return;
+    const QString key = keyOfTile(box->parent());
+    if (key.isEmpty())
+        return;
+    if (ticked) {
+        subscribedSources.insert(key, key);
+        subscribedSourceNames = ExpertList::withTicked(subscribedSourceNames, key);
+    } else {
+        subscribedSources.remove(key);
+        subscribedSourceNames = ExpertList::withUnticked(subscribedSourceNames, key);
+    }
 }
 
 void SubscribeWidget::readSubscribeJson()
 {
+    if (storedVersion.value(0).isEmpty() && listLoaded && !m_defaultsDone) {
+        m_defaultsDone = true;
+        storedVersion = Settings::shared().storedValues({Settings::StatisticsVersion});
+        const int language = storedLanguage.value(0).toInt();
+        for (const SubscribeItem &item : qAsConst(items)) {
+            if (item.sub != QLatin1String("1") || item.lnumber != language || subscribedSourceNames.contains(item.source))
+                continue;
+            subscribedSources.insert(item.source, item.source);
+            subscribedSourceNames << item.source;
+        }
+        emit itemSaveClicked();
+    }
+
+    // The grid's own boxes, also those lent to the search grid.
+    for (QCheckBox *box : qAsConst(checkBoxes))
+        box->setChecked(false);
+    qDebug() << "Read From SubscribeJson:" << QJsonDocument(subscribedSources).toJson(QJsonDocument::Compact);
+    for (const QString &key : qAsConst(subscribedSourceNames)) {
+        const QString value = subscribedSources.value(key).toString();
+        if (value.isEmpty() || value == houseSource)
+            continue;
+        ChildWidget *tile = m_tileOf.value(value);
+        if (tile)
+            tile->checkBox->setChecked(true);
+    }
+}
+
+bool SubscribeWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    static const QRegularExpression tileName(
+        QRegularExpression::anchoredPattern(QStringLiteral("childItemByKey_[A-Za-z0-9_]+")));
+    auto *tile = qobject_cast<ChildWidget *>(watched);
+    if (!tile || !tileName.match(tile->objectName()).hasMatch())
+        return QWidget::eventFilter(watched, event);
+
+    // Clicks the box turned down (another button) still belong to the box: they neither drag
+    // nor open the page.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
+        || event->type() == QEvent::MouseMove) {
+        if (tile->checkBox->geometry().contains(static_cast<QMouseEvent *>(event)->pos()))
+            return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        pressedTile = tile;
+        pressArmed = true;
+        pressPos = tile->mapFromGlobal(mouse->globalPos());
+        delete dragMimeData;
+        dragMimeData = new QMimeData;
+        dragMimeData->setText(dragText);
+        dragMimeData->setData(hotspotFormat,
+                              QByteArray::number(pressPos.x()) + ' ' + QByteArray::number(pressPos.y()));
+        break;
+    }
+    case QEvent::MouseMove:
+        if (pressArmed && !draggableTiles.isEmpty())
+            onTimerTimeOut();
+        break;
+    case QEvent::MouseButtonRelease: {
+        const SubscribeItem item = itemMap.value(keyOfTile(tile));
+        if (item.pageUrl.isEmpty())
+            break;
+        pressArmed = false;
+        emit itemClicked(tile->objectName());
+        openExpertPage(tile->checkBox->text(), item.pageUrl);
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+QUrl SubscribeWidget::pageUrlForUser(const QString &pageUrl)
+{
+    storedUserId = Settings::shared().storedValues({Settings::UserId});
+    return ExpertList::expertPageUrl(pageUrl, storedUserId.value(0));
+}
+
+void SubscribeWidget::openExpertPage(const QString &title, const QString &pageUrl)
+{
+    const QUrl url = pageUrlForUser(pageUrl);
+    if (url.isEmpty())
+        return;
+    ContentWidget *window = pageWindow();
+    window->setWindowTitle(title);
+    QNetworkCookie cookie(QByteArrayLiteral("setLanguage"), timeZoneCookieValue.toUtf8());
+    window->cookieJar->setCookies({cookie}, url);
+    QWebView *view = window->pageView();
+    QNetworkAccessManager *pageManager = view->page()->networkAccessManager();
+    if (pageManager->cookieJar() != window->cookieJar) {
+        pageManager->setCookieJar(window->cookieJar);
+        window->cookieJar->setParent(window); // the window keeps owning its jar
+    }
+    view->page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
+    view->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    view->load(url);
+    window->show();
+    window->activateWindow();
+    window->raise();
+}
+
+void SubscribeWidget::onTimerTimeOut()
+{
+    if (!pressedTile || !dragMimeData)
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(dragMimeData);
+    dragMimeData = nullptr; // the drag owns it now
+    drag->setPixmap(pressedTile->grab());
+    drag->setHotSpot(pressPos);
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+}
+
+void SubscribeWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    if (event->source() == this) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else if (event->source()) {
+        event->acceptProposedAction();
+    } else {
+        // Another program's text: taken as a copy, and it changes nothing.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void SubscribeWidget::dropEvent(QDropEvent *event)
+{
+    pressArmed = false;
+    if (!event->source()) {
+        // Another program's text: taken as a copy, and it changes nothing.
+        if (event->mimeData()->hasText()) {
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+        } else {
+            event->ignore();
+        }
+        return;
+    }
+    if (!event->mimeData()->hasText() || !draggableTiles.contains(pressedTile)) {
+        event->ignore();
+        return;
+    }
+    if (event->mimeData()->text() != dragText) {
+        event->acceptProposedAction();
+        return;
+    }
+    if (!moveDraggedTile(event->pos())) {
+        event->ignore();
+        return;
+    }
+    if (event->source() == this) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+}
+
+bool SubscribeWidget::moveDraggedTile(const QPoint &dropPos)
+{
+    ChildWidget *target = nullptr;
+    for (ChildWidget *tile : findChildren<ChildWidget *>()) {
+        if (!tile->isVisible() || tile->parentWidget() != this)
+            continue;
+        QRect area = tile->geometry();
+        area.setWidth(area.width() + 6);
+        area.setHeight(area.height() + 6);
+        if (area.contains(dropPos)) {
+            target = tile;
+            break;
+        }
+    }
+    if (!target)
+        return false;
+    const int from = subscribedSourceNames.indexOf(keyOfTile(pressedTile));
+    const int to = subscribedSourceNames.indexOf(keyOfTile(target));
+    qDebug() << "drop onto" << keyOfTile(target);
+    qDebug() << "tiles" << tiles.size() << "from" << from << "to" << to;
+    subscribedSourceNames = ExpertList::withMoved(subscribedSourceNames, from, to);
+
+    replaceGrid();
+    int placed = 0;
+    for (const QString &key : qAsConst(subscribedSourceNames)) {
+        auto *tile = key.isEmpty() ? nullptr : findChild<ChildWidget *>(tilePrefix + key);
+        if (!tile)
+            continue;
+        grid->addWidget(tile, placed / 3, placed % 3);
+        tile->show();
+        ++placed;
+    }
+    return true;
+}
+
+void SubscribeWidget::replaceGrid()
+{
+    const int horizontal = grid->horizontalSpacing();
+    const int vertical = grid->verticalSpacing();
+    const QMargins margins = grid->contentsMargins();
+    delete grid;
+    grid = new QGridLayout(this);
+    grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->setHorizontalSpacing(horizontal);
+    grid->setVerticalSpacing(vertical);
+    grid->setContentsMargins(margins);
+}
+
+void SubscribeWidget::showMySubscribeItems(int area)
+{
+    for (const SubscribeItem &item : qAsConst(collectedItems))
+        itemMap.insert(item.source, item);
+    recommendedLabel->hide();
+    scrollLabel->hide();
+    const int language = areaLanguage(area);
+
+    const QList<ChildWidget *> ownTiles = findChildren<ChildWidget *>();
+    for (ChildWidget *tile : ownTiles) {
+        tile->checkBox->setChecked(true);
+        tile->hide();
+    }
+
+    int front = 0;
+    for (const QString &list : {ownSourceNameList, newsCommentSourceList}) {
+        const QStringList houseKeys = list.split(QLatin1Char(','));
+        for (int i = 0; i < houseKeys.size(); ++i) {
+            if (i == 2) // the same key as row 0
+                continue;
+            const int at = subscribedSourceNames.indexOf(houseKeys.at(i));
+            if (at < 0)
+                continue;
+            subscribedSourceNames.removeAt(at);
+            subscribedSourceNames.insert(front++, houseKeys.at(i));
+        }
+    }
+
+    replaceGrid();
+    int placed = 0;
+    for (const QString &key : qAsConst(subscribedSourceNames)) {
+        if (key.isEmpty())
+            continue;
+        auto *tile = findChild<ChildWidget *>(tilePrefix + key);
+        if (!tile)
+            continue;
+        if (language >= 0 && itemMap.value(key).lnumber != language)
+            continue;
+        grid->addWidget(tile, placed / 3, placed % 3);
+        tile->show();
+        ++placed;
+    }
+}
+
+void SubscribeWidget::showSubscribeSourceWindow(QString source)
+{
+    for (const SubscribeItem &item : qAsConst(items)) {
+        if (item.source != source)
+            continue;
+        const QUrl url = pageUrlForUser(item.pageUrl);
+        if (url.isEmpty())
+            continue;
+        ContentWidget *window = pageWindow();
+        window->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        window->show();
+        window->resize(800, 600);
+        window->pageView()->load(url);
+    }
 }
 
 void SubscribeWidget::onNeedShowNewsDetail(QString newsId, QString language)
 {
     emit jsNeedShowContentWidget(newsId, language);
-}
-
-void SubscribeWidget::showSubscribeSourceWindow(QString key)
-{
-    Q_UNUSED(key)
 }

@@ -195,6 +195,11 @@ void TestArticles::initTestCase()
     setMainProgramValues(standin);
     m = new MainWindow;
     QTRY_VERIFY_WITH_TIMEOUT(!m->liveFirstLoad, 20000);
+    // The expert lists are in, so no late list replaces the experts the cases put into the grids.
+    for (SubscribeWidget *panel : m->settingsWindow->areaWidgets) {
+        if (panel->areaKey >= 0)
+            QTRY_VERIFY_WITH_TIMEOUT(panel->listLoaded, 30000);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(liveFrame()->evaluateJavaScript(QStringLiteral("typeof Qtconnectjs")).toString()
                                  == QLatin1String("object"),
                              20000);

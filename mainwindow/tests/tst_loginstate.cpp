@@ -84,6 +84,14 @@ void TestLoginState::initTestCase()
     m = std::make_unique<MainWindow>();
     // Its own functions exist once the live page has made its first call.
     QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/Expresslive"), QStringLiteral("guanggaoshow"), 30000).isEmpty());
+    // Saves are held back until every language area has its expert list.
+    const auto everyListLoaded = [this]() {
+        for (SubscribeWidget *panel : m->settingsWindow->areaWidgets)
+            if (panel->areaKey >= 0 && !panel->listLoaded)
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(everyListLoaded(), 30000);
 }
 
 void TestLoginState::cleanupTestCase()

@@ -303,6 +303,8 @@ void TestMainWindow::everyConnectionIsMade()
     };
     QVERIFY(!m->settingsWindow->areaWidgets.isEmpty());
     for (SubscribeWidget *panel : m->settingsWindow->areaWidgets) {
+        if (panel == m->settingsWindow->searchResultWidget)
+            continue;
         expected.append({panel, "itemSaveClicked()", m, "writeLocalSubscribeSetting()"});
         expected.append({panel, "jsNeedShowContentWidget(QString,QString)", m, "popupCallContentWidget(QString,QString)"});
         expected.append({m->contentWidget, "ShowsourceWidget(QString)", panel, "showSubscribeSourceWindow(QString)"});

@@ -1,7 +1,7 @@
 'use strict';
 // The account server's JSON paths that the main road uses: the ticker's seed
-// request, the saving and loading of a user's expert subscriptions and the
-// report of an article. The
+// request, the expert list of a language, the saving and loading of a user's
+// expert subscriptions and the report of an article. The
 // login window's paths are in login.js; faults armed by tests in faults.js.
 
 const http = require('http');
@@ -9,6 +9,7 @@ const { listen, close, readBody, send, sendJson, requestUrl } = require('./http'
 const { Faults } = require('./faults');
 const { LoginAccounts } = require('./login');
 const { partnerPage } = require('./pages');
+const { expertList } = require('./experts');
 
 const SEED_LIMIT = 10;
 
@@ -61,6 +62,7 @@ class AccountServer {
     }
     switch (url.pathname) {
       case '/gettoolnews': return this.toolNews(url, res);
+      case '/news/expertsort': return sendJson(res, 200, { dbres: expertList(Number(url.searchParams.get('lang'))) });
       case '/getexpertsubscribe': return this.loadSubscriptions(url, res);
       case '/expertsubscribe': return this.saveSubscriptions(req, body, res);
       case '/articlereport': return this.articleReport(req, url, res);

@@ -8,6 +8,7 @@ const http = require('http');
 const path = require('path');
 const { listen, close, send, sendJson, requestUrl } = require('./http');
 const pages = require('./pages');
+const experts = require('./experts');
 const { STATISTICS_SITES, STATISTICS_FIXED_SITE, STATISTICS_PATHS } = require('./config');
 
 const PUBLIC_DIR = path.join(__dirname, '..', 'public');
@@ -115,6 +116,10 @@ class WebServer {
       return html(pages.calendarPage(p, this.backlog((item) => item.ulq_news_type === 'ES')));
     }
     if (p === '/wicket') return html(pages.popupPage(p));
+    if (p.startsWith('/' + experts.PICTURE_DIR)) {
+      const png = experts.pictureAt(p);
+      return png ? send(res, 200, 'image/png', png) : send(res, 404, 'text/plain', 'not found\n');
+    }
     if (p === '/minipage/pagetext') {
       const id = url.searchParams.get('id') || '';
       const entry = this.store.findItem(id);
@@ -126,6 +131,10 @@ class WebServer {
       }));
     }
     if (p === '/subscribe/index') {
+      // What reached the expert's page: its query and the client's "setLanguage" cookie.
+      const setLanguage = requestCookies(req).setLanguage;
+      this.store.addRequest({ server: 'web', method: req.method, path: p, query: url.search,
+        cookie: setLanguage === undefined ? null : decodeURIComponent(setLanguage) });
       // The expert's newest item, or article 1 when the expert has none.
       const source = url.searchParams.get('resource_web') || '';
       const latest = this.store.recentItems((item) => item.resource_webkey === source, 1)[0];

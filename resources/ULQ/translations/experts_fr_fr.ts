@@ -1,0 +1,21 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
+<context>
+    <name>SubscribeWidget</name>
+    <message>
+        <source>
+推荐订阅</source>
+        <translation>
+Recommandés</translation>
+    </message>
+    <message>
+        <source>专家滚动（任何专家有新的观点或评论就会前置在专家滚动）</source>
+        <translation>Défilement des experts (tout expert ayant un nouvel avis ou commentaire passe en tête)</translation>
+    </message>
+    <message>
+        <source>专家列表暂时无法加载，稍后再打开此区域即可重试。</source>
+        <translation>Impossible de charger la liste des experts. Rouvrez cette zone plus tard pour réessayer.</translation>
+    </message>
+</context>
+</TS>

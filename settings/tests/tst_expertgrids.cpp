@@ -1,0 +1,524 @@
+// The expert grids of the settings window against the stand-in: lists and pictures per language
+// area, ticks, the first-run defaults, "my subscriptions" (from the store and from the server, and
+// what a failing server leaves), dragging, the area filter, the search and the expert pages.
+#include "ChildWidget.h"
+#include "ContentWidget.h"
+#include "CustomSetFuncOrderFormWindow.h"
+#include "Globals.h"
+#include "Settings.h"
+#include "StandinService.h"
+#include "SubscribeWidget.h"
+#include "SubscribeWidgetExtent.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QUrlQuery>
+#include "NetworkCookie.h"
+
+#include <QNetworkCookieJar>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebView>
+#include <QtTest>
+
+#include <memory>
+
+class TestExpertGrids : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void defaultsOnce();
+    void listsAndPictures();
+    void ticks();
+    void mySubscriptionsFromStore();
+    void mySubscriptionsFromServer();
+    void failingServerKeepsBothValues_data();
+    void failingServerKeepsBothValues();
+    void drops();
+    void areaFilter();
+    void search();
+    void typeFilterMatchesInsideNumbers();
+    void failedListLoadsOnNextShowing();
+    void expertPageOpens();
+    void screenshots();
+
+private:
+    SubscribeWidget *grid(int key) const { return window->areaWidgets.value(key); }
+    ChildWidget *tile(SubscribeWidget *in, const QString &source) const
+    {
+        return in->findChild<ChildWidget *>(QStringLiteral("childItemByKey_") + source);
+    }
+    template <typename T>
+    T *control(const char *name) const
+    {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    static bool hasPicture(ChildWidget *t) { return !t->pictureLabel->pixmap(Qt::ReturnByValue).isNull(); }
+    // The keys of the visible tiles of a grid, by their place in its layout (row-major).
+    static QStringList shownKeys(SubscribeWidget *in);
+    bool everyListLoaded(CustomSetFuncOrderFormWindow *w) const;
+
+    StandinService standin;
+    std::unique_ptr<CustomSetFuncOrderFormWindow> window;
+};
+
+QStringList TestExpertGrids::shownKeys(SubscribeWidget *in)
+{
+    QMap<int, QString> byPlace;
+    for (int i = 0; i < in->grid->count(); ++i) {
+        auto *item = in->grid->itemAt(i);
+        auto *t = qobject_cast<ChildWidget *>(item->widget());
+        if (!t || t->isHidden())
+            continue;
+        int row, column, rowSpan, columnSpan;
+        in->grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        byPlace.insert(row * 3 + column, t->objectName().mid(int(strlen("childItemByKey_"))));
+    }
+    return byPlace.values();
+}
+
+bool TestExpertGrids::everyListLoaded(CustomSetFuncOrderFormWindow *w) const
+{
+    for (auto it = w->areaWidgets.cbegin(); it != w->areaWidgets.cend(); ++it)
+        if (it.key() >= 0 && !it.value()->listLoaded)
+            return false;
+    return true;
+}
+
+void TestExpertGrids::initTestCase()
+{
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    QApplication::setOrganizationName(QStringLiteral("ULQ"));
+    QApplication::setApplicationName(QStringLiteral("ULQ"));
+    newsServerBaseUrl = standin.webBaseUrl();
+    languageIndex = QStringLiteral("0");
+    selectLanguageValues(languageIndex);
+    // A new user: language Chinese, no program version stored yet.
+    Settings::shared().setLanguage(QStringLiteral("0"));
+    window = std::make_unique<CustomSetFuncOrderFormWindow>();
+    QTRY_VERIFY_WITH_TIMEOUT(everyListLoaded(window.get()), 30000);
+}
+
+void TestExpertGrids::cleanupTestCase()
+{
+    window.reset();
+    standin.stop();
+}
+
+void TestExpertGrids::init()
+{
+    QVERIFY(standin.reset());
+    window->loggedIn = false;
+    window->userId = 0;
+    subscribedSourceNames.clear();
+    subscribedSources = QJsonObject{{QStringLiteral("Talvero"), QStringLiteral("Talvero")}};
+    Settings::shared().setValues({Settings::SubscribedSources, Settings::SubscribedSourceNames}, {QString(), QString()});
+}
+
+void TestExpertGrids::defaultsOnce()
+{
+    // The default expert of the user's language is subscribed once, unless it already is; the
+    // main window is asked to store, once per grid.
+    SubscribeWidget *chinese = grid(0);
+    subscribedSourceNames = QStringList{QStringLiteral("li_na")};
+    subscribedSources.insert(QStringLiteral("li_na"), QStringLiteral("li_na"));
+    QSignalSpy saves(chinese, &SubscribeWidget::itemSaveClicked);
+    chinese->readSubscribeJson();
+    QCOMPARE(subscribedSourceNames, (QStringList{"li_na", "zhang_wei"}));
+    QCOMPARE(subscribedSources.value(QStringLiteral("zhang_wei")).toString(), QStringLiteral("zhang_wei"));
+    QCOMPARE(saves.count(), 1);
+    QVERIFY(tile(chinese, QStringLiteral("zhang_wei"))->checkBox->isChecked());
+    QVERIFY(tile(chinese, QStringLiteral("li_na"))->checkBox->isChecked());
+    QVERIFY(!tile(chinese, QStringLiteral("wang_fang"))->checkBox->isChecked());
+
+    subscribedSourceNames.clear();
+    subscribedSources = QJsonObject();
+    chinese->readSubscribeJson();
+    QCOMPARE(saves.count(), 1);
+    QVERIFY(subscribedSourceNames.isEmpty());
+    QVERIFY(!tile(chinese, QStringLiteral("zhang_wei"))->checkBox->isChecked());
+
+    // Another language's default is not the user's.
+    subscribedSourceNames.clear();
+    grid(1)->readSubscribeJson();
+    QVERIFY(subscribedSourceNames.isEmpty());
+}
+
+void TestExpertGrids::listsAndPictures()
+{
+    SubscribeWidget *chinese = grid(0);
+    // The row without "subdefault" is left out; the rest in the server's order.
+    QStringList keys;
+    for (const SubscribeItem &item : chinese->items)
+        keys << item.source;
+    QCOMPARE(keys, (QStringList{"zhang_wei", "li_na", "wang_fang", "chen_jie", "gold&silver", "zhao_lei"}));
+    QCOMPARE(chinese->tileKeys, keys);
+    QCOMPARE(chinese->recommendedCount, 2);
+    QCOMPARE(chinese->scrollCount, 4);
+    // Every tile of every area gets its picture, one download after the other.
+    for (SubscribeWidget *area : window->areaWidgets) {
+        if (area->areaKey < 0)
+            continue;
+        QVERIFY(!area->tiles.isEmpty());
+        for (ChildWidget *t : area->tiles)
+            QTRY_VERIFY_WITH_TIMEOUT(hasPicture(t), 20000);
+    }
+    QVERIFY(!chinese->failureLabel->isVisible());
+}
+
+void TestExpertGrids::ticks()
+{
+    window->onWidgetSubscribeNeedShow();
+    SubscribeWidget *chinese = grid(0);
+    subscribedSourceNames.clear();
+    QCheckBox *first = tile(chinese, QStringLiteral("li_na"))->checkBox;
+    QCheckBox *second = tile(chinese, QStringLiteral("chen_jie"))->checkBox;
+    QCheckBox *third = tile(chinese, QStringLiteral("zhao_lei"))->checkBox;
+    QVERIFY(first->isVisible());
+    // On the box's mark, as a user clicks it.
+    const QPoint mark(12, 15);
+
+    // A tick into an empty list: the key alone.
+    QTest::mouseClick(first, Qt::LeftButton, {}, mark);
+    QCOMPARE(subscribedSourceNames, QStringList{"li_na"});
+    QVERIFY(first->isChecked());
+    // The second key goes first.
+    QTest::mouseClick(second, Qt::LeftButton, {}, mark);
+    QCOMPARE(subscribedSourceNames, (QStringList{"chen_jie", "li_na"}));
+    QCOMPARE(subscribedSources.value(QStringLiteral("chen_jie")).toString(), QStringLiteral("chen_jie"));
+    // A right click leaves box and list alone.
+    QTest::mouseClick(third, Qt::RightButton, {}, mark);
+    QVERIFY(!third->isChecked());
+    QCOMPARE(subscribedSourceNames, (QStringList{"chen_jie", "li_na"}));
+    // A press on the box and a release off it neither ticks nor subscribes.
+    QTest::mousePress(third, Qt::LeftButton, {}, mark);
+    QTest::mouseRelease(third, Qt::LeftButton, {}, QPoint(-50, -50));
+    QVERIFY(!third->isChecked());
+    QCOMPARE(subscribedSourceNames, (QStringList{"chen_jie", "li_na"}));
+    // Unticking removes the first occurrence only.
+    subscribedSourceNames << QStringLiteral("li_na");
+    QTest::mouseClick(first, Qt::LeftButton, {}, mark);
+    QVERIFY(!first->isChecked());
+    QCOMPARE(subscribedSourceNames, (QStringList{"chen_jie", "li_na"}));
+    QVERIFY(!subscribedSources.contains(QStringLiteral("li_na")));
+}
+
+void TestExpertGrids::mySubscriptionsFromStore()
+{
+    // Logged out: the stored names give the tiles, the stored object the sources, even where
+    // it names fewer.
+    Settings::shared().setValues({Settings::SubscribedSources, Settings::SubscribedSourceNames},
+                                 {QStringLiteral(R"({"wang_fang":"wang_fang"})"), QStringLiteral("wang_fang;expert_1_2")});
+    window->onWidgetSubscribeNeedShow();
+    QTest::mouseClick(control<QPushButton>("button_MySubscribe"), Qt::LeftButton);
+    SubscribeWidget *mine = window->mySubscribeWidget;
+    QVERIFY(mine->isVisible());
+    QCOMPARE(shownKeys(mine), (QStringList{"wang_fang", "expert_1_2"}));
+    QCOMPARE(subscribedSourceNames, (QStringList{"wang_fang", "expert_1_2"}));
+    QCOMPARE(subscribedSources,
+             (QJsonObject{{"wang_fang", "wang_fang"}, {"Talvero", "Talvero"}}));
+    for (const QString &key : {QStringLiteral("wang_fang"), QStringLiteral("expert_1_2")}) {
+        QVERIFY(tile(mine, key)->checkBox->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(hasPicture(tile(mine, key)), 20000);
+    }
+    QVERIFY(control<QComboBox>("comboBox_LanguageChoose_2")->isVisible());
+    QVERIFY(!control<QComboBox>("comboBox_LanguageChoose")->isVisible());
+
+    // Twice in a row: the same tiles; an expert subscribed in between gets one more.
+    const int made = mine->findChildren<ChildWidget *>().size();
+    Settings::shared().setValues({Settings::SubscribedSourceNames}, {QStringLiteral("wang_fang;expert_1_2;li_na")});
+    QTest::mouseClick(control<QPushButton>("button_MySubscribe"), Qt::LeftButton);
+    QCOMPARE(shownKeys(mine), (QStringList{"wang_fang", "expert_1_2", "li_na"}));
+    QCOMPARE(mine->findChildren<ChildWidget *>().size(), made + 1);
+}
+
+void TestExpertGrids::mySubscriptionsFromServer()
+{
+    QJsonObject reply;
+    QVERIFY(standin.control("POST", QStringLiteral("/_standin/account/subscriptions"),
+                            {{"userid", "42"},
+                             {"rows", QJsonArray{R"([{"source":"chen_jie","lang":"0"},{"source":"expert_4_1","lang":4},)"
+                                                 R"({"source":"unknown","lang":"3"},{"source":"chen_jie","lang":"0"}])"}}},
+                            &reply));
+    window->loggedIn = true;
+    window->userId = 42;
+    subscribedSourceNames = QStringList{QStringLiteral("stale")};
+    window->onWidgetSubscribeNeedShow();
+    QTest::mouseClick(control<QPushButton>("button_MySubscribe"), Qt::LeftButton);
+    QCOMPARE(subscribedSourceNames, (QStringList{"chen_jie", "expert_4_1", "unknown"}));
+    QCOMPARE(subscribedSources, (QJsonObject{{"chen_jie", "chen_jie"}, {"expert_4_1", "expert_4_1"},
+                                             {"unknown", "unknown"}, {"Talvero", "Talvero"}}));
+    QCOMPARE(shownKeys(window->mySubscribeWidget), (QStringList{"chen_jie", "expert_4_1"}));
+    const QJsonArray requests = standin.requests(QStringLiteral("account"));
+    bool asked = false;
+    for (const QJsonValue &r : requests)
+        asked |= r[QStringLiteral("path")] == QStringLiteral("/getexpertsubscribe")
+                 && r[QStringLiteral("query")] == QStringLiteral("?userid=42");
+    QVERIFY(asked);
+}
+
+void TestExpertGrids::failingServerKeepsBothValues_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("error") << "http-error";
+    QTest::newRow("hang (time-out)") << "hang";
+    QTest::newRow("not JSON") << "not-json";
+}
+
+void TestExpertGrids::failingServerKeepsBothValues()
+{
+    QFETCH(QString, mode);
+    QVERIFY(standin.setAccountFault(QStringLiteral("/getexpertsubscribe"), mode));
+    window->loggedIn = true;
+    window->userId = 42;
+    window->mySubscriptionsTimeoutMs = 1500;
+    const QStringList names{QStringLiteral("li_na"), QStringLiteral("zhang_wei")};
+    const QJsonObject sources{{"li_na", "li_na"}, {"zhang_wei", "zhang_wei"}, {"Talvero", "Talvero"}};
+    subscribedSourceNames = names;
+    subscribedSources = sources;
+    window->onWidgetSubscribeNeedShow();
+
+    // While it waits, the window goes on answering, with its tabs disabled.
+    int served = 0;
+    bool tabsDisabled = false;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, this, [&]() {
+        ++served;
+        tabsDisabled |= !control<QPushButton>("button_MySubscribe")->isEnabled();
+    });
+    probe.start(100);
+    QTest::mouseClick(control<QPushButton>("button_MySubscribe"), Qt::LeftButton);
+    probe.stop();
+    if (mode == QLatin1String("hang")) {
+        QVERIFY2(served >= 3, qPrintable(QString::number(served)));
+        QVERIFY(tabsDisabled);
+    }
+    QVERIFY(control<QPushButton>("button_MySubscribe")->isEnabled());
+    QCOMPARE(subscribedSourceNames, names);
+    QCOMPARE(subscribedSources, sources);
+    QCOMPARE(shownKeys(window->mySubscribeWidget), names);
+    window->mySubscriptionsTimeoutMs = 15000;
+}
+
+void TestExpertGrids::drops()
+{
+    Settings::shared().setValues({Settings::SubscribedSources, Settings::SubscribedSourceNames},
+                                 {QStringLiteral("{}"), QStringLiteral("zhang_wei;li_na;wang_fang;chen_jie")});
+    window->onWidgetSubscribeNeedShow();
+    QTest::mouseClick(control<QPushButton>("button_MySubscribe"), Qt::LeftButton);
+    SubscribeWidget *mine = window->mySubscribeWidget;
+    mine->grid->activate();
+    QCOMPARE(shownKeys(mine), (QStringList{"zhang_wei", "li_na", "wang_fang", "chen_jie"}));
+
+    // The third onto the first.
+    mine->pressedTile = tile(mine, QStringLiteral("wang_fang"));
+    QVERIFY(mine->moveDraggedTile(tile(mine, QStringLiteral("zhang_wei"))->geometry().center()));
+    mine->grid->activate();
+    QCOMPARE(subscribedSourceNames, (QStringList{"wang_fang", "zhang_wei", "li_na", "chen_jie"}));
+    QCOMPARE(shownKeys(mine), subscribedSourceNames);
+
+    // Outside every tile (beyond the 6-pixel margins): refused, nothing changes.
+    mine->pressedTile = tile(mine, QStringLiteral("chen_jie"));
+    const QRect first = tile(mine, QStringLiteral("wang_fang"))->geometry();
+    QVERIFY(!mine->moveDraggedTile(QPoint(first.right() + 8, first.top() - 8)));
+    QCOMPARE(subscribedSourceNames, (QStringList{"wang_fang", "zhang_wei", "li_na", "chen_jie"}));
+    // Within the margin to the right of a tile: onto that tile.
+    QVERIFY(mine->moveDraggedTile(QPoint(first.right() + 5, first.center().y())));
+    mine->grid->activate();
+    QCOMPARE(subscribedSourceNames, (QStringList{"chen_jie", "wang_fang", "zhang_wei", "li_na"}));
+
+    // A key unticked meanwhile moves nothing; the others are laid out in list order.
+    subscribedSourceNames.removeOne(QStringLiteral("zhang_wei"));
+    mine->pressedTile = tile(mine, QStringLiteral("zhang_wei"));
+    QVERIFY(mine->moveDraggedTile(tile(mine, QStringLiteral("chen_jie"))->geometry().center()));
+    QCOMPARE(subscribedSourceNames, (QStringList{"chen_jie", "wang_fang", "li_na"}));
+}
+
+void TestExpertGrids::areaFilter()
+{
+    // House keys first (own news, then news and commentary), then the stored order; area 3 is
+    // the French one.
+    Settings::shared().setValues({Settings::SubscribedSources, Settings::SubscribedSourceNames},
+                                 {QStringLiteral("{}"),
+                                  QStringLiteral("expert_4_1;li_na;xinwenyupinglun;expert_4_2;Talvero_cn;expert_1_1")});
+    window->onWidgetSubscribeNeedShow();
+    QTest::mouseClick(control<QPushButton>("button_MySubscribe"), Qt::LeftButton);
+    SubscribeWidget *mine = window->mySubscribeWidget;
+    QCOMPARE(subscribedSourceNames,
+             (QStringList{"Talvero_cn", "xinwenyupinglun", "expert_4_1", "li_na", "expert_4_2", "expert_1_1"}));
+    QCOMPARE(shownKeys(mine), (QStringList{"expert_4_1", "li_na", "expert_4_2", "expert_1_1"}));
+    control<QComboBox>("comboBox_LanguageChoose_2")->setCurrentIndex(3);
+    QCOMPARE(shownKeys(mine), (QStringList{"expert_4_1", "expert_4_2"}));
+    control<QComboBox>("comboBox_LanguageChoose_2")->setCurrentIndex(2);
+    QCOMPARE(shownKeys(mine), (QStringList{"expert_1_1"}));
+    control<QComboBox>("comboBox_LanguageChoose_2")->setCurrentIndex(0);
+    QCOMPARE(shownKeys(mine), (QStringList{"expert_4_1", "li_na", "expert_4_2", "expert_1_1"}));
+}
+
+void TestExpertGrids::search()
+{
+    window->onWidgetSubscribeNeedShow();
+    auto *line = control<QLineEdit>("lineEdit_search");
+    SubscribeWidget *found = window->searchResultWidget;
+
+    // An empty text does nothing at all.
+    line->clear();
+    QTest::mouseClick(control<QPushButton>("Button_search"), Qt::LeftButton);
+    QVERIFY(grid(0)->isVisible());
+
+    line->setText(QStringLiteral("Forex Desk"));
+    QTest::mouseClick(control<QPushButton>("Button_search"), Qt::LeftButton);
+    QVERIFY(found->isVisible() && !grid(0)->isVisible());
+    QStringList keys;
+    for (ChildWidget *t : found->tiles)
+        keys << t->objectName().mid(int(strlen("childItemByKey_")));
+    // Every language grid in key order: 1, 3, 4, ... 12.
+    QCOMPARE(keys.size(), 11);
+    QCOMPARE(keys.first(), QStringLiteral("expert_1_2"));
+    QCOMPARE(keys.at(1), QStringLiteral("expert_3_2"));
+    // A lent tile still ticks for its own grid.
+    QCheckBox *box = found->tiles.first()->checkBox;
+    QVERIFY(box->isVisible());
+    subscribedSourceNames.clear();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(12, 15));
+    QCOMPARE(subscribedSourceNames, QStringList{"expert_1_2"});
+
+    // Nothing matches: an empty grid.
+    line->setText(QStringLiteral("forex desk"));
+    QTest::mouseClick(control<QPushButton>("Button_search"), Qt::LeftButton);
+    QVERIFY(found->tiles.isEmpty());
+    QVERIFY(found->findChildren<ChildWidget *>().isEmpty() || shownKeys(found).isEmpty());
+
+    // Its own area takes the tile back.
+    ChildWidget *lent = tile(grid(1), QStringLiteral("expert_1_2"));
+    QVERIFY(!lent); // it lives in the search grid now
+    window->changeyuquSlot(1);
+    QTRY_VERIFY_WITH_TIMEOUT(tile(grid(1), QStringLiteral("expert_1_2")), 20000);
+    QVERIFY(tile(grid(1), QStringLiteral("expert_1_2"))->isVisible());
+}
+
+void TestExpertGrids::typeFilterMatchesInsideNumbers()
+{
+    window->onWidgetSubscribeNeedShow();
+    window->changeyuquSlot(1);
+    window->changeyuquSlot(0);
+    QVERIFY(window->areaSourceKeys.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->areaSourceKeys.isEmpty(), 20000);
+    SubscribeWidget *chinese = grid(0);
+    // Type 1 ("Forex"): "1,3" and "10".
+    control<QComboBox>("comboBox_LanguageChoose")->setCurrentIndex(1);
+    QVERIFY(tile(chinese, QStringLiteral("zhang_wei"))->isVisible());
+    QVERIFY(tile(chinese, QStringLiteral("li_na"))->isVisible());
+    QVERIFY(!tile(chinese, QStringLiteral("wang_fang"))->isVisible());
+    control<QComboBox>("comboBox_LanguageChoose")->setCurrentIndex(0);
+    QVERIFY(tile(chinese, QStringLiteral("wang_fang"))->isVisible());
+}
+
+void TestExpertGrids::failedListLoadsOnNextShowing()
+{
+    // Every list of a new window fails; each grid says so, and loads when its area shows again.
+    QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), QStringLiteral("http-error"), 12));
+    CustomSetFuncOrderFormWindow second;
+    SubscribeWidget *english = second.areaWidgets.value(1);
+    for (SubscribeWidget *area : second.areaWidgets) {
+        if (area->areaKey >= 0)
+            QTRY_VERIFY_WITH_TIMEOUT(!area->failureLabel->isHidden(), 20000);
+    }
+    QVERIFY(!english->listLoaded);
+    second.onWidgetSubscribeNeedShow();
+    second.changeyuquSlot(1);
+    QTRY_VERIFY_WITH_TIMEOUT(english->listLoaded, 20000);
+    QVERIFY(english->failureLabel->isHidden());
+    QCOMPARE(english->tiles.size(), 6);
+    QTRY_VERIFY_WITH_TIMEOUT(second.areaWidgets.value(0)->listLoaded, 20000);
+    second.hide();
+}
+
+void TestExpertGrids::expertPageOpens()
+{
+    timeZoneCookieValue = QStringLiteral("-1.5");
+    Settings::shared().setUserId(QStringLiteral("7 &x"));
+    window->onWidgetSubscribeNeedShow();
+    window->changeyuquSlot(0);
+    SubscribeWidget *chinese = grid(0);
+    QSignalSpy opened(chinese, &SubscribeWidget::itemClicked);
+    QLabel *picture = tile(chinese, QStringLiteral("zhao_lei"))->pictureLabel;
+    QVERIFY(picture->isVisible());
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QCOMPARE(opened.count(), 1);
+    ContentWidget *page = chinese->expertPageWindow;
+    QVERIFY(page && page->isVisible());
+    QCOMPARE(page->windowTitle(), QStringLiteral("赵磊"));
+
+    QJsonObject seen;
+    QTRY_VERIFY_WITH_TIMEOUT(!(seen = [this]() {
+                                   for (const QJsonValue &r : standin.requests(QStringLiteral("web")))
+                                       if (r[QStringLiteral("path")] == QStringLiteral("/subscribe/index"))
+                                           return r.toObject();
+                                   return QJsonObject();
+                               }()).isEmpty(),
+                             20000);
+    QCOMPARE(seen.value(QStringLiteral("query")).toString(),
+             QStringLiteral("?resource_web=zhao_lei&l=zh-cn&lang=0&userId=7%20%26x"));
+    QCOMPARE(seen.value(QStringLiteral("cookie")).toString(), QStringLiteral("-1.5"));
+
+    // The window's own jar carries the cookie to its page.
+    QCOMPARE(page->pageView()->page()->networkAccessManager()->cookieJar(),
+             static_cast<QNetworkCookieJar *>(page->cookieJar));
+
+    // The page's article link reaches the main window's request as (news id, language).
+    QSignalSpy articles(chinese, &SubscribeWidget::jsNeedShowContentWidget);
+    QWebFrame *frame = page->pageView()->page()->mainFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(!frame->findFirstElement(QStringLiteral("#button-article")).isNull(), 20000);
+    frame->evaluateJavaScript(QStringLiteral("document.getElementById('button-article').click()"));
+    QTRY_COMPARE_WITH_TIMEOUT(articles.count(), 1, 20000);
+    QCOMPARE(articles.first(), (QVariantList{"1", "zh-cn"}));
+
+    // A tile whose key is not a plain word opens nothing from its picture.
+    QLabel *odd = tile(chinese, QStringLiteral("gold&silver"))->pictureLabel;
+    QTest::mouseClick(odd, Qt::LeftButton);
+    QCOMPARE(opened.count(), 1);
+
+    // From an article's expert link: the page of an expert the grid knows.
+    page->hide();
+    chinese->showSubscribeSourceWindow(QStringLiteral("li_na"));
+    QVERIFY(page->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(page->size(), QSize(800, 600), 20000);
+    grid(1)->showSubscribeSourceWindow(QStringLiteral("li_na"));
+    QVERIFY(!grid(1)->expertPageWindow);
+    page->hide();
+}
+
+void TestExpertGrids::screenshots()
+{
+    const QString folder = qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath());
+    QDir().mkpath(folder);
+    window->onWidgetSubscribeNeedShow();
+    window->changeyuquSlot(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->areaSourceKeys.isEmpty(), 20000);
+    for (ChildWidget *t : grid(0)->tiles)
+        QTRY_VERIFY_WITH_TIMEOUT(hasPicture(t), 20000);
+    QTest::qWait(300); // the page's resize animation
+    QVERIFY(window->grab().save(folder + QStringLiteral("/experts_area.png")));
+    control<QLineEdit>("lineEdit_search")->setText(QStringLiteral("Desk"));
+    QTest::mouseClick(control<QPushButton>("Button_search"), Qt::LeftButton);
+    QVERIFY(window->grab().save(folder + QStringLiteral("/experts_search.png")));
+}
+
+QTEST_MAIN(TestExpertGrids)
+#include "tst_expertgrids.moc"
