@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -41,6 +42,7 @@ class PostWindow;
 class SoftNewVersionIntroWindow;
 class SubscriptionRequests;
 class ToolBarWindow;
+class UpdateThread;
 class UserAccountWindow;
 class VersionsWindow;
 class ZQQtExtrasOnWin;
@@ -78,6 +80,9 @@ public:
 
     // The object pages of the news web server get as "Qtconnectjs".
     MainWindowBridge *pageBridge() const { return bridge; }
+
+    // The update check made at start; the quit routine ends it with the companions.
+    void setUpdateThread(UpdateThread *thread) { updateThread = thread; }
 
     // Stores every cookie of a view's jar under settings group "cookies/" + viewName.
     void saveCookies(QString viewName, QList<QNetworkCookie> cookies);
@@ -230,6 +235,8 @@ private:
     friend class TestSections;
     friend class TestCategories;
     friend class TestLoginState;
+    friend class TestChrome;
+    friend class TestChromeScreen;
     friend class TestArticles;
     friend class TestArticlesScreen;
 
@@ -260,6 +267,18 @@ private:
     void setShortcutIcon(bool on);
     // Saves what a quit keeps: the "dyue" cookie and whether the ticker was shown.
     void saveQuitState();
+    // Waits, within one bound, for the listener, popup and update threads to end.
+    void waitForCompanionThreads();
+    QString soundPicture() const;
+    // Out of sight as the close choices want it: hidden with a tray to come back from,
+    // minimised without one (the window must stay reachable).
+    void sendToTray();
+    // The split view gives way to the main window: hidden, not the mode, no fitting.
+    void leaveSplitView();
+    void stopMiniSplitThread();
+    // The popup program runs again (no-op while its thread runs) or ends with its thread.
+    void startPopupThread();
+    void endPopupProgram();
     // Opens a section's page in the other-page view.
     void openOtherPageSection(const QUrl &url, QPushButton *button, bool withTimeZoneCookie);
     HitArea hitTest(const QPoint &windowPos, QWidget *child) const;
@@ -364,6 +383,18 @@ private:
     CompanionKeeper *companions = nullptr;
     QLocalSocket *popupSocket = nullptr;
     bool servesLocalSocket = false;
+    UpdateThread *updateThread = nullptr;
+
+    // Set once the quit routine has begun: nothing starts again after it.
+    bool quitting = false;
+    // Sent out of sight by a close choice with no tray: minimised, and a restore is the way back.
+    bool minimisedForTray = false;
+    // The language's window size, for when a maximised window comes back to normal.
+    QSize sizeAfterMaximised;
+    // Whether the desktop shows tray icons, and how the quit leaves the event loop; tests
+    // replace them.
+    bool (*systemTrayAvailable)() = &QSystemTrayIcon::isSystemTrayAvailable;
+    void (*exitEventLoop)(int) = &QCoreApplication::exit;
 
     // Page calls to the views that receive pushed news go through these.
     NewsPageKeeper *livePage = nullptr;

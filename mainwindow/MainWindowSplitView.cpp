@@ -1,6 +1,7 @@
 // Split-view mode switching.
 #include "MainWindow.h"
 
+#include "MiniSplitThread.h"
 #include "ZQQtExtrasOnWin.h"
 
 void MainWindow::onBtn3MiniMoshiClicked() {}
@@ -17,3 +18,9 @@ void MainWindow::showMiniRight() {}
 void MainWindow::showMiniLeft() {}
 void MainWindow::ulqMiniClose() {}
 void MainWindow::hideMini() {}
+
+void MainWindow::stopMiniSplitThread()
+{
+    miniSplitThread->keepRunning = false;
+    miniSplitThread->wait();
+}

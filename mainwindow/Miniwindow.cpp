@@ -1,5 +1,6 @@
 #include "Miniwindow.h"
 
+#include "ButtonPicture.h"
 #include "Globals.h"
 #include "NetworkCookie.h"
 #include "ZQQtExtrasOnWin.h"
@@ -19,6 +20,7 @@ Miniwindow::Miniwindow(QWidget *parent)
     new BusySpinnerGuard(ui->webView_loading);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint);
     windowHelper = new ZQQtExtrasOnWin(this);
+    setupPlatformUi();
     stripWidth = miniWindowWidth;
     setFixedWidth(stripWidth);
     resize(stripWidth, 650);
@@ -59,8 +61,17 @@ QWebFrame *Miniwindow::livePage() const
     return ui->webView_kuaixunzhibo->page()->mainFrame();
 }
 
-void Miniwindow::setupPlatformUi() { scaleFactor = 1.0; }
+void Miniwindow::setupPlatformUi()
+{
+    scaleFactor = 1.0;
+    showSoundPicture(QStringLiteral(":/img/sound.png"));
+}
 void Miniwindow::adjustWidthToHeight() {}
+
+void Miniwindow::showSoundPicture(const QString &picture)
+{
+    setScaledButtonPicture(ui->mini_sound, picture, 0.7);
+}
 void Miniwindow::setTitleBarHidden(bool hidden) { Q_UNUSED(hidden) }
 void Miniwindow::showUlq() { hide(); emit ulqMiniClose(); }
 void Miniwindow::hideMiniWindow() { showMinimized(); emit ulqMiniHide(); }

@@ -24,6 +24,8 @@ public:
     void setupPlatformUi();
     void adjustWidthToHeight();
     void setTitleBarHidden(bool hidden);
+    // The picture of the sound button, as the main window's sound state shows it.
+    void showSoundPicture(const QString &picture);
 
     // Pages the main window gives the split view. The calendar and quotes views load theirs only
     // when they do not show it already.
