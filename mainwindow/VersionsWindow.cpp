@@ -73,3 +73,8 @@ void VersionsWindow::linkLabelclicked(QString link)
 {
     emit urlClicked(QUrl(link));
 }
+
+void VersionsWindow::retranslateUi()
+{
+    ui->retranslateUi(this);
+}

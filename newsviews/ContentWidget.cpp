@@ -3,6 +3,10 @@
 #include "NetworkCookie.h"
 #include "ui_ContentWidget.h"
 
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+
 ContentWidget::ContentWidget(QWidget *parent, bool subscriptionMode)
     : QMainWindow(parent), ui(new Ui::ContentWidget), subscriptionMode(subscriptionMode)
 {
@@ -67,4 +71,14 @@ void ContentWidget::onWidget3WebviewNeedBindJs()
 void ContentWidget::finishedSlot2(QNetworkReply *reply)
 {
     Q_UNUSED(reply)
+}
+
+void ContentWidget::retranslateUi()
+{
+    ui->retranslateUi(this);
+}
+
+QString ContentWidget::headline() const
+{
+    return ui->webView->page()->mainFrame()->findFirstElement(QStringLiteral(".new_content h2")).toPlainText();
 }

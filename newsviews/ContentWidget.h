@@ -21,6 +21,10 @@ public:
 
     void setNewsId(QString id);
     void showComplaintForm();
+    // The form's texts in the current language (the language switch).
+    void retranslateUi();
+    // The plain text of the article's heading (".new_content h2"), empty when the page has none.
+    QString headline() const;
 
     bool subscriptionMode;
     bool sourceMode = false;

@@ -24,3 +24,8 @@ void PostWindow::onBtnCloseClicked()
 {
     hide();
 }
+
+void PostWindow::retranslateUi()
+{
+    ui->retranslateUi(this);
+}

@@ -19,6 +19,8 @@ public:
 
     // The notice page's view, whose link clicks the main window handles.
     QWebView *pageView() const;
+    // The form's texts in the current language (the language switch).
+    void retranslateUi();
 
     double scaleFactor = 1.0;
     PostWindowCount *countdown = nullptr;

@@ -561,3 +561,8 @@ void CustomSetFuncOrderFormWindow::onSubscribeItemClicked(QString key)
 void CustomSetFuncOrderFormWindow::onBtnSubscribeClicked()
 {
 }
+
+void CustomSetFuncOrderFormWindow::resetLanguageChoice()
+{
+    ui->comboBox_LanguageChoose->setCurrentIndex(0);
+}
