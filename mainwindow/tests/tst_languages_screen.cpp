@@ -159,7 +159,7 @@ void TestLanguagesScreen::everyRowSwitchesTheWindow()
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         clipped += clippedTexts(window);
-        QVERIFY(window->grab().save(folder() + QStringLiteral("/%1_%2.png").arg(QLatin1String(name).toLower(), code)));
+        QVERIFY(window->grab().save(folder() + QStringLiteral("/%1_%2.png").arg(QString::fromLatin1(name).toLower(), code)));
         window->hide();
     }
     for (QWidget *top : QApplication::topLevelWidgets()) {

@@ -244,7 +244,7 @@ notifications ni son)</translation>
     </message>
     <message>
         <source>版本号：</source>
-        <translation>Version :</translation>
+        <translation>Version : </translation>
     </message>
     <message>
         <source>官方地址：</source>
