@@ -74,6 +74,11 @@ QStringList generalLanguageKeys()
     return keyNames(generalLanguageSettings());
 }
 
+QString valueOf(const QStringList &values, const QVector<Settings::Key> &keys, Settings::Key key)
+{
+    return values.value(keys.indexOf(key));
+}
+
 bool isVersionOlder(const QString &version, const QString &reference)
 {
     const QStringList a = version.split(QLatin1Char('.'));

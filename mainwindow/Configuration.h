@@ -34,6 +34,9 @@ const QVector<Settings::Key> &generalLanguageSettings();  // "timeZone_index", "
 QStringList funcOrderPart1Keys();
 QStringList stateKeys();
 QStringList generalLanguageKeys();
+// The value of key in values read in the order of keys (one of the lists above); null when the
+// key is not in the list or the list is short.
+QString valueOf(const QStringList &values, const QVector<Settings::Key> &keys, Settings::Key key);
 
 // True when version is older than reference: three "."-separated decimal numbers compared in
 // order; a missing or non-numeric part reads as 0 (so an absent version is older than all).

@@ -2,6 +2,7 @@
 
 #include "AppStyleSheet.h"
 #include "BusySpinnerGuard.h"
+#include "CategoryViews.h"
 
 #include "Clickwardenwindow.h"
 #include "CompanionKeeper.h"
@@ -50,7 +51,6 @@
 #include <QLocalSocket>
 #include <QMenu>
 #include <QNetworkAccessManager>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -269,15 +269,17 @@ void MainWindow::init()
 
     customMenuMask = NewsCategories::maskFromText(customMenuValues.value(0));
 
-    if (auto *allBox = newsFeedWidget->findChild<QCheckBox *>(QStringLiteral("newsFeed_all")))
-        allBox->setCheckState(Qt::Checked);
+    newsFeedWidget->selectAllBox()->setCheckState(Qt::Checked);
     newsFeedWidget->initItemSequence();
     newsFeedExpandWidget->initItemSequence();
     applyCustomMenu();
 
     autoLogin();
 
-    settingsWindow->setSavedTimeZone(generalLanguageValues.value(0).toInt(), generalLanguageValues.value(1).toInt());
+    const QVector<Settings::Key> &timeZoneKeys = Configuration::generalLanguageSettings();
+    settingsWindow->setSavedTimeZone(
+        Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::TimeZoneIndex).toInt(),
+        Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::DstIndex).toInt());
 
     const QList<QNetworkCookie> timeZoneCookie{
         QNetworkCookie(QByteArrayLiteral("setLanguage"), timeZoneString.toUtf8())};
@@ -392,13 +394,9 @@ void MainWindow::initConnections()
         c(contentWidget, SIGNAL(ShowsourceWidget(QString)), panel, SLOT(showSubscribeSourceWindow(QString)));
     }
     c(contentWidget, SIGNAL(jsShowsourceWidget(QString,QString)), this, SLOT(newCallContentSourceWidget(QString,QString)));
-    for (const char *name : {"newsFeed_lanxifang", "newsFeed_jingjixinhao", "newsFeed_waihui",
-                             "newsFeed_guijingshu", "newsFeed_shiyou", "newsFeed_tong",
-                             "newsFeed_hongguanjingji", "newsFeed_zhaiquan", "newsFeed_quanqiugushi"}) {
-        QObject *box = newsFeedExpandWidget->findChild<QObject *>(QLatin1String(name));
-        c(box, SIGNAL(stateChanged(int)), this, SLOT(onCheckBoxChanged(int)));
-    }
-    QObject *allBox = newsFeedWidget->findChild<QObject *>(QStringLiteral("newsFeed_all"));
+    for (const NewsCategory *category : CategoryViews::menuOrder())
+        c(newsFeedExpandWidget->categoryBox(*category), SIGNAL(stateChanged(int)), this, SLOT(onCheckBoxChanged(int)));
+    QCheckBox *allBox = newsFeedWidget->selectAllBox();
     c(allBox, SIGNAL(stateChanged(int)), this, SLOT(onCheckBoxAllSelected(int)));
     c(allBox, SIGNAL(clicked(bool)), this, SLOT(onCheckBoxAllSelectedByManual(bool)));
     c(newsFeedWidget, SIGNAL(widgetPositionHasChanged()), newsFeedExpandWidget, SLOT(initItemSequence()));
@@ -406,8 +404,7 @@ void MainWindow::initConnections()
     c(newsFeedExpandWidget, SIGNAL(widgetHasAutoHide()), newsFeedWidget, SLOT(initAllButtons()));
     c(newsFeedWidget, SIGNAL(newsFeedWidgetItemHasHide(QList<QWidget*>)),
       newsFeedExpandWidget, SLOT(setWidgetMoreItems(QList<QWidget*>)));
-    const QRegularExpression moreButtons(QStringLiteral("^newsFeed_\\w{1,}_more$"));
-    for (QPushButton *button : newsFeedWidget->findChildren<QPushButton *>(moreButtons))
+    for (QPushButton *button : newsFeedWidget->dropDownButtons())
         c(button, SIGNAL(clicked()), this, SLOT(onNewsFeedMoreClicked()));
     c(newsFeedWidget, SIGNAL(newsFeedNeedHighLight(QString)), this, SLOT(onNewsFeedNeedHighlightItem(QString)));
     c(ui->button2_hangyebaodao, SIGNAL(clicked()), this, SLOT(onBtnHangYeBaoDaoClick()));

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "Clickwardenwindow.h"
+#include "Configuration.h"
 #include "CustomSetFuncOrderFormWindow.h"
 #include "Globals.h"
 #include "LoginFormWindow.h"
@@ -156,11 +157,14 @@ void MainWindow::setUserId(int userId, bool isFromSubscribe)
 
 void MainWindow::autoLogin()
 {
-    if (stateValues.value(4) != QLatin1String("1"))
+    const auto stored = [this](Settings::Key key) {
+        return Configuration::valueOf(stateValues, Configuration::stateSettings(), key);
+    };
+    if (stored(Settings::StayLoggedIn) != QLatin1String("1"))
         return;
-    onLoginSuccess(stateValues.value(0), 0, stateValues.value(5).toInt(), stateValues.value(1),
-                   stateValues.value(2), stateValues.value(3), stateValues.value(4), QStringLiteral("1"),
-                   stateValues.value(6).toInt());
+    onLoginSuccess(stored(Settings::AccountNumber), 0, stored(Settings::UserId).toInt(), stored(Settings::AccountState),
+                   stored(Settings::UserName), stored(Settings::Mailbox), stored(Settings::StayLoggedIn),
+                   QStringLiteral("1"), stored(Settings::ExpertAccount).toInt());
 }
 
 void MainWindow::updatePlacingWindow()

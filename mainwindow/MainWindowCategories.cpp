@@ -4,7 +4,6 @@
 #include "CategoryViews.h"
 #include "Configuration.h"
 #include "CustomSetFuncOrderFormWindow.h"
-#include "ExactChild.h"
 #include "Globals.h"
 #include "Miniwindow.h"
 #include "NetworkCookie.h"
@@ -31,15 +30,6 @@ const QString newsFeedButtonLook = QStringLiteral(
     "QPushButton{background-color:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 %1,stop:1 %2);border:none;"
     "color:rgba(36,72,193,1);border-right:1px solid "
     "qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 rgba(255,255,255,1),stop:0.2 rgba(200,201,201,1));}");
-
-// The filter bar's buttons while a drop-down panel is open.
-const QString openArrowLook = QStringLiteral(
-    "QPushButton{border:none;background:transparent;color:#ffa802;}QPushButton:hover{color:#ffa803;}");
-const QString highlightedArrowLook = QStringLiteral(
-    "QPushButton{border:none;background:transparent;color:rgba(66,102,223,1);}QPushButton:hover{color:#ffa801;}");
-const QString highlightedNameLook = QStringLiteral(
-    "QPushButton{background:transparent;border:none;text-align:center;color:#ffa801;}"
-    "QPushButton:hover{text-decoration:underline;}");
 
 } // namespace
 
@@ -265,12 +255,12 @@ void MainWindow::onNewsFeedNeedHighlightItem(QString key)
 
 QCheckBox *MainWindow::categoryBox(const NewsCategory &category) const
 {
-    return newsFeedExpandWidget->findChild<QCheckBox *>(QStringLiteral("newsFeed_") + QLatin1String(category.uiKey));
+    return newsFeedExpandWidget->categoryBox(category);
 }
 
 QCheckBox *MainWindow::selectAllBox() const
 {
-    return exactChild<QCheckBox>(newsFeedWidget, QStringLiteral("newsFeed_all"));
+    return newsFeedWidget->selectAllBox();
 }
 
 void MainWindow::applyCustomMenu()
@@ -346,28 +336,14 @@ void MainWindow::onNewsFeedMoreClicked(bool isFromSignal)
     // Without a sending button (a call through the meta-object), as for the bar's "All".
     QPushButton *button = isFromSignal ? qobject_cast<QPushButton *>(sender()) : nullptr;
     if (!button)
-        button = exactChild<QPushButton>(newsFeedWidget, QStringLiteral("newsFeed_all_more"));
-    if (!button)
-        return;
+        button = newsFeedWidget->allDropDownButton();
     const QString name = button->objectName();
     const QString key = name.split(QLatin1Char('_')).value(1);
-    auto *panel = newsFeedExpandWidget->findChild<QWidget *>(QStringLiteral("widget_newsFeed_") + key
-                                                             + QStringLiteral("_expand"));
+    QWidget *panel = newsFeedExpandWidget->panel(key);
     if (!panel)
         return;
 
-    if (newsFeedWidget->highlightMode) {
-        newsFeedWidget->initAllBlurButtons();
-        if (QWidget *item = newsFeedWidget->highlightedItem) {
-            item->setEnabled(true);
-            for (QPushButton *itemButton : item->findChildren<QPushButton *>())
-                itemButton->setStyleSheet(itemButton->objectName().contains(QLatin1String("_more"))
-                                              ? highlightedArrowLook
-                                              : highlightedNameLook);
-        }
-    } else {
-        newsFeedWidget->initAllButtons();
-    }
+    newsFeedWidget->restyleForDropDown();
 
     if (panel->isVisible()) {
         panel->hide();
@@ -380,22 +356,17 @@ void MainWindow::onNewsFeedMoreClicked(bool isFromSignal)
         const bool isAll = name == QLatin1String("newsFeed_all_more");
         const bool isOverflow = name == QLatin1String("newsFeed_more_more");
         if (!isOverflow) {
-            button->setText(isAll ? tr("▲  All") : tr("▲"));
-            button->setStyleSheet(openArrowLook);
-            if (!isAll) {
-                const QString itemName = QStringLiteral("widget_") + name.chopped(int(qstrlen("_more")));
-                if (QWidget *item = exactChild<QWidget>(newsFeedWidget, itemName))
-                    panel->resize(item->width() + 1, 10);
-            }
+            newsFeedWidget->showDropDownOpen(button, isAll ? tr("▲  All") : tr("▲"));
+            const int itemWidth = newsFeedWidget->categoryItemWidth(button);
+            if (itemWidth >= 0)
+                panel->resize(itemWidth + 1, 10);
         } else {
             panel->setMinimumWidth(button->parentWidget()->minimumWidth());
             newsFeedWidget->initItemSequence();
         }
         panel->show();
 
-        QWidget *allBlock = exactChild<QWidget>(newsFeedWidget, QStringLiteral("widget_newsFeed_all"));
-        const int barBottom = allBlock ? allBlock->mapTo(this, QPoint(0, 0)).y() + allBlock->height()
-                                       : newsFeedWidget->mapTo(this, QPoint(0, 0)).y() + newsFeedWidget->height();
+        const int barBottom = newsFeedWidget->bottomIn(this);
         const QPoint at = CategoryViews::dropDownPosition(button->parentWidget()->mapTo(this, QPoint(0, 0)).x(),
                                                           panel->width(), newsFeedWidget->mapTo(this, QPoint(0, 0)).x(),
                                                           newsFeedWidget->width(), barBottom);

@@ -20,9 +20,11 @@ void MainWindow::onBtn3FuncOrderClicked(bool isAutoShowBase)
         return;
     }
 
-    generalLanguageValues = Settings::shared().storedValues(Configuration::generalLanguageSettings());
+    const QVector<Settings::Key> &timeZoneKeys = Configuration::generalLanguageSettings();
+    generalLanguageValues = Settings::shared().storedValues(timeZoneKeys);
     const SettingsWindowChoices choices = SettingsWindowChoices::fromStored(
-        funcOrderSettings, generalLanguageValues.value(0), generalLanguageValues.value(1));
+        funcOrderSettings, Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::TimeZoneIndex),
+        Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::DstIndex));
     settingsWindow->showChoices(choices);
     settingsWindow->onPopupStateChanged(choices.popupPosition == SettingsWindowChoices::NoPopup ? 0 : 2);
     // Boxes of categories the live feed leaves out are disabled, whatever their check state.

@@ -4,6 +4,7 @@
 #include "CategoryOrder.h"
 #include "ExactChild.h"
 #include "IconFont.h"
+#include "NewsCategories.h"
 #include "ui_NewsFeedExpandWidget.h"
 
 #include <QCheckBox>
@@ -64,6 +65,16 @@ NewsFeedExpandWidget::NewsFeedExpandWidget(QWidget *parent)
 NewsFeedExpandWidget::~NewsFeedExpandWidget()
 {
     delete ui;
+}
+
+QCheckBox *NewsFeedExpandWidget::categoryBox(const NewsCategory &category) const
+{
+    return findChild<QCheckBox *>(QStringLiteral("newsFeed_") + QLatin1String(category.uiKey));
+}
+
+QWidget *NewsFeedExpandWidget::panel(const QString &key) const
+{
+    return findChild<QWidget *>(barItemPrefix + key + QStringLiteral("_expand"));
 }
 
 void NewsFeedExpandWidget::initAllWidgetsVisibility()

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QWidget>
 
+class QCheckBox;
+struct NewsCategory;
+
 namespace Ui {
 class NewsFeedExpandWidget;
 }
@@ -22,6 +25,12 @@ public:
     QWidget *draggedRow = nullptr;
     // The nine rows of the all-categories list in display order.
     QList<QWidget *> rows;
+
+    // The category's box in the all-categories list, which the main window wires to its slots.
+    QCheckBox *categoryBox(const NewsCategory &category) const;
+    // The panel a "▼" button of the bar opens: key "all", "more" or a category key (every one
+    // but "quanqiugushi"); null for any other key.
+    QWidget *panel(const QString &key) const;
 
 signals:
     void widgetPositionHasChanged();

@@ -5,6 +5,7 @@
 #include "ExactChild.h"
 #include "ui_NewsFeedWidget.h"
 
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -42,6 +43,13 @@ const QString allNormal = QStringLiteral(
     "QPushButton{border:none;background:transparent;color:rgba(50,50,50,1);}"
     "QPushButton:hover{color:rgba(66,102,223,1);}");
 const QString arrow = QStringLiteral("▼");
+// The buttons while a drop-down panel is open.
+const QString moreOpen = QStringLiteral(
+    "QPushButton{border:none;background:transparent;color:#ffa802;}QPushButton:hover{color:#ffa803;}");
+const QString categoryHighlightedOpen = QStringLiteral(
+    "QPushButton{background:transparent;border:none;text-align:center;color:#ffa801;}"
+    "QPushButton:hover{text-decoration:underline;}");
+const QString moreSuffix = QStringLiteral("_more");
 
 } // namespace
 
@@ -86,6 +94,63 @@ QList<QPushButton *> NewsFeedWidget::categoryButtons() const
         if (!moreButtonName.match(button->objectName()).hasMatch())
             buttons.append(button);
     return buttons;
+}
+
+QCheckBox *NewsFeedWidget::selectAllBox() const
+{
+    return ui->newsFeed_all;
+}
+
+QList<QPushButton *> NewsFeedWidget::dropDownButtons() const
+{
+    return moreButtons();
+}
+
+QPushButton *NewsFeedWidget::allDropDownButton() const
+{
+    return ui->newsFeed_all_more;
+}
+
+bool NewsFeedWidget::isOverflowButton(const QPushButton *button) const
+{
+    return button == ui->newsFeed_more_more;
+}
+
+void NewsFeedWidget::restyleForDropDown()
+{
+    if (!highlightMode) {
+        initAllButtons();
+        return;
+    }
+    initAllBlurButtons();
+    if (!highlightedItem)
+        return;
+    highlightedItem->setEnabled(true);
+    for (QPushButton *button : highlightedItem->findChildren<QPushButton *>())
+        button->setStyleSheet(button->objectName().contains(moreSuffix) ? moreNormal : categoryHighlightedOpen);
+}
+
+void NewsFeedWidget::showDropDownOpen(QPushButton *button, const QString &text)
+{
+    if (!button || isOverflowButton(button))
+        return;
+    button->setText(text);
+    button->setStyleSheet(moreOpen);
+}
+
+int NewsFeedWidget::categoryItemWidth(const QPushButton *button) const
+{
+    if (!button || button == ui->newsFeed_all_more || isOverflowButton(button))
+        return -1;
+    const QString itemName = QStringLiteral("widget_") + button->objectName().chopped(moreSuffix.size());
+    const QWidget *item = exactChild<QWidget>(this, itemName);
+    return item ? item->width() : -1;
+}
+
+int NewsFeedWidget::bottomIn(const QWidget *widget) const
+{
+    const QWidget *block = ui->widget_newsFeed_all;
+    return block->mapTo(widget, QPoint(0, 0)).y() + block->height();
 }
 
 void NewsFeedWidget::initAllButtons()

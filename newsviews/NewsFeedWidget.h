@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 
+class QCheckBox;
 class QPushButton;
 
 namespace Ui {
@@ -28,6 +29,24 @@ public:
     QWidget *draggedItem = nullptr;
     // The nine item widgets in display order.
     QList<QWidget *> items;
+
+    // The parts of the bar the main window wires to its own slots: the select-all box (no width
+    // here) and every "▼" button, the categories', "All"'s and the overflow's
+    // ("newsFeed_<key>_more").
+    QCheckBox *selectAllBox() const;
+    QList<QPushButton *> dropDownButtons() const;
+    QPushButton *allDropDownButton() const;
+
+    // While a drop-down panel opens or closes: with a category highlighted, greys the bar around
+    // it and gives the highlighted item its highlighted look back; otherwise the normal look.
+    void restyleForDropDown();
+    // Shows button's panel as open: the given text in the open colours. The overflow button
+    // keeps its text and look.
+    void showDropDownOpen(QPushButton *button, const QString &text);
+    // The width of the category item that holds button; -1 for "All" and the overflow.
+    int categoryItemWidth(const QPushButton *button) const;
+    // The bar's lower edge (the bottom of its "All" block), in the coordinates of widget.
+    int bottomIn(const QWidget *widget) const;
 
 signals:
     void widgetPositionHasChanged();
@@ -55,6 +74,7 @@ private:
     // The bar's own buttons, "▼" buttons and category buttons apart.
     QList<QPushButton *> moreButtons() const;
     QList<QPushButton *> categoryButtons() const;
+    bool isOverflowButton(const QPushButton *button) const;
 
     Ui::NewsFeedWidget *ui;
 };
