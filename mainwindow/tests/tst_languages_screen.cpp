@@ -15,15 +15,18 @@
 #include "ToolBarWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextDocument>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
 
@@ -42,6 +45,14 @@ private slots:
 private:
     QStringList clippedTexts(QWidget *window) const;
     QString folder() const;
+    static QWidget *topLevel(const QString &objectName);
+    // The tray menu's texts, by the action's Chinese text at start.
+    QString trayText(const QString &chinese) const
+    {
+        QAction *action = trayActions.value(chinese);
+        return action ? action->text() : QStringLiteral("(no action %1)").arg(chinese);
+    }
+    QHash<QString, QAction *> trayActions;
 
     StandinService standin{{QStringLiteral("--demo")}};
     std::unique_ptr<MainWindow> mainWindow;
@@ -61,6 +72,9 @@ void TestLanguagesScreen::initTestCase()
     if (intro && intro->isVisible())
         QTest::mouseClick(intro->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
     QDir().mkpath(folder());
+    for (QAction *action : mainWindow->findChildren<QAction *>())
+        trayActions.insert(action->text(), action);
+    QVERIFY(trayActions.contains(QStringLiteral("关于   ")));
 }
 
 void TestLanguagesScreen::cleanupTestCase()
@@ -72,6 +86,15 @@ void TestLanguagesScreen::cleanupTestCase()
 QString TestLanguagesScreen::folder() const
 {
     return qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath()) + QStringLiteral("/languages");
+}
+
+QWidget *TestLanguagesScreen::topLevel(const QString &objectName)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == objectName)
+            return top;
+    }
+    qFatal("no window %s", qPrintable(objectName));
 }
 
 // Visible single-line texts that do not fit the widget that shows them.
@@ -136,7 +159,13 @@ void TestLanguagesScreen::everyRowSwitchesTheWindow()
     auto *live = mainWindow->findChild<QWebView *>(QStringLiteral("webView_kuaixunzhibo"));
     QSignalSpy loaded(live, SIGNAL(loadFinished(bool)));
 
+    auto *settingsLanguageBox = topLevel(QStringLiteral("CustomSetFuncOrderFormWindow"))
+                                    ->findChild<QComboBox *>(QStringLiteral("comboBox_LanguageChoose"));
+    settingsLanguageBox->setCurrentIndex(2);
+
     box->setCurrentIndex(boxRow);
+
+    QCOMPARE(settingsLanguageBox->currentIndex(), 0);
 
     QCOMPARE(Settings::shared().language(), QString::number(language));
     QCOMPARE(languageIndex, QString::number(language));
@@ -144,18 +173,39 @@ void TestLanguagesScreen::everyRowSwitchesTheWindow()
     QCOMPARE(box->currentIndex(), boxRow);
     QVERIFY(loaded.count() > 0 || loaded.wait(15000));
     QCOMPARE(live->url().query(), QStringLiteral("l=") + QLatin1String(row.code));
+    QTRY_COMPARE(live->page()->mainFrame()->documentElement().attribute(QStringLiteral("lang")),
+                 QLatin1String(row.code));
+    auto *sidePanel = mainWindow->findChild<QWebView *>(QStringLiteral("webView_2"));
+    QCOMPARE(sidePanel->url().path(), QStringLiteral("/Index/gg"));
+    QCOMPARE(sidePanel->url().query(), QStringLiteral("l=") + QLatin1String(row.code));
     QTest::qWait(1500);
 
     const QString code = QLatin1String(row.catalogue);
+    auto *about = topLevel(QStringLiteral("VersionsWindow"));
+    auto *closeDialog = topLevel(QStringLiteral("CloseVerifyWindow"));
+    // The version once, whatever the number of switches before.
+    const QString versionText = about->findChild<QLabel *>(QStringLiteral("label_version"))->text();
+    QCOMPARE(versionText.count(programVersion), 1);
+    if (language == 4) {
+        QCOMPARE(trayText(QStringLiteral("关于   ")), QStringLiteral("À propos   "));
+        QCOMPARE(trayText(QStringLiteral("退出   ")), QStringLiteral("Quitter   "));
+        QCOMPARE(closeDialog->findChild<QAbstractButton *>(QStringLiteral("radioButton"))->text(),
+                 QStringLiteral("Garder les notifications"));
+        QCOMPARE(closeDialog->windowTitle(), QStringLiteral("Fermer"));
+        QCOMPARE(versionText, QStringLiteral("Version : ") + programVersion);
+    }
+    if (language == 0) {
+        // Back from the other languages: no text of theirs is left.
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("岚析坊"));
+        QCOMPARE(trayText(QStringLiteral("关于   ")), QStringLiteral("关于   "));
+        QCOMPARE(mainWindow->findChild<QAbstractButton *>(QStringLiteral("button_loginIn"))->text(), QStringLiteral("登录"));
+        QCOMPARE(closeDialog->findChild<QAbstractButton *>(QStringLiteral("radioButton"))->text(), QStringLiteral("保持弹窗模式"));
+        QCOMPARE(versionText, QStringLiteral("版本号：") + programVersion);
+    }
     QStringList clipped = clippedTexts(mainWindow.get());
     QVERIFY(mainWindow->grab().save(folder() + QStringLiteral("/mainwindow_%1.png").arg(code)));
     for (const char *name : {"CloseVerifyWindow", "VersionsWindow"}) {
-        QWidget *window = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String(name))
-                window = top;
-        }
-        QVERIFY2(window, name);
+        QWidget *window = topLevel(QLatin1String(name));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         clipped += clippedTexts(window);
