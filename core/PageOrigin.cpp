@@ -13,3 +13,14 @@ bool isNewsServerPage(const QUrl &pageUrl, const QString &newsServerBase)
         && pageUrl.host().compare(base.host(), Qt::CaseInsensitive) == 0
         && pageUrl.port(defaultPort) == base.port(defaultPort);
 }
+
+LinkTarget linkTarget(const QUrl &link, const QUrl &shownPageUrl)
+{
+    const QString scheme = link.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return LinkTarget::Dropped;
+    const QString host = link.host(QUrl::FullyDecoded);
+    if (!host.isEmpty() && host == shownPageUrl.host(QUrl::FullyDecoded))
+        return LinkTarget::SameHost;
+    return LinkTarget::SystemBrowser;
+}

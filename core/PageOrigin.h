@@ -6,3 +6,12 @@
 // Whether a page comes from the news web server: same scheme, host and port as the base URL.
 // Only such pages get a bridge object to native code.
 bool isNewsServerPage(const QUrl &pageUrl, const QString &newsServerBase);
+
+// Where a link that a page hands back goes.
+enum class LinkTarget {
+    SameHost,      // the host of the page that shows the link: loaded in a view of the program
+    SystemBrowser, // another host
+    Dropped,       // not http or https: neither a view nor the system browser opens it
+};
+// An empty host is never the shown page's host.
+LinkTarget linkTarget(const QUrl &link, const QUrl &shownPageUrl);

@@ -231,6 +231,8 @@ private:
     friend class TestSections;
     friend class TestCategories;
     friend class TestLoginState;
+    friend class TestArticles;
+    friend class TestArticlesScreen;
 
     void init();
     void initConnections();
@@ -271,6 +273,8 @@ private:
     // Opens a section's page in the other-page view.
     void openOtherPageSection(const QUrl &url, QPushButton *button, bool withTimeZoneCookie);
     HitArea hitTest(const QPoint &windowPos, QWidget *child) const;
+    // Loads an article into one of the two article windows, sized, shown and in front.
+    void showArticleWindow(ContentWidget *window, const QString &newsId, const QString &language);
 
     Ui::MainWindow *ui;
 

@@ -159,14 +159,14 @@ void MainWindow::onWebViewShowStateChanged()
 
 void MainWindow::onWidget3WebviewLinkClicked(QUrl url)
 {
-    switch (NewsServerPages::linkTarget(url, ui->webView_kuaixunzhibo->url())) {
-    case NewsServerPages::LinkTarget::OtherPageView:
+    switch (linkTarget(url, ui->webView_kuaixunzhibo->url())) {
+    case LinkTarget::SameHost:
         ui->webView_oth->load(url);
         break;
-    case NewsServerPages::LinkTarget::SystemBrowser:
+    case LinkTarget::SystemBrowser:
         QDesktopServices::openUrl(url);
         break;
-    case NewsServerPages::LinkTarget::Dropped:
+    case LinkTarget::Dropped:
         qWarning().noquote() << "link not opened:" << url.toDisplayString();
         break;
     }

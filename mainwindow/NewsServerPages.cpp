@@ -53,15 +53,19 @@ QString otherPageCookieName(const QUrl &viewUrl, const QString &userEmail)
     return QString();
 }
 
-LinkTarget linkTarget(const QUrl &link, const QUrl &livePageUrl)
+QUrl articleUrl(const QUrl &articleUrlBase, const QString &newsId, const QString &email, const QString &language)
 {
-    const QString scheme = link.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return LinkTarget::Dropped;
-    const QString host = link.host(QUrl::FullyDecoded);
-    if (!host.isEmpty() && host == livePageUrl.host(QUrl::FullyDecoded))
-        return LinkTarget::OtherPageView;
-    return LinkTarget::SystemBrowser;
+    return QUrl(articleUrlBase.toString(QUrl::FullyEncoded) + encoded(newsId) + QStringLiteral("&email=")
+                + encoded(email) + QStringLiteral("&lang=") + encoded(language) + languageQueryAmp);
+}
+
+QUrl expertPageUrl(const QString &pageUrl, const QString &userId)
+{
+    const QUrl url(pageUrl + QStringLiteral("&userId=") + encoded(userId));
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    return url;
 }
 
 } // namespace NewsServerPages

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageOrigin.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -27,13 +29,13 @@ QUrl contributionUrl();
 // us, contribution, professional page, followed links), which saves nothing.
 QString otherPageCookieName(const QUrl &viewUrl, const QString &userEmail);
 
-// Where a link that a page hands back goes.
-enum class LinkTarget {
-    OtherPageView, // the news web server's own host: loaded in the other-page view
-    SystemBrowser, // another host
-    Dropped,       // not http or https: neither a view nor the system browser opens it
-};
-// The news server's host is the live page's; an empty host is never it.
-LinkTarget linkTarget(const QUrl &link, const QUrl &livePageUrl);
+// An article: articleUrlBase ("/minipage/pagetext?id=" on the news web server) + the news id +
+// "&email=" + the e-mail + "&lang=" + the language + languageQueryAmp. The three values are
+// percent-encoded, so an id cannot add query values of its own.
+QUrl articleUrl(const QUrl &articleUrlBase, const QString &newsId, const QString &email, const QString &language);
+
+// An expert's page as the article window loads it: the page address + "&userId=" + the user id,
+// percent-encoded. Empty unless the page address is http or https.
+QUrl expertPageUrl(const QString &pageUrl, const QString &userId);
 
 } // namespace NewsServerPages

@@ -4,14 +4,23 @@
 #include <QString>
 #include <QUrl>
 
+class ContentWidgetBridge;
 class NetworkCookie;
+class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
+class QWebView;
+class ZQQtExtrasOnWin;
 
 namespace Ui {
 class ContentWidget;
 }
 
-// The article window: one page of the news web server, with the report form.
+// The article window: one page of the news web server (an article or an expert's page) and the
+// form that reports the article. Its page asks for articles and the report form through the
+// window's bridge; the window turns those calls into signals for its owner, by mode: in
+// subscription mode (the expert panel's window) every article request goes out, otherwise only
+// those of an expert's page (sourceMode).
 class ContentWidget : public QMainWindow
 {
     Q_OBJECT
@@ -19,14 +28,29 @@ public:
     ContentWidget(QWidget *parent, bool subscriptionMode);
     ~ContentWidget() override;
 
+    // The article the report form reports.
     void setNewsId(QString id);
+    // Clears the form and shows it in place of the page.
     void showComplaintForm();
-    // The form's texts in the current language (the language switch).
-    void retranslateUi();
+    // The page in place of the report form.
+    void showPage();
     // The plain text of the article's heading (".new_content h2"), empty when the page has none.
     QString headline() const;
 
-    bool subscriptionMode;
+    // The window's page view (the owners load it, set its cookie jar and render hints).
+    QWebView *pageView() const;
+
+    void retranslateUi();
+    void setupPlatformUi();
+
+    struct Timings
+    {
+        int successShown = 2000;  // the success message stays up this long after an accepted report
+        int reportTimeout = 15000; // a report without an answer by then is given up
+    };
+    void setTimings(const Timings &timings);
+
+    const bool subscriptionMode;
     bool sourceMode = false;
     QString newsId;
     NetworkCookie *cookieJar = nullptr;
@@ -43,6 +67,9 @@ public slots:
     void onbutton7complaintCliked();
     void showsourceWindow(QString keyString);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private slots:
     void onBtnCloseClicked();
     void onBtnSubmintClicked();
@@ -52,5 +79,12 @@ private slots:
     void finishedSlot2(QNetworkReply *reply);
 
 private:
+    void initWindow();
+
     Ui::ContentWidget *ui;
+    ZQQtExtrasOnWin *windowHelper = nullptr;
+    ContentWidgetBridge *bridge = nullptr;
+    QNetworkAccessManager *reportManager = nullptr;
+    QTimer *successTimer = nullptr;
+    Timings timings;
 };

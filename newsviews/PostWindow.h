@@ -9,7 +9,9 @@ namespace Ui {
 class PostWindow;
 }
 
-// The web notice popup at the bottom-left corner of the screen.
+// The web notice popup at the bottom-left corner of the primary screen: shows the notice page
+// for the countdown's display time, then hides. The main window loads the page, sets the time
+// and shows it (showNotice).
 class PostWindow : public QWidget
 {
     Q_OBJECT
@@ -19,8 +21,13 @@ public:
 
     // The notice page's view, whose link clicks the main window handles.
     QWebView *pageView() const;
-    // The form's texts in the current language (the language switch).
+
+    // Shows the popup for `seconds` from now: a countdown still running is replaced, and the
+    // page is loaded only when the view does not show `page` already.
+    void showNotice(const QUrl &page, int seconds);
+
     void retranslateUi();
+    void setupPlatformUi();
 
     double scaleFactor = 1.0;
     PostWindowCount *countdown = nullptr;
@@ -29,5 +36,7 @@ private slots:
     void onBtnCloseClicked();
 
 private:
+    void initWindow();
+
     Ui::PostWindow *ui;
 };

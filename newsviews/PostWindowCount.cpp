@@ -1,10 +1,37 @@
 #include "PostWindowCount.h"
 
+#include <QTimer>
+
+#include <climits>
+
 PostWindowCount::PostWindowCount(QObject *parent)
-    : QThread(parent)
+    : QObject(parent), timer(new QTimer(this))
 {
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, &PostWindowCount::finished);
 }
 
-void PostWindowCount::run()
+void PostWindowCount::start()
 {
+    timer->start(durationMs());
+}
+
+void PostWindowCount::stop()
+{
+    timer->stop();
+}
+
+bool PostWindowCount::isRunning() const
+{
+    return timer->isActive();
+}
+
+void PostWindowCount::setSecondMs(int ms)
+{
+    secondMs = qMax(1, ms);
+}
+
+int PostWindowCount::durationMs() const
+{
+    return qBound(0, seconds, INT_MAX / secondMs) * secondMs;
 }

@@ -190,11 +190,11 @@ void TestSections::linkTarget_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("live");
     QTest::addColumn<int>("target");
-    using T = NewsServerPages::LinkTarget;
+    using T = LinkTarget;
     const QString live = QStringLiteral("http://news.example:8080/Expresslive?l=zh-cn");
-    QTest::newRow("same host") << "http://news.example:8080/Article" << live << int(T::OtherPageView);
-    QTest::newRow("same host, upper case") << "http://NEWS.example/Article" << live << int(T::OtherPageView);
-    QTest::newRow("same host over https") << "https://news.example/Article" << live << int(T::OtherPageView);
+    QTest::newRow("same host") << "http://news.example:8080/Article" << live << int(T::SameHost);
+    QTest::newRow("same host, upper case") << "http://NEWS.example/Article" << live << int(T::SameHost);
+    QTest::newRow("same host over https") << "https://news.example/Article" << live << int(T::SameHost);
     QTest::newRow("other host") << "http://other.example/x" << live << int(T::SystemBrowser);
     QTest::newRow("other host over https") << "https://other.example/x" << live << int(T::SystemBrowser);
     QTest::newRow("file") << "file:///etc/hostname" << live << int(T::Dropped);
@@ -210,7 +210,7 @@ void TestSections::linkTarget()
     QFETCH(QString, link);
     QFETCH(QString, live);
     QFETCH(int, target);
-    QCOMPARE(int(NewsServerPages::linkTarget(QUrl(link), QUrl(live))), target);
+    QCOMPARE(int(::linkTarget(QUrl(link), QUrl(live))), target);
 }
 
 void TestSections::cookieNameFollowsTheBuilders_data()

@@ -1,6 +1,7 @@
 'use strict';
 // The account server's JSON paths that the main road uses: the ticker's seed
-// request and the saving and loading of a user's expert subscriptions. The
+// request, the saving and loading of a user's expert subscriptions and the
+// report of an article. The
 // login window's paths are in login.js; faults armed by tests in faults.js.
 
 const http = require('http');
@@ -55,12 +56,14 @@ class AccountServer {
       case 'hang': return undefined;
       case 'not-json': return send(res, 200, 'text/html; charset=utf-8', '<html><body>not json</body></html>');
       case 'no-dbres': return sendJson(res, 200, { result: 1 });
+      case 'success-0': return sendJson(res, 200, { success: 0 });
       default: break;
     }
     switch (url.pathname) {
       case '/gettoolnews': return this.toolNews(url, res);
       case '/getexpertsubscribe': return this.loadSubscriptions(url, res);
       case '/expertsubscribe': return this.saveSubscriptions(req, body, res);
+      case '/articlereport': return this.articleReport(req, url, res);
       case '/mailbox':
         return send(res, 200, 'text/plain; charset=utf-8', this.login.mailboxPage(url.searchParams.get('address') || ''));
       default:
@@ -117,6 +120,24 @@ class AccountServer {
   loadSubscriptions(url, res) {
     const rows = this.subscriptions.get(url.searchParams.get('userid') || '') || [];
     return sendJson(res, 200, { dbres: rows.map((order) => ({ user_order: order })) });
+  }
+
+  // report = {"newsid": <integer>, "reportarray": "<JSON array of eight 0 or 1>"}, in this order.
+  // The request itself is recorded with every other; the raw query keeps the id's digits.
+  articleReport(req, url, res) {
+    if (req.method !== 'GET') return sendJson(res, 405, { error: 'GET only' });
+    let report;
+    try {
+      report = JSON.parse(url.searchParams.get('report') || '');
+      const keys = report !== null && typeof report === 'object' && !Array.isArray(report) ? Object.keys(report) : [];
+      if (keys.join(',') !== 'newsid,reportarray') throw new Error('members');
+      if (!Number.isInteger(report.newsid) || typeof report.reportarray !== 'string') throw new Error('types');
+      const boxes = JSON.parse(report.reportarray);
+      if (!Array.isArray(boxes) || boxes.length !== 8 || boxes.some((b) => b !== 0 && b !== 1)) throw new Error('boxes');
+    } catch (e) {
+      return sendJson(res, 400, { error: 'bad report parameter' });
+    }
+    return sendJson(res, 200, { success: 1 });
   }
 
   // body = {"subscribe": "<JSON array of source objects>", "userid": "<id>"}

@@ -5,8 +5,9 @@
 //   hang        no answer at all (the connection stays open)
 //   not-json    status 200 with a body that is not JSON
 //   no-dbres    status 200 with a JSON object that has no "dbres"
+//   success-0   status 200 with {"success":0}: the server turns the request down
 
-const MODES = ['http-error', 'hang', 'not-json', 'no-dbres'];
+const MODES = ['http-error', 'hang', 'not-json', 'no-dbres', 'success-0'];
 const MAX_COUNT = 1000;
 
 class Faults {

@@ -59,22 +59,49 @@ function popupPage(page) {
   });
 }
 
-function articlePage(page, id, entry) {
+// Buttons that call the page's bridge object (public/article.js): [label, id, call, args].
+function bridgeButtons(buttons) {
+  return '<p class="actions">' + buttons.map(([label, id, call, args]) =>
+    '<button type="button" id="' + escapeHtml(id) + '" data-call="' + escapeHtml(call) + '" data-args="' +
+    escapeHtml(JSON.stringify(args)) + '">' + escapeHtml(label) + '</button>').join('') + '</p>';
+}
+
+// An article: its heading in ".new_content h2", links to this host, another host and a file,
+// and the three calls an article page makes: the report form, an expert's page by source key,
+// and a related article in the page's language.
+function articlePage(page, id, entry, { source, related, lang, links }) {
   let body;
   if (!entry) {
-    body = '<div class="content"><h2>未找到该资讯</h2><p>资讯编号 ' + escapeHtml(id) + ' 不存在或已过期。</p></div>';
+    body = '<h2>未找到该资讯</h2><p>资讯编号 ' + escapeHtml(id) + ' 不存在或已过期。</p>';
   } else {
     const item = entry.item;
     const head = item.ulq_news_type === 'ES' ? (item.country || '') + ' ' + (item.eventname || '') : item.title;
-    body = '<div class="content"><h2>' + escapeHtml(head || '') + '</h2>' +
+    body = '<h2>' + escapeHtml(head || '') + '</h2>' +
       '<p class="status">' + escapeHtml(item.time || serviceTime(entry.time)) + ' · 编号 ' + escapeHtml(String(item.id)) + '</p>' +
       (item.ulq_news_type === 'ES'
         ? '<p>前值 ' + escapeHtml(item.front_value || '--') + '，预期 ' + escapeHtml(item.forecast_value || '--') +
           '，公布 ' + escapeHtml(item.real_value || '--') + '。</p>'
-        : '<p>' + escapeHtml(head || '') + '。详细内容请以官方发布为准。</p>') +
-      '</div>';
+        : '<p>' + escapeHtml(head || '') + '。详细内容请以官方发布为准。</p>');
   }
-  return layout({ page, title: '资讯详情', body: bar('资讯详情') + body });
+  return layout({
+    page, title: '资讯详情', scripts: ['article.js'],
+    body: bar('资讯详情') + '<div class="content new_content">' + body + testLinks(links) +
+      bridgeButtons([
+        ['举报', 'button-report', 'onbutton7complaintCliked', []],
+        ['专家专栏', 'button-source', 'showsourceWindow', [source]],
+        ['相关资讯', 'button-related', 'jsCallContentWidget', [related, lang]],
+      ]) + '</div>',
+  });
+}
+
+// An expert's column page: the expert's latest article is asked for through the bridge.
+function expertPage(page, source, articleId, lang) {
+  return layout({
+    page, title: '专家专栏', scripts: ['article.js'],
+    body: bar('专家专栏', '<span class="status">' + escapeHtml(source) + '</span>') +
+      '<div class="content"><p>专家观点与每日策略。</p>' +
+      bridgeButtons([['最新文章', 'button-article', 'jsCallContentWidget', [articleId, lang]]]) + '</div>',
+  });
 }
 
 // Three links a page may hand back to the client: one on this host, one on another host (the
@@ -178,6 +205,6 @@ function showLanguage(body, language) {
 module.exports = {
   showLanguage,
   triggerPage, partnerPage,
-  livePage, miniPage, calendarPage, popupPage, articlePage, sectionPage, quotesPage, sidePanelPage, indexPage,
+  livePage, miniPage, calendarPage, popupPage, articlePage, expertPage, sectionPage, quotesPage, sidePanelPage, indexPage,
   leavingPage,
 };

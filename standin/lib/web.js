@@ -23,7 +23,6 @@ const SECTIONS = {
   '/Expresslive/collect': ['我的收藏', ['暂无收藏的快讯。']],
   '/wicket/lefttanchuang': ['公告', ['系统维护通知：本周六 02:00-04:00 部分行情服务将短暂中断。']],
   '/submission/contribute': ['投稿', ['欢迎专家投稿，稿件审核通过后将在专栏发布。']],
-  '/subscribe/index': ['专家专栏', ['专家观点与每日策略。']],
   '/trigger/index': ['脉冲闸门', ['事件触发交易工具：在重要数据公布时自动执行预设操作。']],
   '/trigger/order': ['疾点神手', ['在数据公布的瞬间，按您预设的条件自动点击下单。']],
   '/trigger/trading': ['产品介绍', ['疾点神手：数据驱动的快速下单助手。']],
@@ -119,7 +118,20 @@ class WebServer {
     if (p === '/wicket') return html(pages.popupPage(p));
     if (p === '/minipage/pagetext') {
       const id = url.searchParams.get('id') || '';
-      return html(pages.articlePage(p, id, this.store.findItem(id)));
+      const entry = this.store.findItem(id);
+      return html(pages.articlePage(p, id, entry, {
+        source: url.searchParams.get('source') || (entry && entry.item.resource_webkey) || 'Talvero',
+        related: url.searchParams.get('related') || '1',
+        lang: url.searchParams.get('lang') || 'zh-cn',
+        links: testLinks(req, this.port),
+      }));
+    }
+    if (p === '/subscribe/index') {
+      // The expert's newest item, or article 1 when the expert has none.
+      const source = url.searchParams.get('resource_web') || '';
+      const latest = this.store.recentItems((item) => item.resource_webkey === source, 1)[0];
+      const code = url.searchParams.get('l') || 'zh-cn';
+      return html(pages.expertPage(p, source, latest ? String(latest.item.id) : '1', code));
     }
     if (p === '/Index/gg') {
       return html(pages.sidePanelPage(p, testLinks(req, this.port)), {

@@ -100,8 +100,8 @@ public:
     bool scanQrCode(const QString &uniqCode, int kvNumber);
     bool setAccountOptions(const QJsonObject &options);
     // The next `count` requests to an account-server path fail: "http-error" (HTTP 500), "hang"
-    // (no answer), "not-json" (200 with a body that is not JSON) or "no-dbres" (a JSON object
-    // without "dbres").
+    // (no answer), "not-json" (200 with a body that is not JSON), "no-dbres" (a JSON object
+    // without "dbres") or "success-0" ({"success":0}).
     bool setAccountFault(const QString &path, const QString &mode, int count = 1);
 
     // Forgets recorded calls, requests and pushed items, the account server's users, codes and

@@ -1,0 +1,62 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
+<context>
+    <name>ContentWidget</name>
+    <message>
+        <source>举报</source>
+        <translation>通報</translation>
+    </message>
+    <message>
+        <source>欺诈</source>
+        <translation>詐欺</translation>
+    </message>
+    <message>
+        <source>色情</source>
+        <translation>わいせつ</translation>
+    </message>
+    <message>
+        <source>政治谣言</source>
+        <translation>政治的なデマ</translation>
+    </message>
+    <message>
+        <source>常识性谣言</source>
+        <translation>常識的なデマ</translation>
+    </message>
+    <message>
+        <source>诱导分享</source>
+        <translation>シェアの誘導</translation>
+    </message>
+    <message>
+        <source>恶意营销</source>
+        <translation>悪質なマーケティング</translation>
+    </message>
+    <message>
+        <source>隐私信息收集</source>
+        <translation>個人情報の収集</translation>
+    </message>
+    <message>
+        <source>其他侵权类（冒名、诽谤、抄袭）</source>
+        <translation>その他の権利侵害（なりすまし、誹謗中傷、盗用）</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>               提交成功！</source>
+        <translation>               送信しました！</translation>
+    </message>
+    <message>
+        <source>详情页</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
+    <name>PostWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>Talvero</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,62 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>ContentWidget</name>
+    <message>
+        <source>举报</source>
+        <translation>举报</translation>
+    </message>
+    <message>
+        <source>欺诈</source>
+        <translation>欺诈</translation>
+    </message>
+    <message>
+        <source>色情</source>
+        <translation>色情</translation>
+    </message>
+    <message>
+        <source>政治谣言</source>
+        <translation>政治谣言</translation>
+    </message>
+    <message>
+        <source>常识性谣言</source>
+        <translation>常识性谣言</translation>
+    </message>
+    <message>
+        <source>诱导分享</source>
+        <translation>诱导分享</translation>
+    </message>
+    <message>
+        <source>恶意营销</source>
+        <translation>恶意营销</translation>
+    </message>
+    <message>
+        <source>隐私信息收集</source>
+        <translation>隐私信息收集</translation>
+    </message>
+    <message>
+        <source>其他侵权类（冒名、诽谤、抄袭）</source>
+        <translation>其他侵权类（冒名、诽谤、抄袭）</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>               提交成功！</source>
+        <translation>               提交成功！</translation>
+    </message>
+    <message>
+        <source>详情页</source>
+        <translation>详情页</translation>
+    </message>
+</context>
+<context>
+    <name>PostWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>岚析坊</translation>
+    </message>
+</context>
+</TS>

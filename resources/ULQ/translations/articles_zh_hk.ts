@@ -1,0 +1,62 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_HK" sourcelanguage="zh_CN">
+<context>
+    <name>ContentWidget</name>
+    <message>
+        <source>举报</source>
+        <translation>舉報</translation>
+    </message>
+    <message>
+        <source>欺诈</source>
+        <translation>欺詐</translation>
+    </message>
+    <message>
+        <source>色情</source>
+        <translation>色情</translation>
+    </message>
+    <message>
+        <source>政治谣言</source>
+        <translation>政治謠言</translation>
+    </message>
+    <message>
+        <source>常识性谣言</source>
+        <translation>常識性謠言</translation>
+    </message>
+    <message>
+        <source>诱导分享</source>
+        <translation>誘導分享</translation>
+    </message>
+    <message>
+        <source>恶意营销</source>
+        <translation>惡意營銷</translation>
+    </message>
+    <message>
+        <source>隐私信息收集</source>
+        <translation>隱私信息收集</translation>
+    </message>
+    <message>
+        <source>其他侵权类（冒名、诽谤、抄袭）</source>
+        <translation>其他侵權類（冒名、誹謗、抄襲）</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>               提交成功！</source>
+        <translation>               提交成功！</translation>
+    </message>
+    <message>
+        <source>详情页</source>
+        <translation>詳情頁</translation>
+    </message>
+</context>
+<context>
+    <name>PostWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>Talvero</translation>
+    </message>
+</context>
+</TS>
