@@ -2,6 +2,7 @@
 #include "LocalSockets.h"
 #include "Log.h"
 #include "MainWindow.h"
+#include "NetworkPolling.h"
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
 #include "ServiceAddresses.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char *argv[])
 {
+    stopNetworkPolling();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
 
     // The user's own arguments are read below from argv; the application object gets none of

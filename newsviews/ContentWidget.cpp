@@ -38,6 +38,7 @@ ContentWidget::ContentWidget(QWidget *parent, bool subscriptionMode)
     reportManager->setObjectName(QStringLiteral("reportManager"));
     successTimer = new QTimer(this);
     successTimer->setSingleShot(true);
+    successTimer->setTimerType(Qt::PreciseTimer);
     bridge = new ContentWidgetBridge(this);
 
     connect(successTimer, &QTimer::timeout, ui->label, &QWidget::hide);

@@ -8,6 +8,8 @@ PostWindowCount::PostWindowCount(QObject *parent)
     : QObject(parent), timer(new QTimer(this))
 {
     timer->setSingleShot(true);
+    // Coarse timers may end up to 5 % early; the popup stays its full time.
+    timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, &PostWindowCount::finished);
 }
 

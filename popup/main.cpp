@@ -1,4 +1,5 @@
 #include "Globals.h"
+#include "NetworkPolling.h"
 #include "AppStyleSheet.h"
 #include "PopupStartup.h"
 #include "PopupWidget.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    stopNetworkPolling();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
 
     // The program's own arguments are read below; the application object gets none of them.

@@ -137,9 +137,13 @@ void CustomSetFuncOrderFormWindow::initWindow()
 
     setupPlatformUi();
 
+    // The clock ticks only while the window is shown (showEvent, hideEvent): the window lives
+    // as long as the program, mostly hidden.
     if (!clockTimer) {
         clockTimer = new QTimer(this);
-        clockTimer->start(timings.clockTick);
+        clockTimer->setInterval(timings.clockTick);
+        if (isVisible())
+            clockTimer->start();
     }
 
     // The user's own language area heads the column, highlighted; the others follow in their
@@ -531,6 +535,22 @@ void CustomSetFuncOrderFormWindow::onTimeZoneChanged(int)
     const TimeZones::MachineTime now = machineClock();
     setTimeZoneWarningShown(
         TimeZones::zoneWarningShown(zoneRow, dstRow, now.standardOffsetSeconds, now.daylightOffsetSeconds));
+}
+
+void CustomSetFuncOrderFormWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (clockTimer && !clockTimer->isActive()) {
+        sychronizedTimeUpdate();
+        clockTimer->start();
+    }
+}
+
+void CustomSetFuncOrderFormWindow::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    if (clockTimer)
+        clockTimer->stop();
 }
 
 void CustomSetFuncOrderFormWindow::sychronizedTimeUpdate()

@@ -1,8 +1,9 @@
 #include "ExecutableFile.h"
 #include "InstallSteps.h"
+#include "NetworkPolling.h"
 #include "PrivateFolder.h"
-#include "UpdaterCommandLine.h"
 #include "Settings.h"
+#include "UpdaterCommandLine.h"
 #include "UpdaterSettings.h"
 #include "Widget.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    stopNetworkPolling();
     // The command line is read below as the updater's own key-value pairs; the application
     // object gets none of it.
     int appArgc = 1;

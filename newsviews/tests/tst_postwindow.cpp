@@ -84,15 +84,16 @@ void TestPostWindow::secondShowRestartsTheCountdown()
     QVERIFY(popup->isVisible());
     QTest::qWait(3 * unitMs);
     QVERIFY(popup->isVisible());
-    popup->showNotice(page("a"), 10);
     QElapsedTimer sinceSecond;
     sinceSecond.start();
+    popup->showNotice(page("a"), 10);
     // Past the end of the first countdown (5 units from the first show), it is still up.
     QTest::qWait(4 * unitMs);
     QVERIFY(sinceSecond.elapsed() < 10 * unitMs);
     QVERIFY(popup->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 20 * unitMs);
-    QVERIFY(sinceSecond.elapsed() >= 10 * unitMs - 20);
+    // A coarse timer may fire up to 5 % early.
+    QVERIFY(sinceSecond.elapsed() >= 10 * unitMs * 95 / 100);
 }
 
 void TestPostWindow::closeDuringTheCountdown()

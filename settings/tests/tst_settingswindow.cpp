@@ -44,6 +44,7 @@ private slots:
     void badStoredValues_data();
     void badStoredValues();
     void listWithoutSelection();
+    void clockTicksOnlyWhileShown();
     void retranslateFormKeepsChoices();
     void wheelOverLists_data();
     void wheelOverLists();
@@ -438,6 +439,22 @@ void TestSettingsWindow::listWithoutSelection()
     QVERIFY(!isStored(QStringLiteral("general_language/timeZone_index")));
     QCOMPARE(stored(QStringLiteral("general_language/dst_index")), QStringLiteral("1"));
     QCOMPARE(window->savedTimeZoneIndex, 23);
+}
+
+void TestSettingsWindow::clockTicksOnlyWhileShown()
+{
+    // The window lives as long as the program: hidden, its clock costs nothing; shown again, it
+    // is right at once.
+    window->onWidgetTimeZoneNeedShow();
+    auto *clock = control<QLabel>("label_synchronizedTime");
+    QTRY_VERIFY(clock->text().startsWith(QStringLiteral("同步时间")));
+    window->hide();
+    clock->setText(QStringLiteral("hidden"));
+    QTest::qWait(100);
+    QCOMPARE(clock->text(), QStringLiteral("hidden"));
+
+    window->onWidgetTimeZoneNeedShow();
+    QVERIFY(clock->text().startsWith(QStringLiteral("同步时间")));
 }
 
 void TestSettingsWindow::retranslateFormKeepsChoices()

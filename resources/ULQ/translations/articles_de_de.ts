@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>其他侵权类（冒名、诽谤、抄袭）</source>
-        <translation>Sonstige Verstöße (Identitätsbetrug, Verleumdung, Plagiat)</translation>
+        <translation>Andere Verstöße (Nachahmung, Verleumdung, Plagiat)</translation>
     </message>
     <message>
         <source>提交</source>
