@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>财经日历</source>
-        <translation>経済指標</translation>
+        <translation>カレンダー</translation>
     </message>
     <message>
         <source>实时行情</source>
