@@ -19,6 +19,7 @@
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
+#include <QWindow>
 
 #include <memory>
 
@@ -30,6 +31,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void articleWindow();
+    void titleBarMovesTheArticleWindow_data();
+    void titleBarMovesTheArticleWindow();
     void reportForm();
     void noticePopup();
     void reportTextsFitInEveryLanguage();
@@ -37,6 +40,7 @@ private slots:
 private:
     // What the X server shows of a window, frame and all.
     bool saveScreen(QWidget *window, const QString &name);
+    void drag(QWidget *window, QWidget *widget, const QPoint &from, const QPoint &by);
     QWebFrame *liveFrame() const
     {
         return mainWindow->findChild<QWebView *>(QStringLiteral("webView_kuaixunzhibo"))->page()->mainFrame();
@@ -55,6 +59,23 @@ bool TestArticlesScreen::saveScreen(QWidget *window, const QString &name)
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     qInfo("screenshot %s in %s", qPrintable(name), qPrintable(folder));
     return shot.save(folder + QLatin1Char('/') + name);
+}
+
+void TestArticlesScreen::drag(QWidget *topLevel, QWidget *widget, const QPoint &from, const QPoint &by)
+{
+    // Through the window, so that the moves carry the held button like real ones. The window
+    // moves under the pointer while it is dragged, so each step is placed relative to it.
+    QWindow *window = topLevel->windowHandle();
+    const QPoint start = widget->mapTo(topLevel, from);
+    const QPoint startGlobal = topLevel->mapToGlobal(start);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::qWait(20);
+        QTest::mouseMove(window, topLevel->mapFromGlobal(startGlobal + by * i / steps));
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, topLevel->mapFromGlobal(startGlobal + by));
+    QTest::qWait(100);
 }
 
 void TestArticlesScreen::initTestCase()
@@ -89,6 +110,39 @@ void TestArticlesScreen::articleWindow()
     QCOMPARE(window->size(), QSize(800, 600));
     QVERIFY(window->pageView()->width() > 700);
     QVERIFY(saveScreen(window, QStringLiteral("article_window.png")));
+}
+
+void TestArticlesScreen::titleBarMovesTheArticleWindow_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<bool>("moves");
+
+    QTest::newRow("title bar") << "widget" << true;
+    QTest::newRow("logo") << "contentLabel" << true;
+    QTest::newRow("close button") << "content_close" << false;
+    QTest::newRow("page") << "webView" << false;
+}
+
+void TestArticlesScreen::titleBarMovesTheArticleWindow()
+{
+    QFETCH(QString, pressed);
+    QFETCH(bool, moves);
+    ContentWidget *window = mainWindow->contentWidget;
+    QVERIFY(window->isVisible());
+    window->move(200, 100);
+    QTest::qWait(100);
+    const QPoint before = window->pos();
+    QWidget *widget = window->findChild<QWidget *>(pressed);
+    QVERIFY(widget);
+    // The title bar's free stretch lies between its logo and close button.
+    const QPoint from = pressed == QLatin1String("widget") ? QPoint(widget->width() / 2, 15) : QPoint(5, 5);
+    drag(window, widget, from, QPoint(60, 40));
+    if (moves)
+        QTRY_COMPARE(window->pos(), before + QPoint(60, 40));
+    else
+        QCOMPARE(window->pos(), before);
+    QVERIFY(window->isVisible()); // a press on the close button that is dragged off it closes nothing
+    QCOMPARE(window->size(), QSize(800, 600));
 }
 
 void TestArticlesScreen::reportForm()
