@@ -61,6 +61,7 @@ private slots:
     void requestRouting_data();
     void requestRouting();
     void articleTitleFollowsTheHeading();
+    void leavingTheEmbeddedArticle();
 
     void reportSendsTheBoxes_data();
     void reportSendsTheBoxes();
@@ -383,6 +384,38 @@ void TestArticles::articleTitleFollowsTheHeading()
     QVERIFY(load(panelWindow.pageView(), article(QStringLiteral("4101"), QStringLiteral("zh-cn"))));
     QTest::qWait(200);
     QCOMPARE(panelWindow.windowTitle(), QStringLiteral("expert"));
+}
+
+// The button over the embedded article goes back to the favourites when they were open, else to
+// the category last shown ("all" when none was).
+void TestArticles::leavingTheEmbeddedArticle()
+{
+    QWebView *embedded = view("webView_content");
+    QWebView *other = view("webView_oth");
+    QWidget *articleBar = m->findChild<QWidget *>(QStringLiteral("widget_7"));
+    const auto openArticle = [this, embedded] {
+        liveFrame()->evaluateJavaScript(QStringLiteral("Qtconnectjs.jsCallContentWidget('7','zh-cn')"));
+        QVERIFY(embedded->isVisibleTo(m));
+    };
+
+    openArticle();
+    m->favouritesShown = false;
+    m->highlightedCategory.clear();
+    m->contentButton->click();
+    QVERIFY(!embedded->isVisibleTo(m));
+    QVERIFY(!articleBar->isVisibleTo(m));
+    QVERIFY(!other->isVisibleTo(m));
+    QCOMPARE(m->highlightedCategory, QStringLiteral("all"));
+    QCOMPARE(m->currentPage, 100);
+
+    openArticle();
+    m->favouritesShown = true;
+    m->contentButton->click();
+    QVERIFY(other->isVisibleTo(m));
+    QVERIFY(!embedded->isVisibleTo(m));
+    QVERIFY(!articleBar->isVisibleTo(m));
+    m->favouritesShown = false;
+    m->webView_newsFeedShow();
 }
 
 void TestArticles::reportSendsTheBoxes_data()
