@@ -21,7 +21,7 @@
 #include "NetworkCookie.h"
 #include "NewsCategories.h"
 #include "NewsPageKeeper.h"
-#include "NewsSoundPlayer.h"
+#include "NewsSoundThread.h"
 #include "WebMemoryRelease.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
@@ -236,7 +236,7 @@ void MainWindow::init()
     miniLivePage = new NewsPageKeeper(miniWindow->liveView(), QStringLiteral("split-view live view"),
                                       pageAt("/minipage"));
 
-    newsSounds = new NewsSoundPlayer(this);
+    newsSounds = new NewsSoundThread(this);
     webMemoryRelease = new WebMemoryRelease(this);
 
     miniSplitThread = new MiniSplitThread;

@@ -34,7 +34,7 @@ class NetworkCookie;
 class NewsFeedExpandWidget;
 class NewsFeedWidget;
 class NewsPageKeeper;
-class NewsSoundPlayer;
+class NewsSoundThread;
 class WebMemoryRelease;
 class PopupThread;
 class PostWindow;
@@ -379,7 +379,7 @@ private:
     NewsPageKeeper *miniLivePage = nullptr;
     NewsPageKeeper *calendarPage = nullptr;
 
-    NewsSoundPlayer *newsSounds = nullptr;
+    NewsSoundThread *newsSounds = nullptr;
     WebMemoryRelease *webMemoryRelease = nullptr;
 
     MainWindowBridge *bridge = nullptr;

@@ -7,7 +7,7 @@
 #include "LocalSockets.h"
 #include "Miniwindow.h"
 #include "NewsPageKeeper.h"
-#include "NewsSoundPlayer.h"
+#include "NewsSoundThread.h"
 #include "WebMemoryRelease.h"
 #include "NewsRouting.h"
 #include "ToolBarWindow.h"

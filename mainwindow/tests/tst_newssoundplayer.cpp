@@ -1,7 +1,12 @@
 #include "NewsSoundPlayer.h"
+#include "NewsSoundThread.h"
 
+#include <QSemaphore>
 #include <QSoundEffect>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -25,6 +30,7 @@ class TestNewsSoundPlayer : public QObject
 private slots:
     void timeline_data();
     void timeline();
+    void serverIsAskedOffTheCallersThread();
 };
 
 void TestNewsSoundPlayer::timeline_data()
@@ -82,6 +88,37 @@ void TestNewsSoundPlayer::timeline()
     QCOMPARE(logged.filter(QStringLiteral("on again")).size(), back);
     QCOMPARE(player.playerCount(), players);
     QCOMPARE(player.findChildren<QSoundEffect *>().size(), players);
+}
+
+// The sound server's answer can take long: a sound handed over must not wait for it, and the
+// question is asked on the sound thread.
+void TestNewsSoundPlayer::serverIsAskedOffTheCallersThread()
+{
+    QSemaphore answerMay;   // the test lets the server answer
+    QSemaphore asked;       // the server was asked
+    std::atomic<int> askedCount{0};
+    std::atomic<QThread *> askedOn{nullptr};
+    {
+        NewsSoundThread sounds(
+            [&] {
+                askedOn = QThread::currentThread();
+                ++askedCount;
+                asked.release();
+                // Bounded only so that a fault cannot hang the test run.
+                answerMay.tryAcquire(1, 60000);
+                return false;
+            },
+            [] { return qint64(0); }, 30000);
+        sounds.play(QStringLiteral(":/sound/News.wav"));
+        sounds.play(QStringLiteral(":/sound/News.wav"));
+        // Both were handed over while the server has not answered.
+        QVERIFY(asked.tryAcquire(1, 60000));
+        QVERIFY(askedOn.load() != QThread::currentThread());
+        QVERIFY(askedOn.load() != nullptr);
+        answerMay.release();
+    }
+    // Not asked again for the second sound: its answer is fresh.
+    QCOMPARE(askedCount.load(), 1);
 }
 
 QTEST_MAIN(TestNewsSoundPlayer)
