@@ -247,6 +247,14 @@ private:
 
     // Steps of the construction whose bodies live beside the slots they belong with.
     void setupPlatformUi();
+    // The language switch: the translators and per-language values of a language box row, and
+    // the texts that code (not a form) puts on widgets.
+    void changeTranslator(QString index);
+    void retranslateCodeTexts();
+    // The listener and popup programs read the stored language when they start: a switch ends
+    // them, and starts them again once the new language is stored.
+    void stopCompanionsForLanguage();
+    void startCompanionsForLanguage();
     void readConfigs();
     void applyCustomMenu();
     void autoLogin();

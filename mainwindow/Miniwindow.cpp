@@ -9,6 +9,7 @@
 #include "BusySpinnerGuard.h"
 
 #include <QNetworkAccessManager>
+#include <QPixmap>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
@@ -88,3 +89,14 @@ void Miniwindow::onButtonQuanqiuzhiboClicked() {}
 void Miniwindow::onButtonCaijingriliClicked() {}
 void Miniwindow::onButtonHangqingzhongxinClicked() {}
 void Miniwindow::onButtonZhuanjiaClicked() { emit zhuanjiaClick(); }
+
+void Miniwindow::retranslateUi()
+{
+    ui->retranslateUi(this);
+}
+
+void Miniwindow::setLogo(const QPixmap &logo)
+{
+    if (!logo.isNull())
+        ui->label_icon->setPixmap(logo.scaled(ui->label_icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}

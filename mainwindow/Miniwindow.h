@@ -5,6 +5,7 @@
 #include <QUrl>
 
 class NetworkCookie;
+class QPixmap;
 class QWebFrame;
 class QWebView;
 class ZQQtExtrasOnWin;
@@ -26,6 +27,10 @@ public:
     void setTitleBarHidden(bool hidden);
     // The picture of the sound button, as the main window's sound state shows it.
     void showSoundPicture(const QString &picture);
+    // The form's texts in the current language (the language switch).
+    void retranslateUi();
+    // The logo picture at the title, scaled to its label (aspect kept, smooth).
+    void setLogo(const QPixmap &logo);
 
     // Pages the main window gives the split view. The calendar and quotes views load theirs only
     // when they do not show it already.

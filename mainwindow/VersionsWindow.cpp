@@ -74,3 +74,8 @@ void VersionsWindow::linkLabelclicked(QString link)
 {
     emit urlClicked(QUrl(link));
 }
+
+void VersionsWindow::retranslateUi()
+{
+    ui->retranslateUi(this);
+}

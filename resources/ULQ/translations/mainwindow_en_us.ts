@@ -225,4 +225,65 @@ Notification and alerts)</translation>
         <translation>:/img/logo_en_us.png</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>全球股市</source>
+        <translation>Stocks</translation>
+    </message>
+    <message>
+        <source>行业报道</source>
+        <translation>Industry</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>详情页</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>关闭选项</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>:/img/item_gongnengdingzhi_text_chs.png</source>
+        <translation>:/img/item_gongnengdingzhi_text_chs.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_minimoshi_text_chn.png</source>
+        <translation>:/img/item_minimoshi_text_chn.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_toolbar_text_chn.png</source>
+        <translation>:/img/item_toolbar_text_chn.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_subscribe_text_chn.png</source>
+        <translation>:/img/item_subscribe_text_chn.png</translation>
+    </message>
+</context>
+<context>
+    <name>VersionsWindow</name>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;本次更新主要为以下内容：&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. 新增专家滚动、专家筛选、我的订阅功能&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. 新增脉冲闸门&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;This update brings:&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. New: recent expert updates, expert filter and My Subscriptions&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. New: Pulsegate&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Miniwindow</name>
+    <message>
+        <source>Miniwindow</source>
+        <translation>Split View</translation>
+    </message>
+</context>
 </TS>
