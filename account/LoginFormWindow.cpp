@@ -1054,3 +1054,8 @@ void LoginFormWindow::hideEvent(QHideEvent *event)
         runPageScript(QStringLiteral("StopClose()"));
     QMainWindow::hideEvent(event);
 }
+
+void LoginFormWindow::retranslateUi()
+{
+    ui->retranslateUi(this);
+}

@@ -34,6 +34,8 @@ public:
     // Opens the window in a mode: 1 login, 2 registration or phone binding (registerMode),
     // 3 activation notice, 4 password retrieval.
     void showPage(int mode);
+    // The form's texts in the current language (the language switch runs applyLanguageLayout after).
+    void retranslateUi();
     void applyLanguageLayout();
     // Fills both dialling-code boxes with the list of a language index (list "1" for a language
     // without its own).

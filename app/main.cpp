@@ -5,6 +5,7 @@
 #include "NetworkPolling.h"
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
+#include "QuitSignals.h"
 #include "ServiceAddresses.h"
 #include "Settings.h"
 #include "SingleInstanceGuard.h"
@@ -71,7 +72,11 @@ int main(int argc, char *argv[])
         QObject::connect(updateThread, SIGNAL(listenThreadCanStarted()), mainWindow, SLOT(onListenThreadNeedRun()));
         QObject::connect(updateThread, SIGNAL(installPassStarted()), mainWindow, SLOT(onInstallPassStarted()));
         QObject::connect(updateThread, SIGNAL(popupProgramNeedsRestart()), mainWindow, SLOT(onPopupProgramNeedsRestart()));
+        mainWindow->setUpdateThread(updateThread);
         updateThread->start(QThread::InheritPriority);
+        // Asked to end by the system: the same quit routine as the user's, companions and all.
+        auto *quitSignals = new QuitSignals(mainWindow);
+        QObject::connect(quitSignals, SIGNAL(quitRequested(int)), mainWindow, SLOT(ulqQuit()));
     }
 
     app.exec();

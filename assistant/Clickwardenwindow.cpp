@@ -204,6 +204,16 @@ void Clickwardenwindow::initSightLabels()
     onBtnMaxMinClicked();
 }
 
+void Clickwardenwindow::setSightTexts(const QStringList &buttonTexts, const QStringList &labelTexts)
+{
+    const QList<QPushButton *> buttons = {buttonHigher1, buttonHigher2, buttonLower1, buttonLower2};
+    const QList<ChildPoswindow *> sights = {sightHigher1, sightHigher2, sightLower1, sightLower2};
+    for (int i = 0; i < buttons.size() && i < buttonTexts.size(); ++i)
+        buttons[i]->setText(buttonTexts[i]);
+    for (int i = 0; i < sights.size() && i < labelTexts.size(); ++i)
+        sights[i]->setLabelText(labelTexts[i]);
+}
+
 void Clickwardenwindow::retranslateUi()
 {
     ui->retranslateUi(this);

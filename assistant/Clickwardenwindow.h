@@ -45,6 +45,9 @@ public:
 
     // The texts of the sight buttons and the sights' labels (the forms leave them empty).
     void initSightLabels();
+    // The four sight buttons' texts (higher 1, higher 2, lower 1, lower 2) and the four sights'
+    // labels, in the same order, as the main window's language switch gives them.
+    void setSightTexts(const QStringList &buttonTexts, const QStringList &labelTexts);
     // Sets the texts of the window's form and of the four sights' forms again.
     void retranslateUi();
     // The save-and-start panel's width for the language about to be shown.

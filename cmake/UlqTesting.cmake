@@ -1,15 +1,15 @@
 # ulq_add_qtest(<name> LABELS <labels...> SOURCES <files...> LIBS <libs...>
-#               [XVFB | OPENBOX] [RESOURCE_LOCK <locks...>] [TIMEOUT <seconds>] [ENVIRONMENT <k=v...>])
+#               [XVFB] [WM] [RESOURCE_LOCK <locks...>] [TIMEOUT <seconds>] [ENVIRONMENT <k=v...>])
 #
 # Builds one QtTest executable and registers it with CTest. Every run goes through
 # tests/isolated-run, which gives it its own HOME, XDG folders and TMPDIR, so tests never touch
-# the user's settings and parallel runs never share sockets. XVFB runs it on a real X server;
-# OPENBOX adds a window manager on it.
+# the user's settings and parallel runs never share sockets. XVFB runs it on a real X server; WM
+# runs it there with a window manager (openbox) that manages the screen.
 set(ULQ_ISOLATED_RUN ${CMAKE_SOURCE_DIR}/tests/isolated-run)
 set(ULQ_ARTIFACTS_DIR ${CMAKE_BINARY_DIR}/artifacts)
 
 function(ulq_add_qtest name)
-    cmake_parse_arguments(T "XVFB;OPENBOX" "TIMEOUT" "LABELS;SOURCES;LIBS;RESOURCE_LOCK;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(T "XVFB;WM" "TIMEOUT" "LABELS;SOURCES;LIBS;RESOURCE_LOCK;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -17,8 +17,8 @@ function(ulq_add_qtest name)
     if(T_XVFB)
         set(mode xvfb)
     endif()
-    if(T_OPENBOX)
-        set(mode openbox)
+    if(T_WM)
+        set(mode xvfb-wm)
     endif()
     add_test(NAME ${name} COMMAND ${ULQ_ISOLATED_RUN} ${mode} $<TARGET_FILE:${name}>)
     if(NOT T_TIMEOUT)

@@ -311,6 +311,12 @@ bool Settings::writePaths(const QStringList &paths, const QStringList &values)
         store->setValue(paths.at(i), value);
     }
     store->sync();
+    // The program goes on (a quit still ends everything), but the loss is on record.
+    if (store->status() != QSettings::NoError) {
+        qWarning().noquote() << "settings: could not write" << paths.mid(0, count).join(QLatin1Char(' '))
+                             << "to" << store->fileName();
+        return false;
+    }
     if (m_store == Store::Shared)
         keepOwnerOnly(store->fileName(), ownerFile);
     return changedStore;

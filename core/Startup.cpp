@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include "LanguageTranslators.h"
+
 #include "Globals.h"
 #include "Log.h"
 #include "Settings.h"
@@ -11,7 +13,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -43,23 +44,14 @@ void openLogFile()
         logFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-static void installTranslator(QCoreApplication &app, const QString &resource)
-{
-    auto *translator = new QTranslator;
-    translator->load(resource);
-    app.installTranslator(translator);
-}
-
 void loadLanguage(QCoreApplication &app)
 {
     Settings &settings = Settings::shared();
     const QString stored = settings.language();
     languageIndex = stored.isEmpty() ? QStringLiteral("0") : stored;
-    if (languageIndex == QLatin1String("0"))
-        installTranslator(app, QStringLiteral(":/qt_zh_cn.qm"));
     selectLanguageValues(languageIndex);
     statisticsCookieName = selectLanguageValue(statisticsCookieNameList(), languageIndex);
-    installTranslator(app, selectLanguageValue(translationFileList, languageIndex));
+    LanguageTranslators::shared().install(app, languageIndex);
     if (stored.isEmpty())
         settings.setLanguage(languageIndex);
 }

@@ -85,6 +85,26 @@ void UpdateThread::stopRetrying()
     m_wake.wakeAll();
 }
 
+void UpdateThread::stop()
+{
+    QMutexLocker lock(&m_mutex);
+    m_stopping = true;
+    m_ending = true;
+    m_wake.wakeAll();
+}
+
+bool UpdateThread::ending()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_ending;
+}
+
+void UpdateThread::tell(void (UpdateThread::*signal)())
+{
+    if (!ending())
+        emit (this->*signal)();
+}
+
 bool UpdateThread::pause(int ms)
 {
     QMutexLocker lock(&m_mutex);
@@ -113,11 +133,18 @@ bool UpdateThread::runUpdaterProcess(const QString &url, const QString &visibili
     // The updater may outlive this program (it ends it before installing): pipes to this
     // process would break under it.
     updater.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (ending())
+        return false;
     updater.start(path, arguments);
     if (!updater.waitForStarted())
         return false;
-    if (!updater.waitForFinished(int(qMin<qint64>(waitLimit, INT_MAX)))) {
-        qDebug() << "updater did not end in time";
+    // Waits in short steps, so that a quit of the program ends the updater at once.
+    QDeadlineTimer limit(waitLimit);
+    bool finished = false;
+    while (!(finished = updater.waitForFinished(100)) && !limit.hasExpired() && !ending()) {
+    }
+    if (!finished) {
+        qDebug() << (ending() ? "updater ended: the program quits" : "updater did not end in time");
         updater.kill();
         updater.waitForFinished();
         // Ended mid-download: what it had written is of no use.
@@ -159,14 +186,14 @@ void UpdateThread::run()
         // Without an updater there is nothing to try again.
         if (!ran) {
             qDebug() << "update information:" << "the updater could not be started";
-            emit listenThreadCanStarted();
+            tell(&UpdateThread::listenThreadCanStarted);
             return;
         }
         // Not fetched now. A kept description still gives the listener its ports, but it may
         // be stale: it never starts an install pass.
         if (haveDescription(descriptionPath)) {
             qDebug() << "update information:" << "description not fetched, the kept one is used";
-            emit listenThreadCanStarted();
+            tell(&UpdateThread::listenThreadCanStarted);
             return;
         }
         qDebug() << "update information:" << "no update description, next try in" << retryMs << "ms";
@@ -175,17 +202,19 @@ void UpdateThread::run()
         retryMs = int(qMin<qint64>(qint64(retryMs) * 2, m_retry.longestMs));
     }
 
+    if (ending())
+        return;
     if (checkUpdateXml(descriptionPath.toUtf8().constData())) {
         qDebug() << "update information:" << "need update!";
         installPassUnderWay = true;
-        emit installPassStarted();
+        tell(&UpdateThread::installPassStarted);
         runUpdater(server + QStringLiteral("/setup.exe"), QStringLiteral("true"), QStringLiteral("true"));
         installPassUnderWay = false;
-        emit installPassFinished();
+        tell(&UpdateThread::installPassFinished);
         // Still here: nothing was installed.
-        emit popupProgramNeedsRestart();
+        tell(&UpdateThread::popupProgramNeedsRestart);
     } else {
         qDebug() << "update information:" << "nothing need update!";
     }
-    emit listenThreadCanStarted();
+    tell(&UpdateThread::listenThreadCanStarted);
 }

@@ -29,6 +29,9 @@ public:
     // Ends the background retry at once (a running updater is still waited for); the listener
     // is then not signalled. Safe from any thread.
     void stopRetrying();
+    // Ends the whole check: as stopRetrying(), and a running updater is ended too (the program
+    // quits). Nothing is signalled afterwards. Safe from any thread.
+    void stop();
 
     // Runs ulq_updat with the three name-value pairs and waits for it to end, or ends it when it
     // outlives every download it may make.
@@ -62,9 +65,13 @@ private:
     bool runUpdaterProcess(const QString &url, const QString &visibility, const QString &taskkill);
     // Waits for ms unless stopRetrying() comes first; false when it did.
     bool pause(int ms);
+    bool ending();
+    // Emitted only while the check has not been ended.
+    void tell(void (UpdateThread::*signal)());
 
     RetryTimings m_retry;
     QMutex m_mutex;
     QWaitCondition m_wake;
     bool m_stopping = false;
+    bool m_ending = false;
 };

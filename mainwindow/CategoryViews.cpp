@@ -99,6 +99,14 @@ QString showTypeScript(const QString &list, const QJsonObject &sources)
         + QLatin1Char(')');
 }
 
+quint64 maskWithCategory(quint64 mask, int pos, bool on)
+{
+    if (pos < 0 || pos > 63)
+        return mask;
+    const quint64 bit = quint64(1) << pos;
+    return on ? mask | bit : mask & ~bit;
+}
+
 QPoint dropDownPosition(int blockLeft, int panelWidth, int barLeft, int barWidth, int barBottom)
 {
     const int barRight = barLeft + barWidth;

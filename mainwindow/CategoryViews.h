@@ -12,7 +12,7 @@ struct NewsCategory;
 
 // The views of the live feed and the category menu: which categories each view asks the live
 // page for, the "showType" call that asks, and the decisions of the menu's buttons. The main
-// window's category slots (MainWindowCategories.cpp) carry them out.
+// window's category slots (MainWindowCategories.cpp) and its CategoryMenu carry them out.
 namespace CategoryViews {
 
 // Page ids of the live page besides the categories' own (NewsCategories).
@@ -50,6 +50,10 @@ FilterStep filterStep(quint64 mask, int currentPage, const QStringList &tickerNe
 // "showType('<list>',<sources as compact JSON>)": the list as a string literal, the sources as
 // an object literal.
 QString showTypeScript(const QString &list, const QJsonObject &sources);
+
+// The mask with the bit at pos set (on) or cleared; a pos outside 0 to 63 names no bit and
+// leaves the mask as it is.
+quint64 maskWithCategory(quint64 mask, int pos, bool on);
 
 // Where the drop-down goes, in main-window coordinates: left of the pressed button's block
 // (less one pixel), unless the panel would then reach past the bar's right edge, where its own

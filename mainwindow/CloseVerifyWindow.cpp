@@ -66,3 +66,8 @@ void CloseVerifyWindow::onBtnCloseClicked()
 {
     hide();
 }
+
+void CloseVerifyWindow::retranslateUi()
+{
+    ui->retranslateUi(this);
+}

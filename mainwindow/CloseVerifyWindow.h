@@ -17,6 +17,8 @@ public:
     ~CloseVerifyWindow() override;
 
     void setupPlatformUi();
+    // The form's texts in the current language (the language switch).
+    void retranslateUi();
     // Selects the first choice (keep popups and go to the tray), as each opening shows it.
     void resetChoice();
 

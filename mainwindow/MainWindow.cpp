@@ -259,6 +259,7 @@ void MainWindow::init()
     userAccountWindow = new UserAccountWindow;
     assistantWindow = new Clickwardenwindow;
     subscriptionRequests = new SubscriptionRequests(this);
+    setupCategoryMenu();
 
     setupPlatformUi();
 

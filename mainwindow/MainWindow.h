@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -12,13 +13,13 @@
 #include <QVector>
 
 class QAction;
-class QCheckBox;
 class QLocalSocket;
 class QMenu;
 class QPushButton;
 class QTimer;
 class QWebView;
 
+class CategoryMenu;
 class Clickwardenwindow;
 class CloseVerifyWindow;
 class CompanionKeeper;
@@ -41,11 +42,11 @@ class PostWindow;
 class SoftNewVersionIntroWindow;
 class SubscriptionRequests;
 class ToolBarWindow;
+class UpdateThread;
 class UserAccountWindow;
 class VersionsWindow;
 class ZQQtExtrasOnWin;
 enum class HitArea;
-struct NewsCategory;
 
 namespace Ui {
 class MainWindow;
@@ -79,6 +80,9 @@ public:
 
     // The object pages of the news web server get as "Qtconnectjs".
     MainWindowBridge *pageBridge() const { return bridge; }
+
+    // The update check made at start; the quit routine ends it with the companions.
+    void setUpdateThread(UpdateThread *thread) { updateThread = thread; }
 
     // Stores every cookie of a view's jar under settings group "cookies/" + viewName.
     void saveCookies(QString viewName, QList<QNetworkCookie> cookies);
@@ -233,6 +237,8 @@ private:
     friend class TestLoginState;
     friend class TestSplitView;
     friend class TestTimeZoneChange;
+    friend class TestChrome;
+    friend class TestChromeScreen;
     friend class TestArticles;
     friend class TestArticlesScreen;
 
@@ -243,6 +249,14 @@ private:
 
     // Steps of the construction whose bodies live beside the slots they belong with.
     void setupPlatformUi();
+    // The language switch: the translators and per-language values of a language box row, and
+    // the texts that code (not a form) puts on widgets.
+    void changeTranslator(QString index);
+    void retranslateCodeTexts();
+    // The listener and popup programs read the stored language when they start: a switch ends
+    // them, and starts them again once the new language is stored.
+    void stopCompanionsForLanguage();
+    void startCompanionsForLanguage();
     void readConfigs();
     void applyCustomMenu();
     void autoLogin();
@@ -256,14 +270,25 @@ private:
     // "showType" with the subscribed sources on the main or the split view's live view.
     void showTypeOnLiveView(const QString &list);
     void showTypeOnSplitLiveView(const QString &list);
-    // True once: when the first start's guide mark is "1", it becomes "0".
-    bool takeDownFirstRunMark();
-    // The drop-down's box of a category and the bar's select-all box.
-    QCheckBox *categoryBox(const NewsCategory &category) const;
-    QCheckBox *selectAllBox() const;
+    // The category menu of the filter bar and its drop-down, and what the main window shows
+    // when one of its panels opens or closes.
+    void setupCategoryMenu();
+    void showNewsFeedUnderDropDown();
     void setShortcutIcon(bool on);
     // Saves what a quit keeps: the "dyue" cookie and whether the ticker was shown.
     void saveQuitState();
+    // Waits, within one bound, for the listener, popup and update threads to end.
+    void waitForCompanionThreads();
+    QString soundPicture() const;
+    // Out of sight as the close choices want it: hidden with a tray to come back from,
+    // minimised without one (the window must stay reachable).
+    void sendToTray();
+    // The split view gives way to the main window: hidden, not the mode, no fitting.
+    void leaveSplitView();
+    void stopMiniSplitThread();
+    // The popup program runs again (no-op while its thread runs) or ends with its thread.
+    void startPopupThread();
+    void endPopupProgram();
     // Opens a section's page in the other-page view.
     void openOtherPageSection(const QUrl &url, QPushButton *button, bool withTimeZoneCookie);
     HitArea hitTest(const QPoint &windowPos, QWidget *child) const;
@@ -348,6 +373,7 @@ private:
     NetworkCookie *statisticsCookieJar = nullptr;
     NewsFeedWidget *newsFeedWidget = nullptr;
     NewsFeedExpandWidget *newsFeedExpandWidget = nullptr;
+    CategoryMenu *categoryMenu = nullptr;
     Miniwindow *miniWindow = nullptr;
     MiniSplitThread *miniSplitThread = nullptr;
     LoginFormWindow *loginWindow = nullptr;
@@ -371,6 +397,18 @@ private:
     CompanionKeeper *companions = nullptr;
     QLocalSocket *popupSocket = nullptr;
     bool servesLocalSocket = false;
+    UpdateThread *updateThread = nullptr;
+
+    // Set once the quit routine has begun: nothing starts again after it.
+    bool quitting = false;
+    // Sent out of sight by a close choice with no tray: minimised, and a restore is the way back.
+    bool minimisedForTray = false;
+    // The language's window size, for when a maximised window comes back to normal.
+    QSize sizeAfterMaximised;
+    // Whether the desktop shows tray icons, and how the quit leaves the event loop; tests
+    // replace them.
+    bool (*systemTrayAvailable)() = &QSystemTrayIcon::isSystemTrayAvailable;
+    void (*exitEventLoop)(int) = &QCoreApplication::exit;
 
     // Page calls to the views that receive pushed news go through these.
     NewsPageKeeper *livePage = nullptr;

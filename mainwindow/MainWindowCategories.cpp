@@ -1,6 +1,7 @@
 // Live-feed views and the category menu of the main window.
 #include "MainWindow.h"
 
+#include "CategoryMenu.h"
 #include "CategoryViews.h"
 #include "Configuration.h"
 #include "CustomSetFuncOrderFormWindow.h"
@@ -16,7 +17,6 @@
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
 
-#include <QCheckBox>
 #include <QNetworkCookie>
 #include <QPushButton>
 #include <QWebFrame>
@@ -40,7 +40,7 @@ void MainWindow::resetViewsAndButtons()
     ui->webView_kuaixunzhibo->hide();
     ui->webView_content->hide();
     ui->widget_7->hide();
-    takeDownFirstRunMark();
+    CategoryMenu::takeDownFirstRunMark();
     ui->webView_loading->hide();
     newsFeedExpandWidget->initAllWidgetsVisibility();
     newsFeedWidget->initAllButtons();
@@ -59,16 +59,6 @@ void MainWindow::resetViewsAndButtons()
     ui->button2_newsFeed->setText(tr("订阅 ▼"));
     livePage->evaluate(QStringLiteral("guanggaoshow()"));
     onResizeRefreshCounterTimeout();
-}
-
-bool MainWindow::takeDownFirstRunMark()
-{
-    Settings &settings = Settings::shared();
-    const QString mark = settings.firstRunMark();
-    if (mark != QLatin1String("1"))
-        return false;
-    settings.setFirstRunMark(QStringLiteral("0"));
-    return true;
 }
 
 void MainWindow::ensureLivePage()
@@ -247,138 +237,38 @@ void MainWindow::onNewsFeedNeedHighlightItem(QString key)
     showTypeOnLiveView(view->list);
     newsFeedExpandWidget->hide();
     // The first highlight of house news after the first start leads on to the experts.
-    if (key == QLatin1String("lanxifang") && takeDownFirstRunMark())
+    if (key == QLatin1String("lanxifang") && CategoryMenu::takeDownFirstRunMark())
         onBtn3SubscribeClicked();
     ui->webView_loading->hide();
     onResizeRefreshCounterTimeout();
 }
 
-QCheckBox *MainWindow::categoryBox(const NewsCategory &category) const
+void MainWindow::setupCategoryMenu()
 {
-    return newsFeedExpandWidget->categoryBox(category);
+    categoryMenu = new CategoryMenu({newsFeedWidget, newsFeedExpandWidget, ui->widget_newsFeed, settingsWindow},
+                                    customMenuMask, customMenuValues, this);
+    connect(categoryMenu, &CategoryMenu::filterNeeded, this, &MainWindow::webViewNewsFilter_kuaixunzhibo);
+    connect(categoryMenu, &CategoryMenu::firstRunGuideClosed, this, &MainWindow::onBtn3SubscribeClicked);
+    connect(categoryMenu, &CategoryMenu::panelToggled, this, &MainWindow::showNewsFeedUnderDropDown);
 }
 
-QCheckBox *MainWindow::selectAllBox() const
+void MainWindow::showNewsFeedUnderDropDown()
 {
-    return newsFeedWidget->selectAllBox();
-}
-
-void MainWindow::applyCustomMenu()
-{
-    for (const NewsCategory *category : CategoryViews::menuOrder()) {
-        const bool on = NewsCategories::maskHas(customMenuMask, *category);
-        settingsWindow->setPopupCategoryEnabled(*category, on);
-        if (QCheckBox *box = categoryBox(*category))
-            box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-        if (!on) {
-            if (QCheckBox *all = selectAllBox())
-                all->setCheckState(Qt::Unchecked);
-        }
-    }
-}
-
-void MainWindow::controlWidget2Menu(int pos, bool value)
-{
-    if (pos < 0 || pos > 63)
-        return;
-    const quint64 bit = quint64(1) << pos;
-    customMenuMask = value ? customMenuMask | bit : customMenuMask & ~bit;
-    const QString text = NewsCategories::maskToText(customMenuMask);
-    if (customMenuValues.isEmpty())
-        customMenuValues << QString();
-    customMenuValues[0] = text;
-    while (funcOrderSettings.size() < Configuration::SlotCount)
-        funcOrderSettings << QString();
-    funcOrderSettings[Configuration::SlotCategoryMask] = text;
-    Settings::shared().setCategoryMask(text);
-}
-
-void MainWindow::onCheckBoxChanged(int state)
-{
-    if (state == Qt::Unchecked) {
-        if (QCheckBox *all = selectAllBox())
-            all->setCheckState(Qt::Unchecked);
-    }
-    // While the bar is closed the boxes do not speak for the user: the mask stays.
-    if (ui->widget_newsFeed->isVisible()) {
-        for (const NewsCategory *category : CategoryViews::menuOrder()) {
-            if (QCheckBox *box = categoryBox(*category))
-                controlWidget2Menu(category->bit, box->checkState() != Qt::Unchecked);
-        }
-    }
-    webViewNewsFilter_kuaixunzhibo();
-}
-
-void MainWindow::onCheckBoxAllSelected(int state)
-{
-    if (state == Qt::Unchecked)
-        return;
-    for (const NewsCategory *category : CategoryViews::menuOrder())
-        if (QCheckBox *box = categoryBox(*category))
-            box->setCheckState(Qt::Checked);
-}
-
-void MainWindow::onCheckBoxAllSelectedByManual(bool checked)
-{
-    for (const NewsCategory *category : CategoryViews::menuOrder()) {
-        QCheckBox *box = categoryBox(*category);
-        if (!box)
-            continue;
-        if (checked)
-            box->setCheckState(Qt::Checked);
-        else if (QLatin1String(category->uiKey) != QLatin1String("jingjixinhao"))
-            box->setCheckState(Qt::Unchecked);
-    }
-}
-
-void MainWindow::onNewsFeedMoreClicked(bool isFromSignal)
-{
-    // Without a sending button (a call through the meta-object), as for the bar's "All".
-    QPushButton *button = isFromSignal ? qobject_cast<QPushButton *>(sender()) : nullptr;
-    if (!button)
-        button = newsFeedWidget->allDropDownButton();
-    const QString name = button->objectName();
-    const QString key = name.split(QLatin1Char('_')).value(1);
-    QWidget *panel = newsFeedExpandWidget->panel(key);
-    if (!panel)
-        return;
-
-    newsFeedWidget->restyleForDropDown();
-
-    if (panel->isVisible()) {
-        panel->hide();
-        newsFeedExpandWidget->hide();
-        // Closing the drop-down the first start opened leads on to the experts, once.
-        if (takeDownFirstRunMark())
-            onBtn3SubscribeClicked();
-    } else {
-        newsFeedExpandWidget->initAllWidgetsVisibility();
-        const bool isAll = name == QLatin1String("newsFeed_all_more");
-        const bool isOverflow = name == QLatin1String("newsFeed_more_more");
-        if (!isOverflow) {
-            newsFeedWidget->showDropDownOpen(button, isAll ? tr("▲  All") : tr("▲"));
-            const int itemWidth = newsFeedWidget->categoryItemWidth(button);
-            if (itemWidth >= 0)
-                panel->resize(itemWidth + 1, 10);
-        } else {
-            panel->setMinimumWidth(button->parentWidget()->minimumWidth());
-            newsFeedWidget->initItemSequence();
-        }
-        panel->show();
-
-        const int barBottom = newsFeedWidget->bottomIn(this);
-        const QPoint at = CategoryViews::dropDownPosition(button->parentWidget()->mapTo(this, QPoint(0, 0)).x(),
-                                                          panel->width(), newsFeedWidget->mapTo(this, QPoint(0, 0)).x(),
-                                                          newsFeedWidget->width(), barBottom);
-        newsFeedExpandWidget->move(at);
-        newsFeedExpandWidget->setFixedSize(panel->size());
-        newsFeedExpandWidget->show();
-        newsFeedExpandWidget->raise();
-    }
-
     onNewsFeedNeedHighlightItem(allKey);
     ui->webView_content->hide();
     ui->widget_7->hide();
+}
+
+void MainWindow::applyCustomMenu() { categoryMenu->showMask(); }
+void MainWindow::controlWidget2Menu(int pos, bool value) { categoryMenu->setCategory(pos, value); }
+void MainWindow::onCheckBoxChanged(int state) { categoryMenu->categoryBoxChanged(state); }
+void MainWindow::onCheckBoxAllSelected(int state) { categoryMenu->selectAllChanged(state); }
+void MainWindow::onCheckBoxAllSelectedByManual(bool checked) { categoryMenu->selectAllClicked(checked); }
+
+// Without a sending button (a call through the meta-object), the menu takes the bar's "All".
+void MainWindow::onNewsFeedMoreClicked(bool isFromSignal)
+{
+    categoryMenu->togglePanel(isFromSignal ? qobject_cast<QPushButton *>(sender()) : nullptr);
 }
 
 void MainWindow::onAutoToolbarChanged(bool automatic)

@@ -2,8 +2,12 @@
 // buttons, the close dialog and the quit routine.
 #include "MainWindow.h"
 
+#include "ButtonPicture.h"
 #include "CloseVerifyWindow.h"
 #include "CompanionKeeper.h"
+#include "CustomSetFuncOrderFormWindow.h"
+#include "ListenThread.h"
+#include "Miniwindow.h"
 #include "NetworkCookie.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"
@@ -11,6 +15,9 @@
 #include "ProcessControl.h"
 #include "Settings.h"
 #include "SoftNewVersionIntroWindow.h"
+#include "ToolBarWindow.h"
+#include "UpdateThread.h"
+#include "UserAccountWindow.h"
 #include "VersionsWindow.h"
 #include "WindowHitTest.h"
 #include "ui_MainWindow.h"
@@ -18,7 +25,9 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 HitArea MainWindow::hitTest(const QPoint &windowPos, QWidget *child) const
@@ -101,6 +110,9 @@ void MainWindow::onBtnMaxClicked()
 
 void MainWindow::onBtnCloseClicked()
 {
+    // In the middle of what it closes: this window, or the screen when the split view asks.
+    const QRect around = isVisible() && !isMinimized() ? frameGeometry() : screen()->availableGeometry();
+    closeVerifyWindow->move(around.center() - closeVerifyWindow->rect().center());
     closeVerifyWindow->show();
     closeVerifyWindow->activateWindow();
     closeVerifyWindow->resetChoice();
@@ -113,10 +125,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    saveQuitState();
-    trayIcon->hide();
+    // A close the program asked for ends everything, as every other way out does.
     event->accept();
-    qApp->exit(0);
+    ulqQuit();
 }
 
 bool MainWindow::nativeEvent(const QByteArray &eventType, void *message, long *result)
@@ -136,16 +147,33 @@ void MainWindow::saveQuitState()
 
 void MainWindow::ulqQuit()
 {
+    if (quitting)
+        return;
+    quitting = true;
     saveQuitState();
-    // Only the companions this instance started; none comes back.
+    // Only the companions this instance started; none comes back, and the update check neither
+    // runs on nor starts the listener.
     if (companions)
         companions->stopRestarting();
+    if (updateThread)
+        updateThread->stop();
     endRecordedCompanions(QStringLiteral("ulq_listen"));
     endRecordedCompanions(QStringLiteral("ulq_popup"));
     if (popupThread)
         popupThread->quit();
     trayIcon->hide();
-    qApp->exit(0);
+    waitForCompanionThreads();
+    exitEventLoop(0);
+}
+
+void MainWindow::waitForCompanionThreads()
+{
+    QDeadlineTimer bound(5000);
+    for (QThread *thread : {static_cast<QThread *>(listenThread), static_cast<QThread *>(popupThread),
+                            static_cast<QThread *>(updateThread)}) {
+        if (thread && !thread->wait(bound))
+            qWarning() << "quit: a companion thread did not end in time";
+    }
 }
 
 void MainWindow::onBtnVersionClicked()
@@ -154,8 +182,16 @@ void MainWindow::onBtnVersionClicked()
     versionsWindow->raise();
 }
 
+QString MainWindow::soundPicture() const
+{
+    return soundOn ? QStringLiteral(":/img/sound.png") : QStringLiteral(":/img/no_sound.png");
+}
+
 void MainWindow::onBtnSoundClicked()
 {
+    soundOn = !soundOn;
+    setScaledButtonPicture(ui->button_sound, soundPicture(), 0.7);
+    miniWindow->showSoundPicture(soundPicture());
 }
 
 void MainWindow::closePopSound()
@@ -165,6 +201,13 @@ void MainWindow::closePopSound()
 
 void MainWindow::onBtn3ToolBarWindowClicked()
 {
+    if (toolBarShown)
+        toolBarWindow->hide();
+    else
+        toolBarWindow->show();
+    toolBarShown = !toolBarShown;
+    SubsribeTypeChange();
+    savedToolBarShown = toolBarShown;
 }
 
 void MainWindow::mainWindowShowOnMac()
@@ -174,18 +217,109 @@ void MainWindow::mainWindowShowOnMac()
 
 void MainWindow::trayiconActivated(QSystemTrayIcon::ActivationReason kind)
 {
-    Q_UNUSED(kind)
+    if (kind != QSystemTrayIcon::DoubleClick && kind != QSystemTrayIcon::Trigger)
+        return;
+    minimisedForTray = false;
+    if (miniMode) {
+        miniWindow->show();
+        miniWindow->showNormal();
+        if (miniWindow->dockSide == 1)
+            showMiniLeft();
+        else if (miniWindow->dockSide == 2)
+            showMiniRight();
+    } else {
+        leaveSplitView();
+        showNormal();
+        activateWindow();
+        toolBarShown = savedToolBarShown;
+        if (toolBarShown)
+            toolBarWindow->show();
+        startPopupThread();
+        if (!isVisible())
+            show();
+    }
+    if (silentMode) {
+        // The toggle flips it back to what it was before the silent choice, icons included.
+        soundOn = !savedSoundOn;
+        onBtnSoundClicked();
+        popupsOn = savedPopupsOn;
+        silentMode = false;
+    }
+}
+
+void MainWindow::sendToTray()
+{
+    if (systemTrayAvailable()) {
+        hide();
+        return;
+    }
+    showMinimized();
+    minimisedForTray = true;
+}
+
+void MainWindow::leaveSplitView()
+{
+    miniWindow->hide();
+    miniMode = false;
+    stopMiniSplitThread();
+}
+
+void MainWindow::startPopupThread()
+{
+    if (quitting || popupThread->isRunning())
+        return;
+    popupThread->start(QThread::InheritPriority);
+    companions->started(QStringLiteral("ulq_popup"));
+}
+
+void MainWindow::endPopupProgram()
+{
+    // The thread's loop ends the popup program with it, as no crash: nothing brings it back.
+    popupThread->quit();
+    if (!popupThread->wait(5000))
+        qWarning() << "the popup thread did not end in time";
+    endRecordedCompanions(QStringLiteral("ulq_popup"));
 }
 
 void MainWindow::onCloseVerifyRadio1Clicked()
 {
+    leaveSplitView();
+    toolBarShown = savedToolBarShown;
+    if (toolBarShown)
+        toolBarWindow->show();
+    startPopupThread();
+    closeVerifyWindow->hide();
+    sendToTray();
 }
 
 void MainWindow::onCloseVerifyRadio2Clicked()
 {
+    leaveSplitView();
+    toolBarShown = savedToolBarShown;
+    if (toolBarShown)
+        toolBarWindow->show();
+    closeVerifyWindow->hide();
+    // Chosen again while silent (the window can be shown without leaving silent mode): what
+    // comes back at the end is still what there was before the first choice.
+    if (!silentMode) {
+        savedPopupsOn = popupsOn;
+        savedSoundOn = soundOn;
+    }
+    popupsOn = false;
+    soundOn = true;
+    onBtnSoundClicked();
+    endPopupProgram();
+    silentMode = true;
+    sendToTray();
 }
 
 void MainWindow::onApplicationStateChanged(Qt::ApplicationState state)
 {
-    Q_UNUSED(state)
+    if (state != Qt::ApplicationActive)
+        return;
+    for (QWidget *window : {static_cast<QWidget *>(versionsWindow), static_cast<QWidget *>(settingsWindow),
+                            static_cast<QWidget *>(userAccountWindow)}) {
+        if (window && window->isVisible())
+            window->raise();
+    }
 }

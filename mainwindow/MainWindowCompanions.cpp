@@ -7,6 +7,9 @@
 
 void MainWindow::onListenThreadNeedRun()
 {
+    // The update check may end after the quit began: nothing starts then.
+    if (quitting)
+        return;
     listenThread->start(QThread::InheritPriority);
     companions->started(QStringLiteral("ulq_listen"));
 }

@@ -1,6 +1,7 @@
 // Display set-up of the main window: pictures, sizes and button modes by language.
 #include "MainWindow.h"
 
+#include "ButtonPicture.h"
 #include "CustomSetFuncOrderFormWindow.h"
 #include "Languages.h"
 #include "Settings.h"
@@ -9,23 +10,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-
-namespace {
-
-QIcon scaledIcon(const QString &path, const QSize &buttonSize, QSize *iconSize)
-{
-    const QPixmap picture(path);
-    const QSize target(qRound(buttonSize.width() * 0.7), qRound(buttonSize.height() * 0.7));
-    if (picture.isNull()) {
-        *iconSize = target;
-        return QIcon();
-    }
-    const QPixmap scaled = picture.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    *iconSize = target;
-    return QIcon(scaled);
-}
-
-} // namespace
 
 void MainWindow::setupPlatformUi()
 {
@@ -55,13 +39,8 @@ void MainWindow::setupPlatformUi()
 
     scaleFactor = 1.0;
 
-    QSize iconSize;
-    ui->button_sound->setIcon(scaledIcon(soundOn ? QStringLiteral(":/img/sound.png")
-                                                 : QStringLiteral(":/img/no_sound.png"),
-                                         ui->button_sound->size(), &iconSize));
-    ui->button_sound->setIconSize(iconSize);
-    ui->button_info->setIcon(scaledIcon(QStringLiteral(":/img/info.png"), ui->button_info->size(), &iconSize));
-    ui->button_info->setIconSize(iconSize);
+    setScaledButtonPicture(ui->button_sound, soundPicture(), 0.7);
+    setScaledButtonPicture(ui->button_info, QStringLiteral(":/img/info.png"), 0.7);
 
     const QList<QPushButton *> menuButtons{ui->button3_gongnengdingzhi, ui->button3_minimoshi,
                                            ui->button3_toolBarWindow, ui->button3_userInfo,
@@ -85,7 +64,12 @@ void MainWindow::setupPlatformUi()
         static const QStringList wideLanguages{"3", "4", "5", "6", "8", "9", "10"};
         const bool wide = wideLanguages.contains(language);
         const bool chinese = language == QLatin1String("0") || language == QLatin1String("2");
-        resize(wide ? 1100 : 1000, 680);
+        // A maximised window stays so; the language's size is where it comes back to.
+        const QSize languageSize(wide ? 1100 : 1000, 680);
+        if (isMaximized())
+            sizeAfterMaximised = languageSize;
+        else
+            resize(languageSize);
         ui->label_2->setVisible(!wide || language == QLatin1String("6"));
         ui->label_2->setMinimumWidth(language == QLatin1String("6") ? 260 : 180);
         ui->widget_3->setMinimumWidth(wide ? 260 : 180);
@@ -93,9 +77,9 @@ void MainWindow::setupPlatformUi()
         ui->button2_hangyebaodao->setVisible(chinese);
         if (language == QLatin1String("2"))
             ui->button2_meirifenxi->hide();
+        // From the translation, not the current text, so that a second run adds no more blanks.
         if (language == QLatin1String("3"))
-            ui->button2_jingjixinhao->setText(QStringLiteral("  ") + ui->button2_jingjixinhao->text()
-                                              + QStringLiteral("  "));
+            ui->button2_jingjixinhao->setText(QStringLiteral("  ") + tr("经济信号") + QStringLiteral("  "));
         int tagColumn = 150;
         if (chinese)
             tagColumn = 80;

@@ -1,10 +1,208 @@
 // Language switching.
 #include "MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include "Clickwardenwindow.h"
+#include "CloseVerifyWindow.h"
+#include "CompanionKeeper.h"
+#include "ContentWidget.h"
+#include "CustomSetFuncOrderFormWindow.h"
+#include "Globals.h"
+#include "LanguageSwitch.h"
+#include "LanguageTranslators.h"
+#include "ListenThread.h"
+#include "LoginFormWindow.h"
+#include "Miniwindow.h"
+#include "NewsFeedWidget.h"
+#include "NewsServerPages.h"
+#include "PopupThread.h"
+#include "PostWindow.h"
+#include "ProcessControl.h"
+#include "Settings.h"
+#include "SoftNewVersionIntroWindow.h"
+#include "UserAccountWindow.h"
+#include "VersionsWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDebug>
+#include <QPixmap>
+#include <QWebView>
+
+namespace {
+// How long a switch waits for a companion thread to end before it goes on without it.
+constexpr unsigned long companionStopWaitMs = 5000;
+}
+
+#include "ui_MainWindow.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        QMainWindow::changeEvent(event);
+        return;
+    }
+    if ((windowState() & ~Qt::WindowActive) == Qt::WindowMaximized) {
+        ui->button_max->setText(QString(QChar(0xF079)));
+        if (QScreen *current = screen())
+            setGeometry(current->availableGeometry());
+    } else {
+        ui->button_max->setText(QString(QChar(0xF096)));
+        // A language chosen while maximised brings its own size; after the window system's
+        // restore, which puts back the old one.
+        if (!isMaximized() && !isMinimized() && sizeAfterMaximised.isValid()) {
+            const QSize wanted = sizeAfterMaximised;
+            sizeAfterMaximised = QSize();
+            QTimer::singleShot(0, this, [this, wanted] {
+                if (!isMaximized())
+                    resize(wanted);
+            });
+        }
+    }
+    // Without a tray the close choices minimise; coming back from that is the tray click.
+    if (minimisedForTray && !isMinimized())
+        trayiconActivated(QSystemTrayIcon::Trigger);
 }
 
-void MainWindow::onBoxChangeLanguageClicked(int row) { Q_UNUSED(row) }
-void MainWindow::ChangeLanguage(bool fromDialog) { Q_UNUSED(fromDialog) }
+void MainWindow::changeTranslator(QString index)
+{
+    const int language = LanguageSwitch::languageOfBoxRow(index.toInt());
+    if (language < 0)
+        return;
+    languageIndex = QString::number(language);
+    selectLanguageValues(languageIndex);
+    if (!LanguageTranslators::shared().install(*qApp, languageIndex))
+        qDebug() << "language switch: the catalogue of language" << languageIndex << "did not load";
+}
+
+void MainWindow::onBoxChangeLanguageClicked(int row)
+{
+    if (LanguageSwitch::languageOfBoxRow(row) < 0)
+        return;
+    changeTranslator(QString::number(row));
+    Settings::shared().setLanguage(languageIndex);
+    stopCompanionsForLanguage();
+
+    ui->retranslateUi(this);
+    settingsWindow->retranslateForm();
+    closeVerifyWindow->retranslateUi();
+    contentWidget->retranslateUi();
+    sourceContentWidget->retranslateUi();
+    loginWindow->retranslateUi();
+    registerWindow->retranslateUi();
+    miniWindow->retranslateUi();
+    postWindow->retranslateUi();
+    userAccountWindow->retranslateUi();
+    versionsWindow->retranslateUi();
+    newVersionIntroWindow->retranslateUi();
+    assistantWindow->retranslateUi();
+    // The filter bar and the category drop-down follow the language-change event themselves.
+
+    retranslateCodeTexts();
+    setupPlatformUi();
+
+    userAccountWindow->initIntroPage();
+    userAccountWindow->hide();
+    assistantWindow->initSightLabels();
+    assistantWindow->hide();
+    versionsWindow->setupPlatformUi();
+    loginWindow->applyLanguageLayout();
+    registerWindow->applyLanguageLayout();
+    settingsWindow->retranslateLanguageAreas();
+    settingsWindow->initWindow();
+    contentWidget->hide();
+    ui->webView_content->hide();
+    if (loggedIn)
+        updatePlacingWindow();
+
+    const LanguageSwitch::Subscriptions moved =
+        LanguageSwitch::moveHouseSources({subscribedSourceNames, subscribedSources}, languageIndex.toInt());
+    subscribedSourceNames = moved.names;
+    subscribedSources = moved.sources;
+
+    otherPageUrl = LanguageSwitch::withLanguageSuffix(otherPageUrl, languageQuery);
+    switch (LanguageSwitch::reloadChoice(currentViewName, otherPageUrl, newsServerBaseUrl, languageQuery)) {
+    case LanguageSwitch::Reload::QuotesAndOtherPage:
+        onBtnHangQingZhongXinClick();
+        ui->webView_oth->load(QUrl(otherPageUrl));
+        break;
+    case LanguageSwitch::Reload::OtherPage:
+        ui->webView_oth->load(QUrl(otherPageUrl));
+        break;
+    case LanguageSwitch::Reload::Calendar:
+        onBtnCaiJingRiLiClick();
+        break;
+    case LanguageSwitch::Reload::LivePage:
+        ui->webView_kuaixunzhibo->load(NewsServerPages::pageUrl(QStringLiteral("/Expresslive")));
+        newsFeedWidget->onButtonAllClicked();
+        break;
+    }
+    ui->webView_2->load(NewsServerPages::pageUrl(QStringLiteral("/Index/gg")));
+
+    startCompanionsForLanguage();
+    writeLocalSubscribeSetting();
+    SubsribeTypeChange();
+    settingsWindow->resetLanguageChoice();
+}
+
+void MainWindow::stopCompanionsForLanguage()
+{
+    // Only this instance's listener; its thread ends when the program has.
+    endRecordedCompanions(QStringLiteral("ulq_listen"));
+    popupThread->quit();
+}
+
+void MainWindow::startCompanionsForLanguage()
+{
+    // A thread that is still running would ignore the start: wait for it, but never freeze.
+    if (!listenThread->wait(companionStopWaitMs))
+        qDebug() << "language switch: the listener thread has not ended";
+    if (!popupThread->wait(companionStopWaitMs))
+        qDebug() << "language switch: the popup thread has not ended";
+    // The keeper hears of the ends the switch caused before it hears of the new starts, so it
+    // schedules no restart of its own.
+    QCoreApplication::sendPostedEvents(companions, QEvent::MetaCall);
+    listenThread->start(QThread::InheritPriority);
+    companions->started(QStringLiteral("ulq_listen"));
+    if (servesLocalSocket) {
+        popupThread->start(QThread::InheritPriority);
+        companions->started(QStringLiteral("ulq_popup"));
+    }
+}
+
+void MainWindow::retranslateCodeTexts()
+{
+    setWindowTitle(tr("岚析坊"));
+    newVersionIntroWindow->setConfirmText(tr("跳过"));
+    miniWindow->setLogo(QPixmap(tr(":/img/logo_zh_cn.png")));
+    if (loggedIn)
+        ui->label_userName->setText(tr("  KV号：") + accountNo);
+    ui->button2_newsFeed->setText(tr("订阅  ▲"));
+    contentWidget->setWindowTitle(tr("详情页") + QStringLiteral(" - ") + contentWidget->headline());
+    closeVerifyWindow->setWindowTitle(tr("关闭选项"));
+    // The close dialog's logo: the translated picture at 70% of its label.
+    closeVerifyWindow->setupPlatformUi();
+    actionClickwarden->setText(tr("疾点神手  "));
+    actionMaximize->setText(tr("最大化   "));
+    actionAbout->setText(tr("关于   "));
+    actionMinimize->setText(tr("最小化   "));
+    actionShowMain->setText(tr("显示主程序   "));
+    actionQuit->setText(tr("退出   "));
+    assistantWindow->setSightTexts(
+        {tr("大于预期瞄准器1"), tr("大于预期瞄准器2"), tr("小于预期瞄准器1"), tr("小于预期瞄准器2")},
+        {QCoreApplication::translate("ChildPoswindow", "瞄准器1"), QCoreApplication::translate("ChildPoswindow", "瞄准器2"),
+         QCoreApplication::translate("ChildPoswindow", "瞄准器1"), QCoreApplication::translate("ChildPoswindow", "瞄准器2")});
+}
+
+void MainWindow::ChangeLanguage(bool fromDialog)
+{
+    if (fromDialog || changeLanguageValues.isEmpty())
+        return;
+    const int boxRow = LanguageSwitch::boxRowOfLanguage(languageRow(changeLanguageValues.first()));
+    if (boxRow >= 0)
+        ui->BoxChangeLanguage->setCurrentIndex(boxRow);
+}

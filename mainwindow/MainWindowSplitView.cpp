@@ -134,3 +134,8 @@ void MainWindow::ulqMiniClose()
 {
     onBtnCloseClicked();
 }
+
+void MainWindow::stopMiniSplitThread()
+{
+    miniSplitThread->stopFitting();
+}

@@ -1,6 +1,7 @@
 #include "Miniwindow.h"
 
 #include "BusySpinnerGuard.h"
+#include "ButtonPicture.h"
 #include "DocumentReady.h"
 #include "Globals.h"
 #include "IconFont.h"
@@ -153,27 +154,38 @@ QWebFrame *Miniwindow::livePage() const
 
 void Miniwindow::setSoundIcon(bool on)
 {
-    const QSize size(qRound(ui->mini_sound->width() * 0.7), qRound(ui->mini_sound->height() * 0.7));
-    const QString path = on ? QStringLiteral(":/img/sound.png") : QStringLiteral(":/img/no_sound.png");
-    const QPixmap icon = QPixmap(path).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    ui->mini_sound->setIcon(QIcon(icon));
-    ui->mini_sound->setIconSize(size);
+    showSoundPicture(on ? QStringLiteral(":/img/sound.png") : QStringLiteral(":/img/no_sound.png"));
+}
+
+void Miniwindow::showSoundPicture(const QString &picture)
+{
+    setScaledButtonPicture(ui->mini_sound, picture, 0.7);
 }
 
 void Miniwindow::setupPlatformUi()
 {
     scaleFactor = 1.0;
     setSoundIcon(true);
-    const QPixmap logo(tr(":/img/logo_zh_cn.png"));
-    ui->label_icon->setPixmap(logo.scaled(ui->label_icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    setLogo(QPixmap(tr(":/img/logo_zh_cn.png")));
 }
 
 void Miniwindow::retranslate()
 {
+    retranslateUi();
+    setupPlatformUi();
+}
+
+void Miniwindow::retranslateUi()
+{
     ui->retranslateUi(this);
     setWindowTitle(tr("Miniwindow"));
-    setupPlatformUi();
     fitTabTexts();
+}
+
+void Miniwindow::setLogo(const QPixmap &logo)
+{
+    if (!logo.isNull())
+        ui->label_icon->setPixmap(logo.scaled(ui->label_icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void Miniwindow::fitTabTexts()

@@ -6,6 +6,7 @@
 
 class MiniwindowBridge;
 class NetworkCookie;
+class QPixmap;
 class QPushButton;
 class QWebFrame;
 class QWebView;
@@ -31,8 +32,14 @@ public:
     void setTitleBarHidden(bool hidden);
     // The sound button's picture: sound on or off.
     void setSoundIcon(bool on);
-    // Form texts and the logo again, after a language switch.
+    // The picture of the sound button, as the main window's sound state shows it.
+    void showSoundPicture(const QString &picture);
+    // Form texts, the logo and the tab sizes again, after a language switch.
     void retranslate();
+    // The form's texts in the current language (the language switch).
+    void retranslateUi();
+    // The logo picture at the title, scaled to its label (aspect kept, smooth).
+    void setLogo(const QPixmap &logo);
 
     // Pages the main window gives the split view. The calendar and quotes views load theirs only
     // when they do not show it already.

@@ -91,3 +91,13 @@ void SoftNewVersionIntroWindow::onNeedUpdateIntroImages()
     picture.setDevicePixelRatio(2);
     ui->label_intro->setPixmap(picture);
 }
+
+void SoftNewVersionIntroWindow::retranslateUi()
+{
+    ui->retranslateUi(this);
+}
+
+void SoftNewVersionIntroWindow::setConfirmText(const QString &text)
+{
+    ui->button_confirm->setText(text);
+}

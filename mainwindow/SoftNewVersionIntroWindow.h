@@ -14,6 +14,11 @@ public:
     explicit SoftNewVersionIntroWindow(QWidget *parent = nullptr);
     ~SoftNewVersionIntroWindow() override;
 
+    // The form's texts in the current language (the language switch).
+    void retranslateUi();
+    // The text of the button that skips or ends the introduction, whatever page it shows.
+    void setConfirmText(const QString &text);
+
     int introPage = 1;
 
 signals:

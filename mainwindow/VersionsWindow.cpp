@@ -50,9 +50,10 @@ void VersionsWindow::setupPlatformUi()
         logo.setDevicePixelRatio(2);
         ui->versionLabel->setPixmap(logo);
     }
-    ui->label_version->setText(ui->label_version->text() + programVersion);
+    // Built from the translations, so that each run (and a language switch) shows one version.
+    ui->label_version->setText(tr("版本号：") + programVersion);
     const QString site = ServiceAddresses::productSite().toHtmlEscaped();
-    ui->label_lanxifang->setText(ui->label_lanxifang->text().toHtmlEscaped()
+    ui->label_lanxifang->setText(tr("官方地址：").toHtmlEscaped()
                                  + QStringLiteral("<a href=\"%1\" style=\"color:#0000ff;\">%1</a>").arg(site));
 }
 
@@ -72,4 +73,9 @@ void VersionsWindow::onBtnZhiBoDanYeClicked()
 void VersionsWindow::linkLabelclicked(QString link)
 {
     emit urlClicked(QUrl(link));
+}
+
+void VersionsWindow::retranslateUi()
+{
+    ui->retranslateUi(this);
 }

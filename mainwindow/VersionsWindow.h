@@ -18,6 +18,8 @@ public:
     ~VersionsWindow() override;
 
     void setupPlatformUi();
+    // The form's texts in the current language (the language switch).
+    void retranslateUi();
 
     double scaleFactor = 1.0;
 

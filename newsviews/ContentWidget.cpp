@@ -221,3 +221,8 @@ void ContentWidget::onWidget3WebviewNeedBindJs()
     if (isNewsServerPage(frame->url(), newsServerBaseUrl))
         frame->addToJavaScriptWindowObject(QStringLiteral("Qtconnectjs"), bridge);
 }
+
+QString ContentWidget::headline() const
+{
+    return ui->webView->page()->mainFrame()->findFirstElement(QStringLiteral(".new_content h2")).toPlainText();
+}

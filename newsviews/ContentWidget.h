@@ -34,6 +34,8 @@ public:
     void showComplaintForm();
     // The page in place of the report form.
     void showPage();
+    // The plain text of the article's heading (".new_content h2"), empty when the page has none.
+    QString headline() const;
 
     // The window's page view (the owners load it, set its cookie jar and render hints).
     QWebView *pageView() const;

@@ -15,7 +15,13 @@ void ZQQtExtrasOnWin::setWindowResizableFlagByMFC()
     if (!boundWindow)
         return;
     const bool wasVisible = boundWindow->isVisible();
-    boundWindow->setWindowFlags(boundWindow->windowFlags() | Qt::FramelessWindowHint);
+    // Qt takes a customised set of buttons as a request for a caption, and drops the frameless
+    // flag for it: a window manager would then draw its own caption over ours. A window without
+    // any frame has nothing to customise.
+    Qt::WindowFlags flags = (boundWindow->windowFlags() & ~Qt::CustomizeWindowHint) | Qt::FramelessWindowHint;
+    if ((flags & Qt::WindowType_Mask) == Qt::Widget)
+        flags |= Qt::Window;
+    boundWindow->setWindowFlags(flags);
     if (wasVisible)
         boundWindow->show();
 }

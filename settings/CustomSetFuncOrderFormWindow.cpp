@@ -887,3 +887,8 @@ void CustomSetFuncOrderFormWindow::onBtnSearchSubscribeClicked()
         tile->show();
     }
 }
+
+void CustomSetFuncOrderFormWindow::resetLanguageChoice()
+{
+    ui->comboBox_LanguageChoose->setCurrentIndex(0);
+}

@@ -72,6 +72,8 @@ public:
     void setSavedTimeZone(int zoneRow, int dstRow);
     // The navigation column's width (it depends on the language); the pages are sized by it.
     void setNavigationWidth(int width);
+    // The subscription page's language box back at its first row (after a language switch).
+    void resetLanguageChoice();
     // Shows the expert grid of one area key and hides the others.
     void showAreaWidget(int key);
 

@@ -75,6 +75,9 @@ SubscribeWidget::SubscribeWidget(QWidget *parent)
     scrollLabel = new QLabel(tr("专家滚动（任何专家有新的观点或评论就会前置在专家滚动）"), this);
     scrollLabel->setFont(labelFont);
     scrollLabel->setWordWrap(true);
+    // Shown once the first build places them; the search grid never does.
+    recommendedLabel->hide();
+    scrollLabel->hide();
     failureLabel = new QLabel(tr("专家列表暂时无法加载，稍后再打开此区域即可重试。"), this);
     failureLabel->setFont(labelFont);
     failureLabel->setWordWrap(true);

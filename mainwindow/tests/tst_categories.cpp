@@ -44,6 +44,8 @@ private slots:
 
     void dropDownPosition_data();
     void dropDownPosition();
+    void maskWithCategory_data();
+    void maskWithCategory();
 
     void filterStep_data();
     void filterStep();
@@ -207,6 +209,30 @@ void TestCategories::dropDownPosition()
     QFETCH(int, barWidth);
     QFETCH(QPoint, position);
     QCOMPARE(CategoryViews::dropDownPosition(blockLeft, panelWidth, barLeft, barWidth, 73), position);
+}
+
+void TestCategories::maskWithCategory_data()
+{
+    QTest::addColumn<quint64>("mask");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<quint64>("after");
+    QTest::newRow("agriculture off") << quint64(0x1ff) << 0 << false << quint64(0x1fe);
+    QTest::newRow("stocks on") << quint64(0x0ff) << 8 << true << quint64(0x1ff);
+    QTest::newRow("already on") << quint64(0x10) << 4 << true << quint64(0x10);
+    QTest::newRow("already off") << quint64(0x10) << 5 << false << quint64(0x10);
+    QTest::newRow("highest bit") << quint64(0) << 63 << true << (quint64(1) << 63);
+    QTest::newRow("64 names no bit") << quint64(0x1ff) << 64 << false << quint64(0x1ff);
+    QTest::newRow("negative names no bit") << quint64(0x1ff) << -1 << false << quint64(0x1ff);
+}
+
+void TestCategories::maskWithCategory()
+{
+    QFETCH(quint64, mask);
+    QFETCH(int, pos);
+    QFETCH(bool, on);
+    QFETCH(quint64, after);
+    QCOMPARE(CategoryViews::maskWithCategory(mask, pos, on), after);
 }
 
 void TestCategories::filterStep_data()

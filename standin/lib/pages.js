@@ -194,7 +194,16 @@ function indexPage(links) {
   });
 }
 
+// A page marked with the language its address asked for ("?l=fr-fr"): the document's language
+// and a small label in its corner, so that a person or a test sees which language was loaded.
+function showLanguage(body, language) {
+  if (typeof body !== 'string' || !/^[a-z]{2}-[a-z]{2}$/.test(language || '')) return body;
+  return body.replace('<html lang="zh-CN"', '<html lang="' + language + '"')
+    .replace(/<body[^>]*>/, (tag) => tag + '<div class="standin-language">' + language + '</div>');
+}
+
 module.exports = {
+  showLanguage,
   triggerPage, partnerPage,
   livePage, miniPage, calendarPage, popupPage, articlePage, expertPage, sectionPage, quotesPage, sidePanelPage, indexPage,
   leavingPage,

@@ -107,7 +107,8 @@ class WebServer {
     const redirect = this.store.takeRedirect(p, req.headers.host);
     if (redirect) return send(res, 302, 'text/plain', 'moved\n', { Location: redirect });
 
-    const html = (body, headers) => send(res, 200, 'text/html; charset=utf-8', body, headers);
+    const html = (body, headers) => send(res, 200, 'text/html; charset=utf-8',
+      pages.showLanguage(body, url.searchParams.get('l')), headers);
     if (p === '/leave') {
       // A page of this server that takes its view elsewhere as soon as it is shown.
       const to = url.searchParams.get('to') || '';

@@ -33,6 +33,13 @@ test('web, account and assistant servers', async (t) => {
     '/app/minicalendar', '/app/miniquotation', '/aboutus', '/aboutus/professional', '/hangqing', '/Industry',
     '/Article', '/Index', '/minipage/pagetext', '/wicket', '/wicket/lefttanchuang', '/Cnzzwin/cnzzzhcn',
     '/submission/contribute', '/subscribe/index', '/trigger/index', '/trigger/order'];
+  await t.test('a page shows the language its address asked for', async () => {
+    const french = (await request(web, 'GET', '/Expresslive?l=fr-fr')).body.toString();
+    assert.ok(french.includes('<html lang="fr-fr"') && french.includes('class="standin-language">fr-fr<'));
+    const odd = (await request(web, 'GET', '/Expresslive?l=%3Cb%3E')).body.toString();
+    assert.ok(odd.includes('<html lang="zh-CN"') && !odd.includes('standin-language"><'));
+  });
+
   await t.test('every page answers and names itself for the recorder', async () => {
     for (const p of pages) {
       const r = await request(web, 'GET', p + '?l=zh-cn');

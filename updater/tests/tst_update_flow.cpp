@@ -77,6 +77,7 @@ private slots:
     void listenerWaitsForAFirstDescription_data();
     void listenerWaitsForAFirstDescription();
     void hungUpdaterLeavesNoPartialFile();
+    void stopEndsAHungUpdaterAndSignalsNothing();
     void listenerConnectsWithKeptPorts_data();
     void listenerConnectsWithKeptPorts();
     void installerThatCannotRunEndsNothing();
@@ -422,6 +423,29 @@ void TestUpdateFlow::hungUpdaterLeavesNoPartialFile()
     QVERIFY(!alive(updaters.constFirst()));
     QVERIFY(!QFile::exists(part));
     QCOMPARE(readAll(updateDescriptionPath()), lastGood);
+}
+
+// The program quits while the updater hangs: the check ends at once, with the updater, and the
+// listener is not asked for.
+void TestUpdateFlow::stopEndsAHungUpdaterAndSignalsNothing()
+{
+    QVERIFY(standin.setUpdateMode(QStringLiteral("hang")));
+    int listenSignals = 0;
+    prepareUpdateCheck(&listenSignals);
+    update->start();
+    const QString part = updateDescriptionPath() + QStringLiteral(".part");
+    QTRY_VERIFY(QFile::exists(part));
+    const QList<qint64> updaters = processIdsByName(QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath());
+    QCOMPARE(updaters.size(), 1);
+    // Its own deadline never comes.
+    QCOMPARE(kill(pid_t(updaters.constFirst()), SIGSTOP), 0);
+
+    update->stop();
+    QVERIFY(update->wait(20000));
+    QVERIFY(!alive(updaters.constFirst()));
+    QTest::qWait(100);
+    QCOMPARE(listenSignals, 0);
+    QVERIFY(startsOf(QStringLiteral("ulq_listen")).isEmpty());
 }
 
 void TestUpdateFlow::listenerConnectsWithKeptPorts_data()

@@ -5,15 +5,15 @@
     <name>MainWindow</name>
     <message>
         <source>订阅 ▼</source>
-        <translation>ニュースフィード  ▼</translation>
+        <translation>ニュース  ▼</translation>
     </message>
     <message>
         <source>订阅  ▲</source>
-        <translation>ニュースフィード  ▲</translation>
+        <translation>ニュース  ▲</translation>
     </message>
     <message>
         <source>订阅  ▼</source>
-        <translation>ニュースフィード  ▼</translation>
+        <translation>ニュース  ▼</translation>
     </message>
     <message>
         <source>▲  All</source>

@@ -41,4 +41,252 @@
         <translation>:/img/logo_en_us.png</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Acceder</translation>
+    </message>
+    <message>
+        <source>注册</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>岚析坊快讯</source>
+        <translation>Titulares</translation>
+    </message>
+    <message>
+        <source>宏观经济</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>外汇</source>
+        <translation>Forex</translation>
+    </message>
+    <message>
+        <source>金属</source>
+        <translation>Metales</translation>
+    </message>
+    <message>
+        <source>能源</source>
+        <translation>Energía</translation>
+    </message>
+    <message>
+        <source>农产品</source>
+        <translation>Agricultura</translation>
+    </message>
+    <message>
+        <source>债券</source>
+        <translation>Bonos</translation>
+    </message>
+    <message>
+        <source>全球股市</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>    桌面通知</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source> 分   屏  </source>
+        <translation>Vista dividida</translation>
+    </message>
+    <message>
+        <source>疾点神手</source>
+        <translation>Clickwarden</translation>
+    </message>
+    <message>
+        <source>功能定制</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>工 具 条 </source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <source>专家平台</source>
+        <translation>Expertos</translation>
+    </message>
+    <message>
+        <source>脉冲闸门</source>
+        <translation>Pulsegate</translation>
+    </message>
+    <message>
+        <source>财经日历</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>实时行情</source>
+        <translation>Mercados</translation>
+    </message>
+    <message>
+        <source>经济信号</source>
+        <translation>Señales eco.</translation>
+    </message>
+    <message>
+        <source>每日要闻</source>
+        <translation>Destacados</translation>
+    </message>
+    <message>
+        <source>行业报道</source>
+        <translation>Sectores</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>Quiénes somos</translation>
+    </message>
+    <message>
+        <source>投稿</source>
+        <translation>Colaborar</translation>
+    </message>
+    <message>
+        <source>岚析坊</source>
+        <translation>Talvero</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>岚析坊 - 连接全球智慧</source>
+        <translation>Talvero - conecta con el saber global</translation>
+    </message>
+    <message>
+        <source>疾点神手  </source>
+        <translation>Clickwarden  </translation>
+    </message>
+    <message>
+        <source>最大化   </source>
+        <translation>Maximizar   </translation>
+    </message>
+    <message>
+        <source>关于   </source>
+        <translation>Acerca de   </translation>
+    </message>
+    <message>
+        <source>最小化   </source>
+        <translation>Minimizar   </translation>
+    </message>
+    <message>
+        <source>显示主程序   </source>
+        <translation>Ventana principal   </translation>
+    </message>
+    <message>
+        <source>退出   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>详情页</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>关闭选项</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>:/img/item_gongnengdingzhi_text_chs.png</source>
+        <translation>:/img/item_gongnengdingzhi_text_chs.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_minimoshi_text_chn.png</source>
+        <translation>:/img/item_minimoshi_text_chn.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_toolbar_text_chn.png</source>
+        <translation>:/img/item_toolbar_text_chn.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_subscribe_text_chn.png</source>
+        <translation>:/img/item_subscribe_text_chn.png</translation>
+    </message>
+</context>
+<context>
+    <name>CloseVerifyWindow</name>
+    <message>
+        <source>关闭选项</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>保持弹窗模式</source>
+        <translation>Mantener avisos</translation>
+    </message>
+    <message>
+        <source>转入静默模式（关闭弹窗和声音）</source>
+        <translation>Modo silencioso (sin
+avisos ni sonido)</translation>
+    </message>
+    <message>
+        <source>直接退出</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>VersionsWindow</name>
+    <message>
+        <source>版本信息</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>官方地址：</source>
+        <translation>Sitio web:  </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;本次更新主要为以下内容：&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. 新增专家滚动、专家筛选、我的订阅功能&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. 新增脉冲闸门&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;Novedades de esta versión:&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. Nuevo: novedades de expertos, filtro de expertos y Mis suscripciones&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. Nuevo: Pulsegate&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SoftNewVersionIntroWindow</name>
+    <message>
+        <source>跳过</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation>Probar ya</translation>
+    </message>
+    <message>
+        <source>开始体验</source>
+        <translation>Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>Miniwindow</name>
+    <message>
+        <source>Miniwindow</source>
+        <translation>Vista dividida</translation>
+    </message>
+</context>
 </TS>

@@ -41,4 +41,252 @@
         <translation>:/img/logo_en_us.png</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>注册</source>
+        <translation>Inscription</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>岚析坊快讯</source>
+        <translation>À la une</translation>
+    </message>
+    <message>
+        <source>宏观经济</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>外汇</source>
+        <translation>Forex</translation>
+    </message>
+    <message>
+        <source>金属</source>
+        <translation>Métaux</translation>
+    </message>
+    <message>
+        <source>能源</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>农产品</source>
+        <translation>Agriculture</translation>
+    </message>
+    <message>
+        <source>债券</source>
+        <translation>Obligations</translation>
+    </message>
+    <message>
+        <source>全球股市</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>    桌面通知</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source> 分   屏  </source>
+        <translation>Vue partagée</translation>
+    </message>
+    <message>
+        <source>疾点神手</source>
+        <translation>Clickwarden</translation>
+    </message>
+    <message>
+        <source>功能定制</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>工 具 条 </source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>专家平台</source>
+        <translation>Experts</translation>
+    </message>
+    <message>
+        <source>脉冲闸门</source>
+        <translation>Pulsegate</translation>
+    </message>
+    <message>
+        <source>财经日历</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>实时行情</source>
+        <translation>Marchés</translation>
+    </message>
+    <message>
+        <source>经济信号</source>
+        <translation>Signaux éco.</translation>
+    </message>
+    <message>
+        <source>每日要闻</source>
+        <translation>À la une</translation>
+    </message>
+    <message>
+        <source>行业报道</source>
+        <translation>Secteurs</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>投稿</source>
+        <translation>Contribuer</translation>
+    </message>
+    <message>
+        <source>岚析坊</source>
+        <translation>Talvero</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>岚析坊 - 连接全球智慧</source>
+        <translation>Talvero - l’intelligence mondiale connectée</translation>
+    </message>
+    <message>
+        <source>疾点神手  </source>
+        <translation>Clickwarden  </translation>
+    </message>
+    <message>
+        <source>最大化   </source>
+        <translation>Agrandir   </translation>
+    </message>
+    <message>
+        <source>关于   </source>
+        <translation>À propos   </translation>
+    </message>
+    <message>
+        <source>最小化   </source>
+        <translation>Réduire   </translation>
+    </message>
+    <message>
+        <source>显示主程序   </source>
+        <translation>Fenêtre principale   </translation>
+    </message>
+    <message>
+        <source>退出   </source>
+        <translation>Quitter   </translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>详情页</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>关闭选项</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>:/img/item_gongnengdingzhi_text_chs.png</source>
+        <translation>:/img/item_gongnengdingzhi_text_chs.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_minimoshi_text_chn.png</source>
+        <translation>:/img/item_minimoshi_text_chn.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_toolbar_text_chn.png</source>
+        <translation>:/img/item_toolbar_text_chn.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_subscribe_text_chn.png</source>
+        <translation>:/img/item_subscribe_text_chn.png</translation>
+    </message>
+</context>
+<context>
+    <name>CloseVerifyWindow</name>
+    <message>
+        <source>关闭选项</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>保持弹窗模式</source>
+        <translation>Garder les notifications</translation>
+    </message>
+    <message>
+        <source>转入静默模式（关闭弹窗和声音）</source>
+        <translation>Mode silencieux (sans
+notifications ni son)</translation>
+    </message>
+    <message>
+        <source>直接退出</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>VersionsWindow</name>
+    <message>
+        <source>版本信息</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>Version : </translation>
+    </message>
+    <message>
+        <source>官方地址：</source>
+        <translation>Site web :  </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;本次更新主要为以下内容：&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. 新增专家滚动、专家筛选、我的订阅功能&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. 新增脉冲闸门&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;Nouveautés de cette version :&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. Fil des experts, filtre des experts et Mes abonnements&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. Nouveau : Pulsegate&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SoftNewVersionIntroWindow</name>
+    <message>
+        <source>跳过</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation>Essayer</translation>
+    </message>
+    <message>
+        <source>开始体验</source>
+        <translation>Commencer</translation>
+    </message>
+</context>
+<context>
+    <name>Miniwindow</name>
+    <message>
+        <source>Miniwindow</source>
+        <translation>Vue partagée</translation>
+    </message>
+</context>
 </TS>

@@ -41,4 +41,252 @@
         <translation>:/img/logo_en_us.png</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>注册</source>
+        <translation>회원가입</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>岚析坊快讯</source>
+        <translation>헤드라인</translation>
+    </message>
+    <message>
+        <source>宏观经济</source>
+        <translation>거시경제</translation>
+    </message>
+    <message>
+        <source>外汇</source>
+        <translation>외환</translation>
+    </message>
+    <message>
+        <source>金属</source>
+        <translation>금속</translation>
+    </message>
+    <message>
+        <source>能源</source>
+        <translation>에너지</translation>
+    </message>
+    <message>
+        <source>农产品</source>
+        <translation>농산물</translation>
+    </message>
+    <message>
+        <source>债券</source>
+        <translation>채권</translation>
+    </message>
+    <message>
+        <source>全球股市</source>
+        <translation>글로벌 증시</translation>
+    </message>
+    <message>
+        <source>    桌面通知</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source> 分   屏  </source>
+        <translation>분할 보기</translation>
+    </message>
+    <message>
+        <source>疾点神手</source>
+        <translation>Clickwarden</translation>
+    </message>
+    <message>
+        <source>功能定制</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>工 具 条 </source>
+        <translation>도구 모음</translation>
+    </message>
+    <message>
+        <source>专家平台</source>
+        <translation>전문가 플랫폼</translation>
+    </message>
+    <message>
+        <source>脉冲闸门</source>
+        <translation>Pulsegate</translation>
+    </message>
+    <message>
+        <source>财经日历</source>
+        <translation>경제 캘린더</translation>
+    </message>
+    <message>
+        <source>实时行情</source>
+        <translation>시세</translation>
+    </message>
+    <message>
+        <source>经济信号</source>
+        <translation>경제 신호</translation>
+    </message>
+    <message>
+        <source>每日要闻</source>
+        <translation>오늘의 주요 뉴스</translation>
+    </message>
+    <message>
+        <source>行业报道</source>
+        <translation>산업</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>회사 소개</translation>
+    </message>
+    <message>
+        <source>投稿</source>
+        <translation>기고</translation>
+    </message>
+    <message>
+        <source>岚析坊</source>
+        <translation>Talvero</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>岚析坊 - 连接全球智慧</source>
+        <translation>Talvero - 세계의 지혜를 잇다</translation>
+    </message>
+    <message>
+        <source>疾点神手  </source>
+        <translation>Clickwarden  </translation>
+    </message>
+    <message>
+        <source>最大化   </source>
+        <translation>최대화   </translation>
+    </message>
+    <message>
+        <source>关于   </source>
+        <translation>정보   </translation>
+    </message>
+    <message>
+        <source>最小化   </source>
+        <translation>최소화   </translation>
+    </message>
+    <message>
+        <source>显示主程序   </source>
+        <translation>메인 창   </translation>
+    </message>
+    <message>
+        <source>退出   </source>
+        <translation>종료   </translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>详情页</source>
+        <translation>상세</translation>
+    </message>
+    <message>
+        <source>关闭选项</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>:/img/item_gongnengdingzhi_text_chs.png</source>
+        <translation>:/img/item_gongnengdingzhi_text_chs.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_minimoshi_text_chn.png</source>
+        <translation>:/img/item_minimoshi_text_chn.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_toolbar_text_chn.png</source>
+        <translation>:/img/item_toolbar_text_chn.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_subscribe_text_chn.png</source>
+        <translation>:/img/item_subscribe_text_chn.png</translation>
+    </message>
+</context>
+<context>
+    <name>CloseVerifyWindow</name>
+    <message>
+        <source>关闭选项</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>保持弹窗模式</source>
+        <translation>알림 유지</translation>
+    </message>
+    <message>
+        <source>转入静默模式（关闭弹窗和声音）</source>
+        <translation>무음 모드(알림과
+소리 끄기)</translation>
+    </message>
+    <message>
+        <source>直接退出</source>
+        <translation>바로 종료</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>VersionsWindow</name>
+    <message>
+        <source>版本信息</source>
+        <translation>버전 정보</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>버전:</translation>
+    </message>
+    <message>
+        <source>官方地址：</source>
+        <translation>웹사이트:  </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;本次更新主要为以下内容：&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. 新增专家滚动、专家筛选、我的订阅功能&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. 新增脉冲闸门&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;이번 업데이트 내용:&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. 전문가 최근 업데이트, 전문가 필터, 내 구독 기능 추가&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. Pulsegate 추가&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SoftNewVersionIntroWindow</name>
+    <message>
+        <source>跳过</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation>바로 체험</translation>
+    </message>
+    <message>
+        <source>开始体验</source>
+        <translation>시작하기</translation>
+    </message>
+</context>
+<context>
+    <name>Miniwindow</name>
+    <message>
+        <source>Miniwindow</source>
+        <translation>분할 보기</translation>
+    </message>
+</context>
 </TS>

@@ -41,4 +41,252 @@
         <translation>:/img/logo_en_us.png</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>注册</source>
+        <translation>Cadastro</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>岚析坊快讯</source>
+        <translation>Manchetes</translation>
+    </message>
+    <message>
+        <source>宏观经济</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>外汇</source>
+        <translation>Forex</translation>
+    </message>
+    <message>
+        <source>金属</source>
+        <translation>Metais</translation>
+    </message>
+    <message>
+        <source>能源</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>农产品</source>
+        <translation>Agricultura</translation>
+    </message>
+    <message>
+        <source>债券</source>
+        <translation>Títulos</translation>
+    </message>
+    <message>
+        <source>全球股市</source>
+        <translation>Ações</translation>
+    </message>
+    <message>
+        <source>    桌面通知</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source> 分   屏  </source>
+        <translation>Tela dividida</translation>
+    </message>
+    <message>
+        <source>疾点神手</source>
+        <translation>Clickwarden</translation>
+    </message>
+    <message>
+        <source>功能定制</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>工 具 条 </source>
+        <translation>Barra</translation>
+    </message>
+    <message>
+        <source>专家平台</source>
+        <translation>Especialistas</translation>
+    </message>
+    <message>
+        <source>脉冲闸门</source>
+        <translation>Pulsegate</translation>
+    </message>
+    <message>
+        <source>财经日历</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>实时行情</source>
+        <translation>Mercados</translation>
+    </message>
+    <message>
+        <source>经济信号</source>
+        <translation>Sinais eco.</translation>
+    </message>
+    <message>
+        <source>每日要闻</source>
+        <translation>Destaques</translation>
+    </message>
+    <message>
+        <source>行业报道</source>
+        <translation>Setores</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>Sobre nós</translation>
+    </message>
+    <message>
+        <source>投稿</source>
+        <translation>Contribuir</translation>
+    </message>
+    <message>
+        <source>岚析坊</source>
+        <translation>Talvero</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>岚析坊 - 连接全球智慧</source>
+        <translation>Talvero - conectado à inteligência global</translation>
+    </message>
+    <message>
+        <source>疾点神手  </source>
+        <translation>Clickwarden  </translation>
+    </message>
+    <message>
+        <source>最大化   </source>
+        <translation>Maximizar   </translation>
+    </message>
+    <message>
+        <source>关于   </source>
+        <translation>Sobre   </translation>
+    </message>
+    <message>
+        <source>最小化   </source>
+        <translation>Minimizar   </translation>
+    </message>
+    <message>
+        <source>显示主程序   </source>
+        <translation>Janela principal   </translation>
+    </message>
+    <message>
+        <source>退出   </source>
+        <translation>Sair   </translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>详情页</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>关闭选项</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>:/img/item_gongnengdingzhi_text_chs.png</source>
+        <translation>:/img/item_gongnengdingzhi_text_chs.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_minimoshi_text_chn.png</source>
+        <translation>:/img/item_minimoshi_text_chn.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_toolbar_text_chn.png</source>
+        <translation>:/img/item_toolbar_text_chn.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_subscribe_text_chn.png</source>
+        <translation>:/img/item_subscribe_text_chn.png</translation>
+    </message>
+</context>
+<context>
+    <name>CloseVerifyWindow</name>
+    <message>
+        <source>关闭选项</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>保持弹窗模式</source>
+        <translation>Manter notificações</translation>
+    </message>
+    <message>
+        <source>转入静默模式（关闭弹窗和声音）</source>
+        <translation>Modo silencioso (sem
+notificações nem som)</translation>
+    </message>
+    <message>
+        <source>直接退出</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>VersionsWindow</name>
+    <message>
+        <source>版本信息</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>Versão:</translation>
+    </message>
+    <message>
+        <source>官方地址：</source>
+        <translation>Site:  </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;本次更新主要为以下内容：&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. 新增专家滚动、专家筛选、我的订阅功能&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. 新增脉冲闸门&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;Novidades desta versão:&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. Novo: atualizações de especialistas, filtro de especialistas e Minhas assinaturas&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. Novo: Pulsegate&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SoftNewVersionIntroWindow</name>
+    <message>
+        <source>跳过</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation>Experimentar</translation>
+    </message>
+    <message>
+        <source>开始体验</source>
+        <translation>Começar</translation>
+    </message>
+</context>
+<context>
+    <name>Miniwindow</name>
+    <message>
+        <source>Miniwindow</source>
+        <translation>Tela dividida</translation>
+    </message>
+</context>
 </TS>

@@ -1,8 +1,12 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="zh_CN">
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
     <name>Miniwindow</name>
+    <message>
+        <source>Miniwindow</source>
+        <translation>分屏</translation>
+    </message>
     <message>
         <source>直播</source>
         <translation>直播</translation>

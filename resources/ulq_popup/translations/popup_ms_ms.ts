@@ -5,7 +5,7 @@
     <name>PopupWidget</name>
     <message>
         <source>全球直播</source>
-        <translation>Siaran langsung Global</translation>
+        <translation>Siaran Langsung</translation>
     </message>
     <message>
         <source>更多》</source>

@@ -1,0 +1,228 @@
+// The main window switched through the thirteen rows of its language box on a real X server,
+// against the stand-in service: each switch stores the language, loads its catalogue, reloads
+// the live page in the new language, and leaves no single-line text of the main window, the
+// close dialog or the about window wider than its widget. Screenshots of every language are kept
+// as test artefacts for people to look at.
+#include "MainProgramValues.h"
+#include "Globals.h"
+#include "LanguageSwitch.h"
+#include "LanguageTranslators.h"
+#include "Languages.h"
+#include "MainWindow.h"
+#include "Settings.h"
+#include "SoftNewVersionIntroWindow.h"
+#include "StandinService.h"
+#include "ToolBarWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QTextDocument>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
+
+#include <memory>
+
+class TestLanguagesScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyRowSwitchesTheWindow_data();
+    void everyRowSwitchesTheWindow();
+
+private:
+    QStringList clippedTexts(QWidget *window) const;
+    QString folder() const;
+    static QWidget *topLevel(const QString &objectName);
+    // The tray menu's texts, by the action's Chinese text at start.
+    QString trayText(const QString &chinese) const
+    {
+        QAction *action = trayActions.value(chinese);
+        return action ? action->text() : QStringLiteral("(no action %1)").arg(chinese);
+    }
+    QHash<QString, QAction *> trayActions;
+
+    StandinService standin{{QStringLiteral("--demo")}};
+    std::unique_ptr<MainWindow> mainWindow;
+};
+
+void TestLanguagesScreen::initTestCase()
+{
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    setMainProgramValues(standin);
+    LanguageTranslators::shared().install(*qApp, languageIndex);
+    mainWindow = std::make_unique<MainWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+    auto *live = mainWindow->findChild<QWebView *>(QStringLiteral("webView_kuaixunzhibo"));
+    QSignalSpy loaded(live, SIGNAL(loadFinished(bool)));
+    QVERIFY(loaded.count() > 0 || loaded.wait(15000));
+    auto *intro = mainWindow->findChild<SoftNewVersionIntroWindow *>();
+    if (intro && intro->isVisible())
+        QTest::mouseClick(intro->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
+    QDir().mkpath(folder());
+    for (QAction *action : mainWindow->findChildren<QAction *>())
+        trayActions.insert(action->text(), action);
+    QVERIFY(trayActions.contains(QStringLiteral("关于   ")));
+}
+
+void TestLanguagesScreen::cleanupTestCase()
+{
+    mainWindow.reset();
+    standin.stop();
+}
+
+QString TestLanguagesScreen::folder() const
+{
+    return qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath()) + QStringLiteral("/languages");
+}
+
+QWidget *TestLanguagesScreen::topLevel(const QString &objectName)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == objectName)
+            return top;
+    }
+    qFatal("no window %s", qPrintable(objectName));
+}
+
+// Visible single-line texts that do not fit the widget that shows them.
+QStringList TestLanguagesScreen::clippedTexts(QWidget *window) const
+{
+    QStringList clipped;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || widget->width() <= 0 || widget->height() <= 0)
+            continue;
+        QString text;
+        int room = 0;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->wordWrap() || !label->pixmap(Qt::ReturnByValue).isNull())
+                continue;
+            text = label->text();
+            if (Qt::mightBeRichText(text)) {
+                QTextDocument document;
+                document.setHtml(text);
+                text = document.toPlainText();
+            }
+            room = label->contentsRect().width();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (!button->icon().isNull() && button->iconSize().width() > 0)
+                continue;
+            text = button->text();
+            room = button->width();
+            if (qobject_cast<QPushButton *>(button) == nullptr) // a check or radio box's indicator
+                room -= 20;
+        } else if (auto *box = qobject_cast<QComboBox *>(widget)) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            text = box->currentText();
+            room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        } else {
+            continue;
+        }
+        text = text.trimmed();
+        // Glyph placeholders of the icon font and multi-line texts are not checked here.
+        if (text.isEmpty() || text.contains(QLatin1Char('\n')) || text.size() == 1)
+            continue;
+        const int needed = widget->fontMetrics().horizontalAdvance(text);
+        if (needed > room)
+            clipped << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(widget->objectName(), text).arg(needed).arg(room);
+    }
+    return clipped;
+}
+
+void TestLanguagesScreen::everyRowSwitchesTheWindow_data()
+{
+    QTest::addColumn<int>("boxRow");
+    // English first, so that the way back to Chinese is switched too.
+    for (int row : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0})
+        QTest::newRow(qPrintable(QStringLiteral("row %1").arg(row))) << row;
+}
+
+void TestLanguagesScreen::everyRowSwitchesTheWindow()
+{
+    QFETCH(int, boxRow);
+    const int language = LanguageSwitch::languageOfBoxRow(boxRow);
+    const Language &row = Languages::at(language);
+    auto *box = mainWindow->findChild<QComboBox *>(QStringLiteral("BoxChangeLanguage"));
+    auto *live = mainWindow->findChild<QWebView *>(QStringLiteral("webView_kuaixunzhibo"));
+    QSignalSpy loaded(live, SIGNAL(loadFinished(bool)));
+
+    auto *settingsLanguageBox = topLevel(QStringLiteral("CustomSetFuncOrderFormWindow"))
+                                    ->findChild<QComboBox *>(QStringLiteral("comboBox_LanguageChoose"));
+    settingsLanguageBox->setCurrentIndex(2);
+
+    box->setCurrentIndex(boxRow);
+
+    QCOMPARE(settingsLanguageBox->currentIndex(), 0);
+
+    QCOMPARE(Settings::shared().language(), QString::number(language));
+    QCOMPARE(languageIndex, QString::number(language));
+    QCOMPARE(LanguageTranslators::shared().programCatalogue(), row.translationFile());
+    QCOMPARE(box->currentIndex(), boxRow);
+    QVERIFY(loaded.count() > 0 || loaded.wait(15000));
+    QCOMPARE(live->url().query(), QStringLiteral("l=") + QLatin1String(row.code));
+    QTRY_COMPARE(live->page()->mainFrame()->documentElement().attribute(QStringLiteral("lang")),
+                 QLatin1String(row.code));
+    auto *sidePanel = mainWindow->findChild<QWebView *>(QStringLiteral("webView_2"));
+    QCOMPARE(sidePanel->url().path(), QStringLiteral("/Index/gg"));
+    QCOMPARE(sidePanel->url().query(), QStringLiteral("l=") + QLatin1String(row.code));
+    QTest::qWait(1500);
+
+    const QString code = QLatin1String(row.catalogue);
+    auto *about = topLevel(QStringLiteral("VersionsWindow"));
+    auto *closeDialog = topLevel(QStringLiteral("CloseVerifyWindow"));
+    // The version once, whatever the number of switches before.
+    const QString versionText = about->findChild<QLabel *>(QStringLiteral("label_version"))->text();
+    QCOMPARE(versionText.count(programVersion), 1);
+    if (language == 4) {
+        QCOMPARE(trayText(QStringLiteral("关于   ")), QStringLiteral("À propos   "));
+        QCOMPARE(trayText(QStringLiteral("退出   ")), QStringLiteral("Quitter   "));
+        QCOMPARE(closeDialog->findChild<QAbstractButton *>(QStringLiteral("radioButton"))->text(),
+                 QStringLiteral("Garder les notifications"));
+        QCOMPARE(closeDialog->windowTitle(), QStringLiteral("Fermer"));
+        QCOMPARE(versionText, QStringLiteral("Version : ") + programVersion);
+    }
+    if (language == 0) {
+        // Back from the other languages: no text of theirs is left.
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("岚析坊"));
+        QCOMPARE(trayText(QStringLiteral("关于   ")), QStringLiteral("关于   "));
+        QCOMPARE(mainWindow->findChild<QAbstractButton *>(QStringLiteral("button_loginIn"))->text(), QStringLiteral("登录"));
+        QCOMPARE(closeDialog->findChild<QAbstractButton *>(QStringLiteral("radioButton"))->text(), QStringLiteral("保持弹窗模式"));
+        QCOMPARE(versionText, QStringLiteral("版本号：") + programVersion);
+    }
+    QStringList clipped = clippedTexts(mainWindow.get());
+    QVERIFY(mainWindow->grab().save(folder() + QStringLiteral("/mainwindow_%1.png").arg(code)));
+    for (const char *name : {"CloseVerifyWindow", "VersionsWindow"}) {
+        QWidget *window = topLevel(QLatin1String(name));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        clipped += clippedTexts(window);
+        QVERIFY(window->grab().save(folder() + QStringLiteral("/%1_%2.png").arg(QString::fromLatin1(name).toLower(), code)));
+        window->hide();
+    }
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *ticker = qobject_cast<ToolBarWindow *>(top)) {
+            ticker->show();
+            QVERIFY(QTest::qWaitForWindowExposed(ticker));
+            clipped += clippedTexts(ticker);
+            QVERIFY(ticker->grab().save(folder() + QStringLiteral("/ticker_%1.png").arg(code)));
+            ticker->hide();
+        }
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("\n") + clipped.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestLanguagesScreen)
+#include "tst_languages_screen.moc"
