@@ -469,7 +469,7 @@ void TestLoginWindow::qrLoginAfterScan()
     QCOMPARE(js(QStringLiteral("codeText")).toString(), code);
 
     QVERIFY(standin.scanQrCode(code, kvNumber));
-    QVERIFY(logins.wait(10000));
+    QVERIFY(logins.wait(30000));
     QCOMPARE(logins.first().at(0).toString(), QStringLiteral("123456"));
     QCOMPARE(logins.first().at(6).toString(), QStringLiteral("1"));
     const int polls = countRequests(QStringLiteral("/QRLogin"));

@@ -29,7 +29,6 @@ private slots:
     void everyQuitEndsAll();
 
 private:
-    bool quitThroughCloseDialog(QProcess &ulq);
     // The store cannot be written, whoever runs the test (permissions do not stop the
     // superuser): a folder stands where the file goes, the file kept aside.
     bool blockStore();
@@ -81,35 +80,6 @@ QString TestQuit::why(QProcess &ulq) const
         .arg(ulq.state() == QProcess::Running ? QStringLiteral("runs") : QStringLiteral("ended"))
         .arg(ulq.exitCode())
         .arg(QString::fromLocal8Bit(ulq.readAll()).right(3000), mainProgramLogText().right(3000));
-}
-
-bool TestQuit::quitThroughCloseDialog(QProcess &ulq)
-{
-    QString main;
-    for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
-        if (XWindows::geometry(window).width() >= 1000)
-            main = window;
-    }
-    if (main.isEmpty())
-        return false;
-    // The close button, then "quit" in the close dialog.
-    XWindows::click(main, XWindows::geometry(main).width() - 24, 20);
-    QString dialog;
-    QElapsedTimer timer;
-    timer.start();
-    while (dialog.isEmpty() && timer.elapsed() < 10000) {
-        for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
-            const QRect r = XWindows::geometry(window);
-            if (r.width() < 400 && r.height() >= 150)
-                dialog = window;
-        }
-        QTest::qWait(100);
-    }
-    if (dialog.isEmpty())
-        return false;
-    XWindows::click(dialog, 46, 151);
-    XWindows::click(dialog, 105, 188);
-    return true;
 }
 
 void TestQuit::everyQuitEndsAll_data()
@@ -165,7 +135,7 @@ void TestQuit::everyQuitEndsAll()
         QVERIFY(blockStore());
 
     if (how == QLatin1String("dialog"))
-        QVERIFY2(quitThroughCloseDialog(ulq), qPrintable(why(ulq)));
+        QVERIFY2(XWindows::quitThroughCloseDialog(ulq.processId()), qPrintable(why(ulq)));
     else if (how == QLatin1String("SIGTERM"))
         ::kill(pid_t(ulq.processId()), SIGTERM);
     else if (how == QLatin1String("SIGHUP"))

@@ -155,31 +155,7 @@ bool TestResilience::itemsFlow(bool toPopup, int timeoutMs)
 
 bool TestResilience::quitThroughCloseDialog(QProcess &ulq)
 {
-    QString main;
-    for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
-        if (XWindows::geometry(window).width() >= 1000)
-            main = window;
-    }
-    if (main.isEmpty())
-        return false;
-    // The close button, then "quit" in the close dialog.
-    XWindows::click(main, XWindows::geometry(main).width() - 24, 20);
-    QString dialog;
-    QElapsedTimer timer;
-    timer.start();
-    while (dialog.isEmpty() && timer.elapsed() < 10000) {
-        for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
-            const QRect r = XWindows::geometry(window);
-            if (r.width() < 400 && r.height() >= 150)
-                dialog = window;
-        }
-        QTest::qWait(100);
-    }
-    if (dialog.isEmpty())
-        return false;
-    XWindows::click(dialog, 46, 151);
-    XWindows::click(dialog, 105, 188);
-    return ulq.waitForFinished(20000);
+    return XWindows::quitThroughCloseDialog(ulq.processId()) && ulq.waitForFinished(20000);
 }
 
 void TestResilience::newsFlowsDespite_data()

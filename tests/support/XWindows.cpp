@@ -1,7 +1,9 @@
 #include "XWindows.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -80,6 +82,35 @@ bool screenshot(const QString &window, const QString &file)
     // With no window manager to keep stay-on-top windows up, raise the window before grabbing it.
     run(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), window});
     return QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), window, file}) == 0;
+}
+
+bool quitThroughCloseDialog(qint64 pid)
+{
+    QString main;
+    for (const QString &window : XWindows::visibleWindowsOf(pid)) {
+        if (XWindows::geometry(window).width() >= 1000)
+            main = window;
+    }
+    if (main.isEmpty())
+        return false;
+    // The close button, then "quit" in the close dialog.
+    XWindows::click(main, XWindows::geometry(main).width() - 24, 20);
+    QString dialog;
+    QElapsedTimer timer;
+    timer.start();
+    while (dialog.isEmpty() && timer.elapsed() < 10000) {
+        for (const QString &window : XWindows::visibleWindowsOf(pid)) {
+            const QRect r = XWindows::geometry(window);
+            if (r.width() < 400 && r.height() >= 150)
+                dialog = window;
+        }
+        QTest::qWait(100);
+    }
+    if (dialog.isEmpty())
+        return false;
+    XWindows::click(dialog, 46, 151);
+    XWindows::click(dialog, 105, 188);
+    return true;
 }
 
 } // namespace XWindows

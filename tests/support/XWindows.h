@@ -16,5 +16,8 @@ void pressReturn(const QString &window);
 void focus(const QString &window);
 QString focusedWindow();
 bool screenshot(const QString &window, const QString &file);
+// Presses ULQ's close button, then "quit" in its close dialog, as a user does; false when the
+// main window or the dialog did not show.
+bool quitThroughCloseDialog(qint64 pid);
 
 } // namespace XWindows
