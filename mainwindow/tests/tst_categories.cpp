@@ -170,6 +170,9 @@ void TestCategories::initTestCase()
                                  20000);
     }
     QCOMPARE(liveView()->url(), NewsServerPages::pageUrl(QStringLiteral("/Expresslive")));
+    // The live page's load work ends with a filter step of its own; the cases start after it.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !standin.pageCalls(QStringLiteral("/Expresslive"), QStringLiteral("showType")).isEmpty(), 20000);
 }
 
 void TestCategories::cleanupTestCase()
