@@ -1,4 +1,101 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
+<context>
+    <name>CloseVerifyWindow</name>
+    <message>
+        <source>关闭选项</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>保持弹窗模式</source>
+        <translation>Garder les notifications</translation>
+    </message>
+    <message>
+        <source>转入静默模式（关闭弹窗和声音）</source>
+        <translation>Mode silencieux (sans
+notifications ni son)</translation>
+    </message>
+    <message>
+        <source>直接退出</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>VersionsWindow</name>
+    <message>
+        <source>版本信息</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>Version : </translation>
+    </message>
+    <message>
+        <source>官方地址：</source>
+        <translation>Site web :  </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;本次更新主要为以下内容：&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. 新增专家滚动、专家筛选、我的订阅功能&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. 新增脉冲闸门&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;Nouveautés de cette version :&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. Fil des experts, filtre des experts et Mes abonnements&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. Nouveau : Pulsegate&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SoftNewVersionIntroWindow</name>
+    <message>
+        <source>跳过</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation>Essayer</translation>
+    </message>
+    <message>
+        <source>开始体验</source>
+        <translation>Commencer</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>疾点神手  </source>
+        <translation>Clickwarden  </translation>
+    </message>
+    <message>
+        <source>最大化   </source>
+        <translation>Agrandir   </translation>
+    </message>
+    <message>
+        <source>关于   </source>
+        <translation>À propos   </translation>
+    </message>
+    <message>
+        <source>最小化   </source>
+        <translation>Réduire   </translation>
+    </message>
+    <message>
+        <source>显示主程序   </source>
+        <translation>Fenêtre principale   </translation>
+    </message>
+    <message>
+        <source>退出   </source>
+        <translation>Quitter   </translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>岚析坊 - 连接全球智慧</source>
+        <translation>Talvero - l’intelligence mondiale connectée</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,101 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
+<context>
+    <name>CloseVerifyWindow</name>
+    <message>
+        <source>关闭选项</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>保持弹窗模式</source>
+        <translation>Mantieni le notifiche</translation>
+    </message>
+    <message>
+        <source>转入静默模式（关闭弹窗和声音）</source>
+        <translation>Modalità silenziosa (senza
+notifiche né suoni)</translation>
+    </message>
+    <message>
+        <source>直接退出</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>VersionsWindow</name>
+    <message>
+        <source>版本信息</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>官方地址：</source>
+        <translation>Sito web:  </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;本次更新主要为以下内容：&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. 新增专家滚动、专家筛选、我的订阅功能&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. 新增脉冲闸门&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;Novità di questa versione:&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. Nuovi: aggiornamenti degli esperti, filtro esperti e Le mie iscrizioni&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. Nuovo: Pulsegate&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SoftNewVersionIntroWindow</name>
+    <message>
+        <source>跳过</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation>Prova ora</translation>
+    </message>
+    <message>
+        <source>开始体验</source>
+        <translation>Inizia</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>疾点神手  </source>
+        <translation>Clickwarden  </translation>
+    </message>
+    <message>
+        <source>最大化   </source>
+        <translation>Ingrandisci   </translation>
+    </message>
+    <message>
+        <source>关于   </source>
+        <translation>Informazioni   </translation>
+    </message>
+    <message>
+        <source>最小化   </source>
+        <translation>Riduci a icona   </translation>
+    </message>
+    <message>
+        <source>显示主程序   </source>
+        <translation>Finestra principale   </translation>
+    </message>
+    <message>
+        <source>退出   </source>
+        <translation>Esci   </translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>岚析坊 - 连接全球智慧</source>
+        <translation>Talvero - connessi all’intelligenza globale</translation>
+    </message>
+</context>
 </TS>

@@ -24,4 +24,256 @@
         <translation>:/img/logo_zh_cn.png</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>登录</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>注册</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>岚析坊快讯</source>
+        <translation>岚析坊快讯</translation>
+    </message>
+    <message>
+        <source>宏观经济</source>
+        <translation>宏观经济</translation>
+    </message>
+    <message>
+        <source>外汇</source>
+        <translation>外汇</translation>
+    </message>
+    <message>
+        <source>金属</source>
+        <translation>金属</translation>
+    </message>
+    <message>
+        <source>能源</source>
+        <translation>能源</translation>
+    </message>
+    <message>
+        <source>农产品</source>
+        <translation>农产品</translation>
+    </message>
+    <message>
+        <source>债券</source>
+        <translation>债券</translation>
+    </message>
+    <message>
+        <source>    桌面通知</source>
+        <translation>    桌面通知</translation>
+    </message>
+    <message>
+        <source> 分   屏  </source>
+        <translation> 分   屏  </translation>
+    </message>
+    <message>
+        <source>疾点神手</source>
+        <translation>疾点神手</translation>
+    </message>
+    <message>
+        <source>功能定制</source>
+        <translation>功能定制</translation>
+    </message>
+    <message>
+        <source>工 具 条 </source>
+        <translation>工 具 条 </translation>
+    </message>
+    <message>
+        <source>专家平台</source>
+        <translation>专家平台</translation>
+    </message>
+    <message>
+        <source>脉冲闸门</source>
+        <translation>脉冲闸门</translation>
+    </message>
+    <message>
+        <source>财经日历</source>
+        <translation>财经日历</translation>
+    </message>
+    <message>
+        <source>实时行情</source>
+        <translation>实时行情</translation>
+    </message>
+    <message>
+        <source>经济信号</source>
+        <translation>经济信号</translation>
+    </message>
+    <message>
+        <source>每日要闻</source>
+        <translation>每日要闻</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>关于我们</translation>
+    </message>
+    <message>
+        <source>投稿</source>
+        <translation>投稿</translation>
+    </message>
+    <message>
+        <source>岚析坊</source>
+        <translation>岚析坊</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>系统提示</translation>
+    </message>
+    <message>
+        <source>岚析坊 - 连接全球智慧</source>
+        <translation>岚析坊 - 连接全球智慧</translation>
+    </message>
+    <message>
+        <source>疾点神手  </source>
+        <translation>疾点神手  </translation>
+    </message>
+    <message>
+        <source>最大化   </source>
+        <translation>最大化   </translation>
+    </message>
+    <message>
+        <source>关于   </source>
+        <translation>关于   </translation>
+    </message>
+    <message>
+        <source>最小化   </source>
+        <translation>最小化   </translation>
+    </message>
+    <message>
+        <source>显示主程序   </source>
+        <translation>显示主程序   </translation>
+    </message>
+    <message>
+        <source>退出   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>:/img/logo_zh_cn.png</source>
+        <translation>:/img/logo_zh_cn.png</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>全球股市</source>
+        <translation>全球股市</translation>
+    </message>
+    <message>
+        <source>行业报道</source>
+        <translation>行业报道</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>详情页</source>
+        <translation>详情页</translation>
+    </message>
+    <message>
+        <source>关闭选项</source>
+        <translation>关闭选项</translation>
+    </message>
+    <message>
+        <source>:/img/item_gongnengdingzhi_text_chs.png</source>
+        <translation>:/img/item_gongnengdingzhi_text_chs.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_minimoshi_text_chn.png</source>
+        <translation>:/img/item_minimoshi_text_chn.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_toolbar_text_chn.png</source>
+        <translation>:/img/item_toolbar_text_chn.png</translation>
+    </message>
+    <message>
+        <source>:/img/item_subscribe_text_chn.png</source>
+        <translation>:/img/item_subscribe_text_chn.png</translation>
+    </message>
+</context>
+<context>
+    <name>CloseVerifyWindow</name>
+    <message>
+        <source>关闭选项</source>
+        <translation>关闭选项</translation>
+    </message>
+    <message>
+        <source>保持弹窗模式</source>
+        <translation>保持弹窗模式</translation>
+    </message>
+    <message>
+        <source>转入静默模式（关闭弹窗和声音）</source>
+        <translation>转入静默模式（关闭弹窗和声音）</translation>
+    </message>
+    <message>
+        <source>直接退出</source>
+        <translation>直接退出</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>:/img/logo_zh_cn.png</source>
+        <translation>:/img/logo_zh_cn.png</translation>
+    </message>
+</context>
+<context>
+    <name>VersionsWindow</name>
+    <message>
+        <source>版本信息</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>版本号：</translation>
+    </message>
+    <message>
+        <source>官方地址：</source>
+        <translation>官方地址：</translation>
+    </message>
+    <message>
+        <source>:/img/logo_zh_cn.png</source>
+        <translation>:/img/logo_zh_cn.png</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;本次更新主要为以下内容：&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. 新增专家滚动、专家筛选、我的订阅功能&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. 新增脉冲闸门&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p, li { white-space: pre-wrap; }&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;等线&apos;; font-size:9pt;&quot;&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin:0px;&quot;&gt;本次更新主要为以下内容：&lt;/p&gt;&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;1. 新增专家滚动、专家筛选、我的订阅功能&lt;/p&gt;&lt;p style=&quot;margin-bottom:5px;&quot;&gt;2. 新增脉冲闸门&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SoftNewVersionIntroWindow</name>
+    <message>
+        <source>跳过</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation>立即体验</translation>
+    </message>
+    <message>
+        <source>开始体验</source>
+        <translation>开始体验</translation>
+    </message>
+</context>
 </TS>
