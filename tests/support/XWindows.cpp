@@ -9,10 +9,18 @@ namespace {
 
 QString run(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    // A window destroyed while xdotool walks the tree ends it with an X error and no output;
+    // windows come and go all the time while the programs start, so such a run is repeated.
+    QString output;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(10000);
+        output = QString::fromUtf8(process.readAllStandardOutput());
+        if (!process.readAllStandardError().contains("X Error"))
+            break;
+    }
+    return output;
 }
 
 // xdotool and xwininfo print ids in different bases; compare them as numbers.
@@ -49,10 +57,7 @@ QRect geometry(const QString &window)
 
 QString title(const QString &window)
 {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window});
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).trimmed();
 }
 
 void click(const QString &window, int x, int y)
