@@ -282,18 +282,17 @@ void MainWindow::init()
         Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::TimeZoneIndex).toInt(),
         Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::DstIndex).toInt());
 
-    const QList<QNetworkCookie> timeZoneCookie{
-        QNetworkCookie(QByteArrayLiteral("setLanguage"), timeZoneString.toUtf8())};
+    const QList<QNetworkCookie> timeZoneCookies{timeZoneCookie(timeZoneString)};
     qDebug() << "read configs _ timeZone:" << timeZoneString;
     const auto pageUrl = [](const char *path) {
         return QUrl(newsServerBaseUrl + QLatin1String(path) + languageQuery);
     };
-    liveCookieJar->setCookies(timeZoneCookie, pageUrl("/Expresslive"));
-    calendarCookieJar->setCookies(timeZoneCookie, pageUrl("/Ecrilicalendar/smallindex"));
-    sidePanelCookieJar->setCookies(timeZoneCookie, pageUrl("/Index/gg"));
-    miniLiveCookieJar->setCookies(timeZoneCookie, pageUrl("/minipage"));
-    miniCalendarCookieJar->setCookies(timeZoneCookie, pageUrl("/app/minicalendar"));
-    miniQuotesCookieJar->setCookies(timeZoneCookie, pageUrl("/app/miniquotation"));
+    liveCookieJar->setCookies(timeZoneCookies, pageUrl("/Expresslive"));
+    calendarCookieJar->setCookies(timeZoneCookies, pageUrl("/Ecrilicalendar/smallindex"));
+    sidePanelCookieJar->setCookies(timeZoneCookies, pageUrl("/Index/gg"));
+    miniLiveCookieJar->setCookies(timeZoneCookies, pageUrl("/minipage"));
+    miniCalendarCookieJar->setCookies(timeZoneCookies, pageUrl("/app/minicalendar"));
+    miniQuotesCookieJar->setCookies(timeZoneCookies, pageUrl("/app/miniquotation"));
 
     restoreCookies();
 

@@ -189,7 +189,7 @@ void MainWindow::webView_favouriteNewsShow()
     ui->button2_favourite->setStyleSheet(sectionButtonSelectedStyle);
     currentPage = CategoryViews::favouritesPage;
     ui->webView_loading->show();
-    otherPageCookieJar->setCookies({QNetworkCookie(QByteArrayLiteral("setLanguage"), timeZoneString.toUtf8())}, url);
+    otherPageCookieJar->setCookies({timeZoneCookie(timeZoneString)}, url);
     ui->webView_oth->load(url);
     onResizeRefreshCounterTimeout();
     favouritesShown = true;

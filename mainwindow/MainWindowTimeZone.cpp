@@ -20,7 +20,7 @@ void MainWindow::onTimeZoneChanged(QString offset)
     timeZoneCookieValue = offset;
     qDebug() << "changed timeZone:" << offset;
 
-    const QList<QNetworkCookie> cookie{QNetworkCookie(QByteArrayLiteral("setLanguage"), offset.toUtf8())};
+    const QList<QNetworkCookie> cookie{timeZoneCookie(offset)};
     const auto page = [](const char *path) { return NewsServerPages::pageUrl(QLatin1String(path)); };
     liveCookieJar->setCookies(cookie, page("/Expresslive"));
     liveCookieJar->setCookies(cookie, page("/Expresslive/collect"));
