@@ -299,9 +299,7 @@ void MainWindow::onBtn3ShortcutClicked()
     const QStringList stored = settings.storedValues({Settings::NotificationsOn, Settings::LastPopupPosition});
     const CategoryViews::ShortcutToggle toggle = CategoryViews::shortcutToggle(stored.value(0), stored.value(1), inForce);
     setShortcutIcon(toggle.switchOn);
-    while (funcOrderSettings.size() < Configuration::SlotCount)
-        funcOrderSettings << QString();
-    funcOrderSettings[Configuration::SlotPopupPosition] = toggle.popupPosition;
+    Configuration::setSharedSlot(Configuration::SlotPopupPosition, toggle.popupPosition);
     settings.setValues(toggle.storeKeys, toggle.storeValues);
 }
 
