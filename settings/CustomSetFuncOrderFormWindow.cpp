@@ -459,32 +459,30 @@ void CustomSetFuncOrderFormWindow::saveBasicPage()
     using namespace Configuration;
     const SettingsWindowChoices::Stored values = shownChoices().stored(funcOrderSettings.value(SlotPopupMask));
 
+    // The whole page in one write of the store.
+    QVector<Settings::Key> keys{Settings::PopupPosition, Settings::PopupTimeout, Settings::SoundChoice,
+                                Settings::NotificationsOn, Settings::PopupMask, Settings::TickerAtStart,
+                                Settings::SplitAtStart, Settings::FilterBar};
+    QStringList texts{values.popup, values.second, values.sound, values.isOn,
+                      values.popupNewsFeed, values.toolBarWindowIsAuto, values.splitIsAuto, values.filterBar};
+    if (!values.split.isEmpty()) {
+        keys << Settings::SplitMode;
+        texts << values.split;
+    }
+    Settings::shared().setValues(keys, texts);
+
     emit sendPopupPositionChanged(values.popup);
     setSharedSlot(SlotPopupPosition, values.popup);
     setSharedSlot(SlotPopupTimeout, values.second);
     setSharedSlot(SlotSound, values.sound);
-    Settings &settings = Settings::shared();
-    settings.setValues({Settings::PopupPosition, Settings::PopupTimeout, Settings::SoundChoice, Settings::NotificationsOn},
-                       {values.popup, values.second, values.sound, values.isOn});
     emit sendPopupStateSettingChange(values.isOn == QLatin1String("1"));
-
     setSharedSlot(SlotPopupMask, values.popupNewsFeed);
-    settings.setPopupMask(values.popupNewsFeed);
-
     setSharedSlot(SlotTickerAtStart, values.toolBarWindowIsAuto);
     emit sendAutoToolbarChanged(values.toolBarWindowIsAuto != QLatin1String("0"));
-    settings.setTickerAtStart(values.toolBarWindowIsAuto);
-
     setSharedSlot(SlotSplitAtStart, values.splitIsAuto);
-    settings.setSplitAtStart(values.splitIsAuto);
-
     setSharedSlot(SlotFilterBar, values.filterBar);
-    settings.setFilterBar(values.filterBar);
-
-    if (!values.split.isEmpty()) {
+    if (!values.split.isEmpty())
         setSharedSlot(SlotSplitMode, values.split);
-        settings.setSplitMode(values.split);
-    }
 }
 
 void CustomSetFuncOrderFormWindow::saveTimeZonePage()
