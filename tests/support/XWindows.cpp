@@ -72,9 +72,19 @@ void pressReturn(const QString &window)
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("Return")});
 }
 
+void pressKeys(const QStringList &keys)
+{
+    run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
+}
+
 void focus(const QString &window)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+}
+
+void raise(const QString &window)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), window});
 }
 
 QString focusedWindow()

@@ -13,7 +13,11 @@ QRect geometry(const QString &window);
 QString title(const QString &window);
 void click(const QString &window, int x, int y);
 void pressReturn(const QString &window);
+// Key presses (xdotool key names) to whatever holds the keyboard, e.g. an open drop-down list.
+void pressKeys(const QStringList &keys);
 void focus(const QString &window);
+// Puts the window above the others (with no window manager, stacking is the programs' own).
+void raise(const QString &window);
 QString focusedWindow();
 bool screenshot(const QString &window, const QString &file);
 // Presses ULQ's close button, then "quit" in its close dialog, as a user does; false when the
