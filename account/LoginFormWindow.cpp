@@ -456,6 +456,15 @@ bool LoginFormWindow::requireText(const QString &text, QLabel *label)
     return false;
 }
 
+bool LoginFormWindow::fieldHolds(const QString &text, QLabel *emptyLabel, bool keepsRule, QLabel *ruleLabel)
+{
+    if (!requireText(text, emptyLabel))
+        return false;
+    if (!keepsRule)
+        flashLabel(ruleLabel);
+    return keepsRule;
+}
+
 void LoginFormWindow::on_line2_LoginClicked()
 {
     loginChecked = requireText(ui->lineEdit2_Login->text(), ui->label2_UserId);
@@ -469,91 +478,52 @@ void LoginFormWindow::online2passwordClicked()
 void LoginFormWindow::online3emailClicked()
 {
     const QString email = ui->lineEdit3_email->text();
-    if (!requireText(email, ui->label3_email2)) {
-        emailPanelChecked = false;
-    } else if (!LoginRules::isValidEmail(email)) {
-        emailPanelChecked = false;
-        flashLabel(ui->label3_email3);
-    } else {
+    if (fieldHolds(email, ui->label3_email2, LoginRules::isValidEmail(email), ui->label3_email3))
         sendEmailCheck(email, CheckField::registerEmail);
-    }
+    else
+        emailPanelChecked = false;
 }
 
 void LoginFormWindow::online3UserClicked()
 {
     const QString name = ui->lineEdit3_User->text();
-    if (!requireText(name, ui->label3_User2)) {
-        emailPanelChecked = false;
-    } else if (!LoginRules::isValidUserName(name)) {
-        emailPanelChecked = false;
-        flashLabel(ui->label3_User1);
-    } else {
-        emailPanelChecked = true;
+    emailPanelChecked = fieldHolds(name, ui->label3_User2, LoginRules::isValidUserName(name), ui->label3_User1);
+    if (emailPanelChecked)
         sendUserNameCheck(name, CheckField::registerUserName);
-    }
 }
 
 void LoginFormWindow::online3passwordClicked()
 {
     const QString password = ui->lineEdit3_Password->text();
-    if (!requireText(password, ui->label3_password2)) {
-        emailPanelChecked = false;
-    } else if (!LoginRules::isValidPassword(password)) {
-        emailPanelChecked = false;
-        flashLabel(ui->label3_password1);
-    } else {
-        emailPanelChecked = true;
-    }
+    emailPanelChecked =
+        fieldHolds(password, ui->label3_password2, LoginRules::isValidPassword(password), ui->label3_password1);
 }
 
 void LoginFormWindow::online3ConfirmationClicked()
 {
     const QString confirmation = ui->lineEdit3_Confirmation->text();
-    if (!requireText(confirmation, ui->label3_Confirmation2)) {
-        emailPanelChecked = false;
-    } else if (confirmation != ui->lineEdit3_Password->text()) {
-        emailPanelChecked = false;
-        flashLabel(ui->label3_Confirmation1);
-    } else {
-        emailPanelChecked = true;
-    }
+    emailPanelChecked = fieldHolds(confirmation, ui->label3_Confirmation2,
+                                   confirmation == ui->lineEdit3_Password->text(), ui->label3_Confirmation1);
 }
 
 void LoginFormWindow::online3CodeClicked()
 {
     const QString code = ui->line3_Code->text();
-    if (!requireText(code, ui->label3_Code2)) {
-        emailPanelChecked = false;
-    } else if (!codeArea->checkCode(code)) {
-        emailPanelChecked = false;
-        flashLabel(ui->label3_Code1);
-    } else {
-        emailPanelChecked = true;
-    }
+    emailPanelChecked = fieldHolds(code, ui->label3_Code2, codeArea->checkCode(code), ui->label3_Code1);
 }
 
 void LoginFormWindow::online3phoneClicked()
 {
     const QString phone = ui->lineEdit3_Phone->text();
     phonePanelChecked = phoneSendAllowed = false;
-    if (!requireText(phone, ui->label3_phone3))
-        return;
-    if (!LoginRules::isValidPhone(phone)) {
-        flashLabel(ui->label3_phone2);
-        return;
-    }
-    sendPhoneCheck(phone, CheckField::phonePanelPhone);
+    if (fieldHolds(phone, ui->label3_phone3, LoginRules::isValidPhone(phone), ui->label3_phone2))
+        sendPhoneCheck(phone, CheckField::phonePanelPhone);
 }
 
 void LoginFormWindow::online3User_2Clicked()
 {
     const QString name = ui->lineEdit3_User2->text();
-    bool kept = false;
-    if (requireText(name, ui->label3_User2_2)) {
-        kept = LoginRules::isValidUserName(name);
-        if (!kept)
-            flashLabel(ui->label3_User1_2);
-    }
+    const bool kept = fieldHolds(name, ui->label3_User2_2, LoginRules::isValidUserName(name), ui->label3_User1_2);
     phonePanelChecked = phoneSendAllowed = kept;
     if (kept)
         sendUserNameCheck(name, CheckField::phonePanelUserName);
@@ -562,38 +532,22 @@ void LoginFormWindow::online3User_2Clicked()
 void LoginFormWindow::online3password_2Clicked()
 {
     const QString password = ui->lineEdit3_Password2->text();
-    bool kept = false;
-    if (requireText(password, ui->label3_password2_2)) {
-        kept = LoginRules::isValidPassword(password);
-        if (!kept)
-            flashLabel(ui->label3_password1_2);
-    }
-    phonePanelChecked = phoneSendAllowed = kept;
+    phonePanelChecked = phoneSendAllowed =
+        fieldHolds(password, ui->label3_password2_2, LoginRules::isValidPassword(password), ui->label3_password1_2);
 }
 
 void LoginFormWindow::online3Confirmation_2Clicked()
 {
     const QString confirmation = ui->lineEdit3_Confirmation2->text();
-    bool kept = false;
-    if (requireText(confirmation, ui->label3_Confirmation2_2)) {
-        kept = confirmation == ui->lineEdit3_Password2->text();
-        if (!kept)
-            flashLabel(ui->label3_Confirmation1_2);
-    }
-    phonePanelChecked = phoneSendAllowed = kept;
+    phonePanelChecked = phoneSendAllowed = fieldHolds(confirmation, ui->label3_Confirmation2_2,
+                                                      confirmation == ui->lineEdit3_Password2->text(),
+                                                      ui->label3_Confirmation1_2);
 }
 
 void LoginFormWindow::online3Code_2Clicked()
 {
     const QString code = ui->line3_Code_2->text();
-    if (!requireText(code, ui->label3_Code2_2)) {
-        phonePanelChecked = false;
-    } else if (smsCode.isEmpty() || code != smsCode) {
-        phonePanelChecked = false;
-        flashLabel(ui->label3_Code1_2);
-    } else {
-        phonePanelChecked = true;
-    }
+    phonePanelChecked = fieldHolds(code, ui->label3_Code2_2, !smsCode.isEmpty() && code == smsCode, ui->label3_Code1_2);
 }
 
 void LoginFormWindow::online6EmailClicked()
@@ -609,40 +563,21 @@ void LoginFormWindow::online6EmailClicked()
 void LoginFormWindow::online6passwordClicked()
 {
     const QString password = ui->lineEdit6_password->text();
-    if (!requireText(password, ui->label6_Password1)) {
-        retrieveChecked = false;
-    } else if (!LoginRules::isValidPassword(password)) {
-        retrieveChecked = false;
-        flashLabel(ui->label6_Password2);
-    } else {
-        retrieveChecked = true;
-    }
+    retrieveChecked =
+        fieldHolds(password, ui->label6_Password1, LoginRules::isValidPassword(password), ui->label6_Password2);
 }
 
 void LoginFormWindow::online6ConfirmationClicked()
 {
     const QString confirmation = ui->lineEdit6_Confirmation->text();
-    if (!requireText(confirmation, ui->label6_Confirmation1)) {
-        retrieveChecked = false;
-    } else if (confirmation != ui->lineEdit6_password->text()) {
-        retrieveChecked = false;
-        flashLabel(ui->label6_Confirmation2);
-    } else {
-        retrieveChecked = true;
-    }
+    retrieveChecked = fieldHolds(confirmation, ui->label6_Confirmation1,
+                                 confirmation == ui->lineEdit6_password->text(), ui->label6_Confirmation2);
 }
 
 void LoginFormWindow::online6CodeClicked()
 {
     const QString code = ui->line6_Code->text();
-    if (!requireText(code, ui->label6_Code1)) {
-        retrieveChecked = false;
-    } else if (retrieveCode.isEmpty() || code != retrieveCode) {
-        retrieveChecked = false;
-        flashLabel(ui->label6_Code2);
-    } else {
-        retrieveChecked = true;
-    }
+    retrieveChecked = fieldHolds(code, ui->label6_Code1, !retrieveCode.isEmpty() && code == retrieveCode, ui->label6_Code2);
 }
 
 // ---- submits

@@ -145,6 +145,9 @@ private:
     void flashLabel(QLabel *label);
     // Flashes `label` when `text` is empty; true when it is not.
     bool requireText(const QString &text, QLabel *label);
+    // A field's check: flashes emptyLabel when text is empty, else ruleLabel when the field does not
+    // keep its rule; true when neither.
+    bool fieldHolds(const QString &text, QLabel *emptyLabel, bool keepsRule, QLabel *ruleLabel);
     // The local rules of a panel's filled fields, run again at submit: flashes the first broken
     // rule's label and returns false.
     bool emailPanelRulesHold();

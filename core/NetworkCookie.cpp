@@ -14,3 +14,8 @@ void NetworkCookie::setCookies(QList<QNetworkCookie> cookies, QUrl url)
 {
     setCookiesFromUrl(cookies, url);
 }
+
+QNetworkCookie timeZoneCookie(const QString &timeZone)
+{
+    return QNetworkCookie(QByteArrayLiteral("setLanguage"), timeZone.toUtf8());
+}

@@ -17,3 +17,7 @@ public:
     // Stores the cookies as if a reply from url had set them (domain and path default to url's).
     void setCookies(QList<QNetworkCookie> cookies, QUrl url);
 };
+
+// The cookie by which the news web server's pages learn the time-zone value (an offset from
+// UTC+8 in hours, "-7"); the server reads it under the name "setLanguage".
+QNetworkCookie timeZoneCookie(const QString &timeZone);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Slots of the shared settings list funcOrderSettings (Globals.h). The configuration load fills
 // them; the settings window, the filter bar and its drop-down read and write some of them.
 namespace Configuration {
@@ -18,5 +20,9 @@ enum Slot {
     SlotCategoryMask = 10,  // live category mask, hexadecimal text
     SlotCount = 11
 };
+
+// Sets one slot of funcOrderSettings; a list that is still short (before the configuration
+// load) is first filled up to SlotCount with empty slots.
+void setSharedSlot(Slot slot, const QString &value);
 
 } // namespace Configuration

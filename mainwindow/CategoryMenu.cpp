@@ -61,9 +61,7 @@ void CategoryMenu::setCategory(int pos, bool on)
     if (m_maskValues.isEmpty())
         m_maskValues << QString();
     m_maskValues[0] = text;
-    while (funcOrderSettings.size() < Configuration::SlotCount)
-        funcOrderSettings << QString();
-    funcOrderSettings[Configuration::SlotCategoryMask] = text;
+    Configuration::setSharedSlot(Configuration::SlotCategoryMask, text);
     Settings::shared().setCategoryMask(text);
 }
 

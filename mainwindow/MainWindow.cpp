@@ -228,7 +228,7 @@ void MainWindow::init()
     miniWindow->setCookieJars(miniLiveCookieJar, miniCalendarCookieJar, miniQuotesCookieJar);
 
     const auto pageAt = [](const char *path) {
-        return [path] { return QUrl(newsServerBaseUrl + QLatin1String(path) + languageQuery); };
+        return [path] { return NewsServerPages::pageUrl(QLatin1String(path)); };
     };
     livePage = new NewsPageKeeper(ui->webView_kuaixunzhibo, QStringLiteral("live view"), pageAt("/Expresslive"));
     calendarPage = new NewsPageKeeper(ui->webView_caijingrili, QStringLiteral("calendar view"),
@@ -282,22 +282,12 @@ void MainWindow::init()
         Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::TimeZoneIndex).toInt(),
         Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::DstIndex).toInt());
 
-    const QList<QNetworkCookie> timeZoneCookie{
-        QNetworkCookie(QByteArrayLiteral("setLanguage"), timeZoneString.toUtf8())};
     qDebug() << "read configs _ timeZone:" << timeZoneString;
-    const auto pageUrl = [](const char *path) {
-        return QUrl(newsServerBaseUrl + QLatin1String(path) + languageQuery);
-    };
-    liveCookieJar->setCookies(timeZoneCookie, pageUrl("/Expresslive"));
-    calendarCookieJar->setCookies(timeZoneCookie, pageUrl("/Ecrilicalendar/smallindex"));
-    sidePanelCookieJar->setCookies(timeZoneCookie, pageUrl("/Index/gg"));
-    miniLiveCookieJar->setCookies(timeZoneCookie, pageUrl("/minipage"));
-    miniCalendarCookieJar->setCookies(timeZoneCookie, pageUrl("/app/minicalendar"));
-    miniQuotesCookieJar->setCookies(timeZoneCookie, pageUrl("/app/miniquotation"));
+    setTimeZoneCookies(timeZoneString);
 
     restoreCookies();
 
-    ui->webView_kuaixunzhibo->load(pageUrl("/Expresslive"));
+    ui->webView_kuaixunzhibo->load(NewsServerPages::pageUrl(QStringLiteral("/Expresslive")));
 
     currentPage = -1;
     emit CloseSignal();

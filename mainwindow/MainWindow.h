@@ -258,6 +258,8 @@ private:
     void stopCompanionsForLanguage();
     void startCompanionsForLanguage();
     void readConfigs();
+    // The time-zone cookie of the six page views that show the news web server's own pages.
+    void setTimeZoneCookies(const QString &timeZone);
     void applyCustomMenu();
     void autoLogin();
     void showNewVersionIntroOnce();

@@ -25,11 +25,6 @@
 
 namespace {
 
-QList<QNetworkCookie> timeZoneCookie(const QString &timeZone)
-{
-    return {QNetworkCookie(QByteArrayLiteral("setLanguage"), timeZone.toUtf8())};
-}
-
 void bringForward(QWidget *window)
 {
     ZQQtExtrasOnWin::activeWindowByMFC(window);
@@ -104,7 +99,7 @@ void MainWindow::jsCallContentWidget(QString newsId, QString language)
     const QUrl article = NewsServerPages::articleUrl(articleUrlBase, newsId, userEmail, language);
     // The embedded view's pages read the time zone as the article windows' do.
     ui->webView_content->page()->networkAccessManager()->cookieJar()->setCookiesFromUrl(
-        timeZoneCookie(timeZoneString), article);
+        {timeZoneCookie(timeZoneString)}, article);
     ui->webView_content->load(article);
     contentWidget->setNewsId(newsId);
     bringForward(contentWidget);
@@ -129,7 +124,7 @@ void MainWindow::showArticleWindow(ContentWidget *window, const QString &newsId,
     const QUrl article = NewsServerPages::articleUrl(articleUrlBase, newsId, userEmail, language);
     QWebView *view = window->pageView();
     view->page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
-    window->cookieJar->setCookiesFromUrl(timeZoneCookie(timeZoneString), article);
+    window->cookieJar->setCookiesFromUrl({timeZoneCookie(timeZoneString)}, article);
     view->page()->networkAccessManager()->setCookieJar(window->cookieJar);
     view->setRenderHint(QPainter::Antialiasing);
     view->setRenderHint(QPainter::SmoothPixmapTransform);

@@ -189,7 +189,7 @@ void MainWindow::webView_favouriteNewsShow()
     ui->button2_favourite->setStyleSheet(sectionButtonSelectedStyle);
     currentPage = CategoryViews::favouritesPage;
     ui->webView_loading->show();
-    otherPageCookieJar->setCookies({QNetworkCookie(QByteArrayLiteral("setLanguage"), timeZoneString.toUtf8())}, url);
+    otherPageCookieJar->setCookies({timeZoneCookie(timeZoneString)}, url);
     ui->webView_oth->load(url);
     onResizeRefreshCounterTimeout();
     favouritesShown = true;
@@ -299,9 +299,7 @@ void MainWindow::onBtn3ShortcutClicked()
     const QStringList stored = settings.storedValues({Settings::NotificationsOn, Settings::LastPopupPosition});
     const CategoryViews::ShortcutToggle toggle = CategoryViews::shortcutToggle(stored.value(0), stored.value(1), inForce);
     setShortcutIcon(toggle.switchOn);
-    while (funcOrderSettings.size() < Configuration::SlotCount)
-        funcOrderSettings << QString();
-    funcOrderSettings[Configuration::SlotPopupPosition] = toggle.popupPosition;
+    Configuration::setSharedSlot(Configuration::SlotPopupPosition, toggle.popupPosition);
     settings.setValues(toggle.storeKeys, toggle.storeValues);
 }
 

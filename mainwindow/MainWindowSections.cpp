@@ -182,8 +182,7 @@ void MainWindow::openOtherPageSection(const QUrl &url, QPushButton *button, bool
     resetViewsAndButtons();
     button->setStyleSheet(sectionButtonSelectedStyle);
     if (withTimeZoneCookie)
-        otherPageCookieJar->setCookies({QNetworkCookie(QByteArrayLiteral("setLanguage"), timeZoneString.toUtf8())},
-                                       url);
+        otherPageCookieJar->setCookies({timeZoneCookie(timeZoneString)}, url);
     ui->webView_oth->load(url);
     ui->webView_oth->page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
     currentPage = 4;

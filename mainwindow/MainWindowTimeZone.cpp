@@ -14,22 +14,28 @@
 #include <QNetworkCookie>
 #include <QWebView>
 
+void MainWindow::setTimeZoneCookies(const QString &timeZone)
+{
+    const QList<QNetworkCookie> cookie{timeZoneCookie(timeZone)};
+    const auto page = [](const char *path) { return NewsServerPages::pageUrl(QLatin1String(path)); };
+    liveCookieJar->setCookies(cookie, page("/Expresslive"));
+    calendarCookieJar->setCookies(cookie, page("/Ecrilicalendar/smallindex"));
+    sidePanelCookieJar->setCookies(cookie, page("/Index/gg"));
+    miniLiveCookieJar->setCookies(cookie, page("/minipage"));
+    miniCalendarCookieJar->setCookies(cookie, page("/app/minicalendar"));
+    miniQuotesCookieJar->setCookies(cookie, page("/app/miniquotation"));
+}
+
 void MainWindow::onTimeZoneChanged(QString offset)
 {
     timeZoneString = offset;
     timeZoneCookieValue = offset;
     qDebug() << "changed timeZone:" << offset;
 
-    const QList<QNetworkCookie> cookie{QNetworkCookie(QByteArrayLiteral("setLanguage"), offset.toUtf8())};
     const auto page = [](const char *path) { return NewsServerPages::pageUrl(QLatin1String(path)); };
-    liveCookieJar->setCookies(cookie, page("/Expresslive"));
-    liveCookieJar->setCookies(cookie, page("/Expresslive/collect"));
-    calendarCookieJar->setCookies(cookie, page("/Ecrilicalendar/smallindex"));
-    sidePanelCookieJar->setCookies(cookie, page("/Index/gg"));
-    miniLiveCookieJar->setCookies(cookie, page("/minipage"));
-    miniCalendarCookieJar->setCookies(cookie, page("/app/minicalendar"));
-    miniQuotesCookieJar->setCookies(cookie, page("/app/miniquotation"));
-    otherPageCookieJar->setCookies(cookie, ui->webView_oth->url());
+    setTimeZoneCookies(offset);
+    liveCookieJar->setCookies({timeZoneCookie(offset)}, page("/Expresslive/collect"));
+    otherPageCookieJar->setCookies({timeZoneCookie(offset)}, ui->webView_oth->url());
 
     ui->webView_kuaixunzhibo->load(page("/Expresslive"));
     ui->webView_caijingrili->load(page("/Ecrilicalendar/smallindex"));

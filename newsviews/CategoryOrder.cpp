@@ -42,9 +42,7 @@ QStringList current()
 void store(const QStringList &keys)
 {
     const QString value = keys.join(QLatin1Char('_'));
-    while (funcOrderSettings.size() <= Configuration::SlotCategoryOrder)
-        funcOrderSettings << QString();
-    funcOrderSettings[Configuration::SlotCategoryOrder] = value;
+    Configuration::setSharedSlot(Configuration::SlotCategoryOrder, value);
     Settings::shared().setCategoryOrder(value);
 }
 

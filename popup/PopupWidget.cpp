@@ -335,8 +335,7 @@ void PopupWidget::hideWindow()
 
 void PopupWidget::onCookieNeedChanged(QString value)
 {
-    QNetworkCookie cookie(QByteArrayLiteral("setLanguage"), value.toUtf8());
-    cookieJar->setCookies({cookie}, popupPageUrl());
+    cookieJar->setCookies({timeZoneCookie(value)}, popupPageUrl());
     // Until the new page is there, an item would go to the page being replaced and be lost
     // behind an empty popup: it counts as arriving before the page has loaded.
     pageLoaded = false;

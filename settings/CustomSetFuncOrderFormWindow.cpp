@@ -39,13 +39,6 @@ const char *const areaKeyProperty = "ulqAreaKey";
 // The three sounds of the sound list's first rows; its last row ("none") plays nothing.
 const char *const soundResources[] = {":/sound/News.wav", ":/sound/Band.wav", ":/sound/Notify.wav"};
 
-void setSharedSetting(Configuration::Slot slot, const QString &value)
-{
-    while (funcOrderSettings.size() < Configuration::SlotCount)
-        funcOrderSettings << QString();
-    funcOrderSettings[slot] = value;
-}
-
 void setGlyph(QAbstractButton *button, ushort glyph)
 {
     button->setFont(iconFont(button->font().pointSize()));
@@ -466,32 +459,30 @@ void CustomSetFuncOrderFormWindow::saveBasicPage()
     using namespace Configuration;
     const SettingsWindowChoices::Stored values = shownChoices().stored(funcOrderSettings.value(SlotPopupMask));
 
-    emit sendPopupPositionChanged(values.popup);
-    setSharedSetting(SlotPopupPosition, values.popup);
-    setSharedSetting(SlotPopupTimeout, values.second);
-    setSharedSetting(SlotSound, values.sound);
-    Settings &settings = Settings::shared();
-    settings.setValues({Settings::PopupPosition, Settings::PopupTimeout, Settings::SoundChoice, Settings::NotificationsOn},
-                       {values.popup, values.second, values.sound, values.isOn});
-    emit sendPopupStateSettingChange(values.isOn == QLatin1String("1"));
-
-    setSharedSetting(SlotPopupMask, values.popupNewsFeed);
-    settings.setPopupMask(values.popupNewsFeed);
-
-    setSharedSetting(SlotTickerAtStart, values.toolBarWindowIsAuto);
-    emit sendAutoToolbarChanged(values.toolBarWindowIsAuto != QLatin1String("0"));
-    settings.setTickerAtStart(values.toolBarWindowIsAuto);
-
-    setSharedSetting(SlotSplitAtStart, values.splitIsAuto);
-    settings.setSplitAtStart(values.splitIsAuto);
-
-    setSharedSetting(SlotFilterBar, values.filterBar);
-    settings.setFilterBar(values.filterBar);
-
+    // The whole page in one write of the store.
+    QVector<Settings::Key> keys{Settings::PopupPosition, Settings::PopupTimeout, Settings::SoundChoice,
+                                Settings::NotificationsOn, Settings::PopupMask, Settings::TickerAtStart,
+                                Settings::SplitAtStart, Settings::FilterBar};
+    QStringList texts{values.popup, values.second, values.sound, values.isOn,
+                      values.popupNewsFeed, values.toolBarWindowIsAuto, values.splitIsAuto, values.filterBar};
     if (!values.split.isEmpty()) {
-        setSharedSetting(SlotSplitMode, values.split);
-        settings.setSplitMode(values.split);
+        keys << Settings::SplitMode;
+        texts << values.split;
     }
+    Settings::shared().setValues(keys, texts);
+
+    emit sendPopupPositionChanged(values.popup);
+    setSharedSlot(SlotPopupPosition, values.popup);
+    setSharedSlot(SlotPopupTimeout, values.second);
+    setSharedSlot(SlotSound, values.sound);
+    emit sendPopupStateSettingChange(values.isOn == QLatin1String("1"));
+    setSharedSlot(SlotPopupMask, values.popupNewsFeed);
+    setSharedSlot(SlotTickerAtStart, values.toolBarWindowIsAuto);
+    emit sendAutoToolbarChanged(values.toolBarWindowIsAuto != QLatin1String("0"));
+    setSharedSlot(SlotSplitAtStart, values.splitIsAuto);
+    setSharedSlot(SlotFilterBar, values.filterBar);
+    if (!values.split.isEmpty())
+        setSharedSlot(SlotSplitMode, values.split);
 }
 
 void CustomSetFuncOrderFormWindow::saveTimeZonePage()

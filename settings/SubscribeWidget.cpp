@@ -349,8 +349,7 @@ void SubscribeWidget::openExpertPage(const QString &title, const QString &pageUr
         return;
     ContentWidget *window = pageWindow();
     window->setWindowTitle(title);
-    QNetworkCookie cookie(QByteArrayLiteral("setLanguage"), timeZoneCookieValue.toUtf8());
-    window->cookieJar->setCookies({cookie}, url);
+    window->cookieJar->setCookies({timeZoneCookie(timeZoneCookieValue)}, url);
     QWebView *view = window->pageView();
     QNetworkAccessManager *pageManager = view->page()->networkAccessManager();
     if (pageManager->cookieJar() != window->cookieJar) {

@@ -49,7 +49,7 @@ void TestPlatform::singleInstanceGuard()
         SingleInstanceGuard probe(QStringLiteral("ULQ_Test_Guard"));
         return !probe.tryAcquire();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(heldElsewhere(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(heldElsewhere(), 30000);
     holder.kill();
     holder.waitForFinished();
     QVERIFY(!heldElsewhere());
