@@ -10,6 +10,7 @@
 #include "RunningCompanions.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "UlqScreen.h"
 #include "XWindows.h"
 
 #include <QDateTime>
@@ -56,7 +57,14 @@ const QString kPassword = QStringLiteral("Morning42");
 const QString kCountry = QStringLiteral("美国");
 const QString kEventName = QStringLiteral("季调后非农就业人口(万人)");
 
+void click(const QString &window, QPoint at)
+{
+    XWindows::click(window, at.x(), at.y());
+}
+
 } // namespace
+
+using namespace UlqScreen;
 
 class TestUserDay : public QObject
 {
@@ -87,7 +95,8 @@ private:
     QJsonObject waitForCall(const QString &page, const QString &function, const QString &needle, int timeoutMs = 20000);
     QJsonObject waitForAccountRequest(const QString &path, const QStringList &needles, int timeoutMs = 20000);
     bool waitForPageLoad(const QString &page, const QString &languageSuffix, qint64 sinceMs, int timeoutMs = 60000);
-    void clickAndType(const QString &window, int x, int y, const QString &text);
+    void clickAndType(const QString &window, QPoint at, const QString &text);
+    bool chooseInBox(const QString &window, QPoint box, const QStringList &keys);
     void shot(const QString &name);
     QString whereItStood();
 
@@ -207,11 +216,33 @@ bool TestUserDay::waitForPageLoad(const QString &page, const QString &languageSu
 }
 
 // Clicks into a field and types once the window holds the keyboard focus.
-void TestUserDay::clickAndType(const QString &window, int x, int y, const QString &text)
+void TestUserDay::clickAndType(const QString &window, QPoint at, const QString &text)
 {
-    XWindows::click(window, x, y);
+    click(window, at);
     waitFor([&] { return XWindows::focusedWindow() == window; }, 5000);
     XWindows::typeText(text);
+}
+
+// Opens a combo box's list, moves in it with the keys once it is on screen, and waits until it
+// has closed.
+bool TestUserDay::chooseInBox(const QString &window, QPoint box, const QStringList &keys)
+{
+    const QStringList before = XWindows::visibleWindowsOf(ulq.processId());
+    QString list;
+    const auto listShown = [&] {
+        for (const QString &candidate : XWindows::visibleWindowsOf(ulq.processId())) {
+            if (!before.contains(candidate)) {
+                list = candidate;
+                return true;
+            }
+        }
+        return false;
+    };
+    click(window, box);
+    if (!waitFor(listShown, 10000))
+        return false;
+    XWindows::pressKeys(keys);
+    return waitFor([&] { return !XWindows::visibleWindowsOf(ulq.processId()).contains(list); }, 10000);
 }
 
 void TestUserDay::shot(const QString &name)
@@ -310,9 +341,11 @@ void TestUserDay::firstStartSkipsTheIntroduction()
 
     // The introduction covers the main window on a first start; "skip" sits below its card.
     step = QStringLiteral("first start: skipping the introduction");
-    XWindows::click(main, 500, 604);
-    QVERIFY2(waitFor([] { return readSettings(QString(), "funcorder_part4", {"mark"}).constFirst() == QLatin1String("1"); }, 10000),
-             "the introduction was not left");
+    // A press before the introduction is up goes to the window below it; a user presses again.
+    QVERIFY2(waitFor([&] {
+        click(main, Main::introductionSkip);
+        return waitFor([] { return readSettings(QString(), "funcorder_part4", {"mark"}).constFirst() == QLatin1String("1"); }, 3000);
+    }, 30000), "the introduction was not left");
     shot(QStringLiteral("first_start"));
 }
 
@@ -322,15 +355,15 @@ void TestUserDay::registersLogsInAndSubscribes()
     QVERIFY(!main.isEmpty());
 
     step = QStringLiteral("registration: the window");
-    XWindows::click(main, 649, 24);
-    const QString reg = waitForWindow(QStringLiteral("注册"));
+    click(main, Main::registration);
+    const QString reg = waitForWindow(Registration::title);
     QVERIFY2(!reg.isEmpty(), "the registration window did not open");
     // The phone page: the number (checked with the server when the field is left), name and
     // password twice.
-    clickAndType(reg, 279, 122, kPhone);
-    clickAndType(reg, 249, 173, kUser);
-    clickAndType(reg, 249, 214, kPassword);
-    clickAndType(reg, 249, 257, kPassword);
+    clickAndType(reg, Registration::phone, kPhone);
+    clickAndType(reg, Registration::userName, kUser);
+    clickAndType(reg, Registration::password, kPassword);
+    clickAndType(reg, Registration::confirmation, kPassword);
     QVERIFY2(!waitForAccountRequest(QStringLiteral("/account/inspect"), {kPhone}).isEmpty(), "the number was not checked");
 
     // "Send": the code reaches the phone (the stand-in keeps what it delivered). A press before the
@@ -343,50 +376,50 @@ void TestUserDay::registersLogsInAndSubscribes()
             code = sent.last().toObject().value("code").toString();
             return true;
         }
-        XWindows::click(reg, 325, 306);
+        click(reg, Registration::sendCode);
         QTest::qWait(1000);
         return false;
     }, 20000), "no code was sent to the phone");
-    clickAndType(reg, 200, 305, code);
+    clickAndType(reg, Registration::code, code);
     shot(QStringLiteral("registration"));
-    XWindows::click(reg, 249, 355);
+    click(reg, Registration::submit);
     QVERIFY2(!waitForAccountRequest(QStringLiteral("/register"), {kPhone, code}).isEmpty(), "the registration was not sent");
     // Registered means logged in: the user's subscriptions are asked for.
     QVERIFY2(!waitForAccountRequest(QStringLiteral("/getexpertsubscribe"), {QStringLiteral("userid=1")}).isEmpty(),
              "the new account was not logged in");
-    QVERIFY(waitFor([&] { return windowTitled(QStringLiteral("注册")).isEmpty(); }, 10000));
+    QVERIFY(waitFor([&] { return windowTitled(Registration::title).isEmpty(); }, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(readSettings(QString(), "state", {"username"}).constFirst(), kUser, 10000);
 
     // Out, and in again with the password through the login window.
     step = QStringLiteral("login: logging out first");
-    XWindows::click(main, 601, 24);
+    click(main, Main::logout);
     QTRY_COMPARE_WITH_TIMEOUT(readSettings(QString(), "state", {"status"}).constFirst(), QStringLiteral("0"), 10000);
     step = QStringLiteral("login: the window");
-    XWindows::click(main, 554, 24);
-    const QString login = waitForWindow(QStringLiteral("登录"));
+    click(main, Main::login);
+    const QString login = waitForWindow(Login::title);
     QVERIFY2(!login.isEmpty(), "the login window did not open");
-    XWindows::click(login, 151, 352); // "password login" under the QR code
+    click(login, Login::passwordPage);
     QTest::qWait(500);
-    clickAndType(login, 254, 119, kPhone);
-    clickAndType(login, 254, 168, kPassword);
+    clickAndType(login, Login::account, kPhone);
+    clickAndType(login, Login::password, kPassword);
     shot(QStringLiteral("login"));
-    XWindows::click(login, 249, 296);
+    click(login, Login::submit);
     QVERIFY2(!waitForAccountRequest(QStringLiteral("/login"), {kPhone, kPassword}).isEmpty(), "the login was not sent");
     QTRY_COMPARE_WITH_TIMEOUT(readSettings(QString(), "state", {"status"}).constFirst(), QStringLiteral("1"), 15000);
-    QVERIFY(waitFor([&] { return windowTitled(QStringLiteral("登录")).isEmpty(); }, 10000));
+    QVERIFY(waitFor([&] { return windowTitled(Login::title).isEmpty(); }, 10000));
 
     // The expert platform: two more experts of the Chinese area, ticked on their tiles and saved.
     step = QStringLiteral("subscriptions: the expert platform");
-    XWindows::click(main, 908, 230);
-    const QString settings = waitForWindow(QStringLiteral("功能定制"));
+    click(main, Main::experts);
+    const QString settings = waitForWindow(SettingsWindow::title);
     QVERIFY2(!settings.isEmpty(), "the expert platform did not open");
     QTest::qWait(500);
-    XWindows::click(settings, 352, 288); // 王芳, among the recommended
-    XWindows::scrollDown(settings, 400, 350, 6);
+    click(settings, SettingsWindow::secondRecommendedExpert); // 王芳
+    XWindows::scrollDown(settings, SettingsWindow::expertsScrollAt.x(), SettingsWindow::expertsScrollAt.y(), 6);
     QTest::qWait(500);
-    XWindows::click(settings, 198, 316); // 李娜, first of the rolling experts
+    click(settings, SettingsWindow::firstRollingExpertAfterSixNotches); // 李娜
     shot(QStringLiteral("subscriptions"));
-    XWindows::click(settings, 461, 511); // save
+    click(settings, SettingsWindow::saveSubscriptions);
     step = QStringLiteral("subscriptions: reaching the account server");
     QVERIFY2(!waitForAccountRequest(QStringLiteral("/expertsubscribe"),
                                     {QStringLiteral("wang_fang"), QStringLiteral("li_na"), QStringLiteral("\"userid\":\"1\"")}).isEmpty(),
@@ -397,33 +430,32 @@ void TestUserDay::registersLogsInAndSubscribes()
 
 void TestUserDay::settingsAreKeptOverARestart()
 {
-    const QString settings = windowTitled(QStringLiteral("功能定制"));
+    const QString settings = windowTitled(SettingsWindow::title);
     QVERIFY2(!settings.isEmpty(), "the settings window is gone");
 
     // Basic settings: popups at the bottom left, and none for metals.
     step = QStringLiteral("settings: basic page");
-    XWindows::click(settings, 65, 81);
+    click(settings, SettingsWindow::basicPage);
     QTest::qWait(500);
-    XWindows::click(settings, 322, 286); // bottom left
-    XWindows::click(settings, 432, 407); // metals off
+    click(settings, SettingsWindow::popupBottomLeft);
+    click(settings, SettingsWindow::popupMetals);
     shot(QStringLiteral("settings_basic"));
-    XWindows::click(settings, 501, 511);
+    click(settings, SettingsWindow::saveBasic);
     QTRY_COMPARE_WITH_TIMEOUT(readSettings(QString(), "funcorder_part1", {"popup"}).constFirst(), QStringLiteral("1"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(readSettings(QString(), "funcorder_part2", {"popupNewsFeed"}).constFirst(), QStringLiteral("fffffb"), 10000);
 
     // Time zone: three rows up from Beijing's, two hours behind it.
     step = QStringLiteral("settings: time zone");
-    XWindows::click(settings, 65, 117);
+    click(settings, SettingsWindow::timeZonePage);
     QTest::qWait(500);
-    XWindows::click(settings, 405, 148);
-    QTest::qWait(500);
-    XWindows::pressKeys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")});
-    QTest::qWait(300);
+    QVERIFY2(chooseInBox(settings, SettingsWindow::timeZoneBox,
+                         {QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")}),
+             "the time-zone list did not open and close");
     shot(QStringLiteral("settings_timezone"));
-    XWindows::click(settings, 461, 321);
+    click(settings, SettingsWindow::saveTimeZone);
     QTRY_COMPARE_WITH_TIMEOUT(readSettings(QString(), "general_language", {"timeZone_index"}).constFirst(), QStringLiteral("24"), 10000);
-    XWindows::click(settings, 556, 321); // close
-    QVERIFY(waitFor([&] { return windowTitled(QStringLiteral("功能定制")).isEmpty(); }, 10000));
+    click(settings, SettingsWindow::closeTimeZone);
+    QVERIFY(waitFor([&] { return windowTitled(SettingsWindow::title).isEmpty(); }, 10000));
 
     // Quit through the close dialog and start again.
     step = QStringLiteral("restart: quitting");
@@ -457,7 +489,7 @@ void TestUserDay::settingsAreKeptOverARestart()
     }
     QVERIFY2(pagesInZone, "the popup page was not asked for in the chosen time zone");
     // No introduction the second time: the main window takes clicks at once.
-    QVERIFY(XWindows::title(mainWindow()) == QStringLiteral("岚析坊"));
+    QCOMPARE(XWindows::title(mainWindow()), Main::title);
 }
 
 void TestUserDay::pushedItemsReachEveryView()
@@ -477,7 +509,7 @@ void TestUserDay::pushedItemsReachEveryView()
         return r.x() == 0 && r.bottom() == screen.bottom();
     }, 10000), qPrintable(QStringLiteral("the popup is not at the bottom left: %1,%2")
                               .arg(XWindows::geometry(popup).x()).arg(XWindows::geometry(popup).y())));
-    const QString ticker = waitForWindow(QStringLiteral("ToolBarWindow"));
+    const QString ticker = waitForWindow(Ticker::title);
     QVERIFY2(!ticker.isEmpty(), "the ticker is not shown");
     shot(QStringLiteral("pushed_item"));
 
@@ -499,11 +531,11 @@ void TestUserDay::pushedItemsReachEveryView()
     QVERIFY(waitFor([&] { return !(popup = popupWindow()).isEmpty(); }, 15000));
     QString article;
     QVERIFY2(waitFor([&] {
-        if (!(article = windowTitled(QStringLiteral("详情页"), false)).isEmpty())
+        if (!(article = windowTitled(Article::titlePrefix, false)).isEmpty())
             return true;
         // The page may still be sliding in when first clicked.
-        XWindows::click(popup, 50, 82);
-        return !(article = waitForWindow(QStringLiteral("详情页"), 5000, false)).isEmpty();
+        click(popup, Popup::firstItem);
+        return !(article = waitForWindow(Article::titlePrefix, 5000, false)).isEmpty();
     }, 20000), "the article window did not open from the popup");
     QVERIFY(waitFor([&] { return XWindows::title(article).contains(articleTitle); }, 15000));
     QVERIFY(!standin.waitForPageCalls(1, "/minipage/pagetext", "pageLoaded", 20000).isEmpty());
@@ -511,25 +543,25 @@ void TestUserDay::pushedItemsReachEveryView()
 
     // A report on it: the first reason, sent.
     step = QStringLiteral("items: a report");
-    XWindows::click(article, 58, 227);
+    click(article, Article::report);
     QVERIFY(waitFor([&] { return XWindows::geometry(article).width() == 600; }, 10000));
-    XWindows::click(article, 29, 55);
+    click(article, Article::firstReason);
     shot(QStringLiteral("report"));
-    XWindows::click(article, 247, 302);
+    click(article, Article::sendReport);
     QVERIFY2(!waitForAccountRequest(QStringLiteral("/articlereport"), {QStringLiteral("\"newsid\":") + articleId}).isEmpty(),
              "the report did not reach the account server");
-    XWindows::click(article, XWindows::geometry(article).width() - 22, 16);
-    QVERIFY(waitFor([&] { return windowTitled(QStringLiteral("详情页"), false).isEmpty(); }, 10000));
+    click(article, fromRight(XWindows::geometry(article).width(), Article::close));
+    QVERIFY(waitFor([&] { return windowTitled(Article::titlePrefix, false).isEmpty(); }, 10000));
 
     // The article from the ticker: its newest row.
     step = QStringLiteral("items: the article from the ticker");
     const int articleLoads = standin.pageCalls("/minipage/pagetext", "pageLoaded").size();
-    XWindows::click(ticker, 200, 13);
-    QVERIFY2(!(article = waitForWindow(QStringLiteral("详情页"), 20000, false)).isEmpty(), "the article window did not open from the ticker");
+    click(ticker, Ticker::newestRow);
+    QVERIFY2(!(article = waitForWindow(Article::titlePrefix, 20000, false)).isEmpty(), "the article window did not open from the ticker");
     QVERIFY(!standin.waitForPageCalls(articleLoads + 1, "/minipage/pagetext", "pageLoaded", 20000).isEmpty());
     shot(QStringLiteral("article_from_ticker"));
-    XWindows::click(article, XWindows::geometry(article).width() - 22, 16);
-    QVERIFY(waitFor([&] { return windowTitled(QStringLiteral("详情页"), false).isEmpty(); }, 10000));
+    click(article, fromRight(XWindows::geometry(article).width(), Article::close));
+    QVERIFY(waitFor([&] { return windowTitled(Article::titlePrefix, false).isEmpty(); }, 10000));
 }
 
 void TestUserDay::splitViewAndLanguageSwitch()
@@ -538,8 +570,8 @@ void TestUserDay::splitViewAndLanguageSwitch()
     QVERIFY(!main.isEmpty());
 
     step = QStringLiteral("split view: opening");
-    XWindows::click(main, 908, 136);
-    const QString split = waitForWindow(QStringLiteral("分屏"));
+    click(main, Main::splitView);
+    const QString split = waitForWindow(SplitView::title);
     QVERIFY2(!split.isEmpty(), "the split view did not open");
     QVERIFY2(!standin.waitForPageCalls(1, "/minipage", "pageLoaded", 30000).isEmpty(), "the split view's page did not load");
     standin.pushItem(item(QStringLiteral("Forex"), QStringLiteral("美元指数 day-4 split")));
@@ -547,7 +579,7 @@ void TestUserDay::splitViewAndLanguageSwitch()
     shot(QStringLiteral("split_view"));
     // Back to the full window, which brings the popup program back.
     const qint64 back = QDateTime::currentMSecsSinceEpoch();
-    XWindows::click(split, 281, 20);
+    click(split, SplitView::fullWindow);
     QVERIFY(waitFor([&] { return !(main = mainWindow()).isEmpty(); }, 15000));
     QVERIFY2(waitForPageLoad(QStringLiteral("/wicket"), QStringLiteral("zh-cn"), back), "the popup did not come back after the split view");
 
@@ -560,9 +592,7 @@ void TestUserDay::splitViewAndLanguageSwitch()
     for (const Switch &to : switches) {
         step = QStringLiteral("language: to ") + to.suffix;
         const qint64 since = QDateTime::currentMSecsSinceEpoch();
-        XWindows::click(main, 256, 24);
-        QTest::qWait(500);
-        XWindows::pressKeys(to.keys);
+        QVERIFY2(chooseInBox(main, Main::languageBox, to.keys), "the language list did not open and close");
         QVERIFY2(waitForPageLoad(QStringLiteral("/Expresslive"), to.suffix, since),
                  qPrintable(QStringLiteral("the live page did not load in ") + to.suffix));
         QVERIFY2(waitForPageLoad(QStringLiteral("/wicket"), to.suffix, since),
@@ -590,39 +620,39 @@ void TestUserDay::assistantClicksTheTargetOnARelease()
     const QRect targetRect(target->mapToGlobal(QPoint(0, 0)), target->size());
 
     step = QStringLiteral("assistant: the account window");
-    XWindows::click(main, 908, 167);
-    const QString account = waitForWindow(QStringLiteral("账号信息"));
+    click(main, Main::assistant);
+    const QString account = waitForWindow(Account::title);
     QVERIFY2(!account.isEmpty(), "the account window did not open");
     QTest::qWait(500);
     step = QStringLiteral("assistant: its start button");
-    XWindows::click(account, 74, 250);
-    const QString assistant = waitForWindow(QStringLiteral("疾点神手"));
+    click(account, Account::startAssistant);
+    const QString assistant = waitForWindow(Assistant::title);
     QVERIFY2(!assistant.isEmpty(), "the assistant did not open");
     QVERIFY2(standin.waitForAssistantLogins(0, 1, 20000), "the assistant did not log in to its event server");
 
     // The first "higher" sight, dragged by its face until its crosshair is over the target.
     step = QStringLiteral("assistant: the sight");
-    XWindows::click(assistant, 407, 140);
-    const QString sight = waitForWindow(QStringLiteral("MainWindow"), 10000);
+    click(assistant, Assistant::higherSight1);
+    const QString sight = waitForWindow(Assistant::sightTitle, 10000);
     QVERIFY2(!sight.isEmpty(), "the sight did not show");
     const QPoint aim = targetRect.center();
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const QPoint crosshair = XWindows::geometry(sight).topLeft() + QPoint(315, 40);
+        const QPoint crosshair = XWindows::geometry(sight).topLeft() + Assistant::sightCrosshair;
         if ((crosshair - aim).manhattanLength() <= 6)
             break;
-        XWindows::drag(sight, 40, 40, aim - crosshair);
+        XWindows::drag(sight, Assistant::sightFace.x(), Assistant::sightFace.y(), aim - crosshair);
         QTest::qWait(500);
     }
-    const QPoint crosshair = XWindows::geometry(sight).topLeft() + QPoint(315, 40);
+    const QPoint crosshair = XWindows::geometry(sight).topLeft() + Assistant::sightCrosshair;
     QVERIFY2(targetRect.adjusted(10, 10, -10, -10).contains(crosshair),
              qPrintable(QStringLiteral("the sight could not be put over the target: %1,%2").arg(crosshair.x()).arg(crosshair.y())));
 
     // Click when the release is at least 1 above the forecast; saved, then started.
     step = QStringLiteral("assistant: armed");
-    clickAndType(assistant, 257, 140, QStringLiteral("1"));
-    XWindows::click(assistant, 637, 281);
+    clickAndType(assistant, Assistant::higherThreshold, QStringLiteral("1"));
+    click(assistant, Assistant::saveParameters);
     QTest::qWait(300);
-    XWindows::click(assistant, 637, 338);
+    click(assistant, Assistant::startStop);
     QTest::qWait(500);
     shot(QStringLiteral("assistant_armed"));
 
@@ -631,8 +661,12 @@ void TestUserDay::assistantClicksTheTargetOnARelease()
                               {"dbres", QJsonArray{QJsonObject{{"front_value", "20.1"}, {"forecast_value", "18.0"},
                                                                {"real_value", "20.5"}, {"country", kCountry},
                                                                {"eventname", kEventName}}}}};
-    QVERIFY(standin.emitAssistant(0, QStringLiteral("EcoSignal"), release));
-    QVERIFY2(waitFor([&] { return !target->presses.isEmpty(); }, 20000), "no click reached the target");
+    // A release that overtook the press on "start" finds the assistant not yet started; the server
+    // sends it again then, and once it has been clicked for, it is never clicked for again.
+    QVERIFY2(waitFor([&] {
+        standin.emitAssistant(0, QStringLiteral("EcoSignal"), release);
+        return waitFor([&] { return !target->presses.isEmpty(); }, 5000);
+    }, 20000), "no click reached the target");
     QCOMPARE(target->presses.size(), 1);
     shot(QStringLiteral("assistant_clicked"));
 }
@@ -644,19 +678,19 @@ void TestUserDay::logoutDisarmsAndQuitEndsAll()
 
     // The account window covers the main window's title bar: closed first.
     step = QStringLiteral("logout: closing the account window");
-    const QString account = windowTitled(QStringLiteral("账号信息"));
+    const QString account = windowTitled(Account::title);
     if (!account.isEmpty()) {
-        XWindows::click(account, XWindows::geometry(account).width() - 17, 17);
-        QVERIFY2(waitFor([&] { return windowTitled(QStringLiteral("账号信息")).isEmpty(); }, 10000), "the account window did not close");
+        click(account, fromRight(XWindows::geometry(account).width(), Account::close));
+        QVERIFY2(waitFor([&] { return windowTitled(Account::title).isEmpty(); }, 10000), "the account window did not close");
     }
     step = QStringLiteral("logout");
-    XWindows::click(main, 601, 24);
+    click(main, Main::logout);
     QVERIFY2(waitFor([] { return readSettings(QString(), "state", {"status"}).constFirst() == QLatin1String("0"); }, 10000),
              "the user was not logged out");
     // The assistant is disarmed: it leaves its event server and its windows go.
     QVERIFY2(waitFor([&] { return standin.assistantClientCount(0) == 0; }, 20000), "the assistant still listens after logout");
-    QVERIFY(waitFor([&] { return windowTitled(QStringLiteral("疾点神手")).isEmpty()
-                                 && windowTitled(QStringLiteral("MainWindow")).isEmpty(); }, 10000));
+    QVERIFY(waitFor([&] { return windowTitled(Assistant::title).isEmpty()
+                                 && windowTitled(Assistant::sightTitle).isEmpty(); }, 10000));
     shot(QStringLiteral("logged_out"));
 
     step = QStringLiteral("quit");
