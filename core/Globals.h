@@ -19,6 +19,8 @@ extern QString statisticsCookieName;
 extern QString timeZoneCookieValue;
 extern QStringList subscribedSourceNames;
 extern QJsonObject subscribedSources;
+// The house news: always in subscribedSources, never an expert tile of its own.
+extern const QString alwaysSubscribedSource;
 extern QStringList funcOrderSettings;
 extern int miniWindowWidth;
 extern QFile *logFile;

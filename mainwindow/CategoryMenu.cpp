@@ -57,6 +57,11 @@ void CategoryMenu::setCategory(int pos, bool on)
     if (pos < 0 || pos > 63)
         return; // nothing stored either
     m_mask = CategoryViews::maskWithCategory(m_mask, pos, on);
+    storeMask();
+}
+
+void CategoryMenu::storeMask()
+{
     const QString text = NewsCategories::maskToText(m_mask);
     if (m_maskValues.isEmpty())
         m_maskValues << QString();
@@ -71,12 +76,18 @@ void CategoryMenu::categoryBoxChanged(int state)
         if (QCheckBox *all = selectAllBox())
             all->setCheckState(Qt::Unchecked);
     }
-    // While the bar is closed the boxes do not speak for the user: the mask stays.
+    // While the bar is closed the boxes do not speak for the user: the mask stays. While it is
+    // open, the mask takes every box's state and is stored once.
     if (m_widgets.barBox->isVisible()) {
+        bool anyBox = false;
         for (const NewsCategory *category : CategoryViews::menuOrder()) {
-            if (QCheckBox *box = categoryBox(*category))
-                setCategory(category->bit, box->checkState() != Qt::Unchecked);
+            if (QCheckBox *box = categoryBox(*category)) {
+                m_mask = CategoryViews::maskWithCategory(m_mask, category->bit, box->checkState() != Qt::Unchecked);
+                anyBox = true;
+            }
         }
+        if (anyBox)
+            storeMask();
     }
     emit filterNeeded();
 }

@@ -62,6 +62,8 @@ signals:
     void firstRunGuideClosed();
 
 private:
+    // Writes m_mask to the mask values, the shared settings list and the store.
+    void storeMask();
     QCheckBox *categoryBox(const NewsCategory &category) const;
     QCheckBox *selectAllBox() const;
 

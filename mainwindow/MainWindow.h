@@ -285,6 +285,8 @@ private:
     // Out of sight as the close choices want it: hidden with a tray to come back from,
     // minimised without one (the window must stay reachable).
     void sendToTray();
+    // The ticker shown again if the user had it shown (savedToolBarShown).
+    void restoreTicker();
     // The split view gives way to the main window: hidden, not the mode, no fitting.
     void leaveSplitView();
     void stopMiniSplitThread();

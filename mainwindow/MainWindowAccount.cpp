@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString houseSource = QStringLiteral("Talvero");
-
 // "mailbox" holds an e-mail address or a phone number.
 int accountKindOf(const QString &mailBox)
 {
@@ -208,7 +206,7 @@ bool MainWindow::readLocalSubscribeSetting()
         subscribedSourceNames = local.names;
     }
     // The house news is always subscribed.
-    subscribedSources.insert(houseSource, houseSource);
+    subscribedSources.insert(alwaysSubscribedSource, alwaysSubscribedSource);
     SubsribeTypeChange();
     return true;
 }

@@ -231,9 +231,7 @@ void MainWindow::trayiconActivated(QSystemTrayIcon::ActivationReason kind)
         leaveSplitView();
         showNormal();
         activateWindow();
-        toolBarShown = savedToolBarShown;
-        if (toolBarShown)
-            toolBarWindow->show();
+        restoreTicker();
         startPopupThread();
         if (!isVisible())
             show();
@@ -255,6 +253,13 @@ void MainWindow::sendToTray()
     }
     showMinimized();
     minimisedForTray = true;
+}
+
+void MainWindow::restoreTicker()
+{
+    toolBarShown = savedToolBarShown;
+    if (toolBarShown)
+        toolBarWindow->show();
 }
 
 void MainWindow::leaveSplitView()
@@ -284,9 +289,7 @@ void MainWindow::endPopupProgram()
 void MainWindow::onCloseVerifyRadio1Clicked()
 {
     leaveSplitView();
-    toolBarShown = savedToolBarShown;
-    if (toolBarShown)
-        toolBarWindow->show();
+    restoreTicker();
     startPopupThread();
     closeVerifyWindow->hide();
     sendToTray();
@@ -295,9 +298,7 @@ void MainWindow::onCloseVerifyRadio1Clicked()
 void MainWindow::onCloseVerifyRadio2Clicked()
 {
     leaveSplitView();
-    toolBarShown = savedToolBarShown;
-    if (toolBarShown)
-        toolBarWindow->show();
+    restoreTicker();
     closeVerifyWindow->hide();
     // Chosen again while silent (the window can be shown without leaving silent mode): what
     // comes back at the end is still what there was before the first choice.

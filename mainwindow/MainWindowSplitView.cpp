@@ -114,9 +114,7 @@ void MainWindow::hideMini()
 void MainWindow::mainWindowShow()
 {
     miniSplitThread->stopFitting();
-    toolBarShown = savedToolBarShown;
-    if (toolBarShown)
-        toolBarWindow->show();
+    restoreTicker();
     toolBarWindow->setVisible(toolBarShown);
     showNormal();
     ZQQtExtrasOnWin::activeWindowByMFC(this);

@@ -32,7 +32,6 @@ ContentWidget::ContentWidget(QWidget *parent, bool subscriptionMode)
     ui->setupUi(this);
     setupPlatformUi();
     initWindow();
-    ui->webView->page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
     cookieJar = new NetworkCookie(this);
     reportManager = new QNetworkAccessManager(this);
     reportManager->setObjectName(QStringLiteral("reportManager"));
@@ -123,10 +122,15 @@ void ContentWidget::showPage()
     ui->webView->show();
 }
 
+QVector<QCheckBox *> ContentWidget::reasonBoxes() const
+{
+    return {ui->checkBox_1, ui->checkBox_2, ui->checkBox_3, ui->checkBox_4,
+            ui->checkBox_5, ui->checkBox_6, ui->checkBox_7, ui->checkBox_8};
+}
+
 void ContentWidget::showComplaintForm()
 {
-    for (QCheckBox *box : {ui->checkBox_1, ui->checkBox_2, ui->checkBox_3, ui->checkBox_4, ui->checkBox_5,
-                           ui->checkBox_6, ui->checkBox_7, ui->checkBox_8})
+    for (QCheckBox *box : reasonBoxes())
         box->setChecked(false);
     ui->label->hide();
     ui->widget_2->show();
@@ -165,10 +169,9 @@ void ContentWidget::onBtnCloseClicked()
 
 void ContentWidget::onBtnSubmintClicked()
 {
-    const QVector<bool> reasons{ui->checkBox_1->isChecked(), ui->checkBox_2->isChecked(),
-                                ui->checkBox_3->isChecked(), ui->checkBox_4->isChecked(),
-                                ui->checkBox_5->isChecked(), ui->checkBox_6->isChecked(),
-                                ui->checkBox_7->isChecked(), ui->checkBox_8->isChecked()};
+    QVector<bool> reasons;
+    for (const QCheckBox *box : reasonBoxes())
+        reasons << box->isChecked();
     QNetworkRequest request(ArticleReport::requestUrl(ServiceAddresses::accountServer(), newsId, reasons));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(timings.reportTimeout);

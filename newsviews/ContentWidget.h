@@ -3,9 +3,11 @@
 #include <QMainWindow>
 #include <QString>
 #include <QUrl>
+#include <QVector>
 
 class ContentWidgetBridge;
 class NetworkCookie;
+class QCheckBox;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
@@ -80,6 +82,8 @@ private slots:
 
 private:
     void initWindow();
+    // The report form's eight reason boxes, in the order of the report's reasons.
+    QVector<QCheckBox *> reasonBoxes() const;
 
     Ui::ContentWidget *ui;
     ZQQtExtrasOnWin *windowHelper = nullptr;

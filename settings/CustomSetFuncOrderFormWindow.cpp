@@ -839,7 +839,7 @@ void CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked()
         if (!mySubscribeWidget->draggableTiles.contains(tile))
             mySubscribeWidget->draggableTiles << tile;
     }
-    subscribedSources.insert(QStringLiteral("Talvero"), QStringLiteral("Talvero"));
+    subscribedSources.insert(alwaysSubscribedSource, alwaysSubscribedSource);
 
     ui->comboBox_LanguageChoose_2->setCurrentIndex(0);
     if (mySubscriptionsOnce) {

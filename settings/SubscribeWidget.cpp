@@ -34,9 +34,6 @@ const QString tilePrefix = QStringLiteral("childItemByKey_");
 const QString dragText = QStringLiteral("SubscribeWidgetDrag");
 const QString hotspotFormat = QStringLiteral("application/x-hotspot");
 
-// The house news stands in the subscription values but never has a tile.
-const QString houseSource = QStringLiteral("Talvero");
-
 QString keyOfTile(const QObject *tile)
 {
     const QString name = tile->objectName();
@@ -281,7 +278,7 @@ void SubscribeWidget::readSubscribeJson()
     qDebug() << "Read From SubscribeJson:" << QJsonDocument(subscribedSources).toJson(QJsonDocument::Compact);
     for (const QString &key : qAsConst(subscribedSourceNames)) {
         const QString value = subscribedSources.value(key).toString();
-        if (value.isEmpty() || value == houseSource)
+        if (value.isEmpty() || value == alwaysSubscribedSource)
             continue;
         ChildWidget *tile = m_tileOf.value(value);
         if (tile)
