@@ -186,6 +186,7 @@ void MainWindow::retranslateCodeTexts()
     closeVerifyWindow->setWindowTitle(tr("关闭选项"));
     // The close dialog's logo: the translated picture at 70% of its label.
     closeVerifyWindow->setupPlatformUi();
+    settingsWindow->retranslateExpertLabels();
     actionClickwarden->setText(tr("疾点神手  "));
     actionMaximize->setText(tr("最大化   "));
     actionAbout->setText(tr("关于   "));

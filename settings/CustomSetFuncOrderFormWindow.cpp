@@ -243,6 +243,14 @@ void CustomSetFuncOrderFormWindow::retranslateLanguageAreas()
     areaSelector->initLanguageAreaList();
 }
 
+void CustomSetFuncOrderFormWindow::retranslateExpertLabels()
+{
+    for (auto grid = areaWidgets.cbegin(); grid != areaWidgets.cend(); ++grid) {
+        if (grid.value() != mySubscribeWidget)
+            grid.value()->retranslateLabels();
+    }
+}
+
 QVector<QPair<QCheckBox *, const char *>> CustomSetFuncOrderFormWindow::popupCategoryBoxes() const
 {
     return {{ui->checkBox_lanxifang, "Talvero"},      {ui->checkBox_jingjixinhao, "ES"},

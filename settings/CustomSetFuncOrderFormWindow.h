@@ -60,6 +60,8 @@ public:
     void retranslateForm();
     // The area names in the current language (the language switch runs it before initWindow).
     void retranslateLanguageAreas();
+    // The headings of the expert grids in the current language; "my subscriptions" shows none.
+    void retranslateExpertLabels();
 
     // Sets the basic and time-zone pages to the stored choices (the main window does this each
     // time it opens the hidden window, so unsaved edits of an open window are never reset).

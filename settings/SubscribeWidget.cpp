@@ -67,18 +67,19 @@ SubscribeWidget::SubscribeWidget(QWidget *parent)
     setAcceptDrops(true);
     QFont labelFont(QStringLiteral("Trebuchet MS"));
     labelFont.setPointSize(10);
-    recommendedLabel = new QLabel(tr("\n推荐订阅"), this);
+    recommendedLabel = new QLabel(this);
     recommendedLabel->setFont(labelFont);
-    scrollLabel = new QLabel(tr("专家滚动（任何专家有新的观点或评论就会前置在专家滚动）"), this);
+    scrollLabel = new QLabel(this);
     scrollLabel->setFont(labelFont);
     scrollLabel->setWordWrap(true);
     // Shown once the first build places them; the search grid never does.
     recommendedLabel->hide();
     scrollLabel->hide();
-    failureLabel = new QLabel(tr("专家列表暂时无法加载，稍后再打开此区域即可重试。"), this);
+    failureLabel = new QLabel(this);
     failureLabel->setFont(labelFont);
     failureLabel->setWordWrap(true);
     failureLabel->hide();
+    retranslateLabels();
     pressArmed = false;
     imageManager = new QNetworkAccessManager(this);
 
@@ -96,6 +97,13 @@ SubscribeWidget::SubscribeWidget(QWidget *parent)
     storedLanguage = settings.storedValues({Settings::Language});
     storedVersion = settings.storedValues({Settings::StatisticsVersion});
     downloadIndex = 0;
+}
+
+void SubscribeWidget::retranslateLabels()
+{
+    recommendedLabel->setText(tr("\n推荐订阅"));
+    scrollLabel->setText(tr("专家滚动（任何专家有新的观点或评论就会前置在专家滚动）"));
+    failureLabel->setText(tr("专家列表暂时无法加载，稍后再打开此区域即可重试。"));
 }
 
 void SubscribeWidget::setNetworkAccessManager(QNetworkAccessManager *manager)

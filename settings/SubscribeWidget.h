@@ -39,6 +39,8 @@ public:
     // "My subscriptions" only: the subscribed experts of one area choice (0 all, then the areas
     // of the choice list), house sources first, in the order of the subscription list.
     void showMySubscribeItems(int area);
+    // The grid's headings and its failure line in the current language.
+    void retranslateLabels();
     // Replaces the manager of the list request and of the pictures (tests give their own).
     void setNetworkAccessManager(QNetworkAccessManager *manager);
     // The expert page window, made on first use.

@@ -12,6 +12,7 @@
 #include "Settings.h"
 #include "SoftNewVersionIntroWindow.h"
 #include "StandinService.h"
+#include "SubscribeWidget.h"
 #include "ToolBarWindow.h"
 
 #include <QAbstractButton>
@@ -176,8 +177,10 @@ void TestLanguagesScreen::everyRowSwitchesTheWindow()
     QTRY_COMPARE(live->page()->mainFrame()->documentElement().attribute(QStringLiteral("lang")),
                  QLatin1String(row.code));
     auto *sidePanel = mainWindow->findChild<QWebView *>(QStringLiteral("webView_2"));
-    QCOMPARE(sidePanel->url().path(), QStringLiteral("/Index/gg"));
-    QCOMPARE(sidePanel->url().query(), QStringLiteral("l=") + QLatin1String(row.code));
+    // The side panel shows its new address once the page has come (on a loaded machine, after
+    // the live page).
+    QTRY_COMPARE_WITH_TIMEOUT(sidePanel->url().path(), QStringLiteral("/Index/gg"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(sidePanel->url().query(), QStringLiteral("l=") + QLatin1String(row.code), 15000);
     QTest::qWait(1500);
 
     const QString code = QLatin1String(row.catalogue);
@@ -201,6 +204,24 @@ void TestLanguagesScreen::everyRowSwitchesTheWindow()
         QCOMPARE(mainWindow->findChild<QAbstractButton *>(QStringLiteral("button_loginIn"))->text(), QStringLiteral("登录"));
         QCOMPARE(closeDialog->findChild<QAbstractButton *>(QStringLiteral("radioButton"))->text(), QStringLiteral("保持弹窗模式"));
         QCOMPARE(versionText, QStringLiteral("版本号：") + programVersion);
+    }
+    // The expert grids' headings follow the switch; "my subscriptions" keeps its own (none shown).
+    static const QHash<int, QPair<QString, QString>> headings = {
+        {0, {QStringLiteral("\n推荐订阅"), QStringLiteral("专家滚动（任何专家有新的观点或评论就会前置在专家滚动）")}},
+        {1, {QStringLiteral("\nRecommended Subscription"),
+             QStringLiteral("Recent Updates(any expert who has new opinion or comment will rank \nfirst in recent updates)")}},
+        {4, {QStringLiteral("\nRecommandés"),
+             QStringLiteral("Défilement des experts (tout expert ayant un nouvel avis ou commentaire passe en tête)")}},
+    };
+    if (headings.contains(language)) {
+        const auto grids = topLevel(QStringLiteral("CustomSetFuncOrderFormWindow"))->findChildren<SubscribeWidget *>();
+        QVERIFY(grids.size() > 13);
+        for (SubscribeWidget *grid : grids) {
+            if (grid->areaKey == -1)
+                continue;
+            QCOMPARE(grid->recommendedLabel->text(), headings[language].first);
+            QCOMPARE(grid->scrollLabel->text(), headings[language].second);
+        }
     }
     QStringList clipped = clippedTexts(mainWindow.get());
     QVERIFY(mainWindow->grab().save(folder() + QStringLiteral("/mainwindow_%1.png").arg(code)));

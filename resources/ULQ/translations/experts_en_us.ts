@@ -7,11 +7,12 @@
         <source>
 推荐订阅</source>
         <translation>
-Recommended</translation>
+Recommended Subscription</translation>
     </message>
     <message>
         <source>专家滚动（任何专家有新的观点或评论就会前置在专家滚动）</source>
-        <translation>Expert scroll (any expert with a new view or comment moves to the front of the scroll)</translation>
+        <translation>Recent Updates(any expert who has new opinion or comment will rank 
+first in recent updates)</translation>
     </message>
     <message>
         <source>专家列表暂时无法加载，稍后再打开此区域即可重试。</source>
