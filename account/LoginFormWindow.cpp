@@ -234,8 +234,7 @@ void LoginFormWindow::applyLanguageLayout()
         widget->hide();
     onpushbutton3_phoneClicked();
 
-    ui->loginButton_close->setFont(iconFont(10));
-    ui->loginButton_close->setText(QString(QChar(0xF00D)));
+    setIconGlyph(ui->loginButton_close, IconGlyph::close, 10);
     ui->loginButton_close->show();
 
     storedLanguage = Settings::shared().language();

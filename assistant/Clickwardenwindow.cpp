@@ -151,10 +151,8 @@ void Clickwardenwindow::initWindow()
     for (QPushButton *button : {buttonHigher1, buttonHigher2, buttonLower1, buttonLower2})
         button->installEventFilter(this);
 
-    ui->PlaceButton_narrow->setFont(iconFont(10));
-    ui->PlaceButton_close->setFont(iconFont(10));
-    ui->PlaceButton_close->setText(QString(QChar(0xf00d)));
-    ui->PlaceButton_narrow->setText(QString(QChar(0xf068)));
+    setIconGlyph(ui->PlaceButton_narrow, IconGlyph::minimise, 10);
+    setIconGlyph(ui->PlaceButton_close, IconGlyph::close, 10);
 
     connect(ui->PlaceButton_narrow, &QPushButton::clicked, this, &Clickwardenwindow::onBtnMaxMinClicked);
     connect(ui->PlaceButton_close, &QPushButton::clicked, this, &Clickwardenwindow::onBtnCloseClicked);

@@ -1,5 +1,6 @@
 #include "IconFont.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
 
@@ -13,4 +14,10 @@ QFont iconFont(int pointSize)
     QFont font(family);
     font.setPointSize(pointSize);
     return font;
+}
+
+void setIconGlyph(QAbstractButton *button, ushort glyph, int pointSize)
+{
+    button->setFont(iconFont(pointSize));
+    button->setText(glyph ? QString(QChar(glyph)) : QString());
 }

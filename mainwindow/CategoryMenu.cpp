@@ -3,7 +3,6 @@
 #include "CategoryViews.h"
 #include "Configuration.h"
 #include "CustomSetFuncOrderFormWindow.h"
-#include "Globals.h"
 #include "NewsCategories.h"
 #include "NewsFeedExpandWidget.h"
 #include "NewsFeedWidget.h"

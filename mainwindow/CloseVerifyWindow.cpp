@@ -19,8 +19,7 @@ CloseVerifyWindow::CloseVerifyWindow(QWidget *parent)
     });
     setWindowTitle(tr("关闭选项"));
     setWindowOpacity(1);
-    ui->close_close->setFont(iconFont(9));
-    ui->close_close->setText(QString(QChar(0xF00D)));
+    setIconGlyph(ui->close_close, IconGlyph::close, 9);
     ui->radioButton->setChecked(true);
     setupPlatformUi();
     connect(ui->close_close, SIGNAL(clicked()), this, SLOT(onBtnCloseClicked()));

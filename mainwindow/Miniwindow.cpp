@@ -64,12 +64,9 @@ Miniwindow::Miniwindow(QWidget *parent)
         view->page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
     }
 
-    ui->mini_normal->setFont(iconFont(11));
-    ui->mini_normal->setText(QString(QChar(0xF065)));
-    ui->mini_mini->setFont(iconFont(10));
-    ui->mini_mini->setText(QString(QChar(0xF068)));
-    ui->mini_close->setFont(iconFont(10));
-    ui->mini_close->setText(QString(QChar(0xF00D)));
+    setIconGlyph(ui->mini_normal, IconGlyph::expand, 11);
+    setIconGlyph(ui->mini_mini, IconGlyph::minimise, 10);
+    setIconGlyph(ui->mini_close, IconGlyph::close, 10);
 
     initBottomButtonStyle();
     ui->button_kuaixunzhibo->setStyleSheet(QLatin1String(selectedTabStyle));

@@ -21,8 +21,7 @@ VersionsWindow::VersionsWindow(QWidget *parent)
                                                                             : HitArea::None;
     });
     setWindowOpacity(1);
-    ui->version_close->setFont(iconFont(10));
-    ui->version_close->setText(QString(QChar(0xF00D)));
+    setIconGlyph(ui->version_close, IconGlyph::close, 10);
     setupPlatformUi();
     connect(ui->label_lanxifang, SIGNAL(linkActivated(QString)), this, SLOT(linkLabelclicked(QString)));
     connect(ui->version_close, SIGNAL(clicked()), this, SLOT(onBtnCloseClicked()));

@@ -81,8 +81,7 @@ void ContentWidget::initWindow()
     setWindowOpacity(1);
     ui->webView->page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
     ui->webView->page()->settings()->setFontFamily(QWebSettings::SansSerifFont, QStringLiteral("Helvetica Cyrillic"));
-    ui->content_close->setFont(iconFont(10));
-    ui->content_close->setText(QString(QChar(0xF00D)));
+    setIconGlyph(ui->content_close, IconGlyph::close, 10);
     connect(ui->content_close, &QPushButton::clicked, this, &ContentWidget::onBtnCloseClicked);
 }
 

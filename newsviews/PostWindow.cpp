@@ -32,8 +32,7 @@ void PostWindow::initWindow()
     frame->setScrollBarPolicy(Qt::Vertical, Qt::ScrollBarAlwaysOff);
     frame->setScrollBarPolicy(Qt::Horizontal, Qt::ScrollBarAlwaysOff);
     ui->webView->page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
-    ui->content_close->setFont(iconFont(10));
-    ui->content_close->setText(QString(QChar(0xF00D)));
+    setIconGlyph(ui->content_close, IconGlyph::close, 10);
     // The countdown outlives no one: the popup is kept for the life of the process.
     countdown = new PostWindowCount(this);
     connect(ui->content_close, &QPushButton::clicked, this, &PostWindow::onBtnCloseClicked);

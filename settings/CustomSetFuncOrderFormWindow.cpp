@@ -39,10 +39,10 @@ const char *const areaKeyProperty = "ulqAreaKey";
 // The three sounds of the sound list's first rows; its last row ("none") plays nothing.
 const char *const soundResources[] = {":/sound/News.wav", ":/sound/Band.wav", ":/sound/Notify.wav"};
 
+// A glyph of the icon font at the size the form gives the button.
 void setGlyph(QAbstractButton *button, ushort glyph)
 {
-    button->setFont(iconFont(button->font().pointSize()));
-    button->setText(glyph ? QString(QChar(glyph)) : QString());
+    setIconGlyph(button, glyph, button->font().pointSize());
 }
 
 } // namespace
@@ -137,7 +137,7 @@ void CustomSetFuncOrderFormWindow::initWindow()
 {
     setWindowTitle(tr("功能定制"));
 
-    setGlyph(ui->funcOrder_close, 0xF00D);   // a cross
+    setGlyph(ui->funcOrder_close, IconGlyph::close);
     setGlyph(ui->button_sound_play, 0xF04B); // a play triangle
     setGlyph(ui->button_time_help, 0xF05A);  // an information circle
     setGlyph(ui->button_time_info, 0);
