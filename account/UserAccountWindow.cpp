@@ -37,11 +37,8 @@ UserAccountWindow::UserAccountWindow(QWidget *parent)
                    : HitArea::None;
     });
 
-    const QFont glyphs = iconFont(9);
-    ui->userAccount_close->setFont(glyphs);
-    ui->userAccount_close->setText(QString(QChar(0xF00D)));
-    ui->userAccount_narrow->setFont(glyphs);
-    ui->userAccount_narrow->setText(QString(QChar(0xF068)));
+    setIconGlyph(ui->userAccount_close, IconGlyph::close, 9);
+    setIconGlyph(ui->userAccount_narrow, IconGlyph::minimise, 9);
 
     pageBridge = new AccountPageBridge(this);
     connect(this, &UserAccountWindow::btnStartClickwarden, pageBridge, &AccountPageBridge::btnStartClickwarden);

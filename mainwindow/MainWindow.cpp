@@ -150,8 +150,8 @@ void MainWindow::init()
     const QFont glyphs = iconFont(8);
     for (QPushButton *button : {ui->button_close, ui->button_min, ui->button_max, ui->button_info, ui->button_sound})
         button->setFont(glyphs);
-    ui->button_close->setText(QString(QChar(0xF00D)));
-    ui->button_min->setText(QString(QChar(0xF068)));
+    ui->button_close->setText(QString(QChar(IconGlyph::close)));
+    ui->button_min->setText(QString(QChar(IconGlyph::minimise)));
     ui->button_max->setText(QString(QChar(0xF096)));
     ui->button_info->setText(QString());
     ui->button_sound->setText(QString());

@@ -25,7 +25,7 @@ namespace {
 // request hanging for the life of the window.
 constexpr int toolNewsTimeoutMs = 15000;
 
-const QChar glyphClose(0xF00D);
+const QChar glyphClose(IconGlyph::close);
 const QChar glyphExpand(0xF063);     // arrow down: rows can be added
 const QChar glyphCollapse(0xF062);   // arrow up
 
