@@ -6,6 +6,7 @@
 #include "CustomSetFuncOrderFormWindow.h"
 #include "Globals.h"
 #include "LoginFormWindow.h"
+#include "NewsPageKeeper.h"
 #include "Settings.h"
 #include "SubscribeItem.h"
 #include "SubscribeWidget.h"
@@ -148,8 +149,7 @@ void MainWindow::setUserId(int userId, bool isFromSubscribe)
     this->userId = userId;
     qDebug() << "setUserId : evaluateJavaScript Givesubscribe";
     if (isFromSubscribe) {
-        ui->webView_kuaixunzhibo->page()->mainFrame()->evaluateJavaScript(
-            QStringLiteral("Givesubscribe(") + QString::number(userId) + QLatin1Char(')'));
+        livePage->evaluate(QStringLiteral("Givesubscribe(") + QString::number(userId) + QLatin1Char(')'));
     }
 }
 

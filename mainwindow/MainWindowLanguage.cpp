@@ -168,10 +168,8 @@ void MainWindow::startCompanionsForLanguage()
     QCoreApplication::sendPostedEvents(companions, QEvent::MetaCall);
     listenThread->start(QThread::InheritPriority);
     companions->started(QStringLiteral("ulq_listen"));
-    if (servesLocalSocket) {
-        popupThread->start(QThread::InheritPriority);
-        companions->started(QStringLiteral("ulq_popup"));
-    }
+    if (servesLocalSocket)
+        startPopupThread();
 }
 
 void MainWindow::retranslateCodeTexts()

@@ -105,10 +105,7 @@ void MainWindow::hideMini()
 {
     miniSplitThread->stopFitting();
     // Minimising twice in a row (button and state change) starts it once.
-    if (!popupThread->isRunning()) {
-        popupThread->start(QThread::InheritPriority);
-        companions->started(QStringLiteral("ulq_popup"));
-    }
+    startPopupThread();
 }
 
 void MainWindow::mainWindowShow()
@@ -118,10 +115,7 @@ void MainWindow::mainWindowShow()
     toolBarWindow->setVisible(toolBarShown);
     showNormal();
     ZQQtExtrasOnWin::activeWindowByMFC(this);
-    if (!popupThread->isRunning()) {
-        popupThread->start(QThread::InheritPriority);
-        companions->started(QStringLiteral("ulq_popup"));
-    }
+    startPopupThread();
     show();
     activateWindow();
     raise();
