@@ -688,7 +688,8 @@ void TestUserDay::logoutDisarmsAndQuitEndsAll()
     QVERIFY2(waitFor([] { return readSettings(QString(), "state", {"status"}).constFirst() == QLatin1String("0"); }, 10000),
              "the user was not logged out");
     // The assistant is disarmed: it leaves its event server and its windows go.
-    QVERIFY2(waitFor([&] { return standin.assistantClientCount(0) == 0; }, 20000), "the assistant still listens after logout");
+    // The server may hear of a client gone without a word only at its ping time-out (85 s).
+    QVERIFY2(waitFor([&] { return standin.assistantClientCount(0) == 0; }, 90000), "the assistant still listens after logout");
     QVERIFY(waitFor([&] { return windowTitled(Assistant::title).isEmpty()
                                  && windowTitled(Assistant::sightTitle).isEmpty(); }, 10000));
     shot(QStringLiteral("logged_out"));
