@@ -284,12 +284,13 @@ void measureRoad(StandinService &standin, const Programs &programs, const QStrin
                  const QByteArray &suffix)
 {
     const int count = 1000;
+    const int perSecond = 50;
     print("load_average_1m" + suffix, loadAverage(), "");
     standin.clearPageCalls();
     QList<qint64> ticksBefore;
     for (const auto &program : programs)
         ticksBefore << cpuTicks(program.second);
-    const int first = startBurst(standin, count, 50);
+    const int first = startBurst(standin, count, perSecond);
     waitForBurst(standin, count, livePage, QStringLiteral("OutputMsg"), 60000);
     wait(3000);
     for (int i = 0; i < programs.size(); ++i) {
@@ -303,6 +304,13 @@ void measureRoad(StandinService &standin, const Programs &programs, const QStrin
     print("latency_live_p99_ms" + suffix, percentile(live.latencies, 0.99), "ms");
     print("latency_popup_p50_ms" + suffix, percentile(popup.latencies, 0.50), "ms");
     print("latency_popup_p99_ms" + suffix, percentile(popup.latencies, 0.99), "ms");
+    // The road's first second apart: its first items meet one-time work (the popup's first
+    // slide-in, fonts opened for the first item's text), which weighs on the p99 of 1,000 items.
+    const Road liveLater = measure(liveCalls, first + perSecond, count - perSecond);
+    const Road popupLater = measure(standin.pageCalls(QStringLiteral("/wicket"), QStringLiteral("iojieshou")),
+                                    first + perSecond, count - perSecond);
+    print("latency_live_p99_ms_after_1s" + suffix, percentile(liveLater.latencies, 0.99), "ms");
+    print("latency_popup_p99_ms_after_1s" + suffix, percentile(popupLater.latencies, 0.99), "ms");
     Stamps stamps = readStamps(hopFolder, first, count);
     addEmitStamps(stamps, liveCalls);
     printHops(stamps, suffix);
@@ -341,9 +349,12 @@ int main(int argc, char *argv[])
         floor.waitForFinished();
     }
 
-    // The programs stamp each item on its way; they inherit the folder from us.
+    // The programs stamp each item on its way; they inherit the folder from us. A folder named
+    // in ULQ_HOP_TRACE is used and kept, for a look at single items afterwards.
     QTemporaryDir hopFolder;
-    qputenv("ULQ_HOP_TRACE", hopFolder.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("ULQ_HOP_TRACE"))
+        qputenv("ULQ_HOP_TRACE", hopFolder.path().toLocal8Bit());
+    const QString hopPath = qEnvironmentVariable("ULQ_HOP_TRACE");
 
     standin.clearPageCalls();
     QProcess ulq;
@@ -383,11 +394,11 @@ int main(int argc, char *argv[])
         print("idle_cpu_percent", total * scale, "%");
     }
 
-    measureRoad(standin, programs, livePage, hopFolder.path(), QByteArray());
+    measureRoad(standin, programs, livePage, hopPath, QByteArray());
     {
         BusyLoops busy;
         wait(2000);
-        measureRoad(standin, programs, livePage, hopFolder.path(), QByteArrayLiteral("_loaded"));
+        measureRoad(standin, programs, livePage, hopPath, QByteArrayLiteral("_loaded"));
     }
 
     // 1,000 items at once.
