@@ -469,6 +469,10 @@ void Clickwardenwindow::clickAt(const QPoint &target)
     // The hidden sights must be gone from the screen before the click, or it lands on them.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_input->sync();
+    // Under a window manager a sight's frame stays up a moment longer than the sight itself.
+    const int frameGoneWithinMs = 500;
+    for (ChildPoswindow *sight : qAsConst(m_hiddenForClick))
+        m_input->waitUntilOffScreen(sight->internalWinId(), frameGoneWithinMs);
     m_input->moveTo(target);
     m_input->leftDown();
     m_input->sync();

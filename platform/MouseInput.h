@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -19,6 +20,15 @@ public:
     // changes (a hidden marker) included, so that a click that follows lands on what is now under
     // the pointer.
     virtual void sync() = 0;
+    // Returns once the given window of this program (a native id; 0 does nothing) is off the
+    // screen together with the frame a window manager put it in, or after timeoutMs. A window
+    // manager takes its frame down only after it saw the window hidden: a click sent earlier
+    // lands on the frame.
+    virtual void waitUntilOffScreen(quintptr windowId, int timeoutMs)
+    {
+        Q_UNUSED(windowId)
+        Q_UNUSED(timeoutMs)
+    }
 
     // The input of the display the application runs on (XTest on X11); on a platform without one,
     // an input that does nothing.

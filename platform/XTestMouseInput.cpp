@@ -2,7 +2,9 @@
 
 #include <QCursor>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -20,6 +22,34 @@ public:
 };
 
 const unsigned int leftButton = 1;
+
+// A window manager may destroy its frame while we look at it; such an error must not end the
+// program (Xlib's own handler would).
+int ignoreXError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+// The child of the root window that holds the window: the window itself, or the window
+// manager's frame around it. 0 when the window is gone.
+Window topLevelOf(Display *display, Window window)
+{
+    Window current = window;
+    for (int depth = 0; depth < 16; ++depth) {
+        Window root = 0;
+        Window parent = 0;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, current, &root, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == 0 || parent == root)
+            return current;
+        current = parent;
+    }
+    return current;
+}
 
 } // namespace
 
@@ -105,4 +135,27 @@ void XTestMouseInput::sync()
     // anything this connection sends next.
     QCursor::pos();
     XSync(m_display, False);
+}
+
+void XTestMouseInput::waitUntilOffScreen(quintptr windowId, int timeoutMs)
+{
+    if (!m_display || !windowId)
+        return;
+    XSync(m_display, False);
+    const auto previousHandler = XSetErrorHandler(ignoreXError);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const Window topLevel = topLevelOf(m_display, Window(windowId));
+        XWindowAttributes attributes;
+        if (!topLevel || !XGetWindowAttributes(m_display, topLevel, &attributes) || attributes.map_state != IsViewable)
+            break;
+        if (waited.elapsed() >= timeoutMs) {
+            qDebug() << "a hidden window is still on the screen after" << timeoutMs << "ms";
+            break;
+        }
+        QThread::msleep(2);
+    }
+    XSync(m_display, False);
+    XSetErrorHandler(previousHandler);
 }

@@ -23,6 +23,7 @@ public:
     void leftDown() override;
     void leftUp() override;
     void sync() override;
+    void waitUntilOffScreen(quintptr windowId, int timeoutMs) override;
 
 private:
     Display *m_display = nullptr;

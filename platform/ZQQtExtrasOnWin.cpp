@@ -61,6 +61,11 @@ bool ZQQtExtrasOnWin::startMove(const QPoint &globalPos)
     if (!boundWindow)
         return false;
     QWindow *handle = boundWindow->windowHandle();
+    // A window the program never placed is placed by the window manager each time it is shown
+    // again; once the user has moved it, it must come back where the user left it (a sight of the
+    // order assistant clicks where it stands). Giving the window its own position marks it placed.
+    if (handle)
+        handle->setPosition(handle->position());
     if (handle && handle->startSystemMove())
         return true;
     manualEdges = Qt::Edges();

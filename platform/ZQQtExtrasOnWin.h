@@ -36,6 +36,7 @@ public:
 
     // Drag and resize, started by a press at globalPos. Return whether the window manager took
     // over; when it did not, the manual fallback follows the mouse until the button is released.
+    // A moved window is shown again where it was left.
     bool startMove(const QPoint &globalPos);
     bool startResize(Qt::Edges edges, const QPoint &globalPos);
 

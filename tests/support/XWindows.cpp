@@ -72,11 +72,6 @@ void pressReturn(const QString &window)
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("Return")});
 }
 
-void pressKeys(const QStringList &keys)
-{
-    run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
-}
-
 void focus(const QString &window)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
@@ -85,6 +80,41 @@ void focus(const QString &window)
 void raise(const QString &window)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), window});
+}
+
+void typeText(const QString &text)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+void pressKeys(const QStringList &keys)
+{
+    run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} + keys);
+}
+
+void scrollDown(const QString &window, int x, int y, int steps)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                                    QString::number(x), QString::number(y)});
+    for (int i = 0; i < steps; ++i)
+        run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("5")});
+}
+
+void drag(const QString &window, int x, int y, const QPoint &offset)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                                    QString::number(x), QString::number(y), QStringLiteral("mousedown"), QStringLiteral("1")});
+    // A window starts to follow only after the pointer moved a little; then it follows in steps.
+    const int steps = 4;
+    QPoint moved;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint next = offset * i / steps;
+        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                                        QString::number(next.x() - moved.x()), QString::number(next.y() - moved.y())});
+        moved = next;
+        QTest::qWait(50);
+    }
+    run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 QString focusedWindow()

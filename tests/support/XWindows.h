@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -13,11 +14,17 @@ QRect geometry(const QString &window);
 QString title(const QString &window);
 void click(const QString &window, int x, int y);
 void pressReturn(const QString &window);
-// Key presses (xdotool key names) to whatever holds the keyboard, e.g. an open drop-down list.
-void pressKeys(const QStringList &keys);
 void focus(const QString &window);
 // Puts the window above the others (with no window manager, stacking is the programs' own).
 void raise(const QString &window);
+// Types text into whatever has the keyboard focus, as a user types it.
+void typeText(const QString &text);
+// Presses keys by their X names ("Down", "Return", "Home") into the focused window.
+void pressKeys(const QStringList &keys);
+// Turns the mouse wheel down `steps` notches over a point of the window.
+void scrollDown(const QString &window, int x, int y, int steps);
+// Presses the left button at a point of the window, moves by `offset` in a few steps and lets go.
+void drag(const QString &window, int x, int y, const QPoint &offset);
 QString focusedWindow();
 bool screenshot(const QString &window, const QString &file);
 // Presses ULQ's close button, then "quit" in its close dialog, as a user does; false when the
