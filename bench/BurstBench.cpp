@@ -2,6 +2,7 @@
 // 10,000 routed items at 200 a second (sound on, as by default, with no sound server), against
 // memory after start; and the processor time all programs take in those 60 s.
 // Prints one "name: value unit" line per figure.
+#include "BenchSupport.h"
 #include "ProcessControl.h"
 #include "StandinService.h"
 
@@ -21,49 +22,6 @@ namespace {
 
 const int burstItems = 10000;
 const int burstRate = 200;
-
-void print(const char *name, double value, const char *unit)
-{
-    std::printf("%s: %.2f %s\n", name, value, unit);
-    std::fflush(stdout);
-}
-
-void wait(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
-double rssMb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-// user + system clock ticks of a process so far
-qint64 cpuTicks(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
-}
-
-qint64 firstPid(const QString &name)
-{
-    const QList<qint64> ids = processIdsByName(name, QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR")));
-    return ids.isEmpty() ? 0 : ids.constFirst();
-}
 
 // Lines of ULQ's log files (its generic data folder) that contain text.
 int logLinesWith(const QByteArray &text)

@@ -4,6 +4,7 @@
 // other languages and back): the time of each until the live page has loaded in the new
 // language, and what the switches left in memory. Windows are opened by clicks on the X server,
 // as a user opens them. Prints one "name: value unit" line per figure.
+#include "BenchSupport.h"
 #include "ProcessControl.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -28,27 +29,9 @@ namespace {
 
 using namespace UlqScreen;
 
-void print(const char *name, double value, const char *unit)
-{
-    std::printf("%s: %.2f %s\n", name, value, unit);
-    std::fflush(stdout);
-}
-
 void note(const QString &text)
 {
     std::fprintf(stderr, "%s\n", qPrintable(text));
-}
-
-double rssMb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
 }
 
 bool waitFor(const std::function<bool()> &condition, int timeoutMs)

@@ -6,6 +6,7 @@
 #include "ProcessControl.h"
 #include "RunningCompanions.h"
 #include "Settings.h"
+#include "UlqScreen.h"
 #include "XWindows.h"
 
 #include <QDir>
@@ -61,11 +62,7 @@ bool TestStartup::waitForWindowOf(qint64 pid, int timeoutMs) const
 
 QString TestStartup::mainWindowOf(qint64 pid) const
 {
-    for (const QString &window : XWindows::visibleWindowsOf(pid)) {
-        if (XWindows::geometry(window).width() >= 1000)
-            return window;
-    }
-    return {};
+    return UlqScreen::mainWindowOf(pid);
 }
 
 void TestStartup::useStore()

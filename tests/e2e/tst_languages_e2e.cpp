@@ -9,6 +9,7 @@
 #include "RunningCompanions.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "UlqScreen.h"
 #include "XWindows.h"
 
 #include <QDateTime>
@@ -96,31 +97,17 @@ bool TestLanguagesE2e::popupPageLoadedIn(const QString &code, qint64 sinceMs)
 
 QString TestLanguagesE2e::mainWindow()
 {
-    for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
-        if (XWindows::geometry(window).width() >= 1000)
-            return window;
-    }
-    return {};
+    return UlqScreen::mainWindowOf(ulq.processId());
 }
 
 QString TestLanguagesE2e::tickerWindow()
 {
-    for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
-        const QRect r = XWindows::geometry(window);
-        if (r.width() < 1000 && r.height() < 400 && r.width() > r.height())
-            return window;
-    }
-    return {};
+    return UlqScreen::tickerWindowOf(ulq.processId());
 }
 
 QString TestLanguagesE2e::popupWindow()
 {
-    for (qint64 pid : runningCompanions(QStringLiteral("ulq_popup"), binDir)) {
-        const QStringList windows = XWindows::visibleWindowsOf(pid);
-        if (!windows.isEmpty())
-            return windows.constFirst();
-    }
-    return {};
+    return UlqScreen::popupWindow(binDir);
 }
 
 void TestLanguagesE2e::keepScreenshot(const QString &window, const QString &name)

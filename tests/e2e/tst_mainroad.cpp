@@ -6,6 +6,7 @@
 #include "ProcessControl.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "UlqScreen.h"
 #include "XWindows.h"
 
 #include <QDateTime>
@@ -84,31 +85,17 @@ bool TestMainRoad::noCallWith(const QString &page, const QString &function, cons
 // ticker a narrow strip, the popup a small box at a bottom corner.
 QString TestMainRoad::mainWindow()
 {
-    for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
-        if (XWindows::geometry(window).width() >= 1000)
-            return window;
-    }
-    return {};
+    return UlqScreen::mainWindowOf(ulq.processId());
 }
 
 QString TestMainRoad::tickerWindow()
 {
-    for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
-        const QRect r = XWindows::geometry(window);
-        if (r.width() < 1000 && r.height() < 400 && r.width() > r.height())
-            return window;
-    }
-    return {};
+    return UlqScreen::tickerWindowOf(ulq.processId());
 }
 
 QString TestMainRoad::popupWindow()
 {
-    for (qint64 pid : processIdsByName(QStringLiteral("ulq_popup"), binDir)) {
-        const QStringList windows = XWindows::visibleWindowsOf(pid);
-        if (!windows.isEmpty())
-            return windows.constFirst();
-    }
-    return {};
+    return UlqScreen::popupWindow(binDir);
 }
 
 bool TestMainRoad::waitForLog(const QString &line, int timeoutMs)

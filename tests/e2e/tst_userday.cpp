@@ -142,22 +142,12 @@ QString TestUserDay::waitForWindow(const QString &title, int timeoutMs, bool exa
 // The main window is the large one of ULQ's windows, whatever its title's language.
 QString TestUserDay::mainWindow()
 {
-    for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
-        const QRect r = XWindows::geometry(window);
-        if (r.width() >= 1000 && r.height() >= 600)
-            return window;
-    }
-    return {};
+    return UlqScreen::mainWindowOf(ulq.processId());
 }
 
 QString TestUserDay::popupWindow()
 {
-    for (qint64 pid : runningCompanions(QStringLiteral("ulq_popup"), binDir)) {
-        const QStringList windows = XWindows::visibleWindowsOf(pid);
-        if (!windows.isEmpty())
-            return windows.constFirst();
-    }
-    return {};
+    return UlqScreen::popupWindow(binDir);
 }
 
 QJsonObject TestUserDay::item(const QString &type, const QString &title)

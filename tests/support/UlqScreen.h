@@ -8,6 +8,12 @@
 // point near a window's right edge is given from that edge (use fromRight with its width).
 namespace UlqScreen {
 
+// ULQ's windows told apart by their size, whatever the language of their titles: the main
+// window is the large one, the ticker a wide strip, the popup the popup program's one window.
+QString mainWindowOf(qint64 ulqPid);
+QString tickerWindowOf(qint64 ulqPid);
+QString popupWindow(const QString &binDir);
+
 constexpr QPoint fromRight(int windowWidth, QPoint point) { return QPoint(windowWidth - point.x(), point.y()); }
 
 namespace Main {
