@@ -67,17 +67,7 @@ int TestLanguagesE2e::languageOfBoxRow(int boxRow)
 
 QJsonObject TestLanguagesE2e::waitForCall(const QString &page, const QString &function, const QString &needle, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        for (const QJsonValue &value : standin.pageCalls(page, function)) {
-            const QJsonObject call = value.toObject();
-            if (call.value("args").toArray().at(0).toString().contains(needle))
-                return call;
-        }
-        QTest::qWait(200);
-    }
-    return {};
+    return standin.waitForPageCallWith(page, function, needle, timeoutMs);
 }
 
 bool TestLanguagesE2e::popupPageLoadedIn(const QString &code, qint64 sinceMs)

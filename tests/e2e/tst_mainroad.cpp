@@ -59,17 +59,7 @@ QJsonObject TestMainRoad::item(const QString &type, const QString &source, const
 
 QJsonObject TestMainRoad::waitForCall(const QString &page, const QString &function, const QString &needle, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        for (const QJsonValue &value : standin.pageCalls(page, function)) {
-            const QJsonObject call = value.toObject();
-            if (call.value("args").toArray().at(0).toString().contains(needle))
-                return call;
-        }
-        QTest::qWait(200);
-    }
-    return {};
+    return standin.waitForPageCallWith(page, function, needle, timeoutMs);
 }
 
 bool TestMainRoad::noCallWith(const QString &page, const QString &function, const QString &needle)

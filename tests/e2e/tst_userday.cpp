@@ -159,18 +159,7 @@ QJsonObject TestUserDay::item(const QString &type, const QString &title)
 
 QJsonObject TestUserDay::waitForCall(const QString &page, const QString &function, const QString &needle, int timeoutMs)
 {
-    QJsonObject found;
-    waitFor([&] {
-        for (const QJsonValue &value : standin.pageCalls(page, function)) {
-            const QJsonObject call = value.toObject();
-            if (call.value("args").toArray().at(0).toString().contains(needle)) {
-                found = call;
-                return true;
-            }
-        }
-        return false;
-    }, timeoutMs);
-    return found;
+    return standin.waitForPageCallWith(page, function, needle, timeoutMs);
 }
 
 QJsonObject TestUserDay::waitForAccountRequest(const QString &path, const QStringList &needles, int timeoutMs)

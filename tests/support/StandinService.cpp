@@ -232,6 +232,21 @@ QJsonArray StandinService::waitForPageCalls(int count, const QString &page, cons
     return calls;
 }
 
+QJsonObject StandinService::waitForPageCallWith(const QString &page, const QString &function, const QString &needle,
+                                                int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        for (const QJsonValue &value : pageCalls(page, function)) {
+            const QJsonObject call = value.toObject();
+            if (call.value(QStringLiteral("args")).toArray().at(0).toString().contains(needle))
+                return call;
+        }
+        spin(200);
+    } while (!deadline.hasExpired());
+    return {};
+}
+
 bool StandinService::redirect(const QString &path, const QString &to, int times)
 {
     return control("POST", QStringLiteral("/_standin/redirect"),

@@ -49,6 +49,9 @@ public:
     // Waits until at least `count` calls match; returns them (fewer on time-out).
     QJsonArray waitForPageCalls(int count, const QString &page = {}, const QString &function = {},
                                 int timeoutMs = 30000);
+    // Waits for a call whose first argument contains needle; empty on time-out.
+    QJsonObject waitForPageCallWith(const QString &page, const QString &function, const QString &needle,
+                                    int timeoutMs);
     bool clearPageCalls();
 
     // Requests that reached the web (pages: "path", "query", "cookie": the "setLanguage" value or null),
