@@ -592,7 +592,7 @@ void TestTicker::translatedTexts_data()
     QTest::addColumn<QString>("pinTag");
 
     QTest::newRow("English") << "en_us"
-        << "10:20  US  GDP  Previous 1.0  Forecast 1.1  Actual 1.2  up USD" << "Forex" << "聚焦";
+        << "10:20  US  GDP  Previous 1.0  Forecast 1.1  Actual 1.2  up USD" << "Forex" << "Focus";
     QTest::newRow("traditional Chinese") << "zh_hk"
         << "10:20  US  GDP  前值1.0  預期值1.1  公佈值1.2  up USD" << "外匯" << "聚焦";
     QTest::newRow("German") << "de_de"

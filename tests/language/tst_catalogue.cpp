@@ -40,29 +40,6 @@ const QList<Program> &programs()
     return list;
 }
 
-// Texts left as they are on purpose: (catalogue code, context, source).
-struct Exception
-{
-    const char *catalogue;
-    const char *context;
-    const char *source;
-};
-
-// The ticker's focus tag keeps its Chinese text in the English catalogue.
-const Exception deliberatelyUnfinished[] = {
-    {"en_us", "ToolBarWindow", "聚焦"},
-};
-
-bool isDeliberatelyUnfinished(const QString &catalogue, const TsMessage &message)
-{
-    for (const Exception &e : deliberatelyUnfinished) {
-        if (catalogue == QLatin1String(e.catalogue) && message.context == QString::fromUtf8(e.context)
-            && message.source == QString::fromUtf8(e.source))
-            return true;
-    }
-    return false;
-}
-
 QString sourceDir()
 {
     return QStringLiteral(ULQ_SOURCE_DIR);
@@ -113,6 +90,7 @@ class TestCatalogue : public QObject
 private slots:
     void everyTextInEveryLanguage_data();
     void everyTextInEveryLanguage();
+    void everyAreaInEveryLanguage();
     void placeholdersAndFileFormat();
     void noMissingGlyphs_data();
     void noMissingGlyphs();
@@ -165,8 +143,6 @@ void TestCatalogue::everyTextInEveryLanguage()
             const QString where = QFileInfo(m.file).fileName() + QStringLiteral(": ") + describe(m);
             if (!inCode.contains(m.key()))
                 faults.append(where + QStringLiteral(" is no text of the code any more"));
-            else if (isDeliberatelyUnfinished(code, m))
-                continue;
             else if (!m.type.isEmpty())
                 faults.append(where + QStringLiteral(" is ") + m.type);
             else if (m.translation.isEmpty())
@@ -182,6 +158,40 @@ void TestCatalogue::everyTextInEveryLanguage()
     }
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.mid(0, 60).join(QLatin1Char('\n'))
                                           + QStringLiteral("\n(%1 faults)").arg(faults.size())));
+}
+
+// An area's catalogue (e.g. ticker_*.ts) holds the same texts in every language: a text found
+// only in another area's file of that language would vanish if that area's texts were moved.
+void TestCatalogue::everyAreaInEveryLanguage()
+{
+    QStringList faults;
+    for (const Program &p : programs()) {
+        const QDir dir(sourceDir() + QLatin1Char('/') + QLatin1String(p.catalogueFolder));
+        QHash<QString, QHash<QString, QSet<QString>>> finished; // area -> language -> keys
+        for (const QString &name : dir.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
+            const int cut = name.lastIndexOf(QLatin1Char('_'), name.lastIndexOf(QLatin1Char('_')) - 1);
+            const QString area = name.left(cut);
+            QSet<QString> &keys = finished[area][name.mid(cut + 1).chopped(3)];
+            const TsRead read = readTsFile(dir.filePath(name));
+            for (const TsMessage &m : read.messages) {
+                if (m.type.isEmpty() && !m.translation.isEmpty())
+                    keys.insert(m.key());
+            }
+        }
+        for (auto area = finished.cbegin(); area != finished.cend(); ++area) {
+            QSet<QString> all;
+            for (const QSet<QString> &keys : area.value())
+                all.unite(keys);
+            for (auto language = area.value().cbegin(); language != area.value().cend(); ++language) {
+                if (language.value().size() < all.size())
+                    faults.append(QStringLiteral("%1_%2: %3 of %4 texts")
+                                      .arg(area.key(), language.key())
+                                      .arg(language.value().size())
+                                      .arg(all.size()));
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestCatalogue::placeholdersAndFileFormat()

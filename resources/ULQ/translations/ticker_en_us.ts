@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>聚焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
 </context>
 </TS>
