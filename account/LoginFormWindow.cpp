@@ -33,7 +33,7 @@ constexpr int flashMs = 2000;
 constexpr int defaultCountdownMs = 2000;
 } // namespace
 
-LoginFormWindow::LoginFormWindow(QWidget *parent)
+LoginFormWindow::LoginFormWindow(QWidget *parent, PageLoad pageLoad)
     : QMainWindow(parent), ui(new Ui::LoginFormWindow)
 {
     // The login page and the dialling codes live in this library's resources.
@@ -67,6 +67,15 @@ LoginFormWindow::LoginFormWindow(QWidget *parent)
     page->settings()->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, true);
     ui->webView->setPage(page);
     connectSignals();
+    if (pageLoad == PageLoad::AtOnce)
+        loadPage();
+}
+
+void LoginFormWindow::loadPage()
+{
+    if (m_pageRequested)
+        return;
+    m_pageRequested = true;
     ui->webView->load(loginPageUrl);
 }
 
@@ -760,6 +769,7 @@ void LoginFormWindow::runPageScript(const QString &script)
 {
     if (!m_pageLoaded) {
         m_pendingScripts << script;
+        loadPage();
         return;
     }
     ui->webView->page()->mainFrame()->evaluateJavaScript(script);
@@ -981,10 +991,16 @@ void LoginFormWindow::regVerifySuccess(QString kv_numberString, int deadlineByUt
                                   isError, isExpert);
 }
 
+void LoginFormWindow::showEvent(QShowEvent *event)
+{
+    loadPage();
+    QMainWindow::showEvent(event);
+}
+
 void LoginFormWindow::hideEvent(QHideEvent *event)
 {
-    // A hidden window polls for nobody.
-    if (!event->spontaneous())
+    // A hidden window polls for nobody; a page never asked for has nothing to stop.
+    if (!event->spontaneous() && m_pageRequested)
         runPageScript(QStringLiteral("StopClose()"));
     QMainWindow::hideEvent(event);
 }

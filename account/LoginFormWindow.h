@@ -3,6 +3,8 @@
 #include "LoginRequests.h"
 #include "LoginResult.h"
 
+#include "PageLoad.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -28,8 +30,12 @@ class LoginFormWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit LoginFormWindow(QWidget *parent = nullptr);
+    explicit LoginFormWindow(QWidget *parent = nullptr, PageLoad pageLoad = PageLoad::AtOnce);
     ~LoginFormWindow() override;
+
+    // Starts loading the window's resource page, once; showing the window or a page call starts
+    // it too.
+    void loadPage();
 
     // Opens the window in a mode: 1 login, 2 registration or phone binding (registerMode),
     // 3 activation notice, 4 password retrieval.
@@ -96,6 +102,7 @@ public slots:
                           QString userName, QString mailBox, QString isAuto, QString isError, int isExpert);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -165,6 +172,7 @@ private:
     ZQQtExtrasOnWin *windowSupport = nullptr;
     CodeArea *codeArea = nullptr;
     LoginPageBridge *m_bridge = nullptr;
+    bool m_pageRequested = false;
     bool m_pageLoaded = false;
     QStringList m_pendingScripts;   // page calls made before the page was ready
 

@@ -22,7 +22,7 @@ const char plainStyle[] = "color:black;";
 
 } // namespace
 
-UserAccountWindow::UserAccountWindow(QWidget *parent)
+UserAccountWindow::UserAccountWindow(QWidget *parent, PageLoad pageLoad)
     : QMainWindow(parent), ui(new Ui::UserAccountWindow)
 {
     ui->setupUi(this);
@@ -43,7 +43,8 @@ UserAccountWindow::UserAccountWindow(QWidget *parent)
     pageBridge = new AccountPageBridge(this);
     connect(this, &UserAccountWindow::btnStartClickwarden, pageBridge, &AccountPageBridge::btnStartClickwarden);
 
-    initIntroPage();
+    if (pageLoad == PageLoad::AtOnce)
+        initIntroPage();
 
     for (QWidget *entry : navigationEntries())
         entry->installEventFilter(this);

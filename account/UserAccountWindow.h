@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageLoad.h"
+
 #include <QMainWindow>
 
 class AccountPageBridge;
@@ -16,7 +18,8 @@ class UserAccountWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit UserAccountWindow(QWidget *parent = nullptr);
+    // PageLoad::WhenAsked leaves the intro page out: opening the window loads its mode's page.
+    explicit UserAccountWindow(QWidget *parent = nullptr, PageLoad pageLoad = PageLoad::AtOnce);
     ~UserAccountWindow() override;
 
     // Opens the window as the main window's two buttons do: 1 for the order-placing assistant,

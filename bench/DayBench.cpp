@@ -54,6 +54,22 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
+// Starts a program and returns the time from the start to the live page's load event (by the
+// page's own clock), or -1 when the page did not load.
+double startToLiveLoaded(StandinService &standin, QProcess &process, const QString &program,
+                         const QStringList &arguments, const QString &livePage)
+{
+    standin.clearPageCalls();
+    const qint64 t0 = QDateTime::currentMSecsSinceEpoch();
+    process.start(program, arguments);
+    const QJsonArray loaded = standin.waitForPageCalls(1, livePage, QStringLiteral("pageLoaded"), 60000);
+    return loaded.isEmpty() ? -1 : loaded.at(0).toObject().value(QStringLiteral("time")).toDouble() - t0;
+}
+
+// Start times vary by tens of milliseconds from one run to the next: each start figure is the
+// median of this many runs.
+constexpr int startRuns = 3;
+
 class Day
 {
 public:
@@ -208,21 +224,18 @@ int main(int argc, char *argv[])
     }
 
     // The floor: a bare web view on the same live page.
-    double floorStartMs = -1;
+    QList<double> floorRuns;
     double floorRssMb = -1;
-    {
-        standin.clearPageCalls();
+    for (int run = 0; run < startRuns; ++run) {
         QProcess floor;
-        const qint64 t0 = QDateTime::currentMSecsSinceEpoch();
-        floor.start(tools + QStringLiteral("/ulq_bench_floor"), {standin.webBaseUrl() + livePage + QStringLiteral("?l=zh-cn")});
-        const QJsonArray loaded = standin.waitForPageCalls(1, livePage, QStringLiteral("pageLoaded"), 30000);
-        if (!loaded.isEmpty())
-            floorStartMs = loaded.at(0).toObject().value(QStringLiteral("time")).toDouble() - t0;
+        floorRuns << startToLiveLoaded(standin, floor, tools + QStringLiteral("/ulq_bench_floor"),
+                                       {standin.webBaseUrl() + livePage + QStringLiteral("?l=zh-cn")}, livePage);
         QTest::qWait(3000);
         floorRssMb = rssMb(floor.processId());
         floor.kill();
         floor.waitForFinished();
     }
+    const double floorStartMs = median(floorRuns);
     print("start_to_live_loaded_floor_ms", floorStartMs, "ms");
     print("rss_floor_mb", floorRssMb, "MB");
 
@@ -236,17 +249,30 @@ int main(int argc, char *argv[])
                   {"auto", "kv_number", "userId", "status", "username", "mailbox", "isExpert"},
                   {"1", "100001", "1", "1", "bench", "13800138000", "0"});
 
-    standin.clearPageCalls();
+    // The earlier starts end once the popup page is up, through the same quit as a system's
+    // request to end; the last one goes on through the day.
+    QList<double> ulqRuns;
     QProcess ulq;
     ulq.setWorkingDirectory(bin);
-    const qint64 t0 = QDateTime::currentMSecsSinceEpoch();
-    ulq.start(bin + QStringLiteral("/ULQ"), QStringList());
-    const QJsonArray loaded = standin.waitForPageCalls(1, livePage, QStringLiteral("pageLoaded"), 60000);
-    if (loaded.isEmpty()) {
-        note(QStringLiteral("ULQ's live page did not load"));
-        return 1;
+    for (int run = 0; run < startRuns; ++run) {
+        const double ms = startToLiveLoaded(standin, ulq, bin + QStringLiteral("/ULQ"), QStringList(), livePage);
+        if (ms < 0) {
+            note(QStringLiteral("ULQ's live page did not load"));
+            return 1;
+        }
+        ulqRuns << ms;
+        if (run == startRuns - 1)
+            break;
+        standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 60000);
+        QTest::qWait(2000);
+        ulq.terminate();
+        if (!ulq.waitForFinished(30000))
+            ulq.kill();
+        ulq.waitForFinished();
+        for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
+            endProgramsByName(QString::fromLatin1(name), bin);
     }
-    const double startMs = loaded.at(0).toObject().value(QStringLiteral("time")).toDouble() - t0;
+    const double startMs = median(ulqRuns);
     print("start_to_live_loaded_ms", startMs, "ms");
     print("start_to_live_loaded_vs_floor", floorStartMs > 0 ? startMs / floorStartMs : -1, "x");
     if (!standin.waitForPushClients(1, 60000) || standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 60000).isEmpty()) {

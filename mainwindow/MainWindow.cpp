@@ -240,23 +240,22 @@ void MainWindow::init()
     webMemoryRelease = new WebMemoryRelease(this);
 
     miniSplitThread = new MiniSplitThread;
-    miniSplitThread->ownWindow = miniWindow->winId();
 
-    loginWindow = new LoginFormWindow;
-    registerWindow = new LoginFormWindow;
+    loginWindow = new LoginFormWindow(nullptr, PageLoad::WhenAsked);
+    registerWindow = new LoginFormWindow(nullptr, PageLoad::WhenAsked);
     postWindow = new PostWindow;
     contentWidget = new ContentWidget(nullptr, false);
     sourceContentWidget = new ContentWidget(nullptr, false);
     versionsWindow = new VersionsWindow;
     closeVerifyWindow = new CloseVerifyWindow;
-    settingsWindow = new CustomSetFuncOrderFormWindow;
+    settingsWindow = new CustomSetFuncOrderFormWindow(nullptr, PageLoad::WhenAsked);
     // The preview plays through the news sounds' own player.
     settingsWindow->setSoundPlayer([this](const QString &resource) { newsSounds->play(resource); });
 
     articleUrlBase = QUrl(newsServerBaseUrl + QStringLiteral("/minipage/pagetext?id="));
 
     toolBarWindow = new ToolBarWindow;
-    userAccountWindow = new UserAccountWindow;
+    userAccountWindow = new UserAccountWindow(nullptr, PageLoad::WhenAsked);
     assistantWindow = new Clickwardenwindow;
     subscriptionRequests = new SubscriptionRequests(this);
     setupCategoryMenu();
@@ -275,19 +274,27 @@ void MainWindow::init()
     newsFeedExpandWidget->initItemSequence();
     applyCustomMenu();
 
+    qDebug() << "read configs _ timeZone:" << timeZoneString;
+    setTimeZoneCookies(timeZoneString);
+    restoreCookies();
+
+    // The live page is the first thing the user waits for: it loads while the stored login is
+    // taken up, and the pages it does not need wait until it has loaded (they would share the
+    // GUI thread with it).
+    ui->webView_kuaixunzhibo->load(NewsServerPages::pageUrl(QStringLiteral("/Expresslive")));
+    const QMetaObject::Connection liveLoaded =
+        connect(ui->webView_kuaixunzhibo, &QWebView::loadFinished, this, &MainWindow::loadPagesAfterLivePage);
+    QTimer::singleShot(livePageHeadStartMs, this, [this, liveLoaded] {
+        disconnect(liveLoaded);
+        loadPagesAfterLivePage();
+    });
+
     autoLogin();
 
     const QVector<Settings::Key> &timeZoneKeys = Configuration::generalLanguageSettings();
     settingsWindow->setSavedTimeZone(
         Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::TimeZoneIndex).toInt(),
         Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::DstIndex).toInt());
-
-    qDebug() << "read configs _ timeZone:" << timeZoneString;
-    setTimeZoneCookies(timeZoneString);
-
-    restoreCookies();
-
-    ui->webView_kuaixunzhibo->load(NewsServerPages::pageUrl(QStringLiteral("/Expresslive")));
 
     currentPage = -1;
     emit CloseSignal();
@@ -296,8 +303,6 @@ void MainWindow::init()
     activateWindow();
 
     webView_newsFeedShow();
-
-    statisticsView->load(QUrl(newsServerBaseUrl + QStringLiteral("/Cnzzwin") + statisticsPath));
 
     localSocketServer = new LocalSocketServer;
     const bool serving = localSocketServer->startServer(QStringLiteral("ulq_localsocket"));
@@ -337,10 +342,25 @@ void MainWindow::init()
 
     showNewVersionIntroOnce();
 
-    readLocalSubscribeSetting();
+    // A stored login has read the account's subscriptions already.
+    if (!loggedIn)
+        readLocalSubscribeSetting();
 
     bridge = new MainWindowBridge(this);
     initConnections();
+}
+
+void MainWindow::loadPagesAfterLivePage()
+{
+    if (livePageHadHeadStart)
+        return;
+    livePageHadHeadStart = true;
+    statisticsView->load(QUrl(newsServerBaseUrl + QStringLiteral("/Cnzzwin") + statisticsPath));
+    loginWindow->loadPage();
+    registerWindow->loadPage();
+    settingsWindow->requestExpertLists();
+    if (loggedIn)
+        updatePlacingWindow();
 }
 
 void MainWindow::connectRecorded(QObject *sender, const char *signal, QObject *receiver, const char *slot)

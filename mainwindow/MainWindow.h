@@ -243,6 +243,9 @@ private:
     friend class TestArticlesScreen;
 
     void init();
+    void loadPagesAfterLivePage();
+    // How long, at most, the pages that the live page does not need wait for it at start.
+    static constexpr int livePageHeadStartMs = 5000;
     void initConnections();
     void connectRecorded(QObject *sender, const char *signal, QObject *receiver, const char *slot);
     void bindBridge(QWebView *view);
@@ -312,6 +315,7 @@ private:
     bool savedPopupsOn = true;
     bool miniMode = false;
     bool liveFirstLoad = true;
+    bool livePageHadHeadStart = false;
     bool statisticsSent = false;
     bool toolBarShown = false;
     bool savedToolBarShown = false;

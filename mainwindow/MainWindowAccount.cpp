@@ -167,6 +167,9 @@ void MainWindow::autoLogin()
 
 void MainWindow::updatePlacingWindow()
 {
+    // At start the assistant's page waits for the live page (loadPagesAfterLivePage).
+    if (!livePageHadHeadStart)
+        return;
     assistantWindow->openListenPage(orderAssistantServers.value(languageIndex.toInt()), accountNo);
 }
 

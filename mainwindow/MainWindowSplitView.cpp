@@ -40,6 +40,8 @@ void MainWindow::onBtn3MiniMoshiClicked()
                             NewsServerPages::pageUrl(QStringLiteral("/app/minicalendar")),
                             NewsServerPages::pageUrl(QStringLiteral("/app/miniquotation")));
     miniSplitThread->firstPass = true;
+    // Taken here, not at start: the window's native handle is made with it.
+    miniSplitThread->ownWindow = miniWindow->winId();
 
     const SplitViewGeometry::DockSide side =
         SplitViewGeometry::dockSideForSplit(funcOrderSettings.value(Configuration::SlotSplitMode));

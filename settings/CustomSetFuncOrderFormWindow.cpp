@@ -47,7 +47,7 @@ void setGlyph(QAbstractButton *button, ushort glyph)
 
 } // namespace
 
-CustomSetFuncOrderFormWindow::CustomSetFuncOrderFormWindow(QWidget *parent)
+CustomSetFuncOrderFormWindow::CustomSetFuncOrderFormWindow(QWidget *parent, PageLoad pageLoad)
     : QMainWindow(parent)
     , ui(new Ui::CustomSetFuncOrderFormWindow)
     , machineClock(&TimeZones::machineTimeNow)
@@ -62,6 +62,20 @@ CustomSetFuncOrderFormWindow::CustomSetFuncOrderFormWindow(QWidget *parent)
     initLayout();
     initWindow();
     initConnections();
+    if (pageLoad == PageLoad::AtOnce)
+        requestExpertLists();
+}
+
+void CustomSetFuncOrderFormWindow::requestExpertLists()
+{
+    if (expertListsRequested)
+        return;
+    expertListsRequested = true;
+    for (auto it = areaWidgets.cbegin(); it != areaWidgets.cend(); ++it) {
+        SubscribeWidget *grid = it.value();
+        if (it.key() >= 0 && !grid->listLoaded && !grid->extent->isRequesting())
+            grid->extent->requestExpertList(QString::number(it.key()));
+    }
 }
 
 CustomSetFuncOrderFormWindow::~CustomSetFuncOrderFormWindow()
@@ -121,7 +135,6 @@ void CustomSetFuncOrderFormWindow::initLayout()
         grid->areaKey = key;
         gridsLayout->addWidget(grid, gridRow++, 0);
         areaWidgets.insert(key, grid);
-        grid->extent->requestExpertList(QString::number(key));
     }
     gridsLayout->addWidget(searchResultWidget, gridRow++, 0);
     gridsLayout->addWidget(mySubscribeWidget, gridRow++, 0);
@@ -566,6 +579,7 @@ void CustomSetFuncOrderFormWindow::onTimeZoneChanged(int)
 void CustomSetFuncOrderFormWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    requestExpertLists();
     if (clockTimer && !clockTimer->isActive()) {
         sychronizedTimeUpdate();
         clockTimer->start();

@@ -6,6 +6,8 @@
 #include "WindowHitTest.h"
 
 #include <QJsonObject>
+#include "PageLoad.h"
+
 #include <QMainWindow>
 #include <QMap>
 #include <QStringList>
@@ -45,8 +47,12 @@ public:
         int successShown = 3000;   // ms the save confirmation stays after the last save
     };
 
-    explicit CustomSetFuncOrderFormWindow(QWidget *parent = nullptr);
+    explicit CustomSetFuncOrderFormWindow(QWidget *parent = nullptr, PageLoad pageLoad = PageLoad::AtOnce);
     ~CustomSetFuncOrderFormWindow() override;
+
+    // Asks for the language areas' expert lists, the first time only (showing the window asks
+    // too); a list that failed is asked for again when its area is shown.
+    void requestExpertLists();
 
     void setMachineClock(MachineClock clock);
     void setSoundPlayer(SoundPlayer player);
@@ -93,6 +99,7 @@ public:
     bool loggedIn = false;
     int userId = 0;
     QNetworkAccessManager *areaListManager = nullptr;
+    bool expertListsRequested = false;
     // Sends the "my subscriptions" request of a logged-in user.
     QNetworkAccessManager *mySubscriptionsManager = nullptr;
     // The source keys of the last area list, in the server's order; drive the type filter.
