@@ -282,11 +282,15 @@ void MainWindow::init()
     // taken up, and the pages it does not need wait until it has loaded (they would share the
     // GUI thread with it).
     ui->webView_kuaixunzhibo->load(NewsServerPages::pageUrl(QStringLiteral("/Expresslive")));
+    const auto livePageWaitEnds = [this] {
+        livePageWaitOver = true;
+        startHeldBackWork();
+    };
     const QMetaObject::Connection liveLoaded =
-        connect(ui->webView_kuaixunzhibo, &QWebView::loadFinished, this, &MainWindow::loadPagesAfterLivePage);
-    QTimer::singleShot(livePageHeadStartMs, this, [this, liveLoaded] {
-        disconnect(liveLoaded);
-        loadPagesAfterLivePage();
+        connect(ui->webView_kuaixunzhibo, &QWebView::loadFinished, this, livePageWaitEnds);
+    QTimer::singleShot(heldBackWorkMaxWaitMs, this, [liveLoaded, livePageWaitEnds] {
+        QObject::disconnect(liveLoaded);
+        livePageWaitEnds();
     });
 
     autoLogin();
@@ -317,15 +321,13 @@ void MainWindow::init()
 
     listenThread = new ListenThread;
 
+    // The popup program starts once the live page has loaded (startHeldBackWork).
     popupThread = new PopupThread;
-    if (serving)
-        popupThread->start(QThread::InheritPriority);
 
     // A companion that ends while this window still wants it is brought back.
     companions = new CompanionKeeper(this);
     companions->addCompanion(QStringLiteral("ulq_popup"), [this] { popupThread->restartPopupProgram(); });
     companions->addCompanion(QStringLiteral("ulq_listen"), [this] { listenThread->start(QThread::InheritPriority); });
-    companions->started(QStringLiteral("ulq_popup"));
     connect(popupThread, &PopupThread::popupProgramEnded, companions,
             [this] { companions->companionEnded(QStringLiteral("ulq_popup")); });
     connect(listenThread, &QThread::finished, companions,
@@ -348,19 +350,25 @@ void MainWindow::init()
 
     bridge = new MainWindowBridge(this);
     initConnections();
+    constructed = true;
+    // The live page may have loaded while the stored login was taken up.
+    startHeldBackWork();
 }
 
-void MainWindow::loadPagesAfterLivePage()
+void MainWindow::startHeldBackWork()
 {
-    if (livePageHadHeadStart)
+    if (!constructed || !livePageWaitOver || heldBackWorkStarted)
         return;
-    livePageHadHeadStart = true;
+    heldBackWorkStarted = true;
     statisticsView->load(QUrl(newsServerBaseUrl + QStringLiteral("/Cnzzwin") + statisticsPath));
     loginWindow->loadPage();
     registerWindow->loadPage();
     settingsWindow->requestExpertLists();
     if (loggedIn)
         updatePlacingWindow();
+    // Not while the split view replaces the main window, nor for an instance that ends at once.
+    if (servesLocalSocket && !miniMode)
+        startPopupThread();
 }
 
 void MainWindow::connectRecorded(QObject *sender, const char *signal, QObject *receiver, const char *slot)

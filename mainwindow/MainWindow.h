@@ -243,9 +243,11 @@ private:
     friend class TestArticlesScreen;
 
     void init();
-    void loadPagesAfterLivePage();
-    // How long, at most, the pages that the live page does not need wait for it at start.
-    static constexpr int livePageHeadStartMs = 5000;
+    // What the live page does not need at start: other pages, the expert lists, the assistant's
+    // page and the popup program; once the live page has loaded and the constructor has ended.
+    void startHeldBackWork();
+    // How long, at most, that work waits for the live page.
+    static constexpr int heldBackWorkMaxWaitMs = 5000;
     void initConnections();
     void connectRecorded(QObject *sender, const char *signal, QObject *receiver, const char *slot);
     void bindBridge(QWebView *view);
@@ -315,7 +317,11 @@ private:
     bool savedPopupsOn = true;
     bool miniMode = false;
     bool liveFirstLoad = true;
-    bool livePageHadHeadStart = false;
+    // Start-up: the constructor has ended; the live page has loaded or waited long enough; the
+    // work held back for it has run.
+    bool constructed = false;
+    bool livePageWaitOver = false;
+    bool heldBackWorkStarted = false;
     bool statisticsSent = false;
     bool toolBarShown = false;
     bool savedToolBarShown = false;

@@ -167,8 +167,8 @@ void MainWindow::autoLogin()
 
 void MainWindow::updatePlacingWindow()
 {
-    // At start the assistant's page waits for the live page (loadPagesAfterLivePage).
-    if (!livePageHadHeadStart)
+    // At start the assistant's page waits for the live page (startHeldBackWork).
+    if (!heldBackWorkStarted)
         return;
     assistantWindow->openListenPage(orderAssistantServers.value(languageIndex.toInt()), accountNo);
 }

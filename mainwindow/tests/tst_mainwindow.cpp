@@ -51,6 +51,7 @@ private slots:
 
     void livePageLoadsFromHost();
     void statisticsPageLoadsHidden();
+    void otherLoadsWaitForTheLivePage();
     void spinnerPageIsEmbedded();
     void timeZoneCookieInSixJars_data();
     void timeZoneCookieInSixJars();
@@ -128,6 +129,31 @@ void TestMainWindow::statisticsPageLoadsHidden()
     QCOMPARE(statistics->url(), QUrl(QStringLiteral("http://%1/Cnzzwin/cnzzzhcn").arg(standin.webHost())));
     QVERIFY(!statistics->isVisible());
     QVERIFY(!statistics->parent());
+}
+
+void TestMainWindow::otherLoadsWaitForTheLivePage()
+{
+    // At start the live page has the GUI thread to itself: the statistics page and the expert
+    // lists are asked for only once it has loaded, and then they all come.
+    QVERIFY(statisticsLoads->count() > 0 || statisticsLoads->wait(15000));
+    const QJsonArray live = standin.waitForPageCalls(1, QStringLiteral("/Expresslive"), QStringLiteral("pageLoaded"));
+    const QJsonArray statistics = standin.waitForPageCalls(1, QStringLiteral("/Cnzzwin/cnzzzhcn"), QStringLiteral("pageLoaded"));
+    QVERIFY(!live.isEmpty() && !statistics.isEmpty());
+    const double liveLoaded = live.first().toObject().value(QStringLiteral("time")).toDouble();
+    QVERIFY(statistics.first().toObject().value(QStringLiteral("time")).toDouble() >= liveLoaded);
+    QList<double> listAsked;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            listAsked.clear();
+            for (const QJsonValue &request : standin.requests(QStringLiteral("account"))) {
+                if (request.toObject().value(QStringLiteral("path")).toString() == QLatin1String("/news/expertsort"))
+                    listAsked << request.toObject().value(QStringLiteral("time")).toDouble();
+            }
+            return listAsked.size() >= 12;
+        }(),
+        15000);
+    for (double asked : listAsked)
+        QVERIFY(asked >= liveLoaded);
 }
 
 void TestMainWindow::spinnerPageIsEmbedded()
