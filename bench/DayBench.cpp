@@ -167,7 +167,10 @@ void everyWindowOnce(Day &day)
                                      {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}});
     day.waitForLoad(QStringLiteral("/wicket"), 0); // the popup is up
     QTest::qWait(2000);
-    const QString article = day.open(day.windowTitled(Ticker::title), Ticker::newestRow, Article::titlePrefix);
+    // With no window manager the main window, mapped after the ticker, lies over it.
+    const QString ticker = day.windowTitled(Ticker::title);
+    XWindows::raise(ticker);
+    const QString article = day.open(ticker, Ticker::newestRow, Article::titlePrefix);
     day.waitForLoad(QStringLiteral("/minipage/pagetext"), 0);
     QTest::qWait(1000);
     XWindows::click(article, Article::report.x(), Article::report.y());
@@ -249,8 +252,8 @@ int main(int argc, char *argv[])
                   {"auto", "kv_number", "userId", "status", "username", "mailbox", "isExpert"},
                   {"1", "100001", "1", "1", "bench", "13800138000", "0"});
 
-    // The earlier starts end once the popup page is up, through the same quit as a system's
-    // request to end; the last one goes on through the day.
+    // The earlier starts are ended once the popup page is up, without a quit that would store
+    // anything; the last one goes on through the day.
     QList<double> ulqRuns;
     QProcess ulq;
     ulq.setWorkingDirectory(bin);
@@ -265,9 +268,7 @@ int main(int argc, char *argv[])
             break;
         standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 60000);
         QTest::qWait(2000);
-        ulq.terminate();
-        if (!ulq.waitForFinished(30000))
-            ulq.kill();
+        ulq.kill();
         ulq.waitForFinished();
         for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
             endProgramsByName(QString::fromLatin1(name), bin);
