@@ -247,7 +247,7 @@ private:
     // page and the popup program; once the live page has loaded and the constructor has ended.
     void startHeldBackWork();
     // How long, at most, that work waits for the live page.
-    static constexpr int heldBackWorkMaxWaitMs = 5000;
+    static constexpr int heldBackWorkMaxWaitMs = 10000;
     void initConnections();
     void connectRecorded(QObject *sender, const char *signal, QObject *receiver, const char *slot);
     void bindBridge(QWebView *view);
