@@ -286,8 +286,14 @@ void MainWindow::init()
         livePageWaitOver = true;
         startHeldBackWork();
     };
+    // The page can load while the stored login is taken up, before its own handler is connected
+    // (initConnections): that load's work is then done once the constructor has ended.
     const QMetaObject::Connection liveLoaded =
-        connect(ui->webView_kuaixunzhibo, &QWebView::loadFinished, this, livePageWaitEnds);
+        connect(ui->webView_kuaixunzhibo, &QWebView::loadFinished, this, [this, livePageWaitEnds](bool ok) {
+            if (!constructed)
+                liveLoadedDuringConstruction = ok;
+            livePageWaitEnds();
+        });
     QTimer::singleShot(heldBackWorkMaxWaitMs, this, [liveLoaded, livePageWaitEnds] {
         QObject::disconnect(liveLoaded);
         livePageWaitEnds();
@@ -351,7 +357,8 @@ void MainWindow::init()
     bridge = new MainWindowBridge(this);
     initConnections();
     constructed = true;
-    // The live page may have loaded while the stored login was taken up.
+    if (liveLoadedDuringConstruction)
+        onWebView_kuaixunzhiboNeedEvaluateJs(*liveLoadedDuringConstruction);
     startHeldBackWork();
 }
 

@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <QVector>
 
+#include <optional>
+
 class QAction;
 class QLocalSocket;
 class QMenu;
@@ -321,6 +323,7 @@ private:
     // work held back for it has run.
     bool constructed = false;
     bool livePageWaitOver = false;
+    std::optional<bool> liveLoadedDuringConstruction;   // the result of a load that ended then
     bool heldBackWorkStarted = false;
     bool statisticsSent = false;
     bool toolBarShown = false;
