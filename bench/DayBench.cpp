@@ -84,15 +84,7 @@ public:
         return {};
     }
 
-    QString mainWindow() const
-    {
-        for (const QString &window : XWindows::visibleWindowsOf(pid)) {
-            const QRect r = XWindows::geometry(window);
-            if (r.width() >= 1000 && r.height() >= 600)
-                return window;
-        }
-        return {};
-    }
+    QString mainWindow() const { return UlqScreen::mainWindowOf(pid); }
 
     // Clicks `at` in `window`, waits for a window of ULQ that was not on screen before (with the
     // title, when one is given), and returns it.

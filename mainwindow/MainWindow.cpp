@@ -64,6 +64,16 @@ static void initMainWindowResources()
     Q_INIT_RESOURCE(mainwindow);
 }
 
+namespace {
+
+// The hidden statistics page of the current language; its cookie is kept for this address.
+QUrl statisticsPageUrl()
+{
+    return QUrl(newsServerBaseUrl + QStringLiteral("/Cnzzwin") + statisticsPath);
+}
+
+} // namespace
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow)
 {
@@ -367,7 +377,7 @@ void MainWindow::startHeldBackWork()
     if (!constructed || !livePageWaitOver || heldBackWorkStarted)
         return;
     heldBackWorkStarted = true;
-    statisticsView->load(QUrl(newsServerBaseUrl + QStringLiteral("/Cnzzwin") + statisticsPath));
+    statisticsView->load(statisticsPageUrl());
     loginWindow->loadPage();
     registerWindow->loadPage();
     settingsWindow->requestExpertLists();
@@ -562,6 +572,6 @@ void MainWindow::restoreCookies()
     const QStringList statistics = settings.viewCookies(QStringLiteral("webview_cnzz"), {statisticsCookieName});
     if (!statistics.value(0).isNull()) {
         statisticsCookieJar->setCookies({QNetworkCookie(statisticsCookieName.toUtf8(), statistics.value(0).toUtf8())},
-                                        QUrl(newsServerBaseUrl + QStringLiteral("/Cnzzwin") + statisticsPath));
+                                        statisticsPageUrl());
     }
 }
