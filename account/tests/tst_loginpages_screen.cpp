@@ -133,8 +133,8 @@ void TestLoginPagesScreen::activationNoticeFits_data()
         QTest::newRow(catalogues[i]) << QString::number(i) << (i == 0 ? QString() : QString(catalogues[i]));
 }
 
-// The activation page places its texts at fixed spots per language: every text fits its place
-// and the mailbox link does not cover the notice.
+// The activation page places its texts at fixed spots per language: every text fits its place,
+// the mailbox link does not cover the notice, and the message of a refused link fits too.
 void TestLoginPagesScreen::activationNoticeFits()
 {
     QFETCH(QString, index);
@@ -184,6 +184,20 @@ void TestLoginPagesScreen::activationNoticeFits()
         auto *label = window.findChild<QLabel *>(QLatin1String(name));
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
     }
+
+    // A mailbox link the window refuses to open: the message fits its place, clear of the buttons.
+    window.finishedSlot(QStringLiteral(R"({"code":3001,"url":"mailto:fay@example.com"})"), QStringLiteral("/emailurl"));
+    auto *message = window.findChild<QLabel *>(QStringLiteral("label4_sub"));
+    QVERIFY(message->isVisible());
+    const QRect needed = message->fontMetrics().boundingRect(QRect(0, 0, message->width(), 1000),
+                                                             Qt::TextWordWrap, message->text());
+    QVERIFY2(needed.width() <= message->width() && needed.height() <= message->height(), qPrintable(message->text()));
+    QVERIFY(!QRectF(message->geometry()).intersects(linkText));
+    QVERIFY(!message->geometry().intersects(again->geometry()));
+    const QString folder = qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath());
+    QDir().mkpath(folder);
+    QTest::qWait(50);
+    QVERIFY(window.grab().save(folder + QStringLiteral("/loginpages_%1_mailbox.png").arg(QTest::currentDataTag())));
     QApplication::removeTranslator(&translator);
 }
 

@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>无法打开此邮箱链接，请自行登录邮箱</source>
-        <translation>このメールのリンクは開けません。メールボックスをご自身で開いてください。</translation>
+        <translation>このリンクは開けません。ご自身でメールを開いてください。</translation>
     </message>
 </context>
 </TS>
