@@ -29,6 +29,7 @@
 
 namespace {
 const QUrl loginPageUrl(QStringLiteral("qrc:/qrcode.html"));
+constexpr int pageLoadAttempts = 2;
 constexpr int flashMs = 2000;
 constexpr int defaultCountdownMs = 2000;
 } // namespace
@@ -73,9 +74,10 @@ LoginFormWindow::LoginFormWindow(QWidget *parent, PageLoad pageLoad)
 
 void LoginFormWindow::loadPage()
 {
-    if (m_pageRequested)
+    if (m_pageState == PageState::Loading || m_pageState == PageState::Ready)
         return;
-    m_pageRequested = true;
+    m_pageState = PageState::Loading;
+    m_pageLoadFailures = 0;
     ui->webView->load(loginPageUrl);
 }
 
@@ -142,9 +144,12 @@ void LoginFormWindow::connectSignals()
 
 void LoginFormWindow::showPage(int mode)
 {
+    // New flags hide a shown window for a moment; that leaves no page.
+    const bool binding = !registerMode;
     const Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
     if (windowFlags() != flags)
         setWindowFlags(flags);
+    registerMode = (mode == 1 || mode == 3 || mode == 4) || !binding;
     setAttribute(Qt::WA_TranslucentBackground);
     if (!windowSupport) {
         // One helper and one hit test for the window's life: the title moves the window.
@@ -183,6 +188,9 @@ void LoginFormWindow::showPage(int mode)
         };
         for (QLineEdit *field : fields)
             field->clear();
+        for (const QString &field : {CheckField::registerEmail, CheckField::registerUserName,
+                                     CheckField::phonePanelPhone, CheckField::phonePanelUserName})
+            forgetCheck(field);
         break;
     }
     case 3:
@@ -199,6 +207,7 @@ void LoginFormWindow::showPage(int mode)
         };
         for (QLineEdit *field : fields)
             field->clear();
+        forgetCheck(CheckField::retrievalAccount);
         onpushbutton6_phoneClicked();
         applyLanguageLayout();
         break;
@@ -218,7 +227,7 @@ void LoginFormWindow::showPasswordLogin()
 {
     if (ui->stackedWidget->currentWidget() != ui->page_Login) {
         ui->stackedWidget->setCurrentWidget(ui->page_Login);
-        runPageScript(QStringLiteral("StopClose()"));
+        stopQrCycle();
     } else {
         ui->stackedWidget->setCurrentWidget(ui->page_QRCode);
         onBtn8QRCodeClicked();
@@ -237,7 +246,7 @@ void LoginFormWindow::applyLanguageLayout()
         ui->label3_Confirmation2_2, ui->label3_Code1_2, ui->label3_Code2_2, ui->label3_Code3_2,
         ui->label3_sub, ui->label6_Password1, ui->label6_Password2, ui->label6_Confirmation1,
         ui->label6_Confirmation2, ui->label6_Email1, ui->label6_Email2, ui->label6_Email3,
-        ui->label6_Code1, ui->label6_Code2, ui->label6_Code_2,
+        ui->label6_Code1, ui->label6_Code2, ui->label6_Code_2, ui->label4_sub,
     };
     for (QWidget *widget : hidden)
         widget->hide();
@@ -356,7 +365,7 @@ void LoginFormWindow::onReturnPressed()
 
 void LoginFormWindow::onBtnCloseClicked()
 {
-    runPageScript(QStringLiteral("StopClose()"));
+    stopQrCycle();
     registerMode = true;
     hide();
 }
@@ -486,10 +495,12 @@ void LoginFormWindow::online2passwordClicked()
 void LoginFormWindow::online3emailClicked()
 {
     const QString email = ui->lineEdit3_email->text();
-    if (fieldHolds(email, ui->label3_email2, LoginRules::isValidEmail(email), ui->label3_email3))
+    if (fieldHolds(email, ui->label3_email2, LoginRules::isValidEmail(email), ui->label3_email3)) {
         sendEmailCheck(email, CheckField::registerEmail);
-    else
+    } else {
         emailPanelChecked = false;
+        forgetCheck(CheckField::registerEmail);
+    }
 }
 
 void LoginFormWindow::online3UserClicked()
@@ -498,6 +509,8 @@ void LoginFormWindow::online3UserClicked()
     emailPanelChecked = fieldHolds(name, ui->label3_User2, LoginRules::isValidUserName(name), ui->label3_User1);
     if (emailPanelChecked)
         sendUserNameCheck(name, CheckField::registerUserName);
+    else
+        forgetCheck(CheckField::registerUserName);
 }
 
 void LoginFormWindow::online3passwordClicked()
@@ -526,6 +539,8 @@ void LoginFormWindow::online3phoneClicked()
     phonePanelChecked = phoneSendAllowed = false;
     if (fieldHolds(phone, ui->label3_phone3, LoginRules::isValidPhone(phone), ui->label3_phone2))
         sendPhoneCheck(phone, CheckField::phonePanelPhone);
+    else
+        forgetCheck(CheckField::phonePanelPhone);
 }
 
 void LoginFormWindow::online3User_2Clicked()
@@ -535,6 +550,8 @@ void LoginFormWindow::online3User_2Clicked()
     phonePanelChecked = phoneSendAllowed = kept;
     if (kept)
         sendUserNameCheck(name, CheckField::phonePanelUserName);
+    else
+        forgetCheck(CheckField::phonePanelUserName);
 }
 
 void LoginFormWindow::online3password_2Clicked()
@@ -563,6 +580,7 @@ void LoginFormWindow::online6EmailClicked()
     const QString account = retrievalAccount();
     if (!requireText(account, ui->label6_Email1)) {
         retrieveChecked = retrieveSendAllowed = false;
+        forgetCheck(CheckField::retrievalAccount);
         return;
     }
     sendRetrievalAccountCheck(account);
@@ -767,7 +785,7 @@ QString LoginFormWindow::accountServerUrl(const QString &path) const
 
 void LoginFormWindow::runPageScript(const QString &script)
 {
-    if (!m_pageLoaded) {
+    if (m_pageState != PageState::Ready) {
         m_pendingScripts << script;
         loadPage();
         return;
@@ -775,13 +793,34 @@ void LoginFormWindow::runPageScript(const QString &script)
     ui->webView->page()->mainFrame()->evaluateJavaScript(script);
 }
 
+void LoginFormWindow::stopQrCycle()
+{
+    m_qrCycleWhenShown = false;
+    // A page never asked for, or one that failed, polls for nobody.
+    if (m_pageState == PageState::Loading || m_pageState == PageState::Ready)
+        runPageScript(QStringLiteral("StopClose()"));
+}
+
 void LoginFormWindow::onPageLoadFinished(bool ok)
 {
+    if (m_pageState != PageState::Loading)
+        return;
     if (!ok) {
-        qWarning() << "LoginFormWindow: the login page did not load";
+        if (++m_pageLoadFailures < pageLoadAttempts) {
+            qWarning() << "LoginFormWindow: the login page did not load; trying once more";
+            // Not from inside the loader's own report.
+            QTimer::singleShot(0, this, [this] { ui->webView->load(loginPageUrl); });
+            return;
+        }
+        const int dropped = m_pendingScripts.size();
+        m_pendingScripts.clear();
+        m_pageState = PageState::Failed;
+        qWarning().noquote() << QStringLiteral("LoginFormWindow: the login page did not load again; "
+                                               "%1 waiting page calls dropped").arg(dropped);
+        showPageFailure();
         return;
     }
-    m_pageLoaded = true;
+    m_pageState = PageState::Ready;
     const QStringList pending = m_pendingScripts;
     m_pendingScripts.clear();
     for (const QString &script : pending)
@@ -870,29 +909,45 @@ void LoginFormWindow::sendRetrievalCode(const QString &diallingCode, const QStri
 void LoginFormWindow::sendUserNameCheck(const QString &userName, const QString &field)
 {
     pendingCheck = 4;
-    callLoginRegister(LoginRequests::userNameCheck(userName), LoginRequests::tag(LoginRequests::inspectPath, field));
+    callLoginRegister(LoginRequests::userNameCheck(userName), checkTag(field, userName));
 }
 
 void LoginFormWindow::sendEmailCheck(const QString &email, const QString &field)
 {
-    callLoginRegister(LoginRequests::emailCheck(email), LoginRequests::tag(LoginRequests::inspectPath, field));
+    callLoginRegister(LoginRequests::emailCheck(email), checkTag(field, email));
 }
 
 void LoginFormWindow::sendPhoneCheck(const QString &phone, const QString &field)
 {
-    callLoginRegister(LoginRequests::phoneCheck(phone), LoginRequests::tag(LoginRequests::inspectPath, field));
+    callLoginRegister(LoginRequests::phoneCheck(phone), checkTag(field, phone));
 }
 
 void LoginFormWindow::sendRetrievalAccountCheck(const QString &account)
 {
-    const LoginRequest request = LoginRequests::retrievalAccountCheck(account);
-    callLoginRegister(request, LoginRequests::tag(request.path, CheckField::retrievalAccount));
+    callLoginRegister(LoginRequests::retrievalAccountCheck(account), checkTag(CheckField::retrievalAccount, account));
+}
+
+QString LoginFormWindow::checkTag(const QString &field, const QString &value)
+{
+    if (field.isEmpty())
+        return LoginRequests::inspectPath;
+    m_latestChecks.insert(field, value);
+    return LoginRequests::tag(LoginRequests::inspectPath, field, value);
+}
+
+void LoginFormWindow::forgetCheck(const QString &field)
+{
+    m_latestChecks.remove(field);
 }
 
 void LoginFormWindow::onBtn8QRCodeClicked()
 {
     ui->webView->show();
     ui->Label8_prompt->hide();
+    // A hidden window polls for nobody: its cycle starts when it shows.
+    m_qrCycleWhenShown = !isVisible();
+    if (m_qrCycleWhenShown)
+        return;
     lastCode = LoginRequests::sixDigitCode(QRandomGenerator::system());
     qrUniqCode = QStringLiteral("talvero_") + lastCode;
     runPageScript(LoginRequests::pageCall(QStringLiteral("QrcodeLgin"),
@@ -911,6 +966,27 @@ void LoginFormWindow::flashLabel(QLabel *label)
     QTimer::singleShot(flashMs, label, &QLabel::hide);
 }
 
+void LoginFormWindow::flashMessage(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    flashLabel(label);
+}
+
+void LoginFormWindow::showPageFailure()
+{
+    QWidget *page = ui->stackedWidget->currentWidget();
+    if (page == ui->page_QRCode)
+        onCloseCodeClicked();   // no code to scan; refresh tries again
+    else if (page == ui->page_Login)
+        flashLabel(ui->label2_sub);
+    else if (page == ui->page_Register)
+        flashLabel(ui->widget3_email->isHidden() ? ui->label3_Code3_2 : ui->label3_sub);
+    else if (page == ui->page_Back)
+        flashLabel(ui->label6_Code_2);
+    else
+        flashMessage(ui->label4_sub, tr("提交失败！"));
+}
+
 void LoginFormWindow::finishedSlot(const QString &reply, const QString &requestTag)
 {
     const LoginReply parsed = parseLoginReply(reply);
@@ -923,6 +999,8 @@ void LoginFormWindow::finishedSlot(const QString &reply, const QString &requestT
     LoginReplyContext context;
     context.requestPath = LoginRequests::requestPathOfTag(requestTag);
     context.checkField = LoginRequests::tagName(requestTag);
+    context.checkedValue = LoginRequests::tagValue(requestTag);
+    context.latestCheckedValue = m_latestChecks.value(context.checkField);
     context.phonePanelShown = ui->widget3_email->isHidden();
     context.autoLogin = autoLogin;
     context.boundPhone = boundPhone;
@@ -946,7 +1024,7 @@ void LoginFormWindow::finishedSlot(const QString &reply, const QString &requestT
     using Action = LoginReplyDecision::Action;
     switch (d.action) {
     case Action::LogIn:
-        runPageScript(QStringLiteral("StopClose()"));
+        stopQrCycle();
         loginSuccess(r.kv_numberString, r.deadlineByUtc, r.userId, r.state, r.userName, r.mailBox, r.isAuto,
                      r.isError, r.isExpert);
         break;
@@ -968,6 +1046,7 @@ void LoginFormWindow::finishedSlot(const QString &reply, const QString &requestT
     case Action::RefuseMailbox:
         qWarning().noquote() << "LoginFormWindow: the mailbox address is no web address; not opened:"
                              << d.url.toDisplayString();
+        flashMessage(ui->label4_sub, tr("无法打开此邮箱链接，请自行登录邮箱"));
         break;
     case Action::None:
         break;
@@ -995,17 +1074,26 @@ void LoginFormWindow::showEvent(QShowEvent *event)
 {
     loadPage();
     QMainWindow::showEvent(event);
+    const bool startCycle = m_qrCycleWhenShown && ui->stackedWidget->currentWidget() == ui->page_QRCode;
+    m_qrCycleWhenShown = false;
+    if (startCycle)
+        onBtn8QRCodeClicked();
 }
 
 void LoginFormWindow::hideEvent(QHideEvent *event)
 {
-    // A hidden window polls for nobody; a page never asked for has nothing to stop.
-    if (!event->spontaneous() && m_pageRequested)
-        runPageScript(QStringLiteral("StopClose()"));
+    // A hidden window polls for nobody, and its binding page is left.
+    if (!event->spontaneous()) {
+        stopQrCycle();
+        registerMode = true;
+    }
     QMainWindow::hideEvent(event);
 }
 
 void LoginFormWindow::retranslateUi()
 {
     ui->retranslateUi(this);
+    // The language switch starts the registration password and both codes over.
+    for (QLineEdit *field : {ui->lineEdit3_Password, ui->line3_Code, ui->line3_Code_2})
+        field->clear();
 }

@@ -5,6 +5,7 @@
 
 #include "PageLoad.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -34,13 +35,16 @@ public:
     ~LoginFormWindow() override;
 
     // Starts loading the window's resource page, once; showing the window or a page call starts
-    // it too.
+    // it too. A page that fails to load is tried once more; if that fails too, the page calls
+    // waiting for it are dropped and the window shows its error, and the next call tries again.
     void loadPage();
 
     // Opens the window in a mode: 1 login, 2 registration or phone binding (registerMode),
-    // 3 activation notice, 4 password retrieval.
+    // 3 activation notice, 4 password retrieval. Another mode, like hiding the window, leaves
+    // phone binding: registerMode is true again.
     void showPage(int mode);
-    // The form's texts in the current language (the language switch runs applyLanguageLayout after).
+    // The form's texts in the current language (the language switch runs applyLanguageLayout
+    // after); the registration password and the two code fields are emptied.
     void retranslateUi();
     void applyLanguageLayout();
     // Fills both dialling-code boxes with the list of a language index (list "1" for a language
@@ -74,6 +78,8 @@ public:
     void sendRetrievalAccountCheck(const QString &account);
 
     QString loginAccount;
+    // True: page 2 registers; false: it binds a phone to the logged-in account. The main window
+    // sets it false right before it opens page 2 to bind.
     bool registerMode = true;
 
 signals:
@@ -166,15 +172,27 @@ private:
     void startCountdown(QPushButton *button, QTimer *timer, int *value);
     void countdownStep(QPushButton *button, QTimer *timer, int *value);
     void runPageScript(const QString &script);
+    // Stops the page's QR polling, when the page has or will have one to stop.
+    void stopQrCycle();
+    // The page calls could not be made: the current page says so where its errors show.
+    void showPageFailure();
+    void flashMessage(QLabel *label, const QString &text);
+    // The tag of an account check of a field with a value, remembered as the field's latest.
+    QString checkTag(const QString &field, const QString &value);
+    // The field changed to a value that is not sent: no earlier answer decides it any more.
+    void forgetCheck(const QString &field);
     QString accountServerUrl(const QString &path) const;
 
     Ui::LoginFormWindow *ui;
     ZQQtExtrasOnWin *windowSupport = nullptr;
     CodeArea *codeArea = nullptr;
     LoginPageBridge *m_bridge = nullptr;
-    bool m_pageRequested = false;
-    bool m_pageLoaded = false;
+    enum class PageState { NotAsked, Loading, Ready, Failed };
+    PageState m_pageState = PageState::NotAsked;
+    int m_pageLoadFailures = 0;     // of the load under way
     QStringList m_pendingScripts;   // page calls made before the page was ready
+    bool m_qrCycleWhenShown = false;  // a QR cycle was asked for while the window was hidden
+    QHash<QString, QString> m_latestChecks;  // account-check field -> the value last sent
 
     QString phoneCodeText;
     QString storedLanguage;

@@ -39,6 +39,9 @@ void applyAccountCheck(const LoginReply &reply, const LoginReplyContext &context
     const bool exists = reply.success == 1;
     LoginCheckFlags &f = d.flags;
     const QString &field = context.checkField;
+    if (!field.isEmpty()
+        && (context.latestCheckedValue.isEmpty() || context.checkedValue != context.latestCheckedValue))
+        return;
     if (field == CheckField::retrievalAccount) {
         f.retrieveChecked = f.retrieveSendAllowed = exists;
         if (!exists)
@@ -124,12 +127,26 @@ LoginReply parseLoginReply(const QString &text)
     return reply;
 }
 
+bool replyKindAnswers(int kind, const QString &requestPath)
+{
+    using namespace LoginRequests;
+    switch (kind) {
+    case LoginKind: return requestPath == loginPath || requestPath == qrLoginPath;
+    case PhoneRegistrationKind: return requestPath == registerPath;
+    case RetrievalKind: return requestPath == retrievePath;
+    case PhoneBindingKind: return requestPath == phoneBindPath;
+    case AccountCheckKind: return requestPath == inspectPath;
+    case MailboxAddressKind: return requestPath == mailboxAddressPath;
+    default: return false;
+    }
+}
+
 LoginReplyDecision decideLoginReply(const LoginReply &reply, const LoginReplyContext &context)
 {
     using Action = LoginReplyDecision::Action;
     LoginReplyDecision d;
     d.flags = context.flags;
-    if (reply.status != LoginReply::Status::Ok)
+    if (reply.status != LoginReply::Status::Ok || !replyKindAnswers(reply.code, context.requestPath))
         return d;
 
     const bool succeeded = reply.success == 1;

@@ -52,11 +52,20 @@ extern const QString phonePanelUserName;  // lineEdit3_User2
 extern const QString retrievalAccount;    // lineEdit6_UserId or lineEdit6_phone
 } // namespace CheckField
 
+// Whether a reply of `kind` can answer a request sent to `requestPath`: a login answers a login or
+// a QR poll, a registration a registration, a mailbox address the mailbox question, and so on.
+// Any other pair answers something the window did not ask, and decides nothing.
+bool replyKindAnswers(int kind, const QString &requestPath);
+
 // What the window shows and holds when a reply arrives.
 struct LoginReplyContext
 {
     QString requestPath;            // the path of the request the reply answers
     QString checkField;             // an account check's field (CheckField); empty: untagged
+    // A tagged check answers for the value it asked about; only the field's latest check decides
+    // (empty latest: the field has changed to a value that needs no answer).
+    QString checkedValue;
+    QString latestCheckedValue;
     bool phonePanelShown = false;   // the registration page shows its phone panel (untagged checks)
     int autoLogin = 1;
     QString boundPhone;
@@ -81,5 +90,6 @@ struct LoginReplyDecision
     LoginCheckFlags flags;  // the flags after the reply
 };
 
-// The reply handler's decision. Replies that are not objects decide nothing.
+// The reply handler's decision. Replies that are not objects, kinds that do not answer their
+// request and answers for a field's earlier value decide nothing.
 LoginReplyDecision decideLoginReply(const LoginReply &reply, const LoginReplyContext &context);

@@ -131,9 +131,12 @@ QString pageCall(const QString &function, const QStringList &arguments)
     return function + QLatin1Char('(') + literals.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-QString tag(const QString &path, const QString &name)
+QString tag(const QString &path, const QString &name, const QString &value)
 {
-    return name.isEmpty() ? path : path + QLatin1Char('#') + name;
+    if (name.isEmpty())
+        return path;
+    const QString named = path + QLatin1Char('#') + name;
+    return value.isEmpty() ? named : named + QLatin1Char('#') + value;
 }
 
 QString requestPathOfTag(const QString &tag)
@@ -143,7 +146,13 @@ QString requestPathOfTag(const QString &tag)
 
 QString tagName(const QString &tag)
 {
-    return tag.section(QLatin1Char('#'), 1);
+    return tag.section(QLatin1Char('#'), 1, 1);
+}
+
+QString tagValue(const QString &tag)
+{
+    // The value is the rest, "#" and all: it is what the user typed.
+    return tag.section(QLatin1Char('#'), 2);
 }
 
 } // namespace LoginRequests

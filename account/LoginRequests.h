@@ -66,9 +66,11 @@ QString sixDigitCode(QRandomGenerator *random);
 QString pageCall(const QString &function, const QStringList &arguments);
 
 // The tag a reply comes back with: the request's path, optionally followed by "#" and a name
-// the sender chooses, so that a reply can be told from others to the same path.
-QString tag(const QString &path, const QString &name);
+// the sender chooses, so that a reply can be told from others to the same path, and by "#" and
+// the value the request asked about, so that an answer can be told from one for another value.
+QString tag(const QString &path, const QString &name, const QString &value = QString());
 QString requestPathOfTag(const QString &tag);
 QString tagName(const QString &tag);
+QString tagValue(const QString &tag);
 
 } // namespace LoginRequests

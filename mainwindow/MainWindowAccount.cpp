@@ -92,8 +92,10 @@ void MainWindow::onBtnLoginOutClicked()
     userId = 0;
     accountUserId = 0;
     loadedSourceObjects.clear();
-    // Nothing listens or clicks for the old account any longer.
+    // Nothing listens or clicks for the old account any longer, and no phone is bound to it.
     assistantWindow->disarm();
+    if (!registerWindow->registerMode)
+        registerWindow->hide();
     if (currentPage == 3 || currentPage == 4)
         webView_newsFeedShow();
     if (settingsWindow->isVisible())

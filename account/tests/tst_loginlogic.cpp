@@ -22,8 +22,12 @@ private slots:
     void parse();
     void decide_data();
     void decide();
+    void replyActsOnlyOnItsRequest_data();
+    void replyActsOnlyOnItsRequest();
     void accountCheck_data();
     void accountCheck();
+    void tags_data();
+    void tags();
     void diallingCode_data();
     void diallingCode();
     void sixDigitCodes();
@@ -169,9 +173,57 @@ void TestLoginLogic::decide()
     QCOMPARE(d.flags, context.flags);
 }
 
+void TestLoginLogic::replyActsOnlyOnItsRequest_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("requestTag");
+    QTest::addColumn<bool>("acts");
+
+    // A reply of each kind that acts as the answer to its own request.
+    const QList<QPair<const char *, QStringList>> kinds = {
+        {R"({"code":1001,"success":1,"kv_number":1})", {"/login", "/QRLogin"}},
+        {R"({"code":1011,"success":1,"phonenum":"139"})", {"/register"}},
+        {R"({"code":1031,"success":1})", {"/password/retrieve"}},
+        {R"({"code":1051,"success":1})", {"/phonebind"}},
+        {R"({"code":1061,"success":1})", {"/account/inspect"}},
+        {R"({"code":3001,"url":"https://mail.example.com/"})", {"/emailurl"}},
+    };
+    const QStringList tags = {"/login", "/QRLogin", "/register", "/phonebind", "/sendmail", "/emailurl",
+                              "/password/retrieve", "/verification", "/sendmailcode", "/account/inspect",
+                              "", "/other"};
+    for (const auto &kind : kinds) {
+        const QString reply = QLatin1String(kind.first);
+        const QString code = reply.mid(8, 4);
+        for (const QString &tag : tags) {
+            QTest::addRow("%s answers %s", qPrintable(code), tag.isEmpty() ? "no tag" : qPrintable(tag))
+                << reply << tag << kind.second.contains(tag);
+        }
+    }
+}
+
+void TestLoginLogic::replyActsOnlyOnItsRequest()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, requestTag);
+    QFETCH(bool, acts);
+    const LoginReply parsed = parseLoginReply(reply);
+    QCOMPARE(replyKindAnswers(parsed.code, requestTag), acts);
+
+    LoginReplyContext context;
+    context.requestPath = LoginRequests::requestPathOfTag(requestTag);
+    context.flags.emailPanelChecked = true;
+    context.flags.pendingCheck = 4;
+    const LoginReplyDecision d = decideLoginReply(parsed, context);
+    const bool acted = d.action != Action::None || !d.flashLabel.isEmpty() || !(d.flags == context.flags);
+    QCOMPARE(acted, acts);
+}
+
 void TestLoginLogic::accountCheck_data()
 {
     QTest::addColumn<QString>("checkField");
+    // The value the answer is for, and the value of the field's latest check.
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("latest");
     QTest::addColumn<bool>("phonePanelShown");
     QTest::addColumn<int>("success");
     // retrieveChecked, retrieveSendAllowed, emailPanelChecked, phonePanelChecked, phoneSendAllowed,
@@ -180,36 +232,51 @@ void TestLoginLogic::accountCheck_data()
     QTest::addColumn<QVector<int>>("after");
     QTest::addColumn<QString>("flash");
 
-    QTest::newRow("retrieval account exists") << CheckField::retrievalAccount << false << 1
+    QTest::newRow("retrieval account exists") << CheckField::retrievalAccount << "v" << "v" << false << 1
         << QVector<int>{0, 0, 1, 1, 1, 4} << QVector<int>{1, 1, 1, 1, 1, 4} << "";
-    QTest::newRow("retrieval account unknown") << CheckField::retrievalAccount << false << 0
+    QTest::newRow("retrieval account unknown") << CheckField::retrievalAccount << "v" << "v" << false << 0
         << QVector<int>{1, 1, 0, 0, 0, 0} << QVector<int>{0, 0, 0, 0, 0, 0} << "label6_Email3";
-    QTest::newRow("phone panel: user name taken") << QString() << true << 1
+    QTest::newRow("phone panel: user name taken") << QString() << "" << "" << true << 1
         << QVector<int>{1, 1, 1, 1, 1, 4} << QVector<int>{1, 1, 1, 0, 0, 0} << "label3_User3_2";
-    QTest::newRow("phone panel: phone taken") << QString() << true << 1
+    QTest::newRow("phone panel: phone taken") << QString() << "" << "" << true << 1
         << QVector<int>{0, 0, 0, 1, 1, 0} << QVector<int>{0, 0, 0, 0, 0, 0} << "label3_phone1";
-    QTest::newRow("phone panel: free") << QString() << true << 0
+    QTest::newRow("phone panel: free") << QString() << "" << "" << true << 0
         << QVector<int>{0, 0, 0, 0, 0, 4} << QVector<int>{0, 0, 0, 1, 1, 0} << "";
-    QTest::newRow("e-mail panel: user name taken") << QString() << false << 1
+    QTest::newRow("e-mail panel: user name taken") << QString() << "" << "" << false << 1
         << QVector<int>{1, 1, 1, 1, 1, 4} << QVector<int>{1, 1, 0, 1, 1, 0} << "label3_User3";
-    QTest::newRow("e-mail panel: e-mail taken") << QString() << false << 1
+    QTest::newRow("e-mail panel: e-mail taken") << QString() << "" << "" << false << 1
         << QVector<int>{0, 0, 1, 0, 0, 0} << QVector<int>{0, 0, 0, 0, 0, 0} << "label3_email1";
-    QTest::newRow("e-mail panel: free") << QString() << false << 0
+    QTest::newRow("e-mail panel: free") << QString() << "" << "" << false << 0
         << QVector<int>{0, 0, 0, 0, 0, 4} << QVector<int>{0, 0, 1, 0, 0, 0} << "";
     // Tagged checks answer their own field, whatever panel shows and whatever else is pending.
-    QTest::newRow("tagged e-mail taken while a user-name check waits") << CheckField::registerEmail << true << 1
+    QTest::newRow("tagged e-mail taken while a user-name check waits") << CheckField::registerEmail << "v" << "v"
+        << true << 1
         << QVector<int>{0, 0, 1, 1, 1, 4} << QVector<int>{0, 0, 0, 1, 1, 4} << "label3_email1";
-    QTest::newRow("tagged user name taken, phone panel showing") << CheckField::registerUserName << true << 1
+    QTest::newRow("tagged user name taken, phone panel showing") << CheckField::registerUserName << "v" << "v"
+        << true << 1
         << QVector<int>{0, 0, 1, 1, 1, 4} << QVector<int>{0, 0, 0, 1, 1, 0} << "label3_User3";
     QTest::newRow("tagged phone-panel user name free, e-mail panel showing") << CheckField::phonePanelUserName
-        << false << 0 << QVector<int>{0, 0, 1, 0, 0, 4} << QVector<int>{0, 0, 1, 1, 1, 0} << "";
-    QTest::newRow("tagged phone taken, a user-name check waits") << CheckField::phonePanelPhone << false << 1
+        << "v" << "v" << false << 0 << QVector<int>{0, 0, 1, 0, 0, 4} << QVector<int>{0, 0, 1, 1, 1, 0} << "";
+    QTest::newRow("tagged phone taken, a user-name check waits") << CheckField::phonePanelPhone << "v" << "v"
+        << false << 1
         << QVector<int>{0, 0, 0, 1, 1, 4} << QVector<int>{0, 0, 0, 0, 0, 4} << "label3_phone1";
+    // An answer for a field's earlier value, or for a value the field no longer waits on, decides
+    // nothing.
+    QTest::newRow("taken e-mail answered after a newer check") << CheckField::registerEmail << "ann@x.cn"
+        << "bob@x.cn" << false << 1 << QVector<int>{0, 0, 1, 0, 0, 0} << QVector<int>{0, 0, 1, 0, 0, 0} << "";
+    QTest::newRow("free phone answered after the field was emptied") << CheckField::phonePanelPhone << "1380"
+        << "" << true << 0 << QVector<int>{0, 0, 0, 0, 0, 0} << QVector<int>{0, 0, 0, 0, 0, 0} << "";
+    QTest::newRow("retrieval account answered after a newer check") << CheckField::retrievalAccount << "a@x.cn"
+        << "b@x.cn" << false << 0 << QVector<int>{1, 1, 0, 0, 0, 0} << QVector<int>{1, 1, 0, 0, 0, 0} << "";
+    QTest::newRow("user name answered after a newer check") << CheckField::registerUserName << "ann"
+        << "annie" << false << 1 << QVector<int>{0, 0, 1, 0, 0, 4} << QVector<int>{0, 0, 1, 0, 0, 4} << "";
 }
 
 void TestLoginLogic::accountCheck()
 {
     QFETCH(QString, checkField);
+    QFETCH(QString, checked);
+    QFETCH(QString, latest);
     QFETCH(bool, phonePanelShown);
     QFETCH(int, success);
     QFETCH(QVector<int>, before);
@@ -219,6 +286,8 @@ void TestLoginLogic::accountCheck()
     LoginReplyContext context;
     context.requestPath = LoginRequests::inspectPath;
     context.checkField = checkField;
+    context.checkedValue = checked;
+    context.latestCheckedValue = latest;
     context.phonePanelShown = phonePanelShown;
     context.flags = {true, bool(before[2]), bool(before[3]), bool(before[4]), bool(before[0]), bool(before[1]),
                      before[5]};
@@ -231,6 +300,28 @@ void TestLoginLogic::accountCheck()
     QVERIFY(f.loginChecked);
     QCOMPARE(d.flashLabel, flash);
     QCOMPARE(d.action, Action::None);
+}
+
+void TestLoginLogic::tags_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("path alone") << "" << "" << "/account/inspect";
+    QTest::newRow("named") << "email" << "" << "/account/inspect#email";
+    QTest::newRow("with the value checked") << "email" << "a@b.cn" << "/account/inspect#email#a@b.cn";
+    QTest::newRow("value holding the separator") << "user" << "a#b#" << "/account/inspect#user#a#b#";
+}
+
+void TestLoginLogic::tags()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, tag);
+    QCOMPARE(LoginRequests::tag(LoginRequests::inspectPath, name, value), tag);
+    QCOMPARE(LoginRequests::requestPathOfTag(tag), LoginRequests::inspectPath);
+    QCOMPARE(LoginRequests::tagName(tag), name);
+    QCOMPARE(LoginRequests::tagValue(tag), value);
 }
 
 void TestLoginLogic::diallingCode_data()

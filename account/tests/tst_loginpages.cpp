@@ -50,6 +50,10 @@ private slots:
     void diallingCodeBoxes();
     void checksAnswerTheirField();
     void checkAnsweredAfterPanelSwitch();
+    void answerForAnEarlierValueDecidesNothing();
+    void languageSwitchEmptiesPasswordAndCodes();
+    void bindingEndsWhenItsPageIsLeft_data();
+    void bindingEndsWhenItsPageIsLeft();
     void returnKey();
     void phoneRegistration();
     void wrongCodeIsRefused();
@@ -65,6 +69,10 @@ private:
     int requestCount(const QString &path);
     bool nothingSent(const QString &path, int before);
     QString page() { return w<QStackedWidget>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(); }
+    QVariant js(const QString &script)
+    {
+        return w<QWebView>(QStringLiteral("webView"))->page()->mainFrame()->evaluateJavaScript(script);
+    }
     QString deliveredCode(const QString &to, int count = 1);
     // Presses a send-code button until the server was asked to deliver a code to `to` (the
     // button sends only once the account check answered).
@@ -399,18 +407,22 @@ void TestLoginPages::diallingCodeBoxes()
 void TestLoginPages::checksAnswerTheirField()
 {
     window->showPage(2);
+    // The phone panel's user name is checked; then the e-mail panel shows.
+    type(QStringLiteral("lineEdit3_User2"), QStringLiteral("annie2"));
     click(QStringLiteral("button3_email"));
     // A user-name check and an e-mail check outstanding; the replies come in reverse order.
-    const QString userTag = inspect + QStringLiteral("#") + CheckField::registerUserName;
-    const QString emailTag = inspect + QStringLiteral("#") + CheckField::registerEmail;
+    const auto tag = [](const QString &field, const QString &value) {
+        return inspect + QStringLiteral("#") + field + QStringLiteral("#") + value;
+    };
     type(QStringLiteral("lineEdit3_User"), QStringLiteral("annie"));
-    window->finishedSlot(reply1061(1), emailTag);
+    type(QStringLiteral("lineEdit3_email"), QStringLiteral("annie@example.com"));
+    window->finishedSlot(reply1061(1), tag(CheckField::registerEmail, QStringLiteral("annie@example.com")));
     QCOMPARE(shownErrorLabels(), QStringList{"label3_email1"});
-    window->finishedSlot(reply1061(1), userTag);
+    window->finishedSlot(reply1061(1), tag(CheckField::registerUserName, QStringLiteral("annie")));
     QCOMPARE(shownErrorLabels(), (QStringList{"label3_User3", "label3_email1"}));
 
     // The phone panel's user name, answered while the e-mail panel shows.
-    window->finishedSlot(reply1061(1), inspect + QStringLiteral("#") + CheckField::phonePanelUserName);
+    window->finishedSlot(reply1061(1), tag(CheckField::phonePanelUserName, QStringLiteral("annie2")));
     QVERIFY(!w(QStringLiteral("label3_User3_2"))->isHidden());
 }
 
@@ -427,6 +439,74 @@ void TestLoginPages::checkAnsweredAfterPanelSwitch()
     const int sent = requestCount(QStringLiteral("/verification"));
     click(QStringLiteral("SendButton3"));
     QVERIFY(nothingSent(QStringLiteral("/verification"), sent));
+}
+
+void TestLoginPages::answerForAnEarlierValueDecidesNothing()
+{
+    window->showPage(2);
+    click(QStringLiteral("button3_email"));
+    // The page holds back the answer for the taken address until the rest was answered.
+    js(QStringLiteral("held = []; passed = 0; passOn = callhandle;"
+                      "callhandle = function (xhr, tag) {"
+                      "    if (tag.indexOf('#ann@example.com') > 0) held.push([xhr, tag]);"
+                      "    else { passed++; passOn(xhr, tag); } }"));
+    type(QStringLiteral("lineEdit3_email"), QStringLiteral("ann@example.com"));
+    type(QStringLiteral("lineEdit3_email"), QStringLiteral("bob@example.com"));
+    type(QStringLiteral("lineEdit3_User"), QStringLiteral("bobby"));
+    type(QStringLiteral("lineEdit3_Password"), QStringLiteral("bobpw1"));
+    type(QStringLiteral("lineEdit3_Confirmation"), QStringLiteral("bobpw1"));
+    type(QStringLiteral("line3_Code"), window->findChild<CodeArea *>()->code());
+    QTRY_COMPARE_WITH_TIMEOUT(js(QStringLiteral("held.length + ':' + passed")).toString(), QStringLiteral("1:2"), 10000);
+
+    // "Taken" for the address typed before arrives last.
+    js(QStringLiteral("passOn(held[0][0], held[0][1])"));
+    QCOMPARE(shownErrorLabels(), QStringList());
+    const int before = requestCount(QStringLiteral("/register"));
+    click(QStringLiteral("button3_Register"));
+    QTRY_COMPARE_WITH_TIMEOUT(requestCount(QStringLiteral("/register")), before + 1, 10000);
+}
+
+void TestLoginPages::languageSwitchEmptiesPasswordAndCodes()
+{
+    window->showPage(2);
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        edit->setText(QStringLiteral("typed"));
+    window->retranslateUi();
+    const QStringList emptied{"lineEdit3_Password", "line3_Code", "line3_Code_2"};
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+        if (edit->parent()->inherits("QComboBox"))
+            continue;
+        QCOMPARE(edit->text().isEmpty(), emptied.contains(edit->objectName()));
+    }
+}
+
+void TestLoginPages::bindingEndsWhenItsPageIsLeft_data()
+{
+    QTest::addColumn<int>("leaveBy");   // 0 hiding, else the mode opened next
+    QTest::addColumn<QString>("title");   // of page 2 opened after
+    QTest::newRow("hidden by the main window") << 0 << QString::fromUtf8("注册");
+    QTest::newRow("login opened") << 1 << QString::fromUtf8("注册");
+    QTest::newRow("activation notice opened") << 3 << QString::fromUtf8("注册");
+    QTest::newRow("retrieval opened") << 4 << QString::fromUtf8("注册");
+    QTest::newRow("not left: opened again") << 2 << QString::fromUtf8("绑定手机号");
+}
+
+void TestLoginPages::bindingEndsWhenItsPageIsLeft()
+{
+    QFETCH(int, leaveBy);
+    QFETCH(QString, title);
+    window->registerMode = false;
+    window->showPage(2);
+    window->show();
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("绑定手机号"));
+    if (leaveBy == 0)
+        window->hide();
+    else
+        window->showPage(leaveBy);
+    window->showPage(2);
+    window->show();
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(w(QStringLiteral("widget_68"))->isHidden(), title != QString::fromUtf8("注册"));
 }
 
 void TestLoginPages::returnKey()

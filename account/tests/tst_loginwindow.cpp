@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -146,6 +148,29 @@ const QVector<RequestRow> &requestRows()
     return rows;
 }
 
+// Serves the login page, failing its first `failures` loads.
+class FailingPageLoads : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+    int failures = 0;
+    int loads = 0;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    {
+        if (request.url() != QUrl(QStringLiteral("qrc:/qrcode.html")))
+            return QNetworkAccessManager::createRequest(op, request, data);
+        ++loads;
+        if (failures <= 0)
+            return QNetworkAccessManager::createRequest(op, request, data);
+        --failures;
+        QNetworkRequest missing(request);
+        missing.setUrl(QUrl(QStringLiteral("qrc:/no-such-page.html")));
+        return QNetworkAccessManager::createRequest(op, missing, data);
+    }
+};
+
 // Records the addresses the window hands to the system browser.
 class UrlRecorder : public QObject
 {
@@ -180,6 +205,10 @@ private slots:
     void qrLoginAfterScan();
     void qrExpiryAndRefresh();
     void hidingStopsPolling();
+    void lateRetrievalAnswerStartsNoPolling();
+    void forgedAnswersToAPollDoNothing();
+    void failedPageLoad_data();
+    void failedPageLoad();
     void pollsNeverOverlap();
     void badReplies_data();
     void badReplies();
@@ -462,6 +491,7 @@ void TestLoginWindow::qrLoginAfterScan()
     QSignalSpy logins(window.get(), &LoginFormWindow::sendFromLoginSuccessRequest);
     js(QStringLiteral("pollIntervalMs = 50"));
     window->showPage(1);
+    window->show();
     QVERIFY(!waitForRequest(QStringLiteral("/QRLogin"), 2).isEmpty());
     QCOMPARE(logins.count(), 0);
     const QString code = qrCodeOfLastPoll();
@@ -483,6 +513,7 @@ void TestLoginWindow::qrExpiryAndRefresh()
 {
     js(QStringLiteral("pollIntervalMs = 50; expiryMs = 400"));
     window->showPage(1);
+    window->show();
     auto *prompt = label("Label8_prompt");
     auto *view = window->findChild<QWebView *>(QStringLiteral("webView"));
     QVERIFY(prompt->isHidden());
@@ -516,11 +547,84 @@ void TestLoginWindow::hidingStopsPolling()
     QCOMPARE(countRequests(QStringLiteral("/QRLogin")), polls);
 }
 
+void TestLoginWindow::lateRetrievalAnswerStartsNoPolling()
+{
+    js(QStringLiteral("pollIntervalMs = 50"));
+    window->showPage(4);
+    window->show();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("loginButton_close")), Qt::LeftButton);
+    QVERIFY(window->isHidden());
+    // The retrieval's success arrives after the window was closed.
+    window->finishedSlot(QStringLiteral(R"({"code":1031,"success":1})"), QStringLiteral("/password/retrieve"));
+    QTest::qWait(400);
+    QCOMPARE(countRequests(QStringLiteral("/QRLogin")), 0);
+
+    // Opened again, the login mode polls.
+    window->showPage(1);
+    window->show();
+    QVERIFY(!waitForRequest(QStringLiteral("/QRLogin"), 0).isEmpty());
+}
+
+void TestLoginWindow::forgedAnswersToAPollDoNothing()
+{
+    QSignalSpy verified(window.get(), &LoginFormWindow::sendFromRegVerifySuccess);
+    js(QStringLiteral("pollIntervalMs = 50"));
+    window->showPage(1);
+    window->show();
+    QVERIFY(!waitForRequest(QStringLiteral("/QRLogin"), 0).isEmpty());
+    const QString code = js(QStringLiteral("codeText")).toString();
+    for (const char *reply : {R"({"code":3001,"success":1,"url":"https://mail.example.com/"})",
+                              R"({"code":1031,"success":1})", R"({"code":1011,"success":1,"kv_number":1})",
+                              R"({"code":1051,"success":1,"kv_number":1})", R"({"code":1061,"success":0})"})
+        window->finishedSlot(QLatin1String(reply), QStringLiteral("/QRLogin"));
+    QCOMPARE(browser.urls.size(), 0);
+    QCOMPARE(js(QStringLiteral("codeText")).toString(), code);
+    QVERIFY(!label("Label8_prompt")->isVisible());
+    QCOMPARE(verified.count(), 0);
+    QCOMPARE(visibleErrorLabels(), QStringList());
+}
+
+void TestLoginWindow::failedPageLoad_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::newRow("fails once: tried again") << 1;
+    QTest::newRow("fails twice: the waiting calls are dropped") << 2;
+}
+
+void TestLoginWindow::failedPageLoad()
+{
+    QFETCH(int, failures);
+    window = std::make_unique<LoginFormWindow>(nullptr, PageLoad::WhenAsked);
+    QWebPage *page = window->findChild<QWebView *>(QStringLiteral("webView"))->page();
+    auto *access = new FailingPageLoads(page);
+    access->failures = failures;
+    page->setNetworkAccessManager(access);
+    window->showPasswordLogin();
+
+    const QString account = QString::number(kvNumber);
+    window->sendPasswordLogin(account, QStringLiteral("wrong"), true);
+    if (failures == 1) {
+        QVERIFY(!waitForRequest(QStringLiteral("/login"), 0).isEmpty());
+        QCOMPARE(access->loads, 2);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!label("label2_sub")->isHidden(), 10000);
+    QCOMPARE(access->loads, 2);
+    QCOMPARE(loggedLines.filter(QStringLiteral("dropped")).size(), 1);
+    QCOMPARE(countRequests(QStringLiteral("/login")), 0);
+
+    // The next call loads the page again and is sent.
+    window->sendPasswordLogin(account, QStringLiteral("wrong"), true);
+    QVERIFY(!waitForRequest(QStringLiteral("/login"), 0).isEmpty());
+    QCOMPARE(access->loads, 3);
+}
+
 void TestLoginWindow::pollsNeverOverlap()
 {
     QVERIFY(standin.setAccountFault(QStringLiteral("/QRLogin"), QStringLiteral("hang")));
     js(QStringLiteral("pollIntervalMs = 20; requestTimeoutMs = 700"));
     window->showPage(1);
+    window->show();
     QVERIFY(!waitForRequest(QStringLiteral("/QRLogin"), 0).isEmpty());
     QTest::qWait(300);
     QCOMPARE(countRequests(QStringLiteral("/QRLogin")), 1);
@@ -585,13 +689,20 @@ void TestLoginWindow::mailboxAddress()
     if (!served.isEmpty())
         QVERIFY(standin.setAccountOptions(QJsonObject{{"mailboxUrl", served}}));
     window->sendEmailRegistration(QStringLiteral("bob@example.com"), QStringLiteral("pw2"), QStringLiteral("bob"));
-    window->askMailboxAddress();
+    window->showPage(3);
+    window->show();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("button4_GoEmail")), Qt::LeftButton);
+    QLabel *message = label("label4_sub");
     if (opened) {
         QTRY_COMPARE_WITH_TIMEOUT(browser.urls.size(), 1, 10000);
         QCOMPARE(browser.urls.first().scheme(), QStringLiteral("http"));
         QCOMPARE(browser.urls.first().port(), standin.accountPort());
+        QVERIFY(message->isHidden());
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(!loggedLines.filter(QStringLiteral("not opened")).isEmpty(), 10000);
+        // The user is told, on the page, where the window's errors show.
+        QTRY_VERIFY_WITH_TIMEOUT(message->isVisible(), 10000);
+        QCOMPARE(message->text(), QString::fromUtf8("无法打开此邮箱链接，请自行登录邮箱"));
+        QCOMPARE(loggedLines.filter(QStringLiteral("not opened")).size(), 1);
         QCOMPARE(browser.urls.size(), 0);
     }
 }

@@ -28,6 +28,7 @@ private slots:
     void cleanupTestCase();
     void fourModesFromTheButtons();
     void phoneRegistrationLogsIn();
+    void registrationAfterBindingAndLogout();
 
 private:
     LoginFormWindow *shownLoginWindow() const;
@@ -170,6 +171,26 @@ void TestLoginPagesMain::phoneRegistrationLogsIn()
     auto *loginOut = mainWindow->findChild<QPushButton *>(QStringLiteral("button_loginOut"));
     QTRY_VERIFY_WITH_TIMEOUT(loginOut->isVisible(), 10000);
     QVERIFY(!mainWindow->findChild<QPushButton *>(QStringLiteral("button_loginIn"))->isVisible());
+}
+
+void TestLoginPagesMain::registrationAfterBindingAndLogout()
+{
+    // An account known by its e-mail address: the assistant's start button opens phone binding.
+    mainWindow->onLoginSuccess(QStringLiteral("100077"), 0, 77, QStringLiteral("1"), QStringLiteral("fay"),
+                               QStringLiteral("fay@example.com"), QStringLiteral("0"), QStringLiteral("1"), 0);
+    QVERIFY(QMetaObject::invokeMethod(mainWindow.get(), "onBtn3PlacingClicked"));
+    LoginFormWindow *binding = nullptr;
+    QTRY_VERIFY((binding = shownLoginWindow()) != nullptr);
+    QCOMPARE(binding->windowTitle(), QString::fromUtf8("绑定手机号"));
+
+    click(mainWindow.get(), "button_loginOut");
+    QTRY_VERIFY(!shownLoginWindow());
+    click(mainWindow.get(), "button_reg");
+    LoginFormWindow *registration = nullptr;
+    QTRY_VERIFY((registration = shownLoginWindow()) != nullptr);
+    QCOMPARE(registration->windowTitle(), QString::fromUtf8("注册"));
+    QVERIFY(registration->findChild<QPushButton *>(QStringLiteral("button3_email"))->isVisible());
+    click(registration, "loginButton_close");
 }
 
 QTEST_MAIN(TestLoginPagesMain)

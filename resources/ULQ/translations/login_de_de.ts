@@ -277,5 +277,9 @@ Aktualisieren klicken</translation>
         <source>注册验证</source>
         <translation>Registrierung bestätigen</translation>
     </message>
+    <message>
+        <source>无法打开此邮箱链接，请自行登录邮箱</source>
+        <translation>Dieser Postfach-Link lässt sich nicht öffnen. Bitte öffnen Sie Ihr Postfach selbst.</translation>
+    </message>
 </context>
 </TS>

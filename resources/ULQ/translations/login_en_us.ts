@@ -277,5 +277,9 @@ Refresh</translation>
         <source>注册验证</source>
         <translation>Verify Registration</translation>
     </message>
+    <message>
+        <source>无法打开此邮箱链接，请自行登录邮箱</source>
+        <translation>This mailbox link cannot be opened. Please open your mailbox yourself.</translation>
+    </message>
 </context>
 </TS>

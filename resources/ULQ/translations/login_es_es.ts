@@ -277,5 +277,9 @@ Actualizar</translation>
         <source>注册验证</source>
         <translation>Verificación del registro</translation>
     </message>
+    <message>
+        <source>无法打开此邮箱链接，请自行登录邮箱</source>
+        <translation>No se puede abrir este enlace de correo. Abra su buzón usted mismo.</translation>
+    </message>
 </context>
 </TS>

@@ -277,5 +277,9 @@ Actualiser</translation>
         <source>注册验证</source>
         <translation>Vérification de l’inscription</translation>
     </message>
+    <message>
+        <source>无法打开此邮箱链接，请自行登录邮箱</source>
+        <translation>Ce lien de messagerie ne peut pas être ouvert. Ouvrez votre boîte mail vous-même.</translation>
+    </message>
 </context>
 </TS>

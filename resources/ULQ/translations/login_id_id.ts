@@ -277,5 +277,9 @@ Muat ulang</translation>
         <source>注册验证</source>
         <translation>Verifikasi pendaftaran</translation>
     </message>
+    <message>
+        <source>无法打开此邮箱链接，请自行登录邮箱</source>
+        <translation>Tautan kotak surat ini tidak dapat dibuka. Silakan buka kotak surat Anda sendiri.</translation>
+    </message>
 </context>
 </TS>

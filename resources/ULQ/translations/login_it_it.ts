@@ -277,5 +277,9 @@ Aggiorna</translation>
         <source>注册验证</source>
         <translation>Verifica registrazione</translation>
     </message>
+    <message>
+        <source>无法打开此邮箱链接，请自行登录邮箱</source>
+        <translation>Questo link della posta non si può aprire. Apra la casella di posta da sé.</translation>
+    </message>
 </context>
 </TS>

@@ -277,5 +277,9 @@
         <source>注册验证</source>
         <translation>登録の確認</translation>
     </message>
+    <message>
+        <source>无法打开此邮箱链接，请自行登录邮箱</source>
+        <translation>このメールのリンクは開けません。メールボックスをご自身で開いてください。</translation>
+    </message>
 </context>
 </TS>

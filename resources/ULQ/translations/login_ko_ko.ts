@@ -277,5 +277,9 @@
         <source>注册验证</source>
         <translation>가입 인증</translation>
     </message>
+    <message>
+        <source>无法打开此邮箱链接，请自行登录邮箱</source>
+        <translation>이 메일함 링크는 열 수 없습니다. 메일함을 직접 열어 주세요.</translation>
+    </message>
 </context>
 </TS>

@@ -277,5 +277,9 @@ Muat semula</translation>
         <source>注册验证</source>
         <translation>Pengesahan pendaftaran</translation>
     </message>
+    <message>
+        <source>无法打开此邮箱链接，请自行登录邮箱</source>
+        <translation>Pautan peti mel ini tidak dapat dibuka. Sila buka peti mel anda sendiri.</translation>
+    </message>
 </context>
 </TS>

@@ -277,5 +277,9 @@ Atualizar</translation>
         <source>注册验证</source>
         <translation>Verificação do cadastro</translation>
     </message>
+    <message>
+        <source>无法打开此邮箱链接，请自行登录邮箱</source>
+        <translation>Não é possível abrir este link de e-mail. Abra sua caixa de entrada você mesmo.</translation>
+    </message>
 </context>
 </TS>

@@ -277,5 +277,9 @@
         <source>注册验证</source>
         <translation>Подтверждение регистрации</translation>
     </message>
+    <message>
+        <source>无法打开此邮箱链接，请自行登录邮箱</source>
+        <translation>Эту ссылку на почту открыть нельзя. Откройте почтовый ящик сами.</translation>
+    </message>
 </context>
 </TS>

@@ -275,5 +275,9 @@
         <source>注册验证</source>
         <translation>注册验证</translation>
     </message>
+    <message>
+        <source>无法打开此邮箱链接，请自行登录邮箱</source>
+        <translation>无法打开此邮箱链接，请自行登录邮箱</translation>
+    </message>
 </context>
 </TS>

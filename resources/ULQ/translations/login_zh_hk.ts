@@ -275,5 +275,9 @@
         <source>注册验证</source>
         <translation>註冊驗證</translation>
     </message>
+    <message>
+        <source>无法打开此邮箱链接，请自行登录邮箱</source>
+        <translation>無法打開此郵箱連結，請自行登入郵箱</translation>
+    </message>
 </context>
 </TS>
