@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -142,9 +143,23 @@ Trigger decideTrigger(const QString &previous, const QString &forecast, const QS
     return trigger;
 }
 
-QPoint sightTarget(const QPoint &sightTopLeft, bool crosshairRight)
+QPoint screenPixels(const QPoint &logical, const ScreenScale &scale)
 {
-    return sightTopLeft + (crosshairRight ? QPoint(315, 40) : QPoint(50, 40));
+    return scale.topLeft + (logical - scale.topLeft) * scale.factor;
+}
+
+ScreenScale screenScale(const QScreen *screen)
+{
+    if (!screen)
+        return {};
+    return {screen->geometry().topLeft(), screen->devicePixelRatio()};
+}
+
+QPoint sightTarget(const QPoint &sightTopLeft, bool crosshairRight, const ScreenScale &scale)
+{
+    const QPoint crosshair = crosshairRight ? QPoint(315, 40) : QPoint(50, 40);
+    // From the sight's corner on the display, as its scaled image is drawn from there.
+    return screenPixels(sightTopLeft, scale) + crosshair * scale.factor;
 }
 
 QPoint absoluteMousePosition(const QPoint &point, const QRect &primaryScreen)

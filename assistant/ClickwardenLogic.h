@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+class QScreen;
+
 // The order-placing assistant's rules, apart from its windows so tests call them directly.
 namespace Clickwarden {
 
@@ -66,9 +68,22 @@ struct Trigger
 Trigger decideTrigger(const QString &previous, const QString &forecast, const QString &actual,
                       const QString &thresholdHigher, const QString &thresholdLower);
 
-// Where a sight clicks: its top-left corner plus (315, 40) with the crosshair at its right end,
-// plus (50, 40) with the crosshair at its left end.
-QPoint sightTarget(const QPoint &sightTopLeft, bool crosshairRight);
+// How Qt places a screen's logical pixels on the display's own: scaled by the screen's factor
+// (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, automatic high-density scaling) about the screen's
+// top-left corner, which keeps its place.
+struct ScreenScale
+{
+    QPoint topLeft;
+    qreal factor = 1.0;
+};
+QPoint screenPixels(const QPoint &logical, const ScreenScale &scale);
+// The scale of the screen a window is on (none for no screen).
+ScreenScale screenScale(const QScreen *screen);
+
+// Where a sight clicks, in the display's pixels, from its top-left corner in logical pixels: plus
+// (315, 40) with the crosshair at its right end, plus (50, 40) with the crosshair at its left end,
+// both scaled with the sight's image.
+QPoint sightTarget(const QPoint &sightTopLeft, bool crosshairRight, const ScreenScale &scale = {});
 
 // A screen point as an absolute position on the 0..65535 scale of the primary screen (width and
 // height counted inclusive), with truncating division.

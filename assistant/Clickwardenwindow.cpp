@@ -17,12 +17,13 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QThread>
+#include <QScreen>
 #include <QTimer>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebSecurityOrigin>
 #include <QWebSettings>
+#include <QWindow>
 
 using namespace Clickwarden;
 
@@ -217,6 +218,8 @@ void Clickwardenwindow::retranslateUi()
     ui->retranslateUi(this);
     for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2})
         sight->retranslateUi();
+    // The form's routine puts back "start" and an empty prompt, whatever the window is doing.
+    showStateTexts();
 }
 
 void Clickwardenwindow::fitButtonPanel(const QString &languageIndex)
@@ -314,11 +317,6 @@ void Clickwardenwindow::jsToQtFunc(QString text)
 {
     if (text.isEmpty())
         return;
-    // A message that arrives while a click is under way is handled right after it.
-    if (m_clicking) {
-        m_deferredMessages.append(text);
-        return;
-    }
     handleListenMessage(text);
 }
 
@@ -339,8 +337,8 @@ void Clickwardenwindow::handleListenMessage(const QString &text)
         // Announced again (the server's clock moved on): the user's wait goes on.
         if (sameEvent)
             return;
+        // The user armed the assistant for the event before; a click sequence under way goes on.
         stopWaiting();
-        cancelSequence(true);
         return;
     }
     if (message.kind != ListenMessage::Kind::Release)
@@ -377,28 +375,31 @@ bool Clickwardenwindow::executeSights(const QString &previous, const QString &fo
     const bool higher = trigger.direction == Direction::Higher;
     ChildPoswindow *first = higher ? sightHigher1 : sightLower1;
     ChildPoswindow *second = higher ? sightHigher2 : sightLower2;
+    if (!first->isVisible() && !second->isVisible())
+        return false;
+    if (!m_input->isAvailable()) {
+        qDebug().noquote() << "ji dian shen shou: no synthetic mouse input on this display - nothing clicked";
+        showPrompt(Prompt::Failed);
+        return false;
+    }
     if (!first->isVisible()) {
-        if (!second->isVisible())
-            return false;
         (higher ? pendingHigher2 : pendingLower2) = true;
         onClicked2();
         return true;
     }
 
-    const QPoint pointer = m_input->pointerPosition();
-    const QPoint target = sightTarget(first->pos(), crosshairRight[higher ? Higher1 : Lower1]);
+    const QPoint target = targetOf(higher ? Higher1 : Lower1);
     onShowHideClicked(first);
-    clickAt(target);
-    // Counted from the click, so it never comes back before the second click.
-    reshowLater(first);
-    m_input->moveTo(pointer);
-    m_input->sync();
-    if (higher ? pendingHigher2 : pendingLower2) {
-        // The second click keeps this direction, whatever comes meanwhile.
-        schedule(m_timings.secondClick, [this, higher] { clickSecondSight(higher); });
-    } else {
-        ui->label_Prompt->setText(tr("执行成功"));
-    }
+    // Whatever comes meanwhile, the second click keeps this direction.
+    const bool clicksSecond = higher ? pendingHigher2 : pendingLower2;
+    queueClick(target, [this, first, higher, clicksSecond] {
+        // Counted from the click, so it never comes back before the second click.
+        reshowLater(first);
+        if (clicksSecond)
+            schedule(m_timings.secondClick, [this, higher] { clickSecondSight(higher); });
+        else
+            showPrompt(Prompt::Executed);
+    });
     return true;
 }
 
@@ -433,18 +434,22 @@ void Clickwardenwindow::onClicked2()
 void Clickwardenwindow::clickSecondSight(bool higher)
 {
     ChildPoswindow *second = higher ? sightHigher2 : sightLower2;
-    const QPoint pointer = m_input->pointerPosition();
-    const QPoint target = sightTarget(second->pos(), crosshairRight[higher ? Higher2 : Lower2]);
-    hideForClick(second, true);
-    for (ChildPoswindow *other : higher ? QList<ChildPoswindow *>{sightLower1, sightLower2}
-                                        : QList<ChildPoswindow *>{sightHigher1, sightHigher2}) {
-        if (other->isVisible())
-            hideForClick(other, true);
-    }
-    clickAt(target);
-    m_input->moveTo(pointer);
-    m_input->sync();
-    ui->label_Prompt->setText(tr("执行成功"));
+    const QPoint target = targetOf(higher ? Higher2 : Lower2);
+    hideForClick(second, false);
+    // Any other sight shown meanwhile is hidden when the click begins.
+    queueClick(target, [this, second] {
+        reshowLater(second);
+        showPrompt(Prompt::Executed);
+    });
+}
+
+QPoint Clickwardenwindow::targetOf(SightIndex index) const
+{
+    ChildPoswindow *chosen = sight(index);
+    // The input takes the display's pixels, which Qt's scaling may make differ from the logical
+    // ones the sight is placed in.
+    const QScreen *screen = chosen->windowHandle() ? chosen->windowHandle()->screen() : chosen->screen();
+    return sightTarget(chosen->pos(), crosshairRight[index], screenScale(screen));
 }
 
 void Clickwardenwindow::hideForClick(ChildPoswindow *sight, bool comesBack)
@@ -463,45 +468,86 @@ void Clickwardenwindow::reshowLater(ChildPoswindow *sight)
     });
 }
 
-void Clickwardenwindow::clickAt(const QPoint &target)
+void Clickwardenwindow::queueClick(const QPoint &target, std::function<void()> done)
 {
-    m_clicking = true;
-    // The hidden sights must be gone from the screen before the click, or it lands on them.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    m_input->sync();
-    // Under a window manager a sight's frame stays up a moment longer than the sight itself.
-    const int frameGoneWithinMs = 500;
-    for (ChildPoswindow *sight : qAsConst(m_hiddenForClick))
-        m_input->waitUntilOffScreen(sight->internalWinId(), frameGoneWithinMs);
-    m_input->moveTo(target);
-    m_input->leftDown();
-    m_input->sync();
-    QThread::msleep(ulong(qMax(0, m_timings.buttonHold)));
-    m_input->leftUp();
-    m_input->sync();
-    m_clicking = false;
-    if (!m_deferredMessages.isEmpty()) {
-        QTimer::singleShot(0, this, [this] {
-            const QStringList messages = m_deferredMessages;
-            m_deferredMessages.clear();
-            for (const QString &message : messages)
-                jsToQtFunc(message);
-        });
-    }
+    m_clicks.append({target, std::move(done)});
+    if (!m_clickRunning)
+        startNextClick();
 }
 
-void Clickwardenwindow::schedule(int ms, std::function<void()> action)
+void Clickwardenwindow::startNextClick()
+{
+    if (m_clickRunning || m_clicks.isEmpty())
+        return;
+    m_clickRunning = true;
+    // A sight the user showed meanwhile would take the click itself.
+    for (ChildPoswindow *shown : {sightHigher1, sightHigher2, sightLower1, sightLower2}) {
+        if (shown->isVisible())
+            hideForClick(shown, true);
+    }
+    // Under a window manager a sight's frame stays up a moment longer than the sight itself.
+    const int sightsGoneWithinMs = 500;
+    m_sightsGoneBy = QDeadlineTimer(sightsGoneWithinMs);
+    pressWhenSightsAreGone();
+}
+
+void Clickwardenwindow::pressWhenSightsAreGone()
+{
+    // The hidden sights must be gone from the screen before the click, or it lands on them.
+    m_input->sync();
+    bool gone = true;
+    for (ChildPoswindow *hidden : {sightHigher1, sightHigher2, sightLower1, sightLower2}) {
+        if (!hidden->isVisible() && !m_input->isOffScreen(hidden->internalWinId()))
+            gone = false;
+    }
+    if (!gone) {
+        if (!m_sightsGoneBy.hasExpired()) {
+            const int askAgainMs = 5;
+            schedule(askAgainMs, [this] { pressWhenSightsAreGone(); }, false);
+            return;
+        }
+        qDebug() << "ji dian shen shou: a hidden sight is still on the screen; clicking all the same";
+    }
+    m_pointerBeforeClick = m_input->pointerPosition();
+    m_input->moveTo(m_clicks.first().target);
+    m_input->leftDown();
+    m_buttonDown = true;
+    m_input->sync();
+    schedule(qMax(0, m_timings.buttonHold), [this] { releaseButton(); }, false);
+}
+
+void Clickwardenwindow::releaseButton()
+{
+    m_input->leftUp();
+    m_buttonDown = false;
+    m_input->sync();
+    m_input->moveTo(m_pointerBeforeClick);
+    m_input->sync();
+    const PendingClick click = m_clicks.takeFirst();
+    m_clickRunning = false;
+    click.done();
+    if (!m_clicks.isEmpty()) {
+        startNextClick();
+        return;
+    }
+    // What fell due during the click (a sight to show again) happens now.
+    const QList<std::function<void()>> due = m_afterClick;
+    m_afterClick.clear();
+    for (const auto &action : due)
+        action();
+}
+
+void Clickwardenwindow::schedule(int ms, std::function<void()> action, bool waitForClick)
 {
     auto *timer = new QTimer(this);
     timer->setSingleShot(true);
     // A coarse timer may fire up to 5 % early; the sequence keeps its order and spacing.
     timer->setTimerType(Qt::PreciseTimer);
-    connect(timer, &QTimer::timeout, this, [this, timer, action] {
+    connect(timer, &QTimer::timeout, this, [this, timer, action, waitForClick] {
         m_sequenceTimers.removeAll(timer);
         timer->deleteLater();
-        // Due while a click is under way (its events are being processed): right after it.
-        if (m_clicking) {
-            schedule(0, action);
+        if (waitForClick && m_clickRunning) {
+            m_afterClick.append(action);
             return;
         }
         action();
@@ -519,6 +565,17 @@ void Clickwardenwindow::cancelSequence(bool restoreSights)
         }
     }
     m_sequenceTimers.clear();
+    // Never leave the button held down on the other program.
+    if (m_buttonDown) {
+        m_input->leftUp();
+        m_buttonDown = false;
+        m_input->sync();
+        m_input->moveTo(m_pointerBeforeClick);
+        m_input->sync();
+    }
+    m_clicks.clear();
+    m_clickRunning = false;
+    m_afterClick.clear();
     if (restoreSights) {
         for (ChildPoswindow *sight : qAsConst(m_hiddenForClick))
             sight->show();
@@ -531,8 +588,35 @@ void Clickwardenwindow::cancelSequence(bool restoreSights)
 void Clickwardenwindow::stopWaiting()
 {
     started = false;
-    ui->button_StartStop->setText(tr("启动"));
-    ui->label_Prompt->clear();
+    m_prompt = Prompt::None;
+    showStateTexts();
+}
+
+void Clickwardenwindow::showPrompt(Prompt prompt)
+{
+    m_prompt = prompt;
+    ui->label_Prompt->setText(promptText());
+}
+
+QString Clickwardenwindow::promptText() const
+{
+    switch (m_prompt) {
+    case Prompt::None:
+        return QString();
+    case Prompt::Waiting:
+        return m_input->isAvailable() ? tr("等待执行") : tr("此屏幕无法点击");
+    case Prompt::Executed:
+        return tr("执行成功");
+    case Prompt::Failed:
+        return tr("执行失败");
+    }
+    return QString();
+}
+
+void Clickwardenwindow::showStateTexts()
+{
+    ui->button_StartStop->setText(started ? tr("停止") : tr("启动"));
+    ui->label_Prompt->setText(promptText());
 }
 
 void Clickwardenwindow::onBtnBoxClicked(QObject *button)
@@ -558,8 +642,8 @@ void Clickwardenwindow::onBtnStartStopClicked()
         return;
     }
     started = true;
-    ui->button_StartStop->setText(tr("停止"));
-    ui->label_Prompt->setText(tr("等待执行"));
+    m_prompt = Prompt::Waiting;
+    showStateTexts();
 }
 
 void Clickwardenwindow::onBtnPreservationClicked()

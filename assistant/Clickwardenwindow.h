@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -27,6 +29,8 @@ class Clickwardenwindow;
 // started the assistant and a released figure deviates from the expected one by the saved
 // threshold, the assistant hides its sights, clicks at sight 1 of that direction and, a moment
 // later, at sight 2, and then shows the sights again. One event is clicked for once at most.
+// A sequence that clicked sight 1 always clicks sight 2 (half an order is worse than none): a new
+// announcement ends only the wait for a release; only stop, close and logout cancel a sequence.
 class Clickwardenwindow : public QMainWindow
 {
     Q_OBJECT
@@ -48,7 +52,8 @@ public:
     // The four sight buttons' texts (higher 1, higher 2, lower 1, lower 2) and the four sights'
     // labels, in the same order, as the main window's language switch gives them.
     void setSightTexts(const QStringList &buttonTexts, const QStringList &labelTexts);
-    // Sets the texts of the window's form and of the four sights' forms again.
+    // Sets the texts of the window's form and of the four sights' forms again; the start/stop
+    // button and the prompt keep telling the window's state.
     void retranslateUi();
     // The save-and-start panel's width for the language about to be shown.
     void fitButtonPanel(const QString &languageIndex);
@@ -65,7 +70,8 @@ public:
         int buttonHold = 10;    // between button down and up
     };
     void setTimings(const Timings &timings);
-    // Where the clicks go; the display's input by default.
+    // Where the clicks go; the display's input by default. Without synthetic input the window
+    // says so once started, and a release that would click reports a failure.
     void setMouseInput(std::unique_ptr<MouseInput> input);
 
     // What the window shows and holds, for the main window and tests.
@@ -115,17 +121,40 @@ private:
         }
     };
 
+    // What the prompt tells; the text is made from it again after a retranslation.
+    enum class Prompt { None, Waiting, Executed, Failed };
+    // One click of a sequence: where, in the display's pixels, and what follows once the button
+    // is up again.
+    struct PendingClick
+    {
+        QPoint target;
+        std::function<void()> done;
+    };
+
     void initWindow();
     void handleListenMessage(const QString &text);
     void setSightFace(int index, bool crosshairRight);
     void stopWaiting();
+    void showPrompt(Prompt prompt);
+    QString promptText() const;
+    // The start/stop button and the prompt as the window's state has them.
+    void showStateTexts();
     void clickSecondSight(bool higher);
-    void clickAt(const QPoint &target);
+    QPoint targetOf(SightIndex index) const;
     void hideForClick(ChildPoswindow *sight, bool comesBack);
     void reshowLater(ChildPoswindow *sight);
-    void schedule(int ms, std::function<void()> action);
-    // Ends a running click sequence: no second click, no later re-show. With restoreSights the
-    // sights hidden for it come back at once; otherwise they stay hidden.
+    // Clicks one after the other, each in steps on timers: wait until the hidden sights are off
+    // the screen, press, hold, release and put the pointer back.
+    void queueClick(const QPoint &target, std::function<void()> done);
+    void startNextClick();
+    void pressWhenSightsAreGone();
+    void releaseButton();
+    // Runs the action after ms on the event loop, or, with waitForClick, after the click under way
+    // then; cancelSequence drops it.
+    void schedule(int ms, std::function<void()> action, bool waitForClick = true);
+    // Ends a running click sequence: a pressed button is released at once; no further click, no
+    // later re-show. With restoreSights the sights hidden for it come back at once; otherwise
+    // they stay hidden.
     void cancelSequence(bool restoreSights);
 
     Ui::Clickwardenwindow *ui;
@@ -159,6 +188,12 @@ private:
     Timings m_timings;
     QList<QPointer<QTimer>> m_sequenceTimers;
     QSet<ChildPoswindow *> m_hiddenForClick;
-    bool m_clicking = false;
-    QStringList m_deferredMessages;
+    Prompt m_prompt = Prompt::None;
+    // The first one is under way while m_clickRunning.
+    QList<PendingClick> m_clicks;
+    bool m_clickRunning = false;
+    bool m_buttonDown = false;
+    QPoint m_pointerBeforeClick;
+    QDeadlineTimer m_sightsGoneBy;
+    QList<std::function<void()>> m_afterClick;
 };

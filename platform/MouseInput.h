@@ -12,6 +12,8 @@ class MouseInput
 public:
     virtual ~MouseInput() = default;
 
+    // Whether calls reach the display at all; without, every call does nothing.
+    virtual bool isAvailable() const { return true; }
     virtual QPoint pointerPosition() = 0;
     virtual void moveTo(const QPoint &rootPos) = 0;
     virtual void leftDown() = 0;
@@ -20,14 +22,14 @@ public:
     // changes (a hidden marker) included, so that a click that follows lands on what is now under
     // the pointer.
     virtual void sync() = 0;
-    // Returns once the given window of this program (a native id; 0 does nothing) is off the
-    // screen together with the frame a window manager put it in, or after timeoutMs. A window
-    // manager takes its frame down only after it saw the window hidden: a click sent earlier
-    // lands on the frame.
-    virtual void waitUntilOffScreen(quintptr windowId, int timeoutMs)
+    // Whether the given window of this program (a native id; 0 counts as off) is off the screen
+    // together with the frame a window manager put it in. A window manager takes its frame down
+    // only after it saw the window hidden: a click sent earlier lands on the frame. Asks once and
+    // never waits; the caller asks again later.
+    virtual bool isOffScreen(quintptr windowId)
     {
         Q_UNUSED(windowId)
-        Q_UNUSED(timeoutMs)
+        return true;
     }
 
     // The input of the display the application runs on (XTest on X11); on a platform without one,

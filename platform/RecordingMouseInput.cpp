@@ -34,6 +34,16 @@ void RecordingMouseInput::sync()
     record(Kind::Sync);
 }
 
+bool RecordingMouseInput::isOffScreen(quintptr windowId)
+{
+    return !m_isOffScreen || m_isOffScreen(windowId);
+}
+
+void RecordingMouseInput::setOffScreenCheck(std::function<bool(quintptr)> isOffScreen)
+{
+    m_isOffScreen = std::move(isOffScreen);
+}
+
 void RecordingMouseInput::setOnLeftDown(std::function<void(const QPoint &)> onLeftDown)
 {
     m_onLeftDown = std::move(onLeftDown);

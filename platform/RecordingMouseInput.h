@@ -22,11 +22,19 @@ public:
 
     explicit RecordingMouseInput(const QPoint &pointer = QPoint(800, 500));
 
+    bool isAvailable() const override { return m_available; }
     QPoint pointerPosition() override;
     void moveTo(const QPoint &rootPos) override;
     void leftDown() override;
     void leftUp() override;
     void sync() override;
+    bool isOffScreen(quintptr windowId) override;
+
+    // As a display without synthetic input: the calls are still recorded.
+    void setAvailable(bool available) { m_available = available; }
+    // Decides whether a window reads as off the screen (all do by default), as a window manager
+    // that is slow to take a frame down would.
+    void setOffScreenCheck(std::function<bool(quintptr)> isOffScreen);
 
     // Runs at every button press, while the press happens (tests look at the screen then).
     void setOnLeftDown(std::function<void(const QPoint &)> onLeftDown);
@@ -44,4 +52,6 @@ private:
     QElapsedTimer m_clock;
     QList<Action> m_actions;
     std::function<void(const QPoint &)> m_onLeftDown;
+    std::function<bool(quintptr)> m_isOffScreen;
+    bool m_available = true;
 };

@@ -2,9 +2,7 @@
 
 #include <QCursor>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QThread>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -14,6 +12,7 @@ namespace {
 class NoMouseInput : public MouseInput
 {
 public:
+    bool isAvailable() const override { return false; }
     QPoint pointerPosition() override { return QPoint(); }
     void moveTo(const QPoint &) override {}
     void leftDown() override {}
@@ -137,25 +136,17 @@ void XTestMouseInput::sync()
     XSync(m_display, False);
 }
 
-void XTestMouseInput::waitUntilOffScreen(quintptr windowId, int timeoutMs)
+bool XTestMouseInput::isOffScreen(quintptr windowId)
 {
     if (!m_display || !windowId)
-        return;
-    XSync(m_display, False);
+        return true;
     const auto previousHandler = XSetErrorHandler(ignoreXError);
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        const Window topLevel = topLevelOf(m_display, Window(windowId));
-        XWindowAttributes attributes;
-        if (!topLevel || !XGetWindowAttributes(m_display, topLevel, &attributes) || attributes.map_state != IsViewable)
-            break;
-        if (waited.elapsed() >= timeoutMs) {
-            qDebug() << "a hidden window is still on the screen after" << timeoutMs << "ms";
-            break;
-        }
-        QThread::msleep(2);
-    }
+    const Window topLevel = topLevelOf(m_display, Window(windowId));
+    XWindowAttributes attributes;
+    const bool offScreen = !topLevel || !XGetWindowAttributes(m_display, topLevel, &attributes)
+                           || attributes.map_state != IsViewable;
+    // Errors of a frame destroyed meanwhile arrive by now and go to the handler set here.
     XSync(m_display, False);
     XSetErrorHandler(previousHandler);
+    return offScreen;
 }

@@ -16,14 +16,14 @@ public:
     XTestMouseInput(const XTestMouseInput &) = delete;
     XTestMouseInput &operator=(const XTestMouseInput &) = delete;
 
-    bool isAvailable() const { return m_display != nullptr; }
+    bool isAvailable() const override { return m_display != nullptr; }
 
     QPoint pointerPosition() override;
     void moveTo(const QPoint &rootPos) override;
     void leftDown() override;
     void leftUp() override;
     void sync() override;
-    void waitUntilOffScreen(quintptr windowId, int timeoutMs) override;
+    bool isOffScreen(quintptr windowId) override;
 
 private:
     Display *m_display = nullptr;

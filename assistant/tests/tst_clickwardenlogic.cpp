@@ -24,7 +24,9 @@ private slots:
     void trigger();
     void sightHitTest_data();
     void sightHitTest();
-    void targetsAndAbsolutePositions();
+    void sightTargets_data();
+    void sightTargets();
+    void absolutePositions();
 };
 
 void TestClickwardenLogic::numberFromText_data()
@@ -204,11 +206,35 @@ void TestClickwardenLogic::sightHitTest()
     QCOMPARE(Clickwarden::sightHitTest(pos), area);
 }
 
-void TestClickwardenLogic::targetsAndAbsolutePositions()
+void TestClickwardenLogic::sightTargets_data()
 {
-    QCOMPARE(sightTarget(QPoint(100, 200), true), QPoint(415, 240));
-    QCOMPARE(sightTarget(QPoint(100, 200), false), QPoint(150, 240));
+    QTest::addColumn<QPoint>("sightTopLeft");
+    QTest::addColumn<bool>("crosshairRight");
+    QTest::addColumn<QPoint>("screenTopLeft");
+    QTest::addColumn<qreal>("factor");
+    QTest::addColumn<QPoint>("target");
+    QTest::newRow("unscaled, crosshair right") << QPoint(100, 200) << true << QPoint() << 1.0 << QPoint(415, 240);
+    QTest::newRow("unscaled, crosshair left") << QPoint(100, 200) << false << QPoint() << 1.0 << QPoint(150, 240);
+    QTest::newRow("factor 2") << QPoint(260, 250) << true << QPoint() << 2.0 << QPoint(1150, 580);
+    QTest::newRow("factor 1.5, halves round away") << QPoint(261, 251) << true << QPoint() << 1.5 << QPoint(865, 437);
+    QTest::newRow("factor 1.25, crosshair left") << QPoint(100, 100) << false << QPoint() << 1.25 << QPoint(188, 175);
+    // Qt keeps a screen's top-left corner where the display has it and scales from there.
+    QTest::newRow("second screen, factor 2") << QPoint(1700, 100) << true << QPoint(1600, 0) << 2.0 << QPoint(2430, 280);
+    QTest::newRow("screen above, factor 1.5") << QPoint(10, -500) << true << QPoint(0, -1000) << 1.5 << QPoint(488, -190);
+}
 
+void TestClickwardenLogic::sightTargets()
+{
+    QFETCH(QPoint, sightTopLeft);
+    QFETCH(bool, crosshairRight);
+    QFETCH(QPoint, screenTopLeft);
+    QFETCH(qreal, factor);
+    QFETCH(QPoint, target);
+    QCOMPARE(sightTarget(sightTopLeft, crosshairRight, {screenTopLeft, factor}), target);
+}
+
+void TestClickwardenLogic::absolutePositions()
+{
     const QRect screen(0, 0, 1920, 1080);
     QCOMPARE(absoluteMousePosition(QPoint(0, 0), screen), QPoint(0, 0));
     QCOMPARE(absoluteMousePosition(QPoint(960, 540), screen), QPoint(32767, 32767));

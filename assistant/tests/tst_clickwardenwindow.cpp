@@ -100,11 +100,16 @@ private slots:
     void slowFirstClickKeepsSightOneAway();
     void onlySecondSightClickedAtOnce();
     void otherDirectionsSightsClickNothing();
-    void closeMidSequenceBringsNoSightBack();
+    void cancelMidSequence_data();
+    void cancelMidSequence();
+    void clickStepsLeaveTheWindowResponsive();
     void secondClickKeepsItsDirection();
     void repeatedReleaseClicksOnce();
     void reannouncementKeepsTheWait();
-    void newAnnouncementEndsWaitAndSequence();
+    void newAnnouncementEndsOnlyTheWait();
+    void noInputSaysSo_data();
+    void noInputSaysSo();
+    void armedStateSurvivesRetranslation();
     void releaseWithoutFiguresClicksNothing();
     void arrowMovesTheCrosshair();
     void sightButtons();
@@ -119,6 +124,7 @@ private:
     void startWaitingFor(const QString &indexName);
     QPoint target(Clickwardenwindow::SightIndex index, bool crosshairRight = true) const;
     bool visible(Clickwardenwindow::SightIndex index) const { return window->sight(index)->isVisible(); }
+    int buttonUps() const;
 
     std::unique_ptr<Clickwardenwindow> window;
     RecordingMouseInput *mouse = nullptr;
@@ -183,6 +189,14 @@ void TestClickwardenWindow::startWaitingFor(const QString &indexName)
     window->jsToQtFunc(announcement(indexName));
     press("button_StartStop");
     QVERIFY(window->isStarted());
+}
+
+int TestClickwardenWindow::buttonUps() const
+{
+    int ups = 0;
+    for (const RecordingMouseInput::Action &done : mouse->actions())
+        ups += done.kind == RecordingMouseInput::Kind::LeftUp ? 1 : 0;
+    return ups;
 }
 
 QPoint TestClickwardenWindow::target(Clickwardenwindow::SightIndex index, bool crosshairRight) const
@@ -250,7 +264,7 @@ void TestClickwardenWindow::onlySecondSightClickedAtOnce()
     // At once: before this call returns, not after the 200 ms of a second click.
     QCOMPARE(clicks.size(), 1);
     QCOMPARE(clicks.at(0).pos, target(Clickwardenwindow::Higher2));
-    QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->prompt(), QStringLiteral("执行成功"), 2000);
     QTRY_VERIFY_WITH_TIMEOUT(visible(Clickwardenwindow::Higher2), 2000);
     QTest::qWait(300);
     QCOMPARE(clicks.size(), 1);
@@ -268,18 +282,79 @@ void TestClickwardenWindow::otherDirectionsSightsClickNothing()
     QCOMPARE(window->prompt(), QStringLiteral("等待执行"));
 }
 
-void TestClickwardenWindow::closeMidSequenceBringsNoSightBack()
+void TestClickwardenWindow::cancelMidSequence_data()
 {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("sightsBack");
+    QTest::addColumn<bool>("windowShown");
+    QTest::addColumn<bool>("stillStarted");
+    QTest::newRow("stop") << QStringLiteral("stop") << true << true << false;
+    // Closing hides the window; the user's wait goes on.
+    QTest::newRow("close") << QStringLiteral("close") << false << false << true;
+    QTest::newRow("logout") << QStringLiteral("logout") << false << false << false;
+}
+
+void TestClickwardenWindow::cancelMidSequence()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, sightsBack);
+    QFETCH(bool, windowShown);
+    QFETCH(bool, stillStarted);
+    // The first click's button stays down until the sequence is cancelled.
+    window->setTimings({200, 500, 60000});
     showSights({"buttonHigher1", "buttonHigher2", "buttonLower1"});
     startWaitingFor(QStringLiteral("NFP"));
     window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
     QCOMPARE(clicks.size(), 1);
-    press("PlaceButton_close");
-    QVERIFY(!window->isVisible());
+    QCOMPARE(buttonUps(), 0);
+
+    if (action == QLatin1String("stop"))
+        press("button_StartStop");
+    else if (action == QLatin1String("close"))
+        press("PlaceButton_close");
+    else
+        window->disarm();
+
+    // The button is up at once and the pointer back where the user had it; nothing more follows.
+    QCOMPARE(mouse->actions().last().pos, pointerAtStart);
+    QCOMPARE(buttonUps(), 1);
+    QCOMPARE(window->isStarted(), stillStarted);
+    QCOMPARE(window->isVisible(), windowShown);
     QTest::qWait(900);
     QCOMPARE(clicks.size(), 1);
-    for (int i = 0; i < 4; ++i)
-        QVERIFY2(!visible(Clickwardenwindow::SightIndex(i)), qPrintable(QString::number(i)));
+    for (int i : {0, 1, 2})
+        QVERIFY2(visible(Clickwardenwindow::SightIndex(i)) == sightsBack, qPrintable(QString::number(i)));
+    QVERIFY(!visible(Clickwardenwindow::Lower2));
+}
+
+void TestClickwardenWindow::clickStepsLeaveTheWindowResponsive()
+{
+    // A window manager that takes sight 1's frame down only a moment after the sight was hidden,
+    // and a button held until the test lets it go.
+    window->setTimings({200, 500, 60000});
+    showSights({"buttonHigher1"});
+    const quintptr sightOne = window->sight(Clickwardenwindow::Higher1)->internalWinId();
+    QVERIFY(sightOne);
+    bool frameUp = true;
+    mouse->setOffScreenCheck([&frameUp, sightOne](quintptr id) { return id != sightOne || !frameUp; });
+    startWaitingFor(QStringLiteral("NFP"));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QVERIFY(clicks.isEmpty());
+
+    // Meanwhile the window goes on answering; the click comes once the frame is gone.
+    const QString shown = window->announcedEvent();
+    window->jsToQtFunc(announcement(QStringLiteral("NFP"), QStringLiteral("21:30"), QStringLiteral("2030-01-01 21:01")));
+    QVERIFY(window->announcedEvent() != shown);
+    QVERIFY(clicks.isEmpty());
+    frameUp = false;
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 1, 3000);
+    QCOMPARE(clicks.at(0).pos, target(Clickwardenwindow::Higher1));
+    // Held: the event loop runs while the button is down.
+    QTest::qWait(50);
+    QCOMPARE(buttonUps(), 0);
+    press("button_StartStop");
+    QCOMPARE(buttonUps(), 1);
+    QCOMPARE(mouse->actions().last().pos, pointerAtStart);
 }
 
 void TestClickwardenWindow::secondClickKeepsItsDirection()
@@ -336,22 +411,75 @@ void TestClickwardenWindow::reannouncementKeepsTheWait()
     QCOMPARE(window->prompt(), QStringLiteral("等待执行"));
 }
 
-void TestClickwardenWindow::newAnnouncementEndsWaitAndSequence()
+void TestClickwardenWindow::newAnnouncementEndsOnlyTheWait()
 {
     showSights({"buttonHigher1", "buttonHigher2", "buttonLower1"});
     startWaitingFor(QStringLiteral("NFP"));
     window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
     QCOMPARE(clicks.size(), 1);
+    QTest::qWait(50);
     window->jsToQtFunc(announcement(QStringLiteral("CPI")));
     QVERIFY(window->announcedEvent().endsWith(QStringLiteral("US CPI")));
     QVERIFY(!window->isStarted());
     QCOMPARE(window->startStopText(), QStringLiteral("启动"));
-    QCOMPARE(window->prompt(), QString());
-    // The sights hidden for the click are back at once; the second click never comes.
+    // Sight 1 was clicked: the order gets its second click, once.
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 2, 3000);
+    QCOMPARE(clicks.at(1).pos, target(Clickwardenwindow::Higher2));
+    QTRY_VERIFY_WITH_TIMEOUT(visible(Clickwardenwindow::Higher2), 3000);
     QVERIFY(visible(Clickwardenwindow::Higher1));
-    QVERIFY(visible(Clickwardenwindow::Higher2));
     QVERIFY(visible(Clickwardenwindow::Lower1));
-    QTest::qWait(400);
+    QTest::qWait(300);
+    QCOMPARE(clicks.size(), 2);
+    // The wait for the new event is the user's to start.
+    window->jsToQtFunc(release(QStringLiteral("CPI"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QCOMPARE(clicks.size(), 2);
+}
+
+void TestClickwardenWindow::noInputSaysSo_data()
+{
+    QTest::addColumn<QStringList>("sightButtons");
+    QTest::newRow("sights 1 and 2") << QStringList{"buttonHigher1", "buttonHigher2"};
+    QTest::newRow("sight 2 alone") << QStringList{"buttonHigher1", "buttonHigher2", "buttonHigher1"};
+}
+
+void TestClickwardenWindow::noInputSaysSo()
+{
+    QFETCH(QStringList, sightButtons);
+    mouse->setAvailable(false);
+    for (const QString &name : sightButtons)
+        press(qPrintable(name));
+    const QList<bool> shown = {visible(Clickwardenwindow::Higher1), visible(Clickwardenwindow::Higher2)};
+    startWaitingFor(QStringLiteral("NFP"));
+    QCOMPARE(window->prompt(), QStringLiteral("此屏幕无法点击"));
+
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QTest::qWait(300);
+    QCOMPARE(window->prompt(), QStringLiteral("执行失败"));
+    QVERIFY(mouse->actions().isEmpty());
+    QCOMPARE(QList<bool>({visible(Clickwardenwindow::Higher1), visible(Clickwardenwindow::Higher2)}), shown);
+}
+
+void TestClickwardenWindow::armedStateSurvivesRetranslation()
+{
+    showSights({"buttonHigher1"});
+    startWaitingFor(QStringLiteral("NFP"));
+    // The language switch as the main window runs it.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(ULQ_QM_DIR "/Talvero_en_us.qm")));
+    QCoreApplication::installTranslator(&english);
+    window->retranslateUi();
+    window->initSightLabels();
+    QCOMPARE(window->startStopText(), QStringLiteral("Stop"));
+    QCOMPARE(window->prompt(), QStringLiteral("Waiting"));
+
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QTRY_COMPARE_WITH_TIMEOUT(window->prompt(), QStringLiteral("Executed"), 2000);
+    QCOMPARE(clicks.size(), 1);
+    press("button_StartStop");
+    QVERIFY(!window->isStarted());
+    QCOMPARE(window->startStopText(), QStringLiteral("Start"));
+    QCOMPARE(window->prompt(), QString());
+    QCoreApplication::removeTranslator(&english);
     QCOMPARE(clicks.size(), 1);
 }
 

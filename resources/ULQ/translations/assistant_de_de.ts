@@ -48,6 +48,14 @@
         <translation>Ausgeführt</translation>
     </message>
     <message>
+        <source>执行失败</source>
+        <translation>Nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>此屏幕无法点击</source>
+        <translation>Keine Klicks möglich</translation>
+    </message>
+    <message>
         <source>疾点神手</source>
         <translation>Clickwarden</translation>
     </message>

@@ -48,6 +48,14 @@
         <translation>Executed</translation>
     </message>
     <message>
+        <source>执行失败</source>
+        <translation>Not executed</translation>
+    </message>
+    <message>
+        <source>此屏幕无法点击</source>
+        <translation>No clicks on this display</translation>
+    </message>
+    <message>
         <source>疾点神手</source>
         <translation>Clickwarden</translation>
     </message>

@@ -48,6 +48,14 @@
         <translation>Ejecutado</translation>
     </message>
     <message>
+        <source>执行失败</source>
+        <translation>No ejecutado</translation>
+    </message>
+    <message>
+        <source>此屏幕无法点击</source>
+        <translation>Clics imposibles</translation>
+    </message>
+    <message>
         <source>疾点神手</source>
         <translation>Clickwarden</translation>
     </message>

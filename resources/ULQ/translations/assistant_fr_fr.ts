@@ -48,6 +48,14 @@
         <translation>Exécuté</translation>
     </message>
     <message>
+        <source>执行失败</source>
+        <translation>Non exécuté</translation>
+    </message>
+    <message>
+        <source>此屏幕无法点击</source>
+        <translation>Clics impossibles</translation>
+    </message>
+    <message>
         <source>疾点神手</source>
         <translation>Clickwarden</translation>
     </message>

@@ -48,6 +48,14 @@
         <translation>Berhasil</translation>
     </message>
     <message>
+        <source>执行失败</source>
+        <translation>Gagal</translation>
+    </message>
+    <message>
+        <source>此屏幕无法点击</source>
+        <translation>Tidak bisa klik</translation>
+    </message>
+    <message>
         <source>疾点神手</source>
         <translation>Clickwarden</translation>
     </message>

@@ -48,6 +48,14 @@
         <translation>Eseguito</translation>
     </message>
     <message>
+        <source>执行失败</source>
+        <translation>Non eseguito</translation>
+    </message>
+    <message>
+        <source>此屏幕无法点击</source>
+        <translation>Clic impossibili</translation>
+    </message>
+    <message>
         <source>疾点神手</source>
         <translation>Clickwarden</translation>
     </message>

@@ -48,6 +48,14 @@
         <translation>実行完了</translation>
     </message>
     <message>
+        <source>执行失败</source>
+        <translation>実行失敗</translation>
+    </message>
+    <message>
+        <source>此屏幕无法点击</source>
+        <translation>この画面はクリック不可</translation>
+    </message>
+    <message>
         <source>疾点神手</source>
         <translation>Clickwarden</translation>
     </message>

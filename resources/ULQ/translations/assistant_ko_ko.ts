@@ -48,6 +48,14 @@
         <translation>실행 완료</translation>
     </message>
     <message>
+        <source>执行失败</source>
+        <translation>실행 실패</translation>
+    </message>
+    <message>
+        <source>此屏幕无法点击</source>
+        <translation>이 화면은 클릭 불가</translation>
+    </message>
+    <message>
         <source>疾点神手</source>
         <translation>Clickwarden</translation>
     </message>

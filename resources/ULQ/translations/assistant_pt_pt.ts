@@ -48,6 +48,14 @@
         <translation>Executado</translation>
     </message>
     <message>
+        <source>执行失败</source>
+        <translation>Não executado</translation>
+    </message>
+    <message>
+        <source>此屏幕无法点击</source>
+        <translation>Cliques impossíveis</translation>
+    </message>
+    <message>
         <source>疾点神手</source>
         <translation>Clickwarden</translation>
     </message>

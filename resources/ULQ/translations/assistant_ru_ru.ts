@@ -48,6 +48,14 @@
         <translation>Выполнено</translation>
     </message>
     <message>
+        <source>执行失败</source>
+        <translation>Не выполнено</translation>
+    </message>
+    <message>
+        <source>此屏幕无法点击</source>
+        <translation>Клики невозможны</translation>
+    </message>
+    <message>
         <source>疾点神手</source>
         <translation>Clickwarden</translation>
     </message>

@@ -48,6 +48,14 @@
         <translation>执行成功</translation>
     </message>
     <message>
+        <source>执行失败</source>
+        <translation>执行失败</translation>
+    </message>
+    <message>
+        <source>此屏幕无法点击</source>
+        <translation>此屏幕无法点击</translation>
+    </message>
+    <message>
         <source>疾点神手</source>
         <translation>疾点神手</translation>
     </message>

@@ -48,6 +48,14 @@
         <translation>執行成功</translation>
     </message>
     <message>
+        <source>执行失败</source>
+        <translation>執行失敗</translation>
+    </message>
+    <message>
+        <source>此屏幕无法点击</source>
+        <translation>此螢幕無法點擊</translation>
+    </message>
+    <message>
         <source>疾点神手</source>
         <translation>疾點神手</translation>
     </message>
