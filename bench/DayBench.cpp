@@ -67,7 +67,7 @@ double startToLiveLoaded(StandinService &standin, QProcess &process, const QStri
 }
 
 // Start times vary by tens of milliseconds from one run to the next: each start figure is the
-// median of this many runs.
+// median of this many warm runs.
 constexpr int startRuns = 3;
 
 class Day
@@ -218,22 +218,6 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // The floor: a bare web view on the same live page.
-    QList<double> floorRuns;
-    double floorRssMb = -1;
-    for (int run = 0; run < startRuns; ++run) {
-        QProcess floor;
-        floorRuns << startToLiveLoaded(standin, floor, tools + QStringLiteral("/ulq_bench_floor"),
-                                       {standin.webBaseUrl() + livePage + QStringLiteral("?l=zh-cn")}, livePage);
-        QTest::qWait(3000);
-        floorRssMb = rssMb(floor.processId());
-        floor.kill();
-        floor.waitForFinished();
-    }
-    const double floorStartMs = median(floorRuns);
-    print("start_to_live_loaded_floor_ms", floorStartMs, "ms");
-    print("rss_floor_mb", floorRssMb, "MB");
-
     // A returning user of this version who stays logged in.
     QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
     QCoreApplication::setApplicationName(QStringLiteral("ULQ"));
@@ -244,19 +228,34 @@ int main(int argc, char *argv[])
                   {"auto", "kv_number", "userId", "status", "username", "mailbox", "isExpert"},
                   {"1", "100001", "1", "1", "bench", "13800138000", "0"});
 
-    // The earlier starts are ended once the popup page is up, without a quit that would store
-    // anything; the last one goes on through the day.
+    // The start against its floor, a bare web view on the same live page: one start of each that
+    // is not counted (it fills the file cache), then the two in turns, so that a change of load on
+    // the machine weighs on both. The earlier starts of ULQ are ended once the popup page is up,
+    // without a quit that would store anything; the last one goes on through the day.
+    QList<double> floorRuns;
     QList<double> ulqRuns;
+    double floorRssMb = -1;
     QProcess ulq;
     ulq.setWorkingDirectory(bin);
-    for (int run = 0; run < startRuns; ++run) {
-        const double ms = startToLiveLoaded(standin, ulq, bin + QStringLiteral("/ULQ"), QStringList(), livePage);
-        if (ms < 0) {
+    for (int run = 0; run <= startRuns; ++run) {
+        QProcess floor;
+        const double floorMs = startToLiveLoaded(standin, floor, tools + QStringLiteral("/ulq_bench_floor"),
+                                                 {standin.webBaseUrl() + livePage + QStringLiteral("?l=zh-cn")}, livePage);
+        QTest::qWait(3000);
+        floorRssMb = rssMb(floor.processId());
+        floor.kill();
+        floor.waitForFinished();
+
+        const double ulqMs = startToLiveLoaded(standin, ulq, bin + QStringLiteral("/ULQ"), QStringList(), livePage);
+        if (ulqMs < 0) {
             note(QStringLiteral("ULQ's live page did not load"));
             return 1;
         }
-        ulqRuns << ms;
-        if (run == startRuns - 1)
+        if (run > 0) {
+            floorRuns << floorMs;
+            ulqRuns << ulqMs;
+        }
+        if (run == startRuns)
             break;
         standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 60000);
         QTest::qWait(2000);
@@ -265,7 +264,10 @@ int main(int argc, char *argv[])
         for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
             endProgramsByName(QString::fromLatin1(name), bin);
     }
+    const double floorStartMs = median(floorRuns);
     const double startMs = median(ulqRuns);
+    print("start_to_live_loaded_floor_ms", floorStartMs, "ms");
+    print("rss_floor_mb", floorRssMb, "MB");
     print("start_to_live_loaded_ms", startMs, "ms");
     print("start_to_live_loaded_vs_floor", floorStartMs > 0 ? startMs / floorStartMs : -1, "x");
     if (!standin.waitForPushClients(1, 60000) || standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 60000).isEmpty()) {

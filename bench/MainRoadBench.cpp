@@ -1,10 +1,12 @@
 // The main road measured: the stand-in service, then ULQ started as a user would, which starts
 // its companions; pushed items timed from the push server's emit to the page functions' calls,
 // and hop by hop through the programs (their hop stamps, see core/HopTrace.h), once on a quiet
-// machine and once with two busy loops beside the programs (figures with "_loaded").
+// machine and once with two busy loops beside the programs (figures with "_loaded"); ULQ's
+// processor time per item beside that of its floor, bare web views given the same page calls.
 // Prints one "name: value unit" line per figure.
 #include "BenchSupport.h"
 #include "ProcessControl.h"
+#include "ScriptLiteral.h"
 #include "StandinService.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QPair>
 #include <QSet>
@@ -232,13 +235,99 @@ bool waitForBurst(StandinService &standin, int count, const QString &page, const
     return false;
 }
 
+// The pages a road's items went to besides the popup's (every view ULQ feeds, shown or not), as a
+// plan for the road's floor (see RoadFloor.cpp): one view per page at the address the page had,
+// and each item's calls with the arguments the page received, in ULQ's order.
+QByteArray roadFloorPlan(const QJsonArray &calls, const QString &shownPage, int firstSeq, int count)
+{
+    // ULQ calls the calendar first, then the live page, then the split view's page.
+    const auto rank = [](const QString &function) {
+        return function == QLatin1String("outputMsg") ? 0 : function == QLatin1String("OutputMsg") ? 1 : 2;
+    };
+    QMap<int, QList<QPair<int, QJsonObject>>> items; // seq -> (rank, call)
+    QStringList pages;
+    QStringList urls;
+    for (const QJsonValue &value : calls) {
+        const QJsonObject call = value.toObject();
+        const QString function = call.value(QStringLiteral("function")).toString();
+        if (function != QLatin1String("OutputMsg") && function != QLatin1String("Obtain") && function != QLatin1String("outputMsg"))
+            continue;
+        const int seq = itemOf(call.value(QStringLiteral("args")).toArray().at(0)).value(QStringLiteral("seq")).toInt(-1);
+        if (seq < firstSeq || seq >= firstSeq + count)
+            continue;
+        const QString page = call.value(QStringLiteral("page")).toString();
+        if (!pages.contains(page)) {
+            pages << page;
+            urls << call.value(QStringLiteral("url")).toString();
+        }
+        items[seq] << qMakePair(rank(function), call);
+    }
+    QByteArray plan;
+    for (int i = 0; i < pages.size(); ++i) {
+        plan += "view\t" + urls.at(i).toUtf8() + '\t' + (pages.at(i) == shownPage ? "1" : "0") + '\n';
+        std::fprintf(stderr, "road floor view: %s\n", qPrintable(urls.at(i)));
+    }
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        std::stable_sort(it->begin(), it->end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &ranked : *it) {
+            const QJsonObject &call = ranked.second;
+            QStringList arguments;
+            for (const QJsonValue &argument : call.value(QStringLiteral("args")).toArray())
+                arguments << ScriptLiteral::quoted(argument.toString());
+            const QString script = call.value(QStringLiteral("function")).toString() + QLatin1Char('(')
+                + arguments.join(QLatin1Char(',')) + QLatin1Char(')');
+            plan += "call\t" + QByteArray::number(it.key()) + '\t'
+                + QByteArray::number(pages.indexOf(call.value(QStringLiteral("page")).toString())) + '\t'
+                + script.toUtf8() + '\n';
+        }
+    }
+    return plan;
+}
+
+// Processor time per item of the road's floor: bare web views on the same pages, given the same
+// calls at the same rate, measured over as long as ULQ was (the items, then 3 s).
+double roadFloorMsPerItem(const QByteArray &plan, int count, int perSecond)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("plan.txt")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(plan) != plan.size())
+        return -1;
+    file.close();
+    QProcess floor;
+    floor.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tools/ulq_bench_roadfloor"),
+                {file.fileName(), QString::number(1000 / perSecond)});
+    QByteArray said;
+    const auto waitForLine = [&](const QByteArray &line, int timeoutMs) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!said.contains(line + '\n') && timer.elapsed() < timeoutMs) {
+            wait(50);
+            said += floor.readAllStandardOutput();
+        }
+        return said.contains(line + '\n');
+    };
+    double ms = -1;
+    if (waitForLine("ready", 30000)) {
+        wait(3000); // what the pages do after their load, as ULQ had before its road
+        const qint64 before = cpuTicks(floor.processId());
+        floor.write("go\n");
+        if (waitForLine("done", 120000)) {
+            wait(3000);
+            ms = (cpuTicks(floor.processId()) - before) * 1000.0 / double(sysconf(_SC_CLK_TCK)) / count;
+        }
+    }
+    floor.kill();
+    floor.waitForFinished();
+    return ms;
+}
+
 using Programs = QList<QPair<QByteArray, qint64>>; // name, process id
 
 // 50 items a second for 20 seconds: latency to the two pages, the hop table, and each
 // program's processor time per item (which, unlike the latency, hardly depends on the load
 // beside it).
 void measureRoad(StandinService &standin, const Programs &programs, const QString &livePage, const QString &hopFolder,
-                 const QByteArray &suffix)
+                 const QByteArray &suffix, bool withFloor)
 {
     const int count = 1000;
     const int perSecond = 50;
@@ -250,9 +339,18 @@ void measureRoad(StandinService &standin, const Programs &programs, const QStrin
     const int first = startBurst(standin, count, perSecond);
     waitForBurst(standin, count, livePage, QStringLiteral("OutputMsg"), 60000);
     wait(3000);
+    double ulqMs = -1;
     for (int i = 0; i < programs.size(); ++i) {
         const double ms = (cpuTicks(programs.at(i).second) - ticksBefore.at(i)) * 1000.0 / double(sysconf(_SC_CLK_TCK));
         print("road_cpu_ms_per_item_" + programs.at(i).first + suffix, ms / count, "ms");
+        if (programs.at(i).first == "ulq")
+            ulqMs = ms / count;
+    }
+    const QJsonArray allCalls = standin.pageCalls();
+    if (withFloor) {
+        const double floorMs = roadFloorMsPerItem(roadFloorPlan(allCalls, livePage, first, count), count, perSecond);
+        print("road_cpu_ms_per_item_floor" + suffix, floorMs, "ms");
+        print("road_cpu_ms_per_item_vs_floor" + suffix, floorMs > 0 ? ulqMs / floorMs : -1, "x");
     }
     const QJsonArray liveCalls = standin.pageCalls(livePage, QStringLiteral("OutputMsg"));
     const Road live = measure(liveCalls, first, count);
@@ -281,7 +379,6 @@ int main(int argc, char *argv[])
     const int idleSeconds = qEnvironmentVariableIntValue("ULQ_BENCH_IDLE_S") > 0
         ? qEnvironmentVariableIntValue("ULQ_BENCH_IDLE_S") : 60;
     const QString bin = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
-    const QString tools = QCoreApplication::applicationDirPath() + QStringLiteral("/tools");
 
     StandinService standin;
     if (!standin.start()) {
@@ -290,22 +387,6 @@ int main(int argc, char *argv[])
     }
     const QString livePage = QStringLiteral("/Expresslive");
 
-    // The floor: a bare web view on the same live page.
-    {
-        standin.clearPageCalls();
-        QProcess floor;
-        const qint64 t0 = QDateTime::currentMSecsSinceEpoch();
-        floor.start(tools + QStringLiteral("/ulq_bench_floor"),
-                    {standin.webBaseUrl() + livePage + QStringLiteral("?l=zh-cn")});
-        const QJsonArray loaded = standin.waitForPageCalls(1, livePage, QStringLiteral("pageLoaded"), 30000);
-        if (!loaded.isEmpty())
-            print("start_to_live_loaded_floor_ms", loaded.at(0).toObject().value(QStringLiteral("time")).toDouble() - t0, "ms");
-        wait(3000);
-        print("rss_floor_mb", rssMb(floor.processId()), "MB");
-        floor.kill();
-        floor.waitForFinished();
-    }
-
     // The programs stamp each item on its way; they inherit the folder from us. A folder named
     // in ULQ_HOP_TRACE is used and kept, for a look at single items afterwards.
     QTemporaryDir hopFolder;
@@ -313,16 +394,14 @@ int main(int argc, char *argv[])
         qputenv("ULQ_HOP_TRACE", hopFolder.path().toLocal8Bit());
     const QString hopPath = qEnvironmentVariable("ULQ_HOP_TRACE");
 
+    // The start itself is measured by the day benchmark, against its floor.
     standin.clearPageCalls();
     QProcess ulq;
-    const qint64 t0 = QDateTime::currentMSecsSinceEpoch();
     ulq.start(bin + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
-    const QJsonArray loaded = standin.waitForPageCalls(1, livePage, QStringLiteral("pageLoaded"), 60000);
-    if (loaded.isEmpty()) {
+    if (standin.waitForPageCalls(1, livePage, QStringLiteral("pageLoaded"), 60000).isEmpty()) {
         std::fprintf(stderr, "ULQ's live page did not load\n");
         return 1;
     }
-    print("start_to_live_loaded_ms", loaded.at(0).toObject().value(QStringLiteral("time")).toDouble() - t0, "ms");
     if (!standin.waitForPushClients(1, 60000)) {
         std::fprintf(stderr, "the listener did not connect to the push server\n");
         return 1;
@@ -351,11 +430,11 @@ int main(int argc, char *argv[])
         print("idle_cpu_percent", total * scale, "%");
     }
 
-    measureRoad(standin, programs, livePage, hopPath, QByteArray());
+    measureRoad(standin, programs, livePage, hopPath, QByteArray(), true);
     {
         BusyLoops busy;
         wait(2000);
-        measureRoad(standin, programs, livePage, hopPath, QByteArrayLiteral("_loaded"));
+        measureRoad(standin, programs, livePage, hopPath, QByteArrayLiteral("_loaded"), false);
     }
 
     // 1,000 items at once.
