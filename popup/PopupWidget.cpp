@@ -36,6 +36,8 @@ const int normalPopupHeight = 318;
 const int largePopupHeight = 421;
 // A time-out of "000": the popup stays until it is closed (100 hours).
 const int stayMilliseconds = 360000000;
+// How long the first load of the page waits for the main program's time-zone cookie.
+const int firstLoadWaitMs = 3000;
 
 } // namespace
 
@@ -82,19 +84,32 @@ void PopupWidget::initWindow()
     popupPosition = Settings::shared().popupPosition();
 
     webViewLoadErrorCounter = 1;
-    loadPopupPage();
 
     closeTimer = new QTimer(this);
     closeTimer->setSingleShot(true);
     sizeTimer = new QTimer(this);
     sizeTimer->setSingleShot(true);
+    firstLoadTimer = new QTimer(this);
+    firstLoadTimer->setSingleShot(true);
 
     popupServer = new popup::LocalSocketServer;
-    if (!popupServer->startServer(QStringLiteral("ulq_popup_localsocket")))
+    const bool receiving = popupServer->startServer(QStringLiteral("ulq_popup_localsocket"));
+    if (!receiving)
         qDebug() << "localSocketServer init error!";
 
     LocalSockets::connectToServer(&mainSocket, QStringLiteral("ulq_localsocket"));
     writeToMain(QString::fromLatin1(LocalSockets::popupStartedWord));
+
+    // The main program answers the announcement with the time-zone cookie, which reloads the
+    // page: loaded before it, the page would be requested twice at start. The page therefore
+    // waits for that answer, and loads without it when no main program can answer or it does not
+    // answer in time.
+    const bool answerExpected = receiving
+        && (mainSocket.state() == QLocalSocket::ConnectedState || mainSocket.state() == QLocalSocket::ConnectingState);
+    if (answerExpected)
+        firstLoadTimer->start(firstLoadWaitMs);
+    else
+        loadPopupPage();
 
     const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/source/fontawesome-webfont.ttf"));
     const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
@@ -122,6 +137,7 @@ void PopupWidget::initWindow()
     connect(ui->webView, &QWebView::linkClicked, this, &PopupWidget::onWebviewLinkClicked);
     connect(closeTimer, &QTimer::timeout, this, &PopupWidget::closeAnimation);
     connect(sizeTimer, &QTimer::timeout, this, &PopupWidget::setSizeToNormal);
+    connect(firstLoadTimer, &QTimer::timeout, this, &PopupWidget::loadPopupPage);
     connect(showAnimation, &QPropertyAnimation::finished, this, &PopupWidget::animationFinished);
     connect(popupServer, &popup::LocalSocketServer::getNewMessage, this, &PopupWidget::onGetNewMessage);
     connect(popupServer, &popup::LocalSocketServer::getCookieChanged, this, &PopupWidget::onCookieNeedChanged);
@@ -360,6 +376,7 @@ void PopupWidget::onPositionNeedChanged(QString value)
 
 void PopupWidget::loadPopupPage()
 {
+    firstLoadTimer->stop();
     // A load started while another runs ends that one at once, as a failure: that failure is
     // the popup's own doing and must not use up the automatic reloads.
     replacingLoad = true;

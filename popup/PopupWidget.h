@@ -109,6 +109,7 @@ private:
     double scaleFactor = 1.0;
     QTimer *closeTimer = nullptr;
     QTimer *sizeTimer = nullptr;
+    QTimer *firstLoadTimer = nullptr; // the page's first load, when no cookie came before it
     ZQQtExtrasOnWin *windowExtras = nullptr;
     QPropertyAnimation *showAnimation = nullptr;
     QPropertyAnimation *sizeAnimation = nullptr;

@@ -21,6 +21,7 @@ class TestPopupProgram : public QObject
 
 private slots:
     void startsAnnouncesAndShows();
+    void pageRequestedOnceWithTheCookie();
 };
 
 void TestPopupProgram::startsAnnouncesAndShows()
@@ -83,6 +84,48 @@ void TestPopupProgram::startsAnnouncesAndShows()
     const QString artefacts = qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath());
     QDir().mkpath(artefacts);
     QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(artefacts + QStringLiteral("/popup_program.png")));
+
+    program.kill();
+    QVERIFY(program.waitForFinished(5000));
+}
+
+// The main program answers the announcement with the time-zone cookie at once: the popup page is
+// requested once, with that cookie, not first without it and then again.
+void TestPopupProgram::pageRequestedOnceWithTheCookie()
+{
+    StandinService standin;
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    QLocalServer mainServer;
+    const QString mainPath = localSocketPath(QStringLiteral("ulq_localsocket"));
+    QLocalServer::removeServer(mainPath);
+    QVERIFY(mainServer.listen(mainPath));
+    QLocalSocket toPopup;
+    connect(&mainServer, &QLocalServer::newConnection, this, [&] {
+        QLocalSocket *fromPopup = mainServer.nextPendingConnection();
+        connect(fromPopup, &QLocalSocket::readyRead, this, [&toPopup, fromPopup] {
+            if (!fromPopup->readAll().contains("__popup_started__"))
+                return;
+            toPopup.connectToServer(localSocketPath(QStringLiteral("ulq_popup_localsocket")));
+            toPopup.waitForConnected(2000);
+            toPopup.write("__ulq_get_news__cookieChanged_-3");
+            toPopup.flush();
+        });
+    });
+
+    QProcess program;
+    program.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_popup"),
+                  {QStringLiteral("-host"), standin.webBaseUrl()});
+    QVERIFY(program.waitForStarted(5000));
+    QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 15000).isEmpty());
+    QTest::qWait(1000); // a later request would come by now
+
+    QList<QJsonValue> pageRequests;
+    for (const QJsonValue &request : standin.requests(QStringLiteral("web"))) {
+        if (request.toObject().value(QLatin1String("path")).toString() == QLatin1String("/wicket"))
+            pageRequests << request;
+    }
+    QCOMPARE(pageRequests.size(), 1);
+    QCOMPARE(pageRequests.first().toObject().value(QLatin1String("cookie")).toString(), QStringLiteral("-3"));
 
     program.kill();
     QVERIFY(program.waitForFinished(5000));
