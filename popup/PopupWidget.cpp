@@ -34,6 +34,8 @@ namespace {
 
 const int normalPopupHeight = 318;
 const int largePopupHeight = 421;
+// The strip a slide-in starts from.
+const int slideInStartHeight = 30;
 // A time-out of "000": the popup stays until it is closed (100 hours).
 const int stayMilliseconds = 360000000;
 // How long the first load of the page waits for the main program's time-zone cookie.
@@ -263,7 +265,7 @@ void PopupWidget::showPopup(int seconds)
         popupLeftPosition = area.x() + area.width() - popupWidth;
 
     const int bottom = area.y() + area.height();
-    setGeometry(popupLeftPosition, bottom - 30, popupWidth, 30);
+    setGeometry(popupLeftPosition, bottom - slideInStartHeight, popupWidth, slideInStartHeight);
     showAnimation->setDuration(timings.slideIn);
     showAnimation->setEasingCurve(QEasingCurve::Linear);
     showAnimation->setStartValue(QRect(popupLeftPosition, bottom, popupWidth, 0));
@@ -399,7 +401,7 @@ void PopupWidget::webViewLoadFinished(bool ok)
         qDebug() << "load success";
         pageLoaded = true;
         if (!isVisible())
-            drawOffScreen();
+            prepareSlideIn();
         return;
     }
     // A page of another origin (a redirect, a refresh, a form) counts as a failed load: the view
@@ -415,15 +417,32 @@ void PopupWidget::webViewLoadFinished(bool ok)
     }
 }
 
-void PopupWidget::drawOffScreen()
+void PopupWidget::prepareSlideIn()
 {
-    // The first drawing of the window and of a newly loaded page loads fonts and lays the page
-    // out; done here, while nothing waits, a slide-in starts without that delay.
+    // The first showing of the window loads its cursor, polishes and lays out its widgets, and
+    // lays out and draws the page at each height of a slide-in. Done here, while nothing waits,
+    // the first item's slide-in costs what any later one does. The window is shown to Qt only,
+    // never on the screen, and ends hidden at the size it had.
     if (size().isEmpty())
         return; // a slide-in stopped at its start: nothing to draw
-    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    render(&image);
+    setCursor(Qt::ArrowCursor);
+    unsetCursor();
+    const QRect resting = geometry();
+    setMinimumHeight(0);
+    setMaximumHeight(10000);
+    setAttribute(Qt::WA_DontShowOnScreen, true);
+    show();
+    for (int height : {slideInStartHeight, normalHeight(), largeHeight()}) {
+        setGeometry(resting.x(), resting.bottom() + 1 - height, popupWidth, height);
+        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        render(&image);
+    }
+    // Back to its size while still shown: a size changed while hidden would be laid out again
+    // when the first item shows the window.
+    setGeometry(resting);
+    hide();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
 }
 
 void PopupWidget::jsWindowObjectCleared()

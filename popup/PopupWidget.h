@@ -82,7 +82,7 @@ private slots:
 private:
     void initWindow();
     void showPopup(int timeOut);
-    void drawOffScreen();
+    void prepareSlideIn();
     void startCloseTimer(int timeOut);
     void writeToMain(const QString &message);
     void loadPopupPage();
