@@ -1,9 +1,11 @@
 // ULQ after a long burst, as a user who leaves it running would see it: memory 60 s after
 // 10,000 routed items at 200 a second (sound on, as by default, with no sound server), against
-// memory after start; and the processor time all programs take in those 60 s.
+// memory after start; and the processor time all programs take in those 60 s, beside what bare
+// web views given the same page calls take in the same time after them (the floor).
 // Prints one "name: value unit" line per figure.
 #include "BenchSupport.h"
 #include "ProcessControl.h"
+#include "RoadFloorRun.h"
 #include "StandinService.h"
 
 #include <QCoreApplication>
@@ -46,6 +48,7 @@ int main(int argc, char *argv[])
     const int settleSeconds = qEnvironmentVariableIntValue("ULQ_BENCH_IDLE_S") > 0
         ? qEnvironmentVariableIntValue("ULQ_BENCH_IDLE_S") : 60;
     const QString livePage = QStringLiteral("/Expresslive");
+    const double scale = 100.0 / double(sysconf(_SC_CLK_TCK)) / settleSeconds;
 
     StandinService standin;
     if (!standin.start()) {
@@ -64,6 +67,7 @@ int main(int argc, char *argv[])
 
     standin.clearPageCalls();
     standin.pushBurst(burstItems, burstRate);
+    const int firstSeq = standin.burstStatus().value(QStringLiteral("first_seq")).toInt();
     QElapsedTimer burst;
     burst.start();
     while (burst.elapsed() < 5 * 60 * 1000) {
@@ -83,7 +87,6 @@ int main(int argc, char *argv[])
     for (const auto &program : programs)
         before << cpuTicks(program.second);
     wait(settleSeconds * 1000);
-    const double scale = 100.0 / double(sysconf(_SC_CLK_TCK)) / settleSeconds;
     qint64 total = 0;
     for (int i = 0; i < programs.size(); ++i) {
         const qint64 used = cpuTicks(programs.at(i).second) - before.at(i);
@@ -91,6 +94,7 @@ int main(int argc, char *argv[])
         print(QByteArray("idle_cpu_after_burst_percent_" + programs.at(i).first).constData(), used * scale, "%");
     }
     const double settledMb = rssMb(ulq.processId());
+    const QJsonArray calls = standin.pageCalls();
 
     print("burst_items_routed", routed, "items");
     print("rss_after_start_mb", startMb, "MB");
@@ -104,5 +108,11 @@ int main(int argc, char *argv[])
     ulq.waitForFinished();
     for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
         endProgramsByName(QString::fromLatin1(name), bin);
+
+    // The floor of that quiet: bare web views on the pages ULQ fed, given the same calls at the
+    // same rate; what their engine still does in the same time after the last item.
+    const RoadFloorTicks floor = runRoadFloor(roadFloorPlan(calls, livePage, firstSeq, burstItems), burstRate,
+                                              settleSeconds * 1000);
+    print("idle_cpu_after_burst_percent_floor", floor.ok ? floor.afterItems * scale : -1, "%");
     return 0;
 }

@@ -6,7 +6,7 @@
 // Prints one "name: value unit" line per figure.
 #include "BenchSupport.h"
 #include "ProcessControl.h"
-#include "ScriptLiteral.h"
+#include "RoadFloorRun.h"
 #include "StandinService.h"
 
 #include <QCoreApplication>
@@ -235,92 +235,6 @@ bool waitForBurst(StandinService &standin, int count, const QString &page, const
     return false;
 }
 
-// The pages a road's items went to besides the popup's (every view ULQ feeds, shown or not), as a
-// plan for the road's floor (see RoadFloor.cpp): one view per page at the address the page had,
-// and each item's calls with the arguments the page received, in ULQ's order.
-QByteArray roadFloorPlan(const QJsonArray &calls, const QString &shownPage, int firstSeq, int count)
-{
-    // ULQ calls the calendar first, then the live page, then the split view's page.
-    const auto rank = [](const QString &function) {
-        return function == QLatin1String("outputMsg") ? 0 : function == QLatin1String("OutputMsg") ? 1 : 2;
-    };
-    QMap<int, QList<QPair<int, QJsonObject>>> items; // seq -> (rank, call)
-    QStringList pages;
-    QStringList urls;
-    for (const QJsonValue &value : calls) {
-        const QJsonObject call = value.toObject();
-        const QString function = call.value(QStringLiteral("function")).toString();
-        if (function != QLatin1String("OutputMsg") && function != QLatin1String("Obtain") && function != QLatin1String("outputMsg"))
-            continue;
-        const int seq = itemOf(call.value(QStringLiteral("args")).toArray().at(0)).value(QStringLiteral("seq")).toInt(-1);
-        if (seq < firstSeq || seq >= firstSeq + count)
-            continue;
-        const QString page = call.value(QStringLiteral("page")).toString();
-        if (!pages.contains(page)) {
-            pages << page;
-            urls << call.value(QStringLiteral("url")).toString();
-        }
-        items[seq] << qMakePair(rank(function), call);
-    }
-    QByteArray plan;
-    for (int i = 0; i < pages.size(); ++i) {
-        plan += "view\t" + urls.at(i).toUtf8() + '\t' + (pages.at(i) == shownPage ? "1" : "0") + '\n';
-        std::fprintf(stderr, "road floor view: %s\n", qPrintable(urls.at(i)));
-    }
-    for (auto it = items.begin(); it != items.end(); ++it) {
-        std::stable_sort(it->begin(), it->end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (const auto &ranked : *it) {
-            const QJsonObject &call = ranked.second;
-            QStringList arguments;
-            for (const QJsonValue &argument : call.value(QStringLiteral("args")).toArray())
-                arguments << ScriptLiteral::quoted(argument.toString());
-            const QString script = call.value(QStringLiteral("function")).toString() + QLatin1Char('(')
-                + arguments.join(QLatin1Char(',')) + QLatin1Char(')');
-            plan += "call\t" + QByteArray::number(it.key()) + '\t'
-                + QByteArray::number(pages.indexOf(call.value(QStringLiteral("page")).toString())) + '\t'
-                + script.toUtf8() + '\n';
-        }
-    }
-    return plan;
-}
-
-// Processor time per item of the road's floor: bare web views on the same pages, given the same
-// calls at the same rate, measured over as long as ULQ was (the items, then 3 s).
-double roadFloorMsPerItem(const QByteArray &plan, int count, int perSecond)
-{
-    QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("plan.txt")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(plan) != plan.size())
-        return -1;
-    file.close();
-    QProcess floor;
-    floor.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tools/ulq_bench_roadfloor"),
-                {file.fileName(), QString::number(1000 / perSecond)});
-    QByteArray said;
-    const auto waitForLine = [&](const QByteArray &line, int timeoutMs) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!said.contains(line + '\n') && timer.elapsed() < timeoutMs) {
-            wait(50);
-            said += floor.readAllStandardOutput();
-        }
-        return said.contains(line + '\n');
-    };
-    double ms = -1;
-    if (waitForLine("ready", 30000)) {
-        wait(3000); // what the pages do after their load, as ULQ had before its road
-        const qint64 before = cpuTicks(floor.processId());
-        floor.write("go\n");
-        if (waitForLine("done", 120000)) {
-            wait(3000);
-            ms = (cpuTicks(floor.processId()) - before) * 1000.0 / double(sysconf(_SC_CLK_TCK)) / count;
-        }
-    }
-    floor.kill();
-    floor.waitForFinished();
-    return ms;
-}
-
 using Programs = QList<QPair<QByteArray, qint64>>; // name, process id
 
 // 50 items a second for 20 seconds: latency to the two pages, the hop table, and each
@@ -348,7 +262,8 @@ void measureRoad(StandinService &standin, const Programs &programs, const QStrin
     }
     const QJsonArray allCalls = standin.pageCalls();
     if (withFloor) {
-        const double floorMs = roadFloorMsPerItem(roadFloorPlan(allCalls, livePage, first, count), count, perSecond);
+        const RoadFloorTicks floor = runRoadFloor(roadFloorPlan(allCalls, livePage, first, count), perSecond, 3000);
+        const double floorMs = floor.ok ? floor.duringItems * 1000.0 / double(sysconf(_SC_CLK_TCK)) / count : -1;
         print("road_cpu_ms_per_item_floor" + suffix, floorMs, "ms");
         print("road_cpu_ms_per_item_vs_floor" + suffix, floorMs > 0 ? ulqMs / floorMs : -1, "x");
     }
