@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QTextCodec>
 
 int main(int argc, char *argv[])
@@ -42,11 +41,12 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     newsServerBaseUrl = baseUrlFromArguments(arguments, ServiceAddresses::newsWebHost());
 
-    SingleInstanceGuard guard(QStringLiteral("ULQ_Single_Process"));
+    // What two copies may share: the private folder (sockets, downloads) and the settings store
+    // (a copy with another runtime folder would still write the same settings and show every
+    // pushed item a second time).
+    SingleInstanceGuard guard(QStringLiteral("ULQ_Single_Process"), {privateFolder, settingsStoreFolder()});
     if (!guard.tryAcquire()) {
-        QMessageBox box;
-        box.setText(QApplication::translate("QWidget", "请勿同时打开多个岚析坊软件！"));
-        box.show();
+        showSecondInstanceMessage();
         return app.exec();
     }
 

@@ -62,11 +62,29 @@ void CompanionKeeper::started(const QString &programName)
     it->startedAtMs = now();
 }
 
+void CompanionKeeper::endWanted(const QString &programName)
+{
+    auto it = m_companions.find(programName);
+    if (it == m_companions.end())
+        return;
+    ++it->wantedEnds;
+    it->wantedEndAtMs = now();
+}
+
 void CompanionKeeper::companionEnded(const QString &programName)
 {
     auto it = m_companions.find(programName);
     if (it == m_companions.end() || m_stopped)
         return;
+    if (it->wantedEnds > 0) {
+        const bool recent = now() - it->wantedEndAtMs <= m_timings.wantedEndWindowMs;
+        --it->wantedEnds;
+        if (recent) {
+            qDebug().noquote() << programName << "ended as wanted";
+            return;
+        }
+        it->wantedEnds = 0;
+    }
     if (m_installPassRunning) {
         qDebug().noquote() << programName << "ended during an install pass; it is started again once the pass is over";
         it->endedDuringInstall = true;

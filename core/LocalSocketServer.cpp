@@ -1,5 +1,6 @@
 #include "LocalSocketServer.h"
 
+#include "Languages.h"
 #include "LocalSockets.h"
 
 #include <QDateTime>
@@ -34,6 +35,34 @@ int availableEnd(const QByteArray &pending)
     return pending.size() - LocalMessageBuffer::partialWordSuffix(pending, leadingWords());
 }
 
+// Whether bytes still to come could make `language` another language of an article request:
+// it is the beginning, and not the whole, of a page language ("zh-" of "zh-cn") or of a
+// language index ("1" of "12").
+bool languageMayGrow(const QByteArray &language)
+{
+    for (int row = 0; row < Languages::count; ++row) {
+        for (const QByteArray &known : {QByteArray(Languages::at(row).code), QByteArray::number(row)}) {
+            if (known.size() > language.size() && known.startsWith(language))
+                return true;
+        }
+    }
+    return false;
+}
+
+// An article request ("__popup_content__" + id + "/" + language) has no end of its own; no other
+// message follows it yet. It is whole once its language can grow no more, or once the next
+// message has begun; until then it waits to be extended (a negative length).
+int articleRequestLength(const QByteArray &pending)
+{
+    const int slash = pending.indexOf('/', popupContentWord.size());
+    if (slash < 0)
+        return -pending.size(); // the id may go on
+    const int end = availableEnd(pending);
+    if (end < pending.size())
+        return end; // what follows may begin the next message, and no language has an "_"
+    return languageMayGrow(pending.mid(slash + 1)) ? -end : end;
+}
+
 } // namespace
 
 LocalSocketServer::LocalSocketServer(QObject *parent)
@@ -53,8 +82,7 @@ int LocalSocketServer::messageLength(const QByteArray &pending)
         const int next = LocalMessageBuffer::indexOfAnyWord(pending, leadingWords(), popupContentWord.size());
         if (next >= 0)
             return next;
-        const int end = availableEnd(pending);
-        return end > popupContentWord.size() ? end : 0;
+        return articleRequestLength(pending);
     }
     if (pending.startsWith(LocalSockets::newsMarker)) {
         // Inside an item only the marker separates messages (item texts are outside input and

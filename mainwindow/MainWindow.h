@@ -300,6 +300,9 @@ private:
     // The popup program runs again (no-op while its thread runs) or ends with its thread.
     void startPopupThread();
     void endPopupProgram();
+    // Ends this instance's listener to start it afresh: the keeper counts that end as wanted,
+    // not as a crash.
+    void endListenerForRestart();
     // Opens a section's page in the other-page view.
     void openOtherPageSection(const QUrl &url, QPushButton *button, bool withTimeZoneCookie);
     HitArea hitTest(const QPoint &windowPos, QWidget *child) const;

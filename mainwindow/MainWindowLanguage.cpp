@@ -151,8 +151,7 @@ void MainWindow::onBoxChangeLanguageClicked(int row)
 
 void MainWindow::stopCompanionsForLanguage()
 {
-    // Only this instance's listener; its thread ends when the program has.
-    endRecordedCompanions(QStringLiteral("ulq_listen"));
+    endListenerForRestart();
     popupThread->quit();
 }
 

@@ -93,6 +93,9 @@ void PopupWidget::initWindow()
     if (!popupServer->startServer(QStringLiteral("ulq_popup_localsocket")))
         qDebug() << "localSocketServer init error!";
 
+    // Queued: a write that fails at once may report the end while this window is still built.
+    connect(&mainSocket, &QLocalSocket::disconnected, this, &PopupWidget::onMainSocketDisconnected,
+            Qt::QueuedConnection);
     LocalSockets::connectToServer(&mainSocket, QStringLiteral("ulq_localsocket"));
     writeToMain(QString::fromLatin1(LocalSockets::popupStartedWord));
 
@@ -180,6 +183,8 @@ QRect PopupWidget::popupRect(int height) const
 void PopupWidget::onGetNewMessage(QString newsContent, QString timeOut, QString newsImportance)
 {
     HopTrace::mark("popup_item", newsContent);
+    if (mainProgramLeft)
+        return;
     const QString item = popup::removeCrLfPairs(newsContent);
     // Nothing to show: it would only open an empty popup.
     if (item.trimmed().isEmpty()) {
@@ -348,6 +353,22 @@ void PopupWidget::onCookieNeedChanged(QString value)
     hide();
     popupActive = false;
     state = State::Reloading;
+}
+
+void PopupWidget::onMainSocketDisconnected()
+{
+    // Items may still wait in the receiver; none of them is for anyone now.
+    qDebug() << "the main program is gone; the popup ends";
+    mainProgramLeft = true;
+    closeTimer->stop();
+    sizeTimer->stop();
+    showAnimation->stop();
+    sizeAnimation->stop();
+    hide();
+    popupActive = false;
+    popupShown = false;
+    state = State::Closed;
+    emit mainProgramGone();
 }
 
 void PopupWidget::onPositionNeedChanged(QString value)

@@ -49,12 +49,14 @@ public:
     bool isPageLoaded() const;
     int targetHeight() const;
     QUrl popupPageUrl() const;
-    // The receiver of "ulq_popup_localsocket" (for its quiet interval in tests).
-    popup::LocalSocketServer *receiver() const;
-
 public slots:
     // The page asks for an article; the request goes to the main program.
     void achieveid(QString id, QString lang);
+
+signals:
+    // The connection to the main program closed: the main program is gone. The popup has been
+    // taken down and shows nothing more.
+    void mainProgramGone();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,6 +80,7 @@ private slots:
     void onWebviewLinkClicked(QUrl url);
     void onCookieNeedChanged(QString value);
     void onPositionNeedChanged(QString value);
+    void onMainSocketDisconnected();
 
 private:
     void initWindow();
@@ -103,6 +106,7 @@ private:
     bool popupActive = false;
     bool pageLoaded = false;
     bool popupShown = false;
+    bool mainProgramLeft = false; // its connection closed: nothing is shown any more
     State state = State::Waiting;
     int webViewLoadErrorCounter = 1;
     bool replacingLoad = false; // inside loadPopupPage: a failure now is the replaced load's
