@@ -35,23 +35,27 @@ int availableEnd(const QByteArray &pending)
     return pending.size() - LocalMessageBuffer::partialWordSuffix(pending, leadingWords());
 }
 
-// Whether bytes still to come could make `language` another language of an article request:
-// it is the beginning, and not the whole, of a page language ("zh-" of "zh-cn") or of a
-// language index ("1" of "12").
-bool languageMayGrow(const QByteArray &language)
+// Whether `language` is a whole language of an article request that no further byte can turn
+// into another: a page language ("zh-cn") or a language index ("12"), but not "1", which may
+// still become "12".
+bool isWholeLanguage(const QByteArray &language)
 {
+    bool known = false;
     for (int row = 0; row < Languages::count; ++row) {
-        for (const QByteArray &known : {QByteArray(Languages::at(row).code), QByteArray::number(row)}) {
-            if (known.size() > language.size() && known.startsWith(language))
-                return true;
+        for (const QByteArray &name : {QByteArray(Languages::at(row).code), QByteArray::number(row)}) {
+            if (name == language)
+                known = true;
+            else if (name.startsWith(language))
+                return false;
         }
     }
-    return false;
+    return known;
 }
 
 // An article request ("__popup_content__" + id + "/" + language) has no end of its own; no other
-// message follows it yet. It is whole once its language can grow no more, or once the next
-// message has begun; until then it waits to be extended (a negative length).
+// message follows it yet. It is whole once its language is one that can grow no more, or once
+// the next message has begun; until then (a language still arriving, or one the popup never
+// sends) it waits to be extended (a negative length).
 int articleRequestLength(const QByteArray &pending)
 {
     const int slash = pending.indexOf('/', popupContentWord.size());
@@ -60,7 +64,7 @@ int articleRequestLength(const QByteArray &pending)
     const int end = availableEnd(pending);
     if (end < pending.size())
         return end; // what follows may begin the next message, and no language has an "_"
-    return languageMayGrow(pending.mid(slash + 1)) ? -end : end;
+    return isWholeLanguage(pending.mid(slash + 1)) ? end : -end;
 }
 
 } // namespace
