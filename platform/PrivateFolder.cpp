@@ -96,34 +96,35 @@ PrivateFolderChoice choosePrivateFolder(const QString &runtimeFolder, const QStr
                                         const QString &sharedTempFolder)
 {
     PrivateFolderChoice choice;
-    QStringList bases;
-    if (isUsableRuntimeFolder(runtimeFolder))
-        bases << runtimeFolder;
-    if (!cacheFolder.isEmpty()) {
-        const QString problem = cacheFolderProblem(cacheFolder);
-        if (problem.isEmpty())
-            bases << cacheFolder;
-        else
-            choice.refused << cacheFolder + QStringLiteral(": ") + problem;
-    }
-    bases << sharedTempFolder;
-    for (const QString &base : bases) {
+    // Tries the names in one folder; true when one was taken.
+    const auto tryNamesIn = [&choice](const QString &base) {
         const QString name = base + QStringLiteral("/ULQ-") + QString::number(getuid());
         for (int n = 0; n <= alternateNames; ++n) {
             const QString candidate = n == 0 ? name : name + QLatin1Char('-') + QString::number(n);
             if (!leavesRoomForSockets(candidate)) {
                 choice.refused << candidate + QStringLiteral(": socket paths inside would be too long");
-                break; // the later names are longer still
+                return false; // the later names are longer still
             }
             bool taken = false;
             const QString reason = takeFolder(candidate, &taken);
             if (taken) {
                 choice.path = candidate;
-                return choice;
+                return true;
             }
             choice.refused << candidate + QStringLiteral(": ") + reason;
         }
+        return false;
+    };
+    if (isUsableRuntimeFolder(runtimeFolder) && tryNamesIn(runtimeFolder))
+        return choice;
+    if (!cacheFolder.isEmpty()) {
+        const QString problem = cacheFolderProblem(cacheFolder);
+        if (!problem.isEmpty())
+            choice.refused << cacheFolder + QStringLiteral(": ") + problem;
+        else if (tryNamesIn(cacheFolder))
+            return choice;
     }
+    tryNamesIn(sharedTempFolder);
     return choice;
 }
 
