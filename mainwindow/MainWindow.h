@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <QVector>
 
+#include "SubscriptionRequests.h"
+
 #include <optional>
 
 class QAction;
@@ -42,7 +44,6 @@ class WebMemoryRelease;
 class PopupThread;
 class PostWindow;
 class SoftNewVersionIntroWindow;
-class SubscriptionRequests;
 class ToolBarWindow;
 class UpdateThread;
 class UserAccountWindow;
@@ -115,6 +116,10 @@ private slots:
     void onResetPwdRequest();
     void onSubscribeChanged();
     void updatePlacingWindow();
+    // The settings window's "my subscriptions" has shown this account's list from the server.
+    void onServerSubscriptionsShown(int account);
+    // The settings window's subscription page opened.
+    void onSubscribePageShown();
 
     // Window chrome, close and quit.
     void onBtnSoundClicked();
@@ -271,6 +276,10 @@ private:
     void autoLogin();
     void showNewVersionIntroOnce();
     bool readLocalSubscribeSetting();
+    // The answer of a subscription load started as `generation` for `account`.
+    void onSubscriptionsLoaded(int generation, int account, const SubscriptionRequests::Result &reply);
+    // Every language area of the settings window has its expert list.
+    bool everyExpertListLoaded() const;
     void resetViewsAndButtons();
     // Shown as a live-feed view: loads the live page unless the live view shows it already.
     void ensureLivePage();
@@ -359,8 +368,12 @@ private:
     // The last login result's id, 0 when none or not positive: the subscription requests use it,
     // so a page's setUserId cannot point them at another account.
     int accountUserId = 0;
-    // Counts subscription loads; a load whose wait ends after a later one started drops its result.
+    // Counts subscription loads; a load whose answer comes after a later one started drops it.
     int subscriptionGeneration = 0;
+    // The account whose list from the server the subscription values started from in this run,
+    // 0 for none: a logged-in save is sent only for that account, so a list that failed to load
+    // is never replaced on the server by an empty or partial one.
+    int subscriptionsLoadedFor = 0;
     // The entries of the last load, by source key, for a save of sources no panel lists.
     QHash<QString, QJsonObject> loadedSourceObjects;
     SubscriptionRequests *subscriptionRequests = nullptr;
