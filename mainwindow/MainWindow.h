@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
+#include <QThread>
 #include <QNetworkCookie>
 #include <QString>
 #include <QStringList>
@@ -242,6 +245,7 @@ private:
     friend class TestSections;
     friend class TestCategories;
     friend class TestLoginState;
+    friend class TestLanguageWaits;
     friend class TestSplitView;
     friend class TestTimeZoneChange;
     friend class TestChrome;
@@ -269,6 +273,8 @@ private:
     // them, and starts them again once the new language is stored.
     void stopCompanionsForLanguage();
     void startCompanionsForLanguage();
+    // Starts the companions once both their threads have ended (or the wait's bound is over).
+    void startCompanionsWhenEnded();
     void readConfigs();
     // The time-zone cookie of the six page views that show the news web server's own pages.
     void setTimeZoneCookies(const QString &timeZone);
@@ -431,6 +437,11 @@ private:
 
     // Set once the quit routine has begun: nothing starts again after it.
     bool quitting = false;
+    // A language switch is being carried out; a restart of the companions waits for their ends.
+    bool languageSwitchRunning = false;
+    bool companionRestartPending = false;
+    QElapsedTimer companionRestartWait;
+    QPointer<QThread> listenerEnder;
     // Sent out of sight by a close choice with no tray: minimised, and a restore is the way back.
     bool minimisedForTray = false;
     // The language's window size, for when a maximised window comes back to normal.
