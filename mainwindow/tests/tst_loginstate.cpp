@@ -55,6 +55,7 @@ private slots:
     void failedLoadHoldsBackEverySave_data();
     void failedLoadHoldsBackEverySave();
     void settingsWindowFollowsLoginAndLogout();
+    void missingExpertListHoldsBackAndSays();
     void accountAndAssistantWindows_data();
     void accountAndAssistantWindows();
     void loggedInTitleBarScreenshot();
@@ -608,6 +609,27 @@ void TestLoginState::settingsWindowFollowsLoginAndLogout()
     QVERIFY(accountRequests(QStringLiteral("/getexpertsubscribe")).isEmpty());
     QVERIFY(accountRequests(QStringLiteral("/expertsubscribe")).isEmpty());
     QCOMPARE(readSettings(QString(), QStringLiteral("funcorder_part2"), {"subscribeName"}).value(0), QStringLiteral("zhang_wei"));
+    m->settingsWindow->hide();
+}
+
+void TestLoginState::missingExpertListHoldsBackAndSays()
+{
+    QVERIFY(presetRows(42, {QStringLiteral("[{\"source\":\"li_na\",\"lang\":0}]")}));
+    login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
+    QVERIFY(waitForSubscriptionRequests());
+    QCOMPARE(subscribedSourceNames, QStringList{"li_na"});
+    m->onBtn3SubscribeClicked();
+    QVERIFY(waitForSubscriptionRequests());
+    // The English area's list has not come.
+    SubscribeWidget *english = m->settingsWindow->areaWidgets.value(1);
+    english->listLoaded = false;
+    QTest::mouseClick(m->settingsWindow->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
+    english->listLoaded = true;
+    QVERIFY(waitForSubscriptionRequests());
+    QVERIFY(accountRequests(QStringLiteral("/expertsubscribe")).isEmpty());
+    auto *confirmation = m->settingsWindow->findChild<QLabel *>(QStringLiteral("label_success"));
+    QVERIFY(confirmation->isVisible());
+    QCOMPARE(confirmation->text(), QStringLiteral("订阅未保存：部分专家列表尚未读取。"));
     m->settingsWindow->hide();
 }
 
