@@ -656,6 +656,11 @@ void TestExpertGrids::screenshots()
         QTRY_VERIFY_WITH_TIMEOUT(hasPicture(t), 20000);
     QTest::qWait(300); // the page's resize animation
     QVERIFY(window->grab().save(folder + QStringLiteral("/experts_area.png")));
+    // The account's list could not be loaded: the page says so above the experts.
+    window->setServerListMissing(true);
+    QTest::qWait(100);
+    QVERIFY(window->grab().save(folder + QStringLiteral("/experts_list_missing.png")));
+    window->setServerListMissing(false);
     control<QLineEdit>("lineEdit_search")->setText(QStringLiteral("Desk"));
     QTest::mouseClick(control<QPushButton>("Button_search"), Qt::LeftButton);
     QVERIFY(window->grab().save(folder + QStringLiteral("/experts_search.png")));
