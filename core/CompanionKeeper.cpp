@@ -67,7 +67,7 @@ void CompanionKeeper::endWanted(const QString &programName)
     auto it = m_companions.find(programName);
     if (it == m_companions.end())
         return;
-    ++it->wantedEnds;
+    it->endWanted = true;
     it->wantedEndAtMs = now();
 }
 
@@ -76,14 +76,12 @@ void CompanionKeeper::companionEnded(const QString &programName)
     auto it = m_companions.find(programName);
     if (it == m_companions.end() || m_stopped)
         return;
-    if (it->wantedEnds > 0) {
-        const bool recent = now() - it->wantedEndAtMs <= m_timings.wantedEndWindowMs;
-        --it->wantedEnds;
-        if (recent) {
+    if (it->endWanted) {
+        it->endWanted = false;
+        if (now() - it->wantedEndAtMs <= m_timings.wantedEndWindowMs) {
             qDebug().noquote() << programName << "ended as wanted";
             return;
         }
-        it->wantedEnds = 0;
     }
     if (m_installPassRunning) {
         qDebug().noquote() << programName << "ended during an install pass; it is started again once the pass is over";

@@ -64,7 +64,8 @@ public:
     void started(const QString &programName);
 
     // The main program is about to end it on purpose and starts it again itself. The end that
-    // follows (reported before or after that new start) is not counted as a crash.
+    // follows (reported before or after that new start) is not counted as a crash. Announcing
+    // again before that end came still stands for the one end.
     void endWanted(const QString &programName);
     // It ended (it crashed, was killed, or could not start).
     void companionEnded(const QString &programName);
@@ -86,8 +87,8 @@ private:
         qint64 startedAtMs = 0;
         QTimer *timer = nullptr;
         bool endedDuringInstall = false;
-        int wantedEnds = 0;        // announced ends not reported yet
-        qint64 wantedEndAtMs = 0;  // when the last one was announced
+        bool endWanted = false;   // an end was announced and has not been reported yet
+        qint64 wantedEndAtMs = 0; // when it was last announced
     };
 
     qint64 now() const;

@@ -4,7 +4,6 @@
 #include "CompanionKeeper.h"
 #include "ListenThread.h"
 #include "PopupThread.h"
-#include "ProcessControl.h"
 
 void MainWindow::onListenThreadNeedRun()
 {
@@ -29,12 +28,10 @@ void MainWindow::onPopupProgramNeedsRestart()
     companions->setInstallPassRunning(false);
 }
 
-void MainWindow::endListenerForRestart()
+void MainWindow::expectListenerEnd()
 {
     // Only a listener that runs ends now; announced for one that does not, the next crash would
     // be taken for the wanted end.
     if (listenThread->isRunning())
         companions->endWanted(QStringLiteral("ulq_listen"));
-    // Only this instance's listener; its thread ends when the program has.
-    endRecordedCompanions(QStringLiteral("ulq_listen"));
 }

@@ -154,6 +154,8 @@ void TestCompanionKeeper::wantedEndsAreNoCrashes_data()
         << switchStartFirst + QStringList{"crash"} << QList<int>{10};
     QTest::newRow("crashes after switches still double") << switchEndFirst + QStringList{"crash", "crash", "crash"}
                                                          << QList<int>{10, 20, 40};
+    QTest::newRow("announced twice before the one end, then a crash")
+        << QStringList{"wanted", "wanted", "ended", "started", "crash"} << QList<int>{10};
     QTest::newRow("announced end that never came") << QStringList{"wanted", "later", "crash"} << QList<int>{10};
     QTest::newRow("announced end late, then a crash") << QStringList{"wanted", "later", "ended", "crash"}
                                                       << QList<int>{10, 20};
