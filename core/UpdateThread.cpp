@@ -14,12 +14,7 @@
 #include <QProcess>
 #include <QUrl>
 
-#include <atomic>
-#include <climits>
-
 namespace {
-
-std::atomic<bool> installPassUnderWay{false};
 
 // What tells a description stored by the updater in this run from the one kept from before:
 // the updater writes a new file and renames it over the old one, so its times differ.
@@ -57,12 +52,12 @@ bool haveDescription(const QString &path)
     return file.open(QIODevice::ReadOnly) && parseUpdateDescription(&file).parsed;
 }
 
-qint32 declaredInstallerSize()
+UpdateDescription savedDescription()
 {
     QFile file(updateDescriptionPath());
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return installerSizeFromText(parseUpdateDescription(&file).size);
+        return UpdateDescription();
+    return parseUpdateDescription(&file);
 }
 
 } // namespace
@@ -71,11 +66,6 @@ UpdateThread::~UpdateThread()
 {
     stopRetrying();
     wait();
-}
-
-bool UpdateThread::installPassRunning()
-{
-    return installPassUnderWay.load();
 }
 
 void UpdateThread::stopRetrying()
@@ -128,7 +118,7 @@ bool UpdateThread::runUpdaterProcess(const QString &url, const QString &visibili
                                    QStringLiteral("taskkill"), taskkill};
     qDebug() << "and argv:" << arguments;
     const bool installRun = taskkill == QLatin1String("true");
-    const qint64 waitLimit = updaterWaitLimitMs(downloadLimits(), installRun, installRun ? declaredInstallerSize() : 0);
+    const qint64 waitLimit = updaterWaitLimitMs(downloadLimits(), installRun, installRun ? declaredInstallerBytes(savedDescription().size) : 0);
     QProcess updater;
     // The updater may outlive this program (it ends it before installing): pipes to this
     // process would break under it.
@@ -204,17 +194,20 @@ void UpdateThread::run()
 
     if (ending())
         return;
-    if (checkUpdateXml(descriptionPath.toUtf8().constData())) {
-        qDebug() << "update information:" << "need update!";
-        installPassUnderWay = true;
-        tell(&UpdateThread::installPassStarted);
-        runUpdater(server + QStringLiteral("/setup.exe"), QStringLiteral("true"), QStringLiteral("true"));
-        installPassUnderWay = false;
-        tell(&UpdateThread::installPassFinished);
-        // Still here: nothing was installed.
-        tell(&UpdateThread::popupProgramNeedsRestart);
-    } else {
-        qDebug() << "update information:" << "nothing need update!";
-    }
+    // The listener starts now from this description: news never waits for an installer.
     tell(&UpdateThread::listenThreadCanStarted);
+    if (!checkUpdateXml(descriptionPath.toUtf8().constData())) {
+        qDebug() << "update information:" << "nothing need update!";
+        return;
+    }
+    qDebug() << "update information:" << "need update!";
+    const QString refusal = installRefusal(savedDescription(), m_publisherKeyBuiltIn, downloadLimits());
+    if (!refusal.isEmpty()) {
+        qWarning().noquote() << "update information: the new version is not fetched:" << refusal;
+        return;
+    }
+    // Fetched beside the running programs; the updater ends them only to install.
+    runUpdater(server + QStringLiteral("/setup.exe"), QStringLiteral("true"), QStringLiteral("true"));
+    if (!ending())
+        qDebug() << "update information:" << "the update ended without installing";
 }

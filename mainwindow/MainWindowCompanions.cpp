@@ -13,17 +13,3 @@ void MainWindow::onListenThreadNeedRun()
     listenThread->start(QThread::InheritPriority);
     companions->started(QStringLiteral("ulq_listen"));
 }
-
-// The updater is about to end the companions on purpose: none is brought back meanwhile.
-void MainWindow::onInstallPassStarted()
-{
-    companions->setInstallPassRunning(true);
-}
-
-// An installing run of the updater ended, and installed nothing. The companions it ended come
-// back where this window still wants them (the popup only while its thread runs; split view and
-// silent mode start it again themselves when they end).
-void MainWindow::onPopupProgramNeedsRestart()
-{
-    companions->setInstallPassRunning(false);
-}

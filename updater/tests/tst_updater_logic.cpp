@@ -30,29 +30,28 @@ void TestUpdaterLogic::commandLine_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("install");
-    QTest::addColumn<int>("endingRuns");
     const QString prog = QStringLiteral("/opt/ulq/ulq_updat");
     const QString desc = QStringLiteral("http://127.0.0.1:1/soft/cn/update-win.xml");
     const QString setup = QStringLiteral("http://127.0.0.1:1/setup.exe");
     QTest::newRow("description run") << QStringList{prog, "url", desc, "visibility", "false", "taskkill", "false"}
-                                     << desc << false << false << 0;
+                                     << desc << false << false;
     QTest::newRow("installer run") << QStringList{prog, "url", setup, "visibility", "true", "taskkill", "true"}
-                                   << setup << true << true << 1;
-    QTest::newRow("later url wins") << QStringList{prog, "url", desc, "url", setup} << setup << false << false << 0;
+                                   << setup << true << true;
+    QTest::newRow("later url wins") << QStringList{prog, "url", desc, "url", setup} << setup << false << false;
     QTest::newRow("values differ in case") << QStringList{prog, "url", setup, "visibility", "True", "taskkill", "TRUE"}
-                                           << setup << false << false << 0;
+                                           << setup << false << false;
     QTest::newRow("taskkill last clears install mode") << QStringList{prog, "url", setup, "taskkill", "true", "taskkill"}
-                                                       << setup << false << false << 1;
-    QTest::newRow("only taskkill, last") << QStringList{prog, "url", setup, "taskkill"} << setup << false << false << 0;
+                                                       << setup << false << false;
+    QTest::newRow("only taskkill, last") << QStringList{prog, "url", setup, "taskkill"} << setup << false << false;
     QTest::newRow("taskkill true twice") << QStringList{prog, "taskkill", "true", "taskkill", "true"}
-                                         << QString() << false << true << 2;
-    QTest::newRow("url last is ignored") << QStringList{prog, "url", setup, "url"} << setup << false << false << 0;
+                                         << QString() << false << true;
+    QTest::newRow("url last is ignored") << QStringList{prog, "url", setup, "url"} << setup << false << false;
     QTest::newRow("visibility last is ignored") << QStringList{prog, "visibility", "true", "visibility"}
-                                                << QString() << true << false << 0;
+                                                << QString() << true << false;
     QTest::newRow("value read as a key too") << QStringList{prog, "url", "visibility", "true"}
-                                             << "visibility" << true << false << 0;
-    QTest::newRow("key in value place") << QStringList{prog, "url", "taskkill", "true"} << "taskkill" << false << true << 1;
-    QTest::newRow("no pairs") << QStringList{prog} << QString() << false << false << 0;
+                                             << "visibility" << true << false;
+    QTest::newRow("key in value place") << QStringList{prog, "url", "taskkill", "true"} << "taskkill" << false << true;
+    QTest::newRow("no pairs") << QStringList{prog} << QString() << false << false;
 }
 
 void TestUpdaterLogic::commandLine()
@@ -61,12 +60,10 @@ void TestUpdaterLogic::commandLine()
     QFETCH(QString, url);
     QFETCH(bool, shown);
     QFETCH(bool, install);
-    QFETCH(int, endingRuns);
     const UpdaterArguments parsed = parseUpdaterArguments(arguments);
     QCOMPARE(parsed.url.toString(), url);
     QCOMPARE(parsed.showWindow, shown);
     QCOMPARE(parsed.installMode, install);
-    QCOMPARE(parsed.startupEndingRuns, endingRuns);
 }
 
 void TestUpdaterLogic::installerCanStart_data()
