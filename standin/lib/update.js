@@ -124,11 +124,11 @@ class UpdateServer {
     this.mode = mode;
   }
 
-  // A test's own signature is served as given; without one the stand-in signs
+  // A test's own signature is served as given; without one (or an empty one) the stand-in signs
   // the installer for whatever version the mode names.
   setInstaller(bytes, signature) {
     this.installer = Buffer.from(bytes);
-    this.signature = signature ? Buffer.from(signature) : null;
+    this.signature = signature && signature.length ? Buffer.from(signature) : null;
   }
 
   currentSignature() {
