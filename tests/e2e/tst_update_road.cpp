@@ -4,6 +4,7 @@
 // way. Once the installer is complete and verified, the updater ends ULQ, the listener and the
 // popup, and runs it.
 #include "MainProgramLog.h"
+#include "PrivateFolder.h"
 #include "ProcessControl.h"
 #include "RunningCompanions.h"
 #include "Settings.h"
@@ -18,6 +19,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <signal.h>
 
 namespace {
 
@@ -35,6 +38,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void newsFlowsWhileANewVersionDownloads();
+    void quitDuringTheDownloadEndsTheUpdater();
 
 private:
     bool installerRequested();
@@ -132,6 +136,31 @@ void TestUpdateRoad::newsFlowsWhileANewVersionDownloads()
     QTRY_COMPARE_WITH_TIMEOUT(ulq.state(), QProcess::NotRunning, 20000);
     QTRY_VERIFY(runningCompanions(QStringLiteral("ulq_listen"), folder).isEmpty());
     QTRY_VERIFY(runningCompanions(QStringLiteral("ulq_popup"), folder).isEmpty());
+}
+
+// The user quits while the installer is still coming: ULQ ends with its companions and the
+// updater, and nothing is left half-downloaded or installed.
+void TestUpdateRoad::quitDuringTheDownloadEndsTheUpdater()
+{
+    // What the install before left.
+    QFile::remove(marker);
+    QFile::remove(privateTempFolder() + QStringLiteral("/setup.exe"));
+    QVERIFY(standin.control("DELETE", QStringLiteral("/_standin/requests")));
+    ulq.start(folder + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
+    QVERIFY(ulq.waitForStarted());
+    QVERIFY(standin.waitForPushClients(1, 30000));
+    QTRY_VERIFY_WITH_TIMEOUT(installerRequested(), 30000);
+    QTRY_VERIFY(QFile::exists(privateTempFolder() + QStringLiteral("/setup.exe.part")));
+
+    ::kill(pid_t(ulq.processId()), SIGTERM);
+    QTRY_COMPARE_WITH_TIMEOUT(ulq.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(ulq.exitCode(), 0);
+    QTRY_VERIFY(processIdsByName(QStringLiteral("ulq_updat"), folder).isEmpty());
+    QTRY_VERIFY(runningCompanions(QStringLiteral("ulq_listen"), folder).isEmpty());
+    QTRY_VERIFY(runningCompanions(QStringLiteral("ulq_popup"), folder).isEmpty());
+    QVERIFY(!QFile::exists(privateTempFolder() + QStringLiteral("/setup.exe.part")));
+    QVERIFY(!QFile::exists(privateTempFolder() + QStringLiteral("/setup.exe")));
+    QVERIFY(!QFile::exists(marker));
 }
 
 QTEST_GUILESS_MAIN(TestUpdateRoad)
