@@ -1,6 +1,7 @@
 // The updater's command line, where a download's signature is fetched, whether an installer can
-// be started, and the language catalogue choice.
+// be started, how a download file is opened, and the language catalogue choice.
 #include "ExecutableFile.h"
+#include "PrivateFolder.h"
 #include "UpdaterCommandLine.h"
 #include "UpdaterSettings.h"
 
@@ -18,6 +19,8 @@ private slots:
     void commandLine();
     void installerCanStart_data();
     void installerCanStart();
+    void downloadFileIsOwnerOnly_data();
+    void downloadFileIsOwnerOnly();
     void signatureAddress_data();
     void signatureAddress();
     void catalogue_data();
@@ -95,6 +98,56 @@ void TestUpdaterLogic::installerCanStart()
         QVERIFY2(found.isEmpty(), qPrintable(found));
     else
         QVERIFY2(found.contains(problem), qPrintable(found));
+}
+
+void TestUpdaterLogic::downloadFileIsOwnerOnly_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("new file") << "none" << true;
+    QTest::newRow("older file readable by all") << "0644" << true;
+    QTest::newRow("older file writable by all") << "0666" << true;
+    // Whatever the link points at stays untouched.
+    QTest::newRow("symbolic link in its place") << "link" << false;
+}
+
+void TestUpdaterLogic::downloadFileIsOwnerOnly()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, opened);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("setup.exe.part"));
+    const QString target = folder.filePath(QStringLiteral("elsewhere"));
+    if (before == QLatin1String("link")) {
+        QFile other(target);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("keep");
+        other.close();
+        QVERIFY(QFile::link(target, path));
+    } else if (before != QLatin1String("none")) {
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("older contents");
+        older.close();
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before.toInt(nullptr, 8))), 0);
+    }
+    QFile file(path);
+    QCOMPARE(openOwnerOnlyForWriting(file, path), opened);
+    if (!opened) {
+        QFile other(target);
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), QByteArray("keep"));
+        return;
+    }
+    file.write("new");
+    QVERIFY(syncToDisk(file));
+    file.close();
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0600);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("new"));
 }
 
 void TestUpdaterLogic::signatureAddress_data()
