@@ -45,6 +45,20 @@ QString replyFailure(QNetworkReply *reply)
     return QString();
 }
 
+// Why a file other than the description must not be fetched, or an empty string when it may. In
+// install mode the version that the installer's signature must be made for is the one checked
+// newer here, so no verified installer is ever an older one.
+QString refusalBeforeFetch(const UpdateDescription &description, bool installMode, const DownloadLimits &limits)
+{
+    if (installMode)
+        return installRefusal(description, !installerPublicKey().isEmpty(), limits);
+    const qint64 declared = declaredInstallerBytes(description.size);
+    if (installerSizeRefused(limits, declared))
+        return QStringLiteral("the description declares %1 bytes, over the %2-byte ceiling")
+            .arg(declared).arg(limits.installerMaxBytes);
+    return QString();
+}
+
 } // namespace
 
 Widget::Widget(QWidget *parent)
@@ -119,15 +133,8 @@ void Widget::startDownload()
     if (!description) {
         fileSize(updateDescriptionPath().toUtf8().constData());
         declared = declaredInstallerBytes(m_description.size);
-        // Decided before a byte is fetched or a file touched. In install mode the version the
-        // installer's signature must be made for is the one checked newer here, so no verified
-        // installer is ever an older one.
-        const QString refusal = killAndInstall
-            ? installRefusal(m_description, !installerPublicKey().isEmpty(), m_limits)
-            : installerSizeRefused(m_limits, declared)
-                ? QStringLiteral("the description declares %1 bytes, over the %2-byte ceiling")
-                      .arg(declared).arg(m_limits.installerMaxBytes)
-                : QString();
+        // Decided before a byte is fetched or a file touched.
+        const QString refusal = refusalBeforeFetch(m_description, killAndInstall, m_limits);
         if (!refusal.isEmpty()) {
             qDebug().noquote() << "nothing is fetched:" << refusal;
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
