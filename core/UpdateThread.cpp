@@ -132,6 +132,10 @@ bool UpdateThread::runUpdaterProcess(const QString &url, const QString &visibili
     QDeadlineTimer limit(waitLimit);
     bool finished = false;
     while (!(finished = updater.waitForFinished(100)) && !limit.hasExpired() && !ending()) {
+        if (!m_listenerTold && m_keptGrace.hasExpired()) {
+            qDebug() << "update information:" << "the description is slow to come, the listener starts from the kept one";
+            tellListener();
+        }
     }
     if (!finished) {
         qDebug() << (ending() ? "updater ended: the program quits" : "updater did not end in time");
@@ -162,10 +166,21 @@ bool UpdateThread::checkUpdateXml(const char *path)
     return isNewerVersion(description.version, programVersion);
 }
 
+void UpdateThread::tellListener()
+{
+    if (m_listenerTold)
+        return;
+    m_listenerTold = true;
+    tell(&UpdateThread::listenThreadCanStarted);
+}
+
 void UpdateThread::run()
 {
     const QString server = ServiceAddresses::updateServer();
     const QString descriptionPath = updateDescriptionPath();
+    // A kept description lets the listener start even while the server is slow to send a new one.
+    if (haveDescription(descriptionPath))
+        m_keptGrace.setRemainingTime(m_keptGraceMs);
     int retryMs = m_retry.firstMs;
     for (;;) {
         const FileStamp before = stampOf(descriptionPath);
@@ -176,14 +191,14 @@ void UpdateThread::run()
         // Without an updater there is nothing to try again.
         if (!ran) {
             qDebug() << "update information:" << "the updater could not be started";
-            tell(&UpdateThread::listenThreadCanStarted);
+            tellListener();
             return;
         }
         // Not fetched now. A kept description still gives the listener its ports, but it may
         // be stale: it never starts an install pass.
         if (haveDescription(descriptionPath)) {
             qDebug() << "update information:" << "description not fetched, the kept one is used";
-            tell(&UpdateThread::listenThreadCanStarted);
+            tellListener();
             return;
         }
         qDebug() << "update information:" << "no update description, next try in" << retryMs << "ms";
@@ -194,8 +209,9 @@ void UpdateThread::run()
 
     if (ending())
         return;
-    // The listener starts now from this description: news never waits for an installer.
-    tell(&UpdateThread::listenThreadCanStarted);
+    // The listener starts now (unless the kept description started it): news never waits for an
+    // installer.
+    tellListener();
     if (!checkUpdateXml(descriptionPath.toUtf8().constData())) {
         qDebug() << "update information:" << "nothing need update!";
         return;

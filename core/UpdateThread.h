@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
 
 // Runs the updater at start-up: once to fetch the update description, then tells the main window
-// that the listener may start (from the fresh description, or the kept one when none came), and,
+// that the listener may start (from the fresh description, or from the kept one when none came or
+// when the fresh one is slow to come: the server cannot hold the news back), and,
 // when a description fetched in this run names a newer version, runs the updater once more to
 // fetch and install it while the news goes on: the updater ends the programs only once the
 // installer is complete and verified. While there is no description at all (the listener has no
@@ -31,6 +33,9 @@ public:
     // Whether this build carries the publisher's key. Without it no installer could ever be
     // verified: a newer version is logged once, and nothing is fetched or ended for it.
     void setPublisherKeyBuiltIn(bool builtIn) { m_publisherKeyBuiltIn = builtIn; }
+    // How long the fetch of a fresh description may hold the listener back when one is kept from
+    // before.
+    void setKeptDescriptionGrace(int ms) { m_keptGraceMs = ms; }
     // Ends the background retry at once (a running updater is still waited for); the listener
     // is then not signalled. Safe from any thread.
     void stopRetrying();
@@ -46,7 +51,8 @@ public:
     bool checkUpdateXml(const char *path);
 
 signals:
-    // Emitted once, as soon as a description is there (before any installer is fetched).
+    // Emitted once, as soon as a description is there (before any installer is fetched), or once
+    // the grace for a kept one is over.
     void listenThreadCanStarted();
 
 protected:
@@ -58,6 +64,8 @@ private:
     // Waits for ms unless stopRetrying() comes first; false when it did.
     bool pause(int ms);
     bool ending();
+    // Emits listenThreadCanStarted() the first time only.
+    void tellListener();
     // Emitted only while the check has not been ended.
     void tell(void (UpdateThread::*signal)());
 
@@ -67,4 +75,8 @@ private:
     bool m_stopping = false;
     bool m_ending = false;
     bool m_publisherKeyBuiltIn = false;
+    int m_keptGraceMs = 5000;
+    // Used on the update thread only.
+    QDeadlineTimer m_keptGrace{QDeadlineTimer::Forever};
+    bool m_listenerTold = false;
 };

@@ -89,6 +89,8 @@ private slots:
     void updateCheck();
     void listenerWaitsForAFirstDescription_data();
     void listenerWaitsForAFirstDescription();
+    void listenerStartsFromTheKeptDescriptionWhileTheServerIsSlow_data();
+    void listenerStartsFromTheKeptDescriptionWhileTheServerIsSlow();
     void hungUpdaterLeavesNoPartialFile();
     void stopEndsAHungUpdaterAndSignalsNothing();
     void listenerConnectsWithKeptPorts_data();
@@ -453,6 +455,38 @@ void TestUpdateFlow::listenerWaitsForAFirstDescription()
     QTRY_COMPARE(startsOf(QStringLiteral("ulq_listen")).size(), 1);
     QCOMPARE(parseUpdateDescription(readAll(updateDescriptionPath())).version, QStringLiteral("9.8.000000"));
     QVERIFY(update->wait(10000));
+    QCOMPARE(partialFiles(), QStringList());
+}
+
+void TestUpdateFlow::listenerStartsFromTheKeptDescriptionWhileTheServerIsSlow_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("description server hangs") << "hang";
+    QTest::newRow("description at a byte a second") << "drip";
+}
+
+// A description is kept from before: a server that holds the new one back does not hold the
+// news back with it.
+void TestUpdateFlow::listenerStartsFromTheKeptDescriptionWhileTheServerIsSlow()
+{
+    QFETCH(QString, mode);
+    const QByteArray lastGood = fetchLastGood(QStringLiteral("equal"));
+    QVERIFY(!lastGood.isEmpty());
+    QVERIFY(standin.setUpdateMode(mode));
+    int listenSignals = 0;
+    prepareUpdateCheck(&listenSignals);
+    update->setKeptDescriptionGrace(300);
+    update->start();
+
+    // While the updater still waits for the server (it gives up after 4 s here).
+    QTRY_COMPARE_WITH_TIMEOUT(listenSignals, 1, 3500);
+    QVERIFY(update->isRunning());
+    QCOMPARE(processIdsByName(QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath()).size(), 1);
+    QTRY_COMPARE(startsOf(QStringLiteral("ulq_listen")).size(), 1);
+
+    QVERIFY(update->wait(30000));
+    QCOMPARE(listenSignals, 1);
+    QCOMPARE(readAll(updateDescriptionPath()), lastGood);
     QCOMPARE(partialFiles(), QStringList());
 }
 
