@@ -19,7 +19,11 @@ DownloadLimits downloadLimits()
     takeFromEnvironment("ULQ_DESCRIPTION_DEADLINE_MS", limits.descriptionDeadlineMs);
     takeFromEnvironment("ULQ_DOWNLOAD_RATE_WINDOW_MS", limits.rateWindowMs);
     takeFromEnvironment("ULQ_UPDATER_OVERHEAD_MS", limits.updaterOverheadMs);
-    takeFromEnvironment("ULQ_INSTALLER_MAX_BYTES", limits.installerMaxBytes);
+    // Tests may lower the ceiling, never raise it.
+    int ceiling = 0;
+    takeFromEnvironment("ULQ_INSTALLER_MAX_BYTES", ceiling);
+    if (ceiling > 0 && ceiling < limits.installerMaxBytes)
+        limits.installerMaxBytes = ceiling;
     int rate = 0;
     takeFromEnvironment("ULQ_DOWNLOAD_MIN_RATE", rate);
     if (rate > 0)

@@ -28,7 +28,7 @@ struct DownloadLimits
 
 // The defaults, or the values the environment sets (ULQ_DOWNLOAD_TIMEOUT_MS,
 // ULQ_DESCRIPTION_DEADLINE_MS, ULQ_DOWNLOAD_MIN_RATE, ULQ_DOWNLOAD_RATE_WINDOW_MS,
-// ULQ_UPDATER_OVERHEAD_MS, ULQ_INSTALLER_MAX_BYTES; positive integers only).
+// ULQ_UPDATER_OVERHEAD_MS, ULQ_INSTALLER_MAX_BYTES (lower only); positive integers only).
 DownloadLimits downloadLimits();
 
 // Whether an installer of the declared size (0: none declared) is refused before its download.
