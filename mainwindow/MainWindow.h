@@ -217,10 +217,6 @@ private slots:
     void ulqMiniClose();
     void hideMini();
 
-    // Companion programs.
-    void onInstallPassStarted();
-    void onPopupProgramNeedsRestart();
-
 public slots:
     void onListenThreadNeedRun();
     void showsourceWindow(QString key);

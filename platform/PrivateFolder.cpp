@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -166,4 +167,23 @@ QString settlePrivateFolder()
     else
         qputenv(environmentName, QFile::encodeName(folder));
     return folder;
+}
+
+bool openOwnerOnlyForWriting(QFile &file, const QString &path)
+{
+    const int descriptor = open(QFile::encodeName(path).constData(),
+                                O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor < 0)
+        return false;
+    // An existing file keeps its mode through O_CREAT.
+    if (fchmod(descriptor, 0600) != 0 || !file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        close(descriptor);
+        return false;
+    }
+    return true;
+}
+
+bool syncToDisk(QFile &file)
+{
+    return file.flush() && fsync(file.handle()) == 0;
 }

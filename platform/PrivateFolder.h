@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 // The per-user private folder that all four programs use for the update description, the
 // downloaded installer, web storage, the single-instance guard and the local sockets: "ULQ-<uid>"
 // in the user's runtime folder (XDG_RUNTIME_DIR, when it is owner-only as it should be); without
@@ -44,3 +46,12 @@ PrivateFolderChoice choosePrivateFolder(const QString &runtimeFolder, const QStr
 // in ULQ_PRIVATE_DIR for this process and the programs it starts. Refused candidates are
 // logged as warnings. Returns the folder, empty when none could be had.
 QString settlePrivateFolder();
+
+// Opens path for writing, emptied, readable and writable by its owner only (0600, also when a
+// file of that name had a wider mode); a symbolic link in its place is not followed. Downloads
+// are written this way. False when it cannot be opened.
+bool openOwnerOnlyForWriting(QFile &file, const QString &path);
+
+// Flushes what was written to file through to the disk, so that renaming it over a good file
+// afterwards never leaves a short or empty file after a crash. False when that failed.
+bool syncToDisk(QFile &file);

@@ -94,6 +94,7 @@ class Control {
           return sendJson(res, 200, update.status());
         case 'POST /update':
           if (body.mode !== undefined) update.setMode(String(body.mode));
+          if (body.rate !== undefined) update.setRate(body.rate);
           if (body.installer !== undefined) {
             update.setInstaller(Buffer.from(String(body.installer), 'base64'),
               body.signature !== undefined ? Buffer.from(String(body.signature), 'base64') : undefined);
