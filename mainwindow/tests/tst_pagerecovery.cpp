@@ -14,6 +14,7 @@
 #include "PageRetry.h"
 #include "StandinService.h"
 #include "ToolBarWindow.h"
+#include "UnreachablePage.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,6 +42,7 @@ private slots:
     void bridgeOrigins();
     void neverCompletingLivePageGetsItsLoadWorkOnce();
     void categoryPickedWhileTheLivePageLoads();
+    void unreachableLivePageShowsTheStateAndComesBack();
     void liveViewSentAwayComesBack_data();
     void liveViewSentAwayComesBack();
     void contributionServerPagesGetTheBridge();
@@ -177,6 +179,28 @@ void TestPageRecovery::categoryPickedWhileTheLivePageLoads()
     QVERIFY(!view("webView_loading")->isHidden());
     QVERIFY(finished.wait(15000));
     QTRY_VERIFY_WITH_TIMEOUT(view("webView_loading")->isHidden(), 15000);
+    QVERIFY(!live()->isHidden());
+}
+
+// A live page that cannot be reached: the view shows the state text where the spinner would
+// wait, and the page after the pause.
+void TestPageRecovery::unreachableLivePageShowsTheStateAndComesBack()
+{
+    QVERIFY(liveSettled());
+    m->webView_newsFeedShow();
+    m->liveRetry->setDelays({1500, 1500});
+    const auto restoreDelays = qScopeGuard([this] { m->liveRetry->setDelays({}); });
+    QWebFrame *frame = live()->page()->mainFrame();
+    live()->load(QUrl(QStringLiteral("http://127.0.0.1:1/Expresslive?l=zh-cn"))); // nothing listens on port 1
+
+    QTRY_VERIFY_WITH_TIMEOUT(m->liveRetry->showsState(), 15000);
+    QCOMPARE(frame->findFirstElement(QStringLiteral("#unreachable")).toPlainText(), UnreachablePage::text());
+    QVERIFY(view("webView_loading")->isHidden());
+    QVERIFY(!live()->isHidden());
+    QVERIFY(!m->livePage->showsNewsServerPage()); // no page call reaches the state text
+
+    QTRY_VERIFY_WITH_TIMEOUT(live()->url() == liveUrl() && m->livePage->showsNewsServerPage(), 15000);
+    QTRY_COMPARE(m->liveRetry->failuresInARow(), 0);
     QVERIFY(!live()->isHidden());
 }
 
