@@ -535,6 +535,9 @@ void MainWindow::initConnections()
     c(qApp, SIGNAL(applicationStateChanged(Qt::ApplicationState)), this, SLOT(onApplicationStateChanged(Qt::ApplicationState)));
     c(ui->BoxChangeLanguage, SIGNAL(currentIndexChanged(int)), this, SLOT(onBoxChangeLanguageClicked(int)));
     c(closeVerifyWindow, SIGNAL(langugeChange(bool)), this, SLOT(ChangeLanguage(bool)));
+    connect(settingsWindow, &CustomSetFuncOrderFormWindow::serverSubscriptionsShown, this,
+            &MainWindow::onServerSubscriptionsShown);
+    connect(settingsWindow, &CustomSetFuncOrderFormWindow::subscribePageShown, this, &MainWindow::onSubscribePageShown);
 }
 
 void MainWindow::bindBridge(QWebView *view)
