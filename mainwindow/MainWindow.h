@@ -42,6 +42,7 @@ class NetworkCookie;
 class NewsFeedExpandWidget;
 class NewsFeedWidget;
 class NewsPageKeeper;
+class PageRetry;
 class NewsSoundThread;
 class WebMemoryRelease;
 class PopupThread;
@@ -248,6 +249,7 @@ private:
     friend class TestChromeScreen;
     friend class TestArticles;
     friend class TestArticlesScreen;
+    friend class TestPageRecovery;
 
     void init();
     // What the live page does not need at start: other pages, the expert lists, the assistant's
@@ -258,6 +260,12 @@ private:
     void initConnections();
     void connectRecorded(QObject *sender, const char *signal, QObject *receiver, const char *slot);
     void bindBridge(QWebView *view);
+    // What a finished load of the live page does, once its document is there; and what the
+    // split view's live page brings with it.
+    void runLivePageLoadWork(bool ok);
+    void followUpSplitLivePage();
+    // The live view shows that its page cannot be reached for now.
+    void onLivePageUnreachable();
 
     // Steps of the construction whose bodies live beside the slots they belong with.
     void setupPlatformUi();
@@ -454,6 +462,11 @@ private:
     NewsPageKeeper *livePage = nullptr;
     NewsPageKeeper *miniLivePage = nullptr;
     NewsPageKeeper *calendarPage = nullptr;
+    // Failed loads of the live page, the side panel and the split view's live page are tried
+    // again.
+    PageRetry *liveRetry = nullptr;
+    PageRetry *sidePanelRetry = nullptr;
+    PageRetry *miniLiveRetry = nullptr;
 
     NewsSoundThread *newsSounds = nullptr;
     WebMemoryRelease *webMemoryRelease = nullptr;

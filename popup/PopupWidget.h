@@ -9,6 +9,7 @@
 class NetworkCookie;
 class QPropertyAnimation;
 class QTimer;
+class PageRetry;
 class PopupBridge;
 class ZQQtExtrasOnWin;
 
@@ -39,6 +40,9 @@ public:
         int resize = 200;
         int largeHold = 60000;
         int second = 1000;
+        // The pause before a failed page is tried again: the first, doubling, at most the last.
+        int retryFirst = 3000;
+        int retryMax = 60000;
     };
     void setTimings(const Timings &timings);
 
@@ -108,7 +112,6 @@ private:
     bool popupShown = false;
     bool mainProgramLeft = false; // its connection closed: nothing is shown any more
     State state = State::Waiting;
-    int webViewLoadErrorCounter = 1;
     bool replacingLoad = false; // inside loadPopupPage: a failure now is the replaced load's
     double scaleFactor = 1.0;
     QTimer *closeTimer = nullptr;
@@ -117,6 +120,7 @@ private:
     QPropertyAnimation *showAnimation = nullptr;
     QPropertyAnimation *sizeAnimation = nullptr;
     NetworkCookie *cookieJar = nullptr;
+    PageRetry *pageRetry = nullptr;
     QPointer<PopupBridge> bridge;
     Timings timings;
 };

@@ -69,6 +69,10 @@ public:
     bool waitForPushClients(int count, int timeoutMs = 15000);
     bool stopPushServer();
     bool startPushServer();
+    // The web pages served on a second port as well (0: a free one), until closed: a news web
+    // server that is down while the control path works. Returns the port, 0 on failure.
+    int openWebAlias(int port = 0);
+    bool closeWebAlias();
 
     // Order-assistant servers, by language index: a "login" or "EcoSignal" message to every
     // client of one server (objects as JSON text, texts as given), the login texts it received,
