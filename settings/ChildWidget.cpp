@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QTextDocument>
 
 ChildWidget::ChildWidget(QWidget *parent)
     : QWidget(parent)
@@ -38,5 +39,6 @@ void ChildWidget::setExpert(const QString &source, const QString &title)
     pictureLabel->setObjectName(name + QStringLiteral("_label"));
     checkBox->setObjectName(name + QStringLiteral("_checkBox"));
     checkBox->setText(title);
-    checkBox->setToolTip(title);
+    // The title comes from the server: a tool tip takes text that looks like markup as markup.
+    checkBox->setToolTip(Qt::convertFromPlainText(title, Qt::WhiteSpaceNormal));
 }
