@@ -83,11 +83,6 @@ void CompanionKeeper::companionEnded(const QString &programName)
             return;
         }
     }
-    if (m_installPassRunning) {
-        qDebug().noquote() << programName << "ended during an install pass; it is started again once the pass is over";
-        it->endedDuringInstall = true;
-        return;
-    }
     if (it->timer->isActive())
         return;
     const int delay = it->backoff.nextDelayMs(now() - it->startedAtMs);
@@ -103,33 +98,16 @@ void CompanionKeeper::stopRestarting()
         companion.timer->stop();
 }
 
-void CompanionKeeper::setInstallPassRunning(bool running)
-{
-    m_installPassRunning = running;
-    if (running || m_stopped)
-        return;
-    for (auto it = m_companions.begin(); it != m_companions.end(); ++it) {
-        if (it->endedDuringInstall) {
-            it->endedDuringInstall = false;
-            restartNow(it.key());
-        }
-    }
-}
-
 bool CompanionKeeper::isRestartPending(const QString &programName) const
 {
     const auto it = m_companions.constFind(programName);
-    return it != m_companions.constEnd() && (it->timer->isActive() || it->endedDuringInstall);
+    return it != m_companions.constEnd() && it->timer->isActive();
 }
 
 void CompanionKeeper::restartNow(const QString &programName)
 {
     if (m_stopped)
         return;
-    if (m_installPassRunning) {
-        m_companions[programName].endedDuringInstall = true;
-        return;
-    }
     qDebug().noquote() << "starting" << programName << "again";
     started(programName);
     m_companions[programName].restart();
