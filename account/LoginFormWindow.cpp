@@ -4,6 +4,7 @@
 #include "CountryCodes.h"
 #include "Globals.h"
 #include "IconFont.h"
+#include "Languages.h"
 #include "LoginLayout.h"
 #include "LoginPageBridge.h"
 #include "LoginReply.h"
@@ -297,7 +298,9 @@ void LoginFormWindow::applyLanguageLayout()
 
 void LoginFormWindow::loadCountryCodes(const QString &languageIndex)
 {
-    const QStringList items = CountryCodes::forLanguage(phoneCodeText, languageIndex).boxItems();
+    const int row = Languages::exactRow(languageIndex);
+    const QString openingCode = row >= 0 ? QLatin1String(Languages::at(row).diallingCode) : QString();
+    const QStringList items = CountryCodes::forLanguage(phoneCodeText, languageIndex).boxItems(openingCode);
     {
         const QSignalBlocker blockRegister(ui->comboBox);
         const QSignalBlocker blockRetrieve(ui->comboBox6_phone);
