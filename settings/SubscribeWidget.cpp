@@ -332,7 +332,7 @@ bool SubscribeWidget::eventFilter(QObject *watched, QEvent *event)
             break;
         pressArmed = false;
         emit itemClicked(tile->objectName());
-        openExpertPage(tile->checkBox->text(), item.pageUrl);
+        openExpertPage(tile->title(), item.pageUrl);
         break;
     }
     default:
