@@ -243,6 +243,7 @@ private:
     friend class TestChromeScreen;
     friend class TestArticles;
     friend class TestArticlesScreen;
+    friend class TestEveryWindowScreen;
 
     void init();
     // What the live page does not need at start: other pages, the expert lists, the assistant's
