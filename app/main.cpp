@@ -1,4 +1,5 @@
 #include "Globals.h"
+#include "InstallerSignature.h"
 #include "LocalSockets.h"
 #include "Log.h"
 #include "MainWindow.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QTextCodec>
 
 int main(int argc, char *argv[])
@@ -42,11 +42,12 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     newsServerBaseUrl = baseUrlFromArguments(arguments, ServiceAddresses::newsWebHost());
 
-    SingleInstanceGuard guard(QStringLiteral("ULQ_Single_Process"));
+    // What two copies may share: the private folder (sockets, downloads) and the settings store
+    // (a copy with another runtime folder would still write the same settings and show every
+    // pushed item a second time).
+    SingleInstanceGuard guard(QStringLiteral("ULQ_Single_Process"), {privateFolder, settingsStoreFolder()});
     if (!guard.tryAcquire()) {
-        QMessageBox box;
-        box.setText(QApplication::translate("QWidget", "请勿同时打开多个岚析坊软件！"));
-        box.show();
+        showSecondInstanceMessage();
         return app.exec();
     }
 
@@ -67,11 +68,11 @@ int main(int argc, char *argv[])
     // which could end the running instance's companions.
     if (mainWindow->runsAsOnlyInstance()) {
         tellStartupProblems(startupProblems(privateFolder, isSettingsStoreWritable(), logFile && logFile->isOpen()));
-        // The listener starts only once the update check is over (and nothing was installed).
+        // The listener starts as soon as an update description is there; a new version is
+        // fetched beside it.
         auto *updateThread = new UpdateThread;
+        updateThread->setPublisherKeyBuiltIn(!installerPublicKey().isEmpty());
         QObject::connect(updateThread, SIGNAL(listenThreadCanStarted()), mainWindow, SLOT(onListenThreadNeedRun()));
-        QObject::connect(updateThread, SIGNAL(installPassStarted()), mainWindow, SLOT(onInstallPassStarted()));
-        QObject::connect(updateThread, SIGNAL(popupProgramNeedsRestart()), mainWindow, SLOT(onPopupProgramNeedsRestart()));
         mainWindow->setUpdateThread(updateThread);
         updateThread->start(QThread::InheritPriority);
         // Asked to end by the system: the same quit routine as the user's, companions and all.

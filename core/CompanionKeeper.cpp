@@ -62,11 +62,27 @@ void CompanionKeeper::started(const QString &programName)
     it->startedAtMs = now();
 }
 
+void CompanionKeeper::endWanted(const QString &programName)
+{
+    auto it = m_companions.find(programName);
+    if (it == m_companions.end())
+        return;
+    it->endWanted = true;
+    it->wantedEndAtMs = now();
+}
+
 void CompanionKeeper::companionEnded(const QString &programName)
 {
     auto it = m_companions.find(programName);
     if (it == m_companions.end() || m_stopped)
         return;
+    if (it->endWanted) {
+        it->endWanted = false;
+        if (now() - it->wantedEndAtMs <= m_timings.wantedEndWindowMs) {
+            qDebug().noquote() << programName << "ended as wanted";
+            return;
+        }
+    }
     if (m_installPassRunning) {
         qDebug().noquote() << programName << "ended during an install pass; it is started again once the pass is over";
         it->endedDuringInstall = true;

@@ -14,6 +14,9 @@ struct RestartTimings
     int firstDelayMs = 1000;
     int maxDelayMs = 60000;
     int resetAfterMs = 60000;
+    // How long a wanted end may take to be reported; one not seen by then is forgotten, so it
+    // cannot hide a later crash.
+    int wantedEndWindowMs = 15000;
 };
 
 // The wait before a companion program is started again, growing while it keeps ending soon
@@ -38,6 +41,9 @@ private:
 // with a RestartBackoff each and a log line for every restart. Nothing is restarted once the
 // quit routine has begun, nor while an install pass of the updater runs (the updater ends the
 // companions on purpose); a companion that ended during the pass comes back when it is over.
+// An end the main program causes itself (a language switch starts the listener afresh) is
+// announced with endWanted(): it is no crash, so it neither lengthens the next wait nor brings
+// a restart of the keeper's own.
 // Lives on the main thread; the companion threads report through queued signals.
 class CompanionKeeper : public QObject
 {
@@ -57,6 +63,10 @@ public:
     // restart still waiting is dropped.
     void started(const QString &programName);
 
+    // The main program is about to end it on purpose and starts it again itself. The end that
+    // follows (reported before or after that new start) is not counted as a crash. Announcing
+    // again before that end came still stands for the one end.
+    void endWanted(const QString &programName);
     // It ended (it crashed, was killed, or could not start).
     void companionEnded(const QString &programName);
     // From now on nothing is restarted.
@@ -77,6 +87,8 @@ private:
         qint64 startedAtMs = 0;
         QTimer *timer = nullptr;
         bool endedDuringInstall = false;
+        bool endWanted = false;   // an end was announced and has not been reported yet
+        qint64 wantedEndAtMs = 0; // when it was last announced
     };
 
     qint64 now() const;

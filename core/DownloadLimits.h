@@ -18,6 +18,9 @@ struct DownloadLimits
     int rateWindowMs = 30000;
     // Total time of an installer download whose size the description does not declare.
     int installerUndeclaredDeadlineMs = 10 * 60 * 1000;
+    // No installer is bigger: a larger declared size is refused before anything is fetched, and
+    // a download without a declared size is cut off here.
+    int installerMaxBytes = 512 * 1024 * 1024;
     // The updater's own start, the ending of the other programs and the start of the installer,
     // on top of its downloads.
     int updaterOverheadMs = 60000;
@@ -25,8 +28,14 @@ struct DownloadLimits
 
 // The defaults, or the values the environment sets (ULQ_DOWNLOAD_TIMEOUT_MS,
 // ULQ_DESCRIPTION_DEADLINE_MS, ULQ_DOWNLOAD_MIN_RATE, ULQ_DOWNLOAD_RATE_WINDOW_MS,
-// ULQ_UPDATER_OVERHEAD_MS; positive integers only).
+// ULQ_UPDATER_OVERHEAD_MS, ULQ_INSTALLER_MAX_BYTES (lower only); positive integers only).
 DownloadLimits downloadLimits();
+
+// Whether an installer of the declared size (0: none declared) is refused before its download.
+bool installerSizeRefused(const DownloadLimits &limits, qint64 declaredSize);
+
+// The most bytes an installer download may bring: its declared size, or the ceiling without one.
+qint64 installerByteLimit(const DownloadLimits &limits, qint64 declaredSize);
 
 // Total time an installer of the declared size (0: none declared) may take at the lowest rate.
 qint64 installerDeadlineMs(const DownloadLimits &limits, qint64 declaredSize);

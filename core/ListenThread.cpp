@@ -1,16 +1,17 @@
 #include "ListenThread.h"
 
+#include "CompanionProcess.h"
 #include "ProcessControl.h"
 
 #include <QDebug>
-#include <QProcess>
 
 void ListenThread::run()
 {
     qDebug() << "open listen process";
     const QString path = companionProgramPath(QStringLiteral("ulq_listen"));
     qDebug() << "listen path:" << path;
-    QProcess listener;
+    // Started from this thread, which waits for it: it ends with this program.
+    CompanionProcess listener;
     listener.setProcessChannelMode(QProcess::ForwardedChannels);
     listener.start(path, QStringList());
     if (!listener.waitForStarted())

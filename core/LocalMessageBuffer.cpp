@@ -119,11 +119,30 @@ QList<QByteArray> LocalMessageBuffer::append(const QByteArray &bytes)
 QList<QByteArray> LocalMessageBuffer::finish()
 {
     QList<QByteArray> messages = append(QByteArray());
+    while (waitsForQuiet())
+        messages += takeUnextended();
     if (!m_pending.isEmpty()) {
         messages.append(m_pending);
         m_pending.clear();
     }
     return messages;
+}
+
+bool LocalMessageBuffer::waitsForQuiet() const
+{
+    return !m_pending.isEmpty() && m_framer(m_pending) < 0;
+}
+
+QList<QByteArray> LocalMessageBuffer::takeUnextended()
+{
+    if (m_pending.isEmpty())
+        return {};
+    const int length = qMin(-m_framer(m_pending), m_pending.size());
+    if (length <= 0)
+        return {};
+    QList<QByteArray> messages{m_pending.left(length)};
+    m_pending.remove(0, length);
+    return messages + append(QByteArray());
 }
 
 LocalMessageBuffer::ItemState LocalMessageBuffer::wrappedItemState(const QByteArray &text, int from, JsonForm form)

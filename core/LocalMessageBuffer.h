@@ -19,7 +19,10 @@ class LocalMessageBuffer
 {
 public:
     // Looks at the bytes waiting at the front of the stream (never empty) and returns the length
-    // of the first message when it is complete, or 0 when more bytes must arrive first.
+    // of the first message when it is complete, or 0 when more bytes must arrive first. A
+    // message that is whole unless the next bytes extend it (it has no end of its own) is
+    // returned as minus its length: it waits until more bytes arrive, or until the stream stays
+    // quiet (takeUnextended) or ends (finish).
     // The argument is only valid during the call.
     using Framer = std::function<int(const QByteArray &pending)>;
 
@@ -32,8 +35,16 @@ public:
     // Adds what was read and returns the messages it completed, in stream order.
     QList<QByteArray> append(const QByteArray &bytes);
 
-    // The stream has ended (peer gone): returns what is still pending as a last message, if any.
+    // The stream has ended (peer gone): returns what is still pending, a message that waited to
+    // be extended first, the rest as a last message, if any.
     QList<QByteArray> finish();
+
+    // True when the front of what is pending is a message that is whole unless more bytes
+    // extend it: the reader hands it on with takeUnextended() once the stream stays quiet.
+    bool waitsForQuiet() const;
+    // No more bytes came: the message that waited to be extended is handed on as it is, with
+    // the messages behind it that are complete.
+    QList<QByteArray> takeUnextended();
 
     int pendingSize() const { return m_pending.size(); }
 

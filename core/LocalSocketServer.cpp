@@ -1,5 +1,6 @@
 #include "LocalSocketServer.h"
 
+#include "Languages.h"
 #include "LocalSockets.h"
 
 #include <QDateTime>
@@ -34,6 +35,38 @@ int availableEnd(const QByteArray &pending)
     return pending.size() - LocalMessageBuffer::partialWordSuffix(pending, leadingWords());
 }
 
+// Whether `language` is a whole language of an article request that no further byte can turn
+// into another: a page language ("zh-cn") or a language index ("12"), but not "1", which may
+// still become "12".
+bool isWholeLanguage(const QByteArray &language)
+{
+    bool known = false;
+    for (int row = 0; row < Languages::count; ++row) {
+        for (const QByteArray &name : {QByteArray(Languages::at(row).code), QByteArray::number(row)}) {
+            if (name == language)
+                known = true;
+            else if (name.startsWith(language))
+                return false;
+        }
+    }
+    return known;
+}
+
+// An article request ("__popup_content__" + id + "/" + language) has no end of its own; no other
+// message follows it yet. It is whole once its language is one that can grow no more, or once
+// the next message has begun; until then (a language still arriving, or one the popup never
+// sends) it waits to be extended (a negative length).
+int articleRequestLength(const QByteArray &pending)
+{
+    const int slash = pending.indexOf('/', popupContentWord.size());
+    if (slash < 0)
+        return -pending.size(); // the id may go on
+    const int end = availableEnd(pending);
+    if (end < pending.size())
+        return end; // what follows may begin the next message, and no language has an "_"
+    return isWholeLanguage(pending.mid(slash + 1)) ? end : -end;
+}
+
 } // namespace
 
 LocalSocketServer::LocalSocketServer(QObject *parent)
@@ -53,8 +86,7 @@ int LocalSocketServer::messageLength(const QByteArray &pending)
         const int next = LocalMessageBuffer::indexOfAnyWord(pending, leadingWords(), popupContentWord.size());
         if (next >= 0)
             return next;
-        const int end = availableEnd(pending);
-        return end > popupContentWord.size() ? end : 0;
+        return articleRequestLength(pending);
     }
     if (pending.startsWith(LocalSockets::newsMarker)) {
         // Inside an item only the marker separates messages (item texts are outside input and

@@ -27,7 +27,8 @@ public:
     static NewsItem parseNewsItem(const QString &part);
 
     // Length of the first complete message at the front of what one connection has sent, or 0
-    // while more must arrive (framer of the connection buffers).
+    // while more must arrive (framer of the connection buffers). An article request that more
+    // bytes could still extend ("…/1" of "…/12") gives minus its length.
     static int messageLength(const QByteArray &pending);
 
 signals:

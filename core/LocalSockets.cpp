@@ -6,6 +6,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QObject>
+#include <QTimer>
 
 const QByteArray LocalSockets::newsMarker = QByteArrayLiteral("__ulq_get_news__");
 const QByteArray LocalSockets::popupStartedWord = QByteArrayLiteral("__popup_started__");
@@ -22,13 +23,22 @@ class ConnectionBuffer : public QObject
     Q_OBJECT
 
 public:
-    ConnectionBuffer(const LocalMessageBuffer::Framer &framer, QObject *socket)
+    ConnectionBuffer(const LocalMessageBuffer::Framer &framer, QLocalSocket *socket)
         : QObject(socket)
         , buffer(framer)
     {
+        quiet.setSingleShot(true);
+        quiet.setInterval(LocalSockets::unextendedWaitMs);
+        // The reader takes messages when the socket says bytes are there; so it says so again.
+        connect(&quiet, &QTimer::timeout, this, [this, socket] {
+            quietPassed = true;
+            emit socket->readyRead();
+        });
     }
 
     LocalMessageBuffer buffer;
+    QTimer quiet;             // runs while a message waits to be extended
+    bool quietPassed = false; // it ran out with nothing new
     bool finished = false;
 };
 
@@ -82,10 +92,21 @@ QList<QByteArray> LocalSockets::readMessages(QLocalSocket *socket, const LocalMe
         holder = new ConnectionBuffer(framer, socket);
     if (holder->finished)
         return {};
-    QList<QByteArray> messages = holder->buffer.append(socket->isOpen() ? socket->readAll() : QByteArray());
+    const QByteArray bytes = socket->isOpen() ? socket->readAll() : QByteArray();
+    QList<QByteArray> messages = holder->buffer.append(bytes);
+    if (holder->quietPassed && bytes.isEmpty())
+        messages += holder->buffer.takeUnextended();
+    holder->quietPassed = false;
+    if (holder->buffer.waitsForQuiet()) {
+        if (!bytes.isEmpty() || !holder->quiet.isActive())
+            holder->quiet.start();
+    } else {
+        holder->quiet.stop();
+    }
     if (socket->state() != QLocalSocket::ConnectedState && socket->bytesAvailable() == 0) {
         messages += holder->buffer.finish();
         holder->finished = true;
+        holder->quiet.stop();
         socket->deleteLater();
     }
     return messages;

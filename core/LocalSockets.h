@@ -60,9 +60,15 @@ QLocalServer *startServer(const QString &name, QObject *parent);
 // signals to receiverSlot (a SLOT(...) string), which should then call readMessages.
 void acceptConnections(QLocalServer *server, QObject *receiver, const char *receiverSlot);
 
+// How long a message that has no end of its own (an article request: "…/1" may still become
+// "…/12") waits for bytes that extend it. A writer sends each message in one write, so its
+// pieces follow each other closely.
+constexpr int unextendedWaitMs = 300;
+
 // Reads what has arrived on socket into the socket's own buffer and returns the messages that
 // are complete, in order. Once the peer has gone, the rest of the buffer comes out as a last
-// message and the socket is deleted later.
+// message and the socket is deleted later. A message that waits to be extended comes out once
+// nothing more arrived for unextendedWaitMs: the socket then signals readyRead() again.
 QList<QByteArray> readMessages(QLocalSocket *socket, const LocalMessageBuffer::Framer &framer);
 
 // Client side: drops any earlier connection of socket (a restarted peer gets a fresh one) and

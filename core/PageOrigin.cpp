@@ -14,6 +14,11 @@ bool isNewsServerPage(const QUrl &pageUrl, const QString &newsServerBase)
         && pageUrl.port(defaultPort) == base.port(defaultPort);
 }
 
+bool isServicePage(const QUrl &pageUrl, const QString &newsServerBase, const QString &contributionServer)
+{
+    return isNewsServerPage(pageUrl, newsServerBase) || isNewsServerPage(pageUrl, contributionServer);
+}
+
 LinkTarget linkTarget(const QUrl &link, const QUrl &shownPageUrl)
 {
     const QString scheme = link.scheme().toLower();

@@ -7,6 +7,11 @@
 // Only such pages get a bridge object to native code.
 bool isNewsServerPage(const QUrl &pageUrl, const QString &newsServerBase);
 
+// Whether a page comes from one of the service's own servers whose pages the main window's
+// bridge object is offered to: the news web server or the contribution server (same scheme,
+// host and port as either base). No other origin.
+bool isServicePage(const QUrl &pageUrl, const QString &newsServerBase, const QString &contributionServer);
+
 // Where a link that a page hands back goes.
 enum class LinkTarget {
     SameHost,      // the host of the page that shows the link: loaded in a view of the program

@@ -1,10 +1,10 @@
 #include "PopupThread.h"
 
+#include "CompanionProcess.h"
 #include "Globals.h"
 #include "ProcessControl.h"
 
 #include <QDebug>
-#include <QProcess>
 
 void PopupThread::run()
 {
@@ -14,7 +14,8 @@ void PopupThread::run()
     qDebug() << "open popup process";
     const QString path = companionProgramPath(QStringLiteral("ulq_popup"));
     qDebug() << "popup path:" << path;
-    QProcess popup;
+    // Started from this thread, which ends it before it ends itself: it ends with this program.
+    CompanionProcess popup;
     // Its debug lines go to this program's error output rather than filling a pipe nobody reads.
     popup.setProcessChannelMode(QProcess::ForwardedChannels);
     connect(&popup, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,

@@ -128,6 +128,12 @@ bool isSettingsStoreWritable()
     return store->isWritable();
 }
 
+QString settingsStoreFolder()
+{
+    const QScopedPointer<QSettings> store(openSharedStore());
+    return QFileInfo(store->fileName()).absolutePath();
+}
+
 // --- Settings --------------------------------------------------------------------------------
 
 namespace {

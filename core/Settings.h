@@ -29,6 +29,10 @@ void prepareSettingsStore();
 // a home folder that is not writable, where every write is lost.
 bool isSettingsStoreWritable();
 
+// The folder that holds the settings store's file. Copies of the main program that write one
+// store are the same instance: the single-instance guard holds a lock here too.
+QString settingsStoreFolder();
+
 // The values the programs keep in the store, one accessor pair each; group, key and default
 // are written once, in Settings.cpp. A getter returns the stored text as it stands (an empty or
 // odd text included: the rules that read it are the callers'), or the default when the key is

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -82,4 +83,18 @@ void tellStartupProblems(const QStringList &problems)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("startupProblems"));
     box->show();
+}
+
+QMessageBox *showSecondInstanceMessage(int closeAfterMs)
+{
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QString(),
+                                QCoreApplication::translate("QWidget", "请勿同时打开多个岚析坊软件！"), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("secondInstance"));
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->show();
+    box->raise();
+    box->activateWindow();
+    QTimer::singleShot(closeAfterMs, box, &QWidget::close);
+    return box;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QMessageBox;
 
 // Start-up steps of the main program, in the order main() runs them.
 
@@ -30,3 +31,12 @@ QStringList startupProblems(const QString &privateFolder, bool settingsWritable,
 // Writes each problem to the error output and the log at once and shows them together in one
 // message box that does not hold up the start. Does nothing for an empty list.
 void tellStartupProblems(const QStringList &problems);
+
+// How long the message of a second start waits for its OK before it closes by itself.
+constexpr int secondInstanceMessageMs = 30000;
+
+// Tells a second start that a copy already runs ("请勿同时打开多个岚析坊软件！", context "QWidget"):
+// a message box kept above other windows, so it is seen, that closes by itself after closeAfterMs
+// when nobody answers, so no unseen process is left waiting for an OK. Closing it (either way)
+// ends the event loop, as it is the only window. Returns the box, which deletes itself on close.
+QMessageBox *showSecondInstanceMessage(int closeAfterMs = secondInstanceMessageMs);

@@ -1,11 +1,15 @@
 #include "UpdateDescription.h"
 
+#include "DownloadLimits.h"
+#include "Globals.h"
 #include "PrivateFolder.h"
 
 #include <QBuffer>
 #include <QStringList>
 #include <QUrl>
 #include <QXmlStreamReader>
+
+#include <limits>
 
 QString updateDescriptionFileName()
 {
@@ -108,16 +112,39 @@ bool isNewerVersion(const QString &candidate, const QString &own)
     return false;
 }
 
-qint32 installerSizeFromText(const QString &text)
+qint64 declaredInstallerBytes(const QString &text)
 {
+    const QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    }
     bool ok = false;
-    const int size = text.toInt(&ok, 10);
-    return ok ? size : 0;
+    const qint64 size = digits.toLongLong(&ok, 10);
+    return ok ? size : std::numeric_limits<qint64>::max();
 }
 
 bool isUsableUpdateDescription(const UpdateDescription &description)
 {
     return description.parsed;
+}
+
+QString installRefusal(const UpdateDescription &description, bool publisherKeyBuiltIn, const DownloadLimits &limits)
+{
+    if (!publisherKeyBuiltIn)
+        return QStringLiteral("this build has no publisher key, so no installer could be verified");
+    if (!description.parsed)
+        return QStringLiteral("there is no readable update description");
+    if (!isNewerVersion(description.version, programVersion))
+        return QStringLiteral("the description names version \"%1\", not newer than the running %2")
+            .arg(description.version, programVersion);
+    const qint64 declared = declaredInstallerBytes(description.size);
+    if (installerSizeRefused(limits, declared))
+        return QStringLiteral("the description declares an installer of %1 bytes, over the %2-byte ceiling")
+            .arg(declared).arg(limits.installerMaxBytes);
+    return QString();
 }
 
 QString downloadFileName(const QUrl &url)

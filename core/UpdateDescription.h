@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+struct DownloadLimits;
 class QIODevice;
 class QUrl;
 
@@ -44,14 +45,21 @@ bool parseVersionNumbers(const QString &text, int numbers[3]);
 // A candidate (or own version) that does not parse is never newer.
 bool isNewerVersion(const QString &candidate, const QString &own);
 
-// The installer size in bytes given by a "Size" text: a base-10 number in the 32-bit signed
-// range, otherwise 0 (no size known).
-qint32 installerSizeFromText(const QString &text);
+// The installer size in bytes that a "Size" text declares: a base-10 number, white space around
+// it allowed (one past the 64-bit range counts as the largest, so it is still too big); 0 when
+// the text declares no size (empty, not a number, negative, or 0).
+qint64 declaredInstallerBytes(const QString &text);
 
 // A description worth keeping in place of the last good one: any well-formed document, whatever
 // its "Version" says (a version that does not parse is only never newer), since the listener
 // takes its push ports from it. A fetch that yields anything else leaves the previous one.
 bool isUsableUpdateDescription(const UpdateDescription &description);
+
+// Why an installer for this description must be neither fetched nor allowed to end anything, or
+// an empty string when it may: no publisher key built in (no installer could ever be verified),
+// a version that is not newer than this program's (or none), or a declared size over the
+// ceiling.
+QString installRefusal(const UpdateDescription &description, bool publisherKeyBuiltIn, const DownloadLimits &limits);
 
 // The name a download is saved under in the private folder: the last component of the URL's
 // path, fully decoded; a single blank when the path ends without one.

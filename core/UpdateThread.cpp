@@ -14,12 +14,7 @@
 #include <QProcess>
 #include <QUrl>
 
-#include <atomic>
-#include <climits>
-
 namespace {
-
-std::atomic<bool> installPassUnderWay{false};
 
 // What tells a description stored by the updater in this run from the one kept from before:
 // the updater writes a new file and renames it over the old one, so its times differ.
@@ -57,12 +52,12 @@ bool haveDescription(const QString &path)
     return file.open(QIODevice::ReadOnly) && parseUpdateDescription(&file).parsed;
 }
 
-qint32 declaredInstallerSize()
+UpdateDescription savedDescription()
 {
     QFile file(updateDescriptionPath());
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return installerSizeFromText(parseUpdateDescription(&file).size);
+        return UpdateDescription();
+    return parseUpdateDescription(&file);
 }
 
 } // namespace
@@ -71,11 +66,6 @@ UpdateThread::~UpdateThread()
 {
     stopRetrying();
     wait();
-}
-
-bool UpdateThread::installPassRunning()
-{
-    return installPassUnderWay.load();
 }
 
 void UpdateThread::stopRetrying()
@@ -128,7 +118,7 @@ bool UpdateThread::runUpdaterProcess(const QString &url, const QString &visibili
                                    QStringLiteral("taskkill"), taskkill};
     qDebug() << "and argv:" << arguments;
     const bool installRun = taskkill == QLatin1String("true");
-    const qint64 waitLimit = updaterWaitLimitMs(downloadLimits(), installRun, installRun ? declaredInstallerSize() : 0);
+    const qint64 waitLimit = updaterWaitLimitMs(downloadLimits(), installRun, installRun ? declaredInstallerBytes(savedDescription().size) : 0);
     QProcess updater;
     // The updater may outlive this program (it ends it before installing): pipes to this
     // process would break under it.
@@ -142,6 +132,10 @@ bool UpdateThread::runUpdaterProcess(const QString &url, const QString &visibili
     QDeadlineTimer limit(waitLimit);
     bool finished = false;
     while (!(finished = updater.waitForFinished(100)) && !limit.hasExpired() && !ending()) {
+        if (!m_listenerTold && m_keptGrace.hasExpired()) {
+            qDebug() << "update information:" << "the description is slow to come, the listener starts from the kept one";
+            tellListener();
+        }
     }
     if (!finished) {
         qDebug() << (ending() ? "updater ended: the program quits" : "updater did not end in time");
@@ -172,10 +166,21 @@ bool UpdateThread::checkUpdateXml(const char *path)
     return isNewerVersion(description.version, programVersion);
 }
 
+void UpdateThread::tellListener()
+{
+    if (m_listenerTold)
+        return;
+    m_listenerTold = true;
+    tell(&UpdateThread::listenThreadCanStarted);
+}
+
 void UpdateThread::run()
 {
     const QString server = ServiceAddresses::updateServer();
     const QString descriptionPath = updateDescriptionPath();
+    // A kept description lets the listener start even while the server is slow to send a new one.
+    if (haveDescription(descriptionPath))
+        m_keptGrace.setRemainingTime(m_keptGraceMs);
     int retryMs = m_retry.firstMs;
     for (;;) {
         const FileStamp before = stampOf(descriptionPath);
@@ -186,14 +191,14 @@ void UpdateThread::run()
         // Without an updater there is nothing to try again.
         if (!ran) {
             qDebug() << "update information:" << "the updater could not be started";
-            tell(&UpdateThread::listenThreadCanStarted);
+            tellListener();
             return;
         }
         // Not fetched now. A kept description still gives the listener its ports, but it may
         // be stale: it never starts an install pass.
         if (haveDescription(descriptionPath)) {
             qDebug() << "update information:" << "description not fetched, the kept one is used";
-            tell(&UpdateThread::listenThreadCanStarted);
+            tellListener();
             return;
         }
         qDebug() << "update information:" << "no update description, next try in" << retryMs << "ms";
@@ -204,17 +209,21 @@ void UpdateThread::run()
 
     if (ending())
         return;
-    if (checkUpdateXml(descriptionPath.toUtf8().constData())) {
-        qDebug() << "update information:" << "need update!";
-        installPassUnderWay = true;
-        tell(&UpdateThread::installPassStarted);
-        runUpdater(server + QStringLiteral("/setup.exe"), QStringLiteral("true"), QStringLiteral("true"));
-        installPassUnderWay = false;
-        tell(&UpdateThread::installPassFinished);
-        // Still here: nothing was installed.
-        tell(&UpdateThread::popupProgramNeedsRestart);
-    } else {
+    // The listener starts now (unless the kept description started it): news never waits for an
+    // installer.
+    tellListener();
+    if (!checkUpdateXml(descriptionPath.toUtf8().constData())) {
         qDebug() << "update information:" << "nothing need update!";
+        return;
     }
-    tell(&UpdateThread::listenThreadCanStarted);
+    qDebug() << "update information:" << "need update!";
+    const QString refusal = installRefusal(savedDescription(), m_publisherKeyBuiltIn, downloadLimits());
+    if (!refusal.isEmpty()) {
+        qWarning().noquote() << "update information: the new version is not fetched:" << refusal;
+        return;
+    }
+    // Fetched beside the running programs; the updater ends them only to install.
+    runUpdater(server + QStringLiteral("/setup.exe"), QStringLiteral("true"), QStringLiteral("true"));
+    if (!ending())
+        qDebug() << "update information:" << "the update ended without installing";
 }

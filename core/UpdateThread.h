@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
 
-// Runs the updater at start-up: once to fetch the update description and, when a description
-// fetched in this run names a newer version, once more to fetch and install it. Then tells the
-// main window that the listener may start. While there is no description at all (the listener
-// has no push port without one), the fetch is tried again in the background with growing
-// pauses, and the listener may start as soon as one arrives.
+// Runs the updater at start-up: once to fetch the update description, then tells the main window
+// that the listener may start (from the fresh description, or from the kept one when none came or
+// when the fresh one is slow to come: the server cannot hold the news back), and,
+// when a description fetched in this run names a newer version, runs the updater once more to
+// fetch and install it while the news goes on: the updater ends the programs only once the
+// installer is complete and verified. While there is no description at all (the listener has no
+// push port without one), the fetch is tried again in the background with growing pauses, and
+// the listener may start as soon as one arrives.
 class UpdateThread : public QThread
 {
     Q_OBJECT
@@ -26,6 +30,12 @@ public:
 
     // Set before start().
     void setRetryTimings(const RetryTimings &timings) { m_retry = timings; }
+    // Whether this build carries the publisher's key. Without it no installer could ever be
+    // verified: a newer version is logged once, and nothing is fetched or ended for it.
+    void setPublisherKeyBuiltIn(bool builtIn) { m_publisherKeyBuiltIn = builtIn; }
+    // How long the fetch of a fresh description may hold the listener back when one is kept from
+    // before.
+    void setKeptDescriptionGrace(int ms) { m_keptGraceMs = ms; }
     // Ends the background retry at once (a running updater is still waited for); the listener
     // is then not signalled. Safe from any thread.
     void stopRetrying();
@@ -40,22 +50,10 @@ public:
     // True when the description at path names a version newer than this program's.
     bool checkUpdateXml(const char *path);
 
-    // True while an installing run of the updater is under way. That run ends the listener and
-    // the popup program on purpose (and this program too once it installs): whoever restarts
-    // companion programs that ended leaves them alone meanwhile. Safe from any thread.
-    static bool installPassRunning();
-
 signals:
+    // Emitted once, as soon as a description is there (before any installer is fetched), or once
+    // the grace for a kept one is over.
     void listenThreadCanStarted();
-    // An installing run of the updater is about to start: it ends the companion programs on
-    // purpose, so they are not to be brought back until popupProgramNeedsRestart() (or the end
-    // of this program).
-    void installPassStarted();
-    // An installing run of the updater ended while this program still runs, so nothing was
-    // installed; the updater had ended the popup program at its start.
-    void popupProgramNeedsRestart();
-    // The installing run of the updater has ended (right before popupProgramNeedsRestart()).
-    void installPassFinished();
 
 protected:
     void run() override;
@@ -66,6 +64,8 @@ private:
     // Waits for ms unless stopRetrying() comes first; false when it did.
     bool pause(int ms);
     bool ending();
+    // Emits listenThreadCanStarted() the first time only.
+    void tellListener();
     // Emitted only while the check has not been ended.
     void tell(void (UpdateThread::*signal)());
 
@@ -74,4 +74,9 @@ private:
     QWaitCondition m_wake;
     bool m_stopping = false;
     bool m_ending = false;
+    bool m_publisherKeyBuiltIn = false;
+    int m_keptGraceMs = 5000;
+    // Used on the update thread only.
+    QDeadlineTimer m_keptGrace{QDeadlineTimer::Forever};
+    bool m_listenerTold = false;
 };

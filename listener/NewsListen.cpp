@@ -56,6 +56,7 @@ NewsListen::NewsListen(QWidget *parent)
 
     // The only connection attempt: the main program serves the socket before it starts us.
     socket.connectToServer(localSocketPath(QStringLiteral("ulq_localsocket")), QIODevice::ReadWrite);
+    connect(&socket, &QLocalSocket::disconnected, this, &NewsListen::mainProgramGone);
 
     connect(ui->webView->page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared,
             this, &NewsListen::addObjectToJs);

@@ -26,6 +26,11 @@ public slots:
     QString returnCurrentTime();
     int parseXmlForListenPort();
 
+signals:
+    // The connection to the main program closed: the main program is gone, and with it
+    // everyone who would read the items.
+    void mainProgramGone();
+
 private:
     Ui::NewsListen *ui;
     QLocalSocket socket;

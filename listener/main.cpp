@@ -2,6 +2,7 @@
 #include "NewsListen.h"
 
 #include <QApplication>
+#include <QDebug>
 
 int main(int argc, char *argv[])
 {
@@ -9,5 +10,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Never shown: the widget only hosts the page that holds the push connection.
     NewsListen listen;
+    // A listener lives only as long as the main program that started it.
+    QObject::connect(&listen, &NewsListen::mainProgramGone, &app, [] {
+        qDebug() << "the main program is gone; the listener ends";
+        QCoreApplication::quit();
+    });
     return app.exec();
 }

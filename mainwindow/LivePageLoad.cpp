@@ -1,16 +1,24 @@
 #include "LivePageLoad.h"
 
+#include "CategoryViews.h"
 #include "Globals.h"
+#include "NewsCategories.h"
 #include "ScriptLiteral.h"
 
 #include <algorithm>
 
 namespace LivePageLoad {
 
+bool showsLiveView(int currentPage)
+{
+    return currentPage == CategoryViews::economicSignalsPage
+        || (currentPage >= NewsCategories::newsFeedPage && currentPage <= NewsCategories::allCategoriesPage);
+}
+
 Plan plan(const Input &input)
 {
     Plan plan;
-    plan.showLiveView = input.ok && (input.currentPage == 100 || input.currentPage == 109);
+    plan.showLiveView = input.ok && showsLiveView(input.currentPage);
     if (input.currentPage == 100)
         plan.bannerScript = QStringLiteral("guanggaoshow()");
     else if (input.currentPage >= 101 && input.currentPage <= 109)

@@ -22,7 +22,7 @@ struct Input
 
 struct Plan
 {
-    bool showLiveView = false;    // swap the spinner for the live view
+    bool showLiveView = false;    // swap the spinner for the live view (any view of the live feed)
     QString bannerScript;         // "guanggaoshow()", "guanggaohide()" or empty
     bool firstLoadWork = false;   // side panel and split-view live page; the identifier is logged
     bool statisticsCall = false;  // "statistical(...)" on the page, then the version is stored
@@ -30,6 +30,11 @@ struct Plan
 };
 
 Plan plan(const Input &input);
+
+// Whether the page id is one the live view shows: the news feed, a category, all categories or
+// the economic signals. A load that finishes while one of them is chosen takes the spinner down,
+// whichever was chosen while it loaded.
+bool showsLiveView(int currentPage);
 
 // "statistical('<identifier>','<version>')", both as string literals.
 QString statisticsScript(const QString &machineIdentifier, const QString &version);

@@ -27,6 +27,7 @@
 #include "NewsFeedWidget.h"
 #include "NewsServerPages.h"
 #include "PageOrigin.h"
+#include "PageRetry.h"
 #include "PopupThread.h"
 #include "PostWindow.h"
 #include "PrivateFolder.h"
@@ -37,6 +38,7 @@
 #include "SubscriptionRequests.h"
 #include "TimeZones.h"
 #include "ToolBarWindow.h"
+#include "UnreachablePage.h"
 #include "UserAccountWindow.h"
 #include "VersionsWindow.h"
 #include "WindowHitTest.h"
@@ -245,6 +247,10 @@ void MainWindow::init()
                                       pageAt("/Ecrilicalendar/smallindex"));
     miniLivePage = new NewsPageKeeper(miniWindow->liveView(), QStringLiteral("split-view live view"),
                                       pageAt("/minipage"));
+    liveRetry = new PageRetry(ui->webView_kuaixunzhibo, pageAt("/Expresslive"), &UnreachablePage::html);
+    connect(liveRetry, &PageRetry::stateShown, this, &MainWindow::onLivePageUnreachable);
+    sidePanelRetry = new PageRetry(ui->webView_2, pageAt("/Index/gg"), &UnreachablePage::html);
+    miniLiveRetry = new PageRetry(miniWindow->liveView(), pageAt("/minipage"), &UnreachablePage::html);
 
     newsSounds = new NewsSoundThread(this);
     webMemoryRelease = new WebMemoryRelease(this);
@@ -529,12 +535,15 @@ void MainWindow::initConnections()
     c(qApp, SIGNAL(applicationStateChanged(Qt::ApplicationState)), this, SLOT(onApplicationStateChanged(Qt::ApplicationState)));
     c(ui->BoxChangeLanguage, SIGNAL(currentIndexChanged(int)), this, SLOT(onBoxChangeLanguageClicked(int)));
     c(closeVerifyWindow, SIGNAL(langugeChange(bool)), this, SLOT(ChangeLanguage(bool)));
+    connect(settingsWindow, &CustomSetFuncOrderFormWindow::serverSubscriptionsShown, this,
+            &MainWindow::onServerSubscriptionsShown);
+    connect(settingsWindow, &CustomSetFuncOrderFormWindow::subscribePageShown, this, &MainWindow::onSubscribePageShown);
 }
 
 void MainWindow::bindBridge(QWebView *view)
 {
     QWebFrame *frame = view->page()->mainFrame();
-    if (isNewsServerPage(frame->url(), newsServerBaseUrl))
+    if (isServicePage(frame->url(), newsServerBaseUrl, ServiceAddresses::contributionServer()))
         frame->addToJavaScriptWindowObject(QStringLiteral("Qtconnectjs"), bridge);
 }
 

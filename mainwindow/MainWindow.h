@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
+#include <QThread>
 #include <QNetworkCookie>
 #include <QString>
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <QUrl>
 #include <QVector>
+
+#include "SubscriptionRequests.h"
 
 #include <optional>
 
@@ -37,12 +42,12 @@ class NetworkCookie;
 class NewsFeedExpandWidget;
 class NewsFeedWidget;
 class NewsPageKeeper;
+class PageRetry;
 class NewsSoundThread;
 class WebMemoryRelease;
 class PopupThread;
 class PostWindow;
 class SoftNewVersionIntroWindow;
-class SubscriptionRequests;
 class ToolBarWindow;
 class UpdateThread;
 class UserAccountWindow;
@@ -115,6 +120,10 @@ private slots:
     void onResetPwdRequest();
     void onSubscribeChanged();
     void updatePlacingWindow();
+    // The settings window's "my subscriptions" has shown this account's list from the server.
+    void onServerSubscriptionsShown(int account);
+    // The settings window's subscription page opened.
+    void onSubscribePageShown();
 
     // Window chrome, close and quit.
     void onBtnSoundClicked();
@@ -209,10 +218,6 @@ private slots:
     void ulqMiniClose();
     void hideMini();
 
-    // Companion programs.
-    void onInstallPassStarted();
-    void onPopupProgramNeedsRestart();
-
 public slots:
     void onListenThreadNeedRun();
     void showsourceWindow(QString key);
@@ -237,6 +242,7 @@ private:
     friend class TestSections;
     friend class TestCategories;
     friend class TestLoginState;
+    friend class TestLanguageWaits;
     friend class TestSplitView;
     friend class TestTimeZoneChange;
     friend class TestChrome;
@@ -244,6 +250,7 @@ private:
     friend class TestArticles;
     friend class TestArticlesScreen;
     friend class TestEveryWindowScreen;
+    friend class TestPageRecovery;
 
     void init();
     // What the live page does not need at start: other pages, the expert lists, the assistant's
@@ -254,6 +261,12 @@ private:
     void initConnections();
     void connectRecorded(QObject *sender, const char *signal, QObject *receiver, const char *slot);
     void bindBridge(QWebView *view);
+    // What a finished load of the live page does, once its document is there; and what the
+    // split view's live page brings with it.
+    void runLivePageLoadWork(bool ok);
+    void followUpSplitLivePage();
+    // The live view shows that its page cannot be reached for now.
+    void onLivePageUnreachable();
 
     // Steps of the construction whose bodies live beside the slots they belong with.
     void setupPlatformUi();
@@ -265,6 +278,8 @@ private:
     // them, and starts them again once the new language is stored.
     void stopCompanionsForLanguage();
     void startCompanionsForLanguage();
+    // Starts the companions once both their threads have ended (or the wait's bound is over).
+    void startCompanionsWhenEnded();
     void readConfigs();
     // The time-zone cookie of the six page views that show the news web server's own pages.
     void setTimeZoneCookies(const QString &timeZone);
@@ -272,6 +287,10 @@ private:
     void autoLogin();
     void showNewVersionIntroOnce();
     bool readLocalSubscribeSetting();
+    // The answer of a subscription load started as `generation` for `account`.
+    void onSubscriptionsLoaded(int generation, int account, const SubscriptionRequests::Result &reply);
+    // Every language area of the settings window has its expert list.
+    bool everyExpertListLoaded() const;
     void resetViewsAndButtons();
     // Shown as a live-feed view: loads the live page unless the live view shows it already.
     void ensureLivePage();
@@ -301,6 +320,9 @@ private:
     // The popup program runs again (no-op while its thread runs) or ends with its thread.
     void startPopupThread();
     void endPopupProgram();
+    // The listener is about to be ended to be started afresh: the keeper takes that end for no
+    // crash.
+    void expectListenerEnd();
     // Opens a section's page in the other-page view.
     void openOtherPageSection(const QUrl &url, QPushButton *button, bool withTimeZoneCookie);
     HitArea hitTest(const QPoint &windowPos, QWidget *child) const;
@@ -360,8 +382,12 @@ private:
     // The last login result's id, 0 when none or not positive: the subscription requests use it,
     // so a page's setUserId cannot point them at another account.
     int accountUserId = 0;
-    // Counts subscription loads; a load whose wait ends after a later one started drops its result.
+    // Counts subscription loads; a load whose answer comes after a later one started drops it.
     int subscriptionGeneration = 0;
+    // The account whose list from the server the subscription values started from in this run,
+    // 0 for none: a logged-in save is sent only for that account, so a list that failed to load
+    // is never replaced on the server by an empty or partial one.
+    int subscriptionsLoadedFor = 0;
     // The entries of the last load, by source key, for a save of sources no panel lists.
     QHash<QString, QJsonObject> loadedSourceObjects;
     SubscriptionRequests *subscriptionRequests = nullptr;
@@ -419,6 +445,11 @@ private:
 
     // Set once the quit routine has begun: nothing starts again after it.
     bool quitting = false;
+    // A language switch is being carried out; a restart of the companions waits for their ends.
+    bool languageSwitchRunning = false;
+    bool companionRestartPending = false;
+    QElapsedTimer companionRestartWait;
+    QPointer<QThread> listenerEnder;
     // Sent out of sight by a close choice with no tray: minimised, and a restore is the way back.
     bool minimisedForTray = false;
     // The language's window size, for when a maximised window comes back to normal.
@@ -432,6 +463,11 @@ private:
     NewsPageKeeper *livePage = nullptr;
     NewsPageKeeper *miniLivePage = nullptr;
     NewsPageKeeper *calendarPage = nullptr;
+    // Failed loads of the live page, the side panel and the split view's live page are tried
+    // again.
+    PageRetry *liveRetry = nullptr;
+    PageRetry *sidePanelRetry = nullptr;
+    PageRetry *miniLiveRetry = nullptr;
 
     NewsSoundThread *newsSounds = nullptr;
     WebMemoryRelease *webMemoryRelease = nullptr;

@@ -59,6 +59,7 @@ void MainWindow::onLoginSuccess(QString kv_numberString, int deadlineByUtc, int 
             setUserId(userId, true);
         else
             this->userId = 0;
+        settingsWindow->setLoginState(true, accountUserId);
         updatePlacingWindow();
         readLocalSubscribeSetting();
         webViewNewsFilter_kuaixunzhibo();
@@ -91,7 +92,9 @@ void MainWindow::onBtnLoginOutClicked()
     userEmail.clear();
     userId = 0;
     accountUserId = 0;
+    subscriptionsLoadedFor = 0;
     loadedSourceObjects.clear();
+    settingsWindow->setLoginState(false, 0);
     // Nothing listens or clicks for the old account any longer, and no phone is bound to it.
     assistantWindow->disarm();
     if (!registerWindow->registerMode)
@@ -177,31 +180,26 @@ void MainWindow::updatePlacingWindow()
 
 bool MainWindow::readLocalSubscribeSetting()
 {
-    // A load still waiting belongs to an earlier login or logout: it ends now and writes nothing.
+    // A load still on its way belongs to an earlier login, logout or try: it changes nothing now.
     subscriptionRequests->cancelLoads();
     const int generation = ++subscriptionGeneration;
-    subscribedSourceNames.clear();
-    subscribedSources = QJsonObject();
 
     if (loggedIn) {
+        // Values that did not come from this account's list are no start for a save: until the
+        // account's own list has come, the user has the house news only.
+        if (subscriptionsLoadedFor != accountUserId || accountUserId <= 0) {
+            subscriptionsLoadedFor = 0;
+            subscribedSourceNames.clear();
+            subscribedSources = QJsonObject();
+        }
         if (accountUserId > 0) {
-            const SubscriptionRequests::Result reply = subscriptionRequests->load(accountUserId);
-            if (generation != subscriptionGeneration)
-                return true;
-            if (!reply.ok) {
-                qDebug() << "subscription load failed:" << reply.error;
-            } else {
-                const Subscriptions::Loaded loaded = Subscriptions::parseLoadReply(reply.body);
-                if (!loaded.ok)
-                    qDebug() << "subscription load failed:" << loaded.failure;
-                for (const QString &name : loaded.names) {
-                    subscribedSources.insert(name, name);
-                    subscribedSourceNames << name;
-                }
-                loadedSourceObjects = loaded.objects;
-            }
+            const int account = accountUserId;
+            subscriptionRequests->load(account, [this, generation, account](const SubscriptionRequests::Result &reply) {
+                onSubscriptionsLoaded(generation, account, reply);
+            });
         }
     } else {
+        subscriptionsLoadedFor = 0;
         const QStringList stored =
             Settings::shared().storedValues({Settings::SubscribedSources, Settings::SubscribedSourceNames});
         if (!stored.value(0).isNull())
@@ -209,6 +207,7 @@ bool MainWindow::readLocalSubscribeSetting()
         const Subscriptions::Local local = Subscriptions::fromStore(stored.value(0), stored.value(1));
         subscribedSources = local.sources;
         subscribedSourceNames = local.names;
+        settingsWindow->setServerListMissing(false);
     }
     // The house news is always subscribed.
     subscribedSources.insert(alwaysSubscribedSource, alwaysSubscribedSource);
@@ -216,19 +215,67 @@ bool MainWindow::readLocalSubscribeSetting()
     return true;
 }
 
+void MainWindow::onSubscriptionsLoaded(int generation, int account, const SubscriptionRequests::Result &reply)
+{
+    if (generation != subscriptionGeneration || !loggedIn || account != accountUserId)
+        return;
+    Subscriptions::Loaded loaded;
+    if (reply.ok)
+        loaded = Subscriptions::parseLoadReply(reply.body);
+    if (!reply.ok || !loaded.ok) {
+        qDebug() << "subscription load failed:" << (reply.ok ? loaded.failure : reply.error);
+        // A list loaded earlier for this account stays, and so do the user's changes to it.
+        if (subscriptionsLoadedFor != account)
+            settingsWindow->setServerListMissing(true);
+        return;
+    }
+    subscriptionsLoadedFor = account;
+    subscribedSourceNames = loaded.names;
+    subscribedSources = QJsonObject();
+    for (const QString &name : qAsConst(loaded.names))
+        subscribedSources.insert(name, name);
+    subscribedSources.insert(alwaysSubscribedSource, alwaysSubscribedSource);
+    loadedSourceObjects = loaded.objects;
+    settingsWindow->setServerListMissing(false);
+    // An open subscription page shows the ticks of the list that has come.
+    if (settingsWindow->isVisible())
+        settingsWindow->showSubscriptionTicks();
+    SubsribeTypeChange();
+}
+
+void MainWindow::onServerSubscriptionsShown(int account)
+{
+    // "My subscriptions" replaced the values by this account's list from the server.
+    if (loggedIn && account == accountUserId && account > 0) {
+        subscriptionsLoadedFor = account;
+        settingsWindow->setServerListMissing(false);
+    }
+}
+
+void MainWindow::onSubscribePageShown()
+{
+    // The page tries again for a list that has not come; a load on its way is enough.
+    if (loggedIn && subscriptionsLoadedFor != accountUserId && !subscriptionRequests->loadPending())
+        readLocalSubscribeSetting();
+}
+
 bool MainWindow::writeLocalSubscribeSetting()
 {
     if (loggedIn) {
-        // A language area whose list has not come (a failed start) would drop its experts from
-        // the server's list: nothing is sent until every area has its list.
-        bool everyListLoaded = true;
-        for (auto it = settingsWindow->areaWidgets.cbegin(); it != settingsWindow->areaWidgets.cend(); ++it) {
-            if (it.key() >= 0 && !it.value()->listLoaded)
-                everyListLoaded = false;
-        }
-        if (!everyListLoaded)
+        if (accountUserId <= 0) {
+            // No account on the server to save to.
+        } else if (subscriptionsLoadedFor != accountUserId) {
+            // A list that did not start from the account's own would replace it on the server.
+            qDebug() << "subscription save held back: the account's list has not been loaded";
+            settingsWindow->setServerListMissing(true);
+            if (!subscriptionRequests->loadPending())
+                readLocalSubscribeSetting();
+        } else if (!everyExpertListLoaded()) {
+            // A language area whose list has not come would drop its experts from the server's
+            // list: nothing is sent until every area has its list.
             qDebug() << "subscription save held back: an expert list is missing";
-        if (accountUserId > 0 && everyListLoaded) {
+            settingsWindow->showSaveHeldBack();
+        } else {
             // Every language area's entries, in area order; "my subscriptions" (-1) and the
             // search results (-2) repeat entries of the areas.
             QList<QList<QJsonObject>> areas;
@@ -241,10 +288,11 @@ bool MainWindow::writeLocalSubscribeSetting()
                 areas << entries;
             }
             const QJsonArray sources = Subscriptions::saveSources(subscribedSourceNames, areas, loadedSourceObjects);
-            const SubscriptionRequests::Result reply =
-                subscriptionRequests->save(Subscriptions::saveBody(accountUserId, sources));
-            if (!reply.ok)
-                qDebug() << "subscription save failed:" << reply.error;
+            subscriptionRequests->save(Subscriptions::saveBody(accountUserId, sources),
+                                       [](const SubscriptionRequests::Result &reply) {
+                                           if (!reply.ok)
+                                               qDebug() << "subscription save failed:" << reply.error;
+                                       });
         }
     } else {
         Settings::shared().setValues({Settings::SubscribedSources, Settings::SubscribedSourceNames},
@@ -252,6 +300,15 @@ bool MainWindow::writeLocalSubscribeSetting()
                                       Subscriptions::storedNames(subscribedSourceNames)});
     }
     SubsribeTypeChange();
+    return true;
+}
+
+bool MainWindow::everyExpertListLoaded() const
+{
+    for (auto it = settingsWindow->areaWidgets.cbegin(); it != settingsWindow->areaWidgets.cend(); ++it) {
+        if (it.key() >= 0 && !it.value()->listLoaded)
+            return false;
+    }
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "NewsFeedWidget.h"
 #include "NewsPageKeeper.h"
 #include "NewsServerPages.h"
+#include "PageRetry.h"
 #include "Settings.h"
 #include "ToolBarWindow.h"
 #include "ui_MainWindow.h"
@@ -71,7 +72,9 @@ void MainWindow::ensureLivePage()
     }
     // A live page still loading is left to finish: loading it again would cut the first load
     // off, and its early "finished" would run the load work before the page's functions exist.
-    if (frame->requestedUrl() != liveUrl)
+    // Any other view is loaded now: a failed page, the state shown while a retry waits, or a
+    // page of another origin left there after the automatic returns ran out.
+    if (!liveRetry->isLoading() || frame->requestedUrl() != liveUrl)
         ui->webView_kuaixunzhibo->load(liveUrl);
     ui->webView_loading->show();
 }

@@ -27,11 +27,14 @@
 #include <QApplication>
 #include <QDebug>
 #include <QPixmap>
+#include <QThread>
 #include <QWebView>
 
 namespace {
-// How long a switch waits for a companion thread to end before it goes on without it.
-constexpr unsigned long companionStopWaitMs = 5000;
+// How long a switch waits for a companion thread to end before it goes on without it, and how
+// often it looks.
+constexpr qint64 companionStopWaitMs = 5000;
+constexpr int companionEndPollMs = 20;
 }
 
 #include "ui_MainWindow.h"
@@ -83,6 +86,13 @@ void MainWindow::onBoxChangeLanguageClicked(int row)
 {
     if (LanguageSwitch::languageOfBoxRow(row) < 0)
         return;
+    // A pick made while a switch runs (a window's signal during its retranslation) is taken
+    // once that switch is done, never inside it.
+    if (languageSwitchRunning) {
+        QTimer::singleShot(0, this, [this, row] { onBoxChangeLanguageClicked(row); });
+        return;
+    }
+    languageSwitchRunning = true;
     changeTranslator(QString::number(row));
     Settings::shared().setLanguage(languageIndex);
     stopCompanionsForLanguage();
@@ -147,22 +157,54 @@ void MainWindow::onBoxChangeLanguageClicked(int row)
     writeLocalSubscribeSetting();
     SubsribeTypeChange();
     settingsWindow->resetLanguageChoice();
+    languageSwitchRunning = false;
 }
 
 void MainWindow::stopCompanionsForLanguage()
 {
-    // Only this instance's listener; its thread ends when the program has.
-    endRecordedCompanions(QStringLiteral("ulq_listen"));
+    // The listener's end is wanted: the keeper does not take it for a crash.
+    expectListenerEnd();
+    // Only this instance's listener; its thread ends when the program has. The end waits
+    // (bounded) for the process to go: beside the window's thread, never on it.
+    QThread *ender = QThread::create([] { endRecordedCompanions(QStringLiteral("ulq_listen")); });
+    connect(ender, &QThread::finished, ender, &QObject::deleteLater);
+    listenerEnder = ender;
+    ender->start();
     popupThread->quit();
 }
 
 void MainWindow::startCompanionsForLanguage()
 {
-    // A thread that is still running would ignore the start: wait for it, but never freeze.
-    if (!listenThread->wait(companionStopWaitMs))
+    // A thread that is still running would ignore the start: the start waits until both have
+    // ended, on timers, so the window goes on. A switch made meanwhile shares the one start,
+    // which reads the language stored last.
+    if (!companionRestartPending) {
+        companionRestartPending = true;
+        companionRestartWait.start();
+    }
+    startCompanionsWhenEnded();
+}
+
+void MainWindow::startCompanionsWhenEnded()
+{
+    if (!companionRestartPending)
+        return;
+    if (quitting) {
+        companionRestartPending = false;
+        return;
+    }
+    // Until the end has run, it could still take the listener started next for the old one.
+    const bool listenerRuns = listenThread->isRunning() || (listenerEnder && !listenerEnder->isFinished());
+    const bool popupRuns = popupThread->isRunning();
+    if ((listenerRuns || popupRuns) && companionRestartWait.elapsed() < companionStopWaitMs) {
+        QTimer::singleShot(companionEndPollMs, this, &MainWindow::startCompanionsWhenEnded);
+        return;
+    }
+    if (listenerRuns)
         qDebug() << "language switch: the listener thread has not ended";
-    if (!popupThread->wait(companionStopWaitMs))
+    if (popupRuns)
         qDebug() << "language switch: the popup thread has not ended";
+    companionRestartPending = false;
     // The keeper hears of the ends the switch caused before it hears of the new starts, so it
     // schedules no restart of its own.
     QCoreApplication::sendPostedEvents(companions, QEvent::MetaCall);

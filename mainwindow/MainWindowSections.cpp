@@ -50,13 +50,20 @@ void MainWindow::onWebView_contentBindJs()
 void MainWindow::onWebView_kuaixunzhiboNeedEvaluateJs(bool ok)
 {
     QWebFrame *live = ui->webView_kuaixunzhibo->page()->mainFrame();
+    // The load work waits for the page's functions, at most for the wait's cap; it runs once
+    // per load (a new load drops the wait of the one it replaces).
+    if (ok && livePage->showsNewsServerPage() && !DocumentReady::isComplete(live)) {
+        DocumentReady::whenComplete(live, this, [this] { runLivePageLoadWork(true); });
+        return;
+    }
+    runLivePageLoadWork(ok);
+}
+
+void MainWindow::runLivePageLoadWork(bool ok)
+{
     // A load that ended on another origin is no load of the live page: its page is being
     // loaded again, and nothing here may reach the other page.
     const bool onLivePage = livePage->showsNewsServerPage();
-    if (ok && onLivePage && !DocumentReady::isComplete(live)) {
-        DocumentReady::whenComplete(live, this, [this] { onWebView_kuaixunzhiboNeedEvaluateJs(true); });
-        return;
-    }
     LivePageLoad::Input input;
     input.ok = ok && onLivePage;
     input.currentPage = currentPage;
@@ -142,9 +149,14 @@ void MainWindow::onMiniWebviewLoadFinished(bool ok)
         return;
     // A page of another origin is not waited for: its keeper takes the view back.
     if (ok && miniLivePage->showsNewsServerPage() && !DocumentReady::isComplete(miniLive)) {
-        DocumentReady::whenComplete(miniLive, this, [this] { onMiniWebviewLoadFinished(true); });
+        DocumentReady::whenComplete(miniLive, this, [this] { followUpSplitLivePage(); });
         return;
     }
+    followUpSplitLivePage();
+}
+
+void MainWindow::followUpSplitLivePage()
+{
     const QUrl calendarUrl = NewsServerPages::pageUrl(QStringLiteral("/Ecrilicalendar/smallindex"));
     if (ui->webView_caijingrili->url() != calendarUrl)
         ui->webView_caijingrili->load(calendarUrl);
@@ -152,6 +164,15 @@ void MainWindow::onMiniWebviewLoadFinished(bool ok)
                                              NewsServerPages::pageUrl(QStringLiteral("/app/miniquotation")));
     webViewNewsFilter_kuaixunzhibo();
     saveCookies(QStringLiteral("webview_mini"), miniLiveCookieJar->getAllCookies());
+}
+
+void MainWindow::onLivePageUnreachable()
+{
+    // The state text stands where the spinner would wait for a page that is not coming yet.
+    if (LivePageLoad::showsLiveView(currentPage)) {
+        ui->webView_loading->hide();
+        ui->webView_kuaixunzhibo->show();
+    }
 }
 
 void MainWindow::onWebViewShowStateChanged()

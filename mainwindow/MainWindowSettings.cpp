@@ -35,8 +35,8 @@ void MainWindow::onBtn3FuncOrderClicked(bool isAutoShowBase)
         if (it.key() != -1)
             it.value()->readSubscribeJson();
     }
-    settingsWindow->loggedIn = loggedIn;
-    settingsWindow->userId = userId;
+    // The last login's id, never one a page has set.
+    settingsWindow->setLoginState(loggedIn, accountUserId);
 
     if (isAutoShowBase)
         settingsWindow->onWidgetBaseNeedShow();

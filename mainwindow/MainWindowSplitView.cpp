@@ -7,7 +7,6 @@
 #include "NewsServerPages.h"
 #include "CompanionKeeper.h"
 #include "PopupThread.h"
-#include "ProcessControl.h"
 #include "SettingsSlots.h"
 #include "SplitViewGeometry.h"
 #include "ToolBarWindow.h"
@@ -66,10 +65,9 @@ void MainWindow::onBtn3MiniMoshiClicked()
     miniWindow->raise();
 
     // The popup program is not wanted while the split view replaces the main window. The loop
-    // ends the program it started; a leftover of this installation goes too.
-    popupThread->quit();
-    popupThread->wait();
-    endRecordedCompanions(QStringLiteral("ulq_popup"));
+    // ends the program it started (waiting within the usual bound); a leftover of this
+    // installation goes too.
+    endPopupProgram();
 }
 
 void MainWindow::placeMiniWindow()

@@ -15,7 +15,8 @@ class QWebView;
 // therefore called through evaluate(), which runs them only while the frame shows a page of the
 // news web server. A view that loads a page of another origin is taken back to its page, at most
 // maxReturnsInARow times before it shows the server's page again (a page that always leads away
-// must not keep the view loading); after that it stays until its page is loaded again.
+// must not keep the view loading); after that it stays until its page is loaded again (the view's
+// retry does so after a pause, and so does the user's next choice of the view).
 class NewsPageKeeper : public QObject
 {
     Q_OBJECT

@@ -2,15 +2,15 @@
 
 #include "ServiceAddresses.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
 
-#include <memory>
+namespace {
+const char *const loadProperty = "ulqSubscriptionLoad";
+}
 
 SubscriptionRequests::SubscriptionRequests(QObject *parent)
     : QObject(parent)
@@ -18,52 +18,68 @@ SubscriptionRequests::SubscriptionRequests(QObject *parent)
 {
 }
 
-SubscriptionRequests::Result SubscriptionRequests::load(int userId)
+void SubscriptionRequests::load(int userId, Done done)
 {
     QNetworkRequest request(QUrl(ServiceAddresses::accountServer() + QStringLiteral("/getexpertsubscribe?userid=")
                                  + QString::number(userId)));
-    return wait(m_manager->get(request), true);
+    watch(m_manager->get(request), true, std::move(done));
 }
 
-SubscriptionRequests::Result SubscriptionRequests::save(const QByteArray &body)
+void SubscriptionRequests::save(const QByteArray &body, Done done)
 {
     QNetworkRequest request(QUrl(ServiceAddresses::accountServer() + QStringLiteral("/expertsubscribe")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    return wait(m_manager->post(request, body), false);
+    watch(m_manager->post(request, body), false, std::move(done));
 }
 
 void SubscriptionRequests::cancelLoads()
 {
-    emit loadsCancelled();
+    for (QNetworkReply *reply : m_manager->findChildren<QNetworkReply *>()) {
+        if (!reply->property(loadProperty).toBool() || reply->property("ulqEnded").toBool())
+            continue;
+        reply->setProperty("ulqEnded", true);
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+        --m_pendingLoads;
+        emit requestEnded();
+    }
 }
 
-SubscriptionRequests::Result SubscriptionRequests::wait(QNetworkReply *started, bool isLoad)
+void SubscriptionRequests::watch(QNetworkReply *reply, bool isLoad, Done done)
 {
-    const std::unique_ptr<QNetworkReply> reply(started);
-    ++m_pending;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(qApp, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+    reply->setProperty(loadProperty, isLoad);
     if (isLoad)
-        connect(this, &SubscriptionRequests::loadsCancelled, &loop, &QEventLoop::quit);
-    timer.start(m_timeoutMs);
-    if (!reply->isFinished())
-        loop.exec();
-
-    Result result;
-    if (!reply->isFinished()) {
-        result.error = timer.isActive() ? QStringLiteral("cancelled") : QStringLiteral("timed out");
-        reply->disconnect(&loop);
-        reply->abort();
-    } else if (reply->error() != QNetworkReply::NoError) {
-        result.error = reply->errorString();
-    } else {
-        result.ok = true;
-        result.body = reply->readAll();
-    }
-    --m_pending;
-    return result;
+        ++m_pendingLoads;
+    else
+        ++m_pendingSaves;
+    auto *limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    const auto end = [this, reply, isLoad, done](const QString &timeOut) {
+        if (reply->property("ulqEnded").toBool())
+            return;
+        reply->setProperty("ulqEnded", true);
+        reply->disconnect(this);
+        Result result;
+        if (!timeOut.isEmpty()) {
+            result.error = timeOut;
+            reply->abort();
+        } else if (reply->error() != QNetworkReply::NoError) {
+            result.error = reply->errorString();
+        } else {
+            result.ok = true;
+            result.body = reply->readAll();
+        }
+        reply->deleteLater();
+        if (isLoad)
+            --m_pendingLoads;
+        else
+            --m_pendingSaves;
+        if (done)
+            done(result);
+        emit requestEnded();
+    };
+    connect(limit, &QTimer::timeout, this, [end] { end(QStringLiteral("timed out")); });
+    connect(reply, &QNetworkReply::finished, this, [end] { end(QString()); });
+    limit->start(m_timeoutMs);
 }

@@ -2,15 +2,18 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include <functional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// The account server's two subscription requests. Each call waits for its reply in a local
-// event loop, so the caller stays synchronous while timers, pushed news and input are served.
-// A wait ends on the reply, the time-out, cancelLoads() (loads only) or the application's quit;
-// the reply is freed before the call returns, whichever way it ended.
+// The account server's two subscription requests. Neither waits: each call returns at once and
+// hands its result to `done` later, on the GUI thread's event loop, so a slow or silent server
+// never holds up the window. A request ends on its reply or its time-out; a load also ends on
+// cancelLoads(), and its `done` is then never called.
 class SubscriptionRequests : public QObject
 {
     Q_OBJECT
@@ -26,23 +29,27 @@ public:
         QByteArray body;
         QString error;     // what went wrong, without the body
     };
+    using Done = std::function<void(const Result &)>;
     // GET "/getexpertsubscribe?userid=" + userId.
-    Result load(int userId);
+    void load(int userId, Done done);
     // POST "/expertsubscribe" with a JSON body; the reply's body is not used.
-    Result save(const QByteArray &body);
+    void save(const QByteArray &body, Done done = {});
 
-    // Ends every load still waiting: those calls return a failure at once.
+    // Drops every load still on its way: its `done` is never called.
     void cancelLoads();
-    // Requests whose call has not returned yet.
-    int pendingCount() const { return m_pending; }
+    bool loadPending() const { return m_pendingLoads > 0; }
+    // Requests that have not ended yet.
+    int pendingCount() const { return m_pendingLoads + m_pendingSaves; }
 
 signals:
-    void loadsCancelled();
+    // A request ended (after its `done` ran); tests and the benchmark wait on it.
+    void requestEnded();
 
 private:
-    Result wait(QNetworkReply *reply, bool isLoad);
+    void watch(QNetworkReply *reply, bool isLoad, Done done);
 
     QNetworkAccessManager *m_manager = nullptr;
     int m_timeoutMs = defaultTimeoutMs;
-    int m_pending = 0;
+    int m_pendingLoads = 0;
+    int m_pendingSaves = 0;
 };

@@ -1,5 +1,6 @@
 #include "InstallerSignature.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <openssl/evp.h>
@@ -65,18 +66,27 @@ bool verifyEd25519Signature(const QByteArray &data, const QByteArray &signature,
                        signature, publicKey);
 }
 
-bool verifyFileSignature(const QString &path, const QByteArray &signature, const QByteArray &publicKey)
+QByteArray installerSignedMessage(const QString &version, const QByteArray &sha256Digest)
+{
+    return QByteArrayLiteral("ULQ installer\n") + version.trimmed().toUtf8() + '\n' + sha256Digest.toHex() + '\n';
+}
+
+QByteArray fileSha256(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+
+bool verifyInstallerSignature(const QString &path, const QString &version, const QByteArray &signature,
+                              const QByteArray &publicKey)
+{
+    const QByteArray digest = fileSha256(path);
+    if (digest.isEmpty())
         return false;
-    const qint64 size = file.size();
-    if (size == 0)
-        return verifyBytes(nullptr, 0, signature, publicKey);
-    uchar *data = file.map(0, size);
-    if (!data)
-        return false;
-    const bool valid = verifyBytes(data, size_t(size), signature, publicKey);
-    file.unmap(data);
-    return valid;
+    return verifyEd25519Signature(installerSignedMessage(version, digest), signature, publicKey);
 }

@@ -10,8 +10,17 @@
 #include <unistd.h>
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &name)
-    : name(name)
+    : SingleInstanceGuard(name, {privateTempFolder()})
 {
+}
+
+SingleInstanceGuard::SingleInstanceGuard(const QString &name, const QStringList &folders)
+    : m_name(name)
+{
+    for (const QString &folder : folders) {
+        if (!folder.isEmpty() && !m_folders.contains(folder))
+            m_folders << folder;
+    }
 }
 
 SingleInstanceGuard::~SingleInstanceGuard()
@@ -21,32 +30,37 @@ SingleInstanceGuard::~SingleInstanceGuard()
 
 bool SingleInstanceGuard::tryAcquire()
 {
-    if (fd >= 0)
+    if (m_acquired)
         return true;
-    const QString folder = privateTempFolder();
-    if (folder.isEmpty()) {
+    if (m_folders.isEmpty()) {
         // Without the private folder there is nothing safe to lock; run rather than refuse.
-        qWarning() << "single instance: no private folder, not guarded";
-        return true;
+        qWarning() << "single instance: no folder to lock in, not guarded";
     }
-    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name + QStringLiteral(".lock"));
-    // Close-on-exec: companion programs started by the holder must not keep the lock alive.
-    const int file = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (file < 0)
-        return true;
-    if (flock(file, LOCK_EX | LOCK_NB) != 0) {
-        close(file);
-        return false;
+    for (const QString &folder : qAsConst(m_folders)) {
+        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + m_name + QStringLiteral(".lock"));
+        // Close-on-exec: companion programs started by the holder must not keep the lock alive.
+        const int file = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (file < 0) {
+            qWarning().noquote() << "single instance: no lock in" << folder;
+            continue;
+        }
+        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+            close(file);
+            release();
+            return false;
+        }
+        m_fds << file;
     }
-    fd = file;
+    m_acquired = true;
     return true;
 }
 
 void SingleInstanceGuard::release()
 {
-    if (fd >= 0) {
+    for (int fd : qAsConst(m_fds)) {
         flock(fd, LOCK_UN);
         close(fd);
-        fd = -1;
     }
+    m_fds.clear();
+    m_acquired = false;
 }

@@ -2,9 +2,11 @@
 #include "ui_PopupWidget.h"
 
 #include "Compositing.h"
+#include "DocumentReady.h"
 #include "Globals.h"
 #include "HopTrace.h"
 #include "PageOrigin.h"
+#include "PageRetry.h"
 #include "LocalSocketServer.h"
 #include "LocalSockets.h"
 #include "NetworkCookie.h"
@@ -81,7 +83,9 @@ void PopupWidget::initWindow()
 
     popupPosition = Settings::shared().popupPosition();
 
-    webViewLoadErrorCounter = 1;
+    // A page that fails to load is tried again after a pause, for as long as it fails; the
+    // popup is not in sight without a page, so it shows no state text meanwhile.
+    pageRetry = new PageRetry(ui->webView, [this] { return popupPageUrl(); });
     loadPopupPage();
 
     closeTimer = new QTimer(this);
@@ -93,6 +97,9 @@ void PopupWidget::initWindow()
     if (!popupServer->startServer(QStringLiteral("ulq_popup_localsocket")))
         qDebug() << "localSocketServer init error!";
 
+    // Queued: a write that fails at once may report the end while this window is still built.
+    connect(&mainSocket, &QLocalSocket::disconnected, this, &PopupWidget::onMainSocketDisconnected,
+            Qt::QueuedConnection);
     LocalSockets::connectToServer(&mainSocket, QStringLiteral("ulq_localsocket"));
     writeToMain(QString::fromLatin1(LocalSockets::popupStartedWord));
 
@@ -131,6 +138,7 @@ void PopupWidget::initWindow()
 void PopupWidget::setTimings(const Timings &newTimings)
 {
     timings = newTimings;
+    pageRetry->setDelays({timings.retryFirst, timings.retryMax});
 }
 
 PopupWidget::State PopupWidget::popupState() const
@@ -180,6 +188,8 @@ QRect PopupWidget::popupRect(int height) const
 void PopupWidget::onGetNewMessage(QString newsContent, QString timeOut, QString newsImportance)
 {
     HopTrace::mark("popup_item", newsContent);
+    if (mainProgramLeft)
+        return;
     const QString item = popup::removeCrLfPairs(newsContent);
     // Nothing to show: it would only open an empty popup.
     if (item.trimmed().isEmpty()) {
@@ -192,10 +202,12 @@ void PopupWidget::onGetNewMessage(QString newsContent, QString timeOut, QString 
         qDebug() << "news item dropped: not an escaped string";
         return;
     }
-    // An item goes only to the news web server's page; a view that shows no such page loads it
-    // again and the item is dropped.
+    // An item goes only to the news web server's page, once its document is there; the item is
+    // dropped. A page on its way (loading, waiting for its document, or a try after a pause) is
+    // left to come: loading it again would cut it off. A view left with no page loads it now.
     if (!pageLoaded || !showsPopupPage()) {
-        loadPopupPage();
+        if (!pageRetry->isLoading() && !pageRetry->retryPending() && !showsPopupPage())
+            loadPopupPage();
         return;
     }
     const int importance = popup::popupNumber(newsImportance);
@@ -350,6 +362,22 @@ void PopupWidget::onCookieNeedChanged(QString value)
     state = State::Reloading;
 }
 
+void PopupWidget::onMainSocketDisconnected()
+{
+    // Items may still wait in the receiver; none of them is for anyone now.
+    qDebug() << "the main program is gone; the popup ends";
+    mainProgramLeft = true;
+    closeTimer->stop();
+    sizeTimer->stop();
+    showAnimation->stop();
+    sizeAnimation->stop();
+    hide();
+    popupActive = false;
+    popupShown = false;
+    state = State::Closed;
+    emit mainProgramGone();
+}
+
 void PopupWidget::onPositionNeedChanged(QString value)
 {
     popupPosition = value;
@@ -361,7 +389,7 @@ void PopupWidget::onPositionNeedChanged(QString value)
 void PopupWidget::loadPopupPage()
 {
     // A load started while another runs ends that one at once, as a failure: that failure is
-    // the popup's own doing and must not use up the automatic reloads.
+    // the popup's own doing, not the page's.
     replacingLoad = true;
     ui->webView->load(popupPageUrl());
     replacingLoad = false;
@@ -378,24 +406,24 @@ void PopupWidget::webViewLoadFinished(bool ok)
         qDebug() << "load replaced by a new one";
         return;
     }
+    pageLoaded = false;
     if (ok && showsPopupPage()) {
-        qDebug() << "load success";
-        pageLoaded = true;
-        if (!isVisible())
-            drawOffScreen();
+        // The engine can report the page finished before its functions exist: it counts as
+        // loaded once its document is complete (or the wait's cap has passed).
+        DocumentReady::whenComplete(ui->webView->page()->mainFrame(), this, [this] {
+            qDebug() << "load success";
+            pageLoaded = true;
+            if (!isVisible())
+                drawOffScreen();
+        });
         return;
     }
     // A page of another origin (a redirect, a refresh, a form) counts as a failed load: the view
-    // is taken back to the popup page like after any failure.
+    // is taken back to the popup page like after any failure, after a pause (pageRetry).
     if (ok)
         qDebug().noquote() << "page of another origin left:" << ui->webView->page()->mainFrame()->url().toString();
-    pageLoaded = false;
-    const int before = webViewLoadErrorCounter++;
-    qDebug() << "load error, and webViewLoadErrorCounter is" << webViewLoadErrorCounter;
-    if (before < 5) {
-        qDebug() << "try webview load from internet again";
-        loadPopupPage();
-    }
+    else
+        qDebug() << "load error; the page is tried again after a pause";
 }
 
 void PopupWidget::drawOffScreen()

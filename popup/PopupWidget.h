@@ -9,6 +9,7 @@
 class NetworkCookie;
 class QPropertyAnimation;
 class QTimer;
+class PageRetry;
 class PopupBridge;
 class ZQQtExtrasOnWin;
 
@@ -39,6 +40,9 @@ public:
         int resize = 200;
         int largeHold = 60000;
         int second = 1000;
+        // The pause before a failed page is tried again: the first, doubling, at most the last.
+        int retryFirst = 3000;
+        int retryMax = 60000;
     };
     void setTimings(const Timings &timings);
 
@@ -49,12 +53,14 @@ public:
     bool isPageLoaded() const;
     int targetHeight() const;
     QUrl popupPageUrl() const;
-    // The receiver of "ulq_popup_localsocket" (for its quiet interval in tests).
-    popup::LocalSocketServer *receiver() const;
-
 public slots:
     // The page asks for an article; the request goes to the main program.
     void achieveid(QString id, QString lang);
+
+signals:
+    // The connection to the main program closed: the main program is gone. The popup has been
+    // taken down and shows nothing more.
+    void mainProgramGone();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,6 +84,7 @@ private slots:
     void onWebviewLinkClicked(QUrl url);
     void onCookieNeedChanged(QString value);
     void onPositionNeedChanged(QString value);
+    void onMainSocketDisconnected();
 
 private:
     void initWindow();
@@ -103,8 +110,8 @@ private:
     bool popupActive = false;
     bool pageLoaded = false;
     bool popupShown = false;
+    bool mainProgramLeft = false; // its connection closed: nothing is shown any more
     State state = State::Waiting;
-    int webViewLoadErrorCounter = 1;
     bool replacingLoad = false; // inside loadPopupPage: a failure now is the replaced load's
     double scaleFactor = 1.0;
     QTimer *closeTimer = nullptr;
@@ -113,6 +120,7 @@ private:
     QPropertyAnimation *showAnimation = nullptr;
     QPropertyAnimation *sizeAnimation = nullptr;
     NetworkCookie *cookieJar = nullptr;
+    PageRetry *pageRetry = nullptr;
     QPointer<PopupBridge> bridge;
     Timings timings;
 };

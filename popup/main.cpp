@@ -44,6 +44,8 @@ int main(int argc, char *argv[])
     newsServerBaseUrl = popup::popupBaseUrl(arguments, newsServerBaseUrl);
 
     auto *window = new PopupWidget;
+    // A popup program lives only as long as the main program that started it.
+    QObject::connect(window, &PopupWidget::mainProgramGone, &app, &QCoreApplication::quit);
     loadAppStyleSheet(QStringLiteral(":/source/popupwidget.css"));
 
     const int code = app.exec();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 
 namespace {
 constexpr int titlePointSize = 9;
@@ -58,7 +59,8 @@ void ChildWidget::setExpert(const QString &source, const QString &title)
         shown = shownTitle(title, checkBox->fontMetrics(), room);
     }
     checkBox->setText(shown);
-    checkBox->setToolTip(title);
+    // The title comes from the server: a tool tip takes text that looks like markup as markup.
+    checkBox->setToolTip(Qt::convertFromPlainText(title, Qt::WhiteSpaceNormal));
 }
 
 QString ChildWidget::shownTitle(const QString &title, const QFontMetrics &metrics, int room)

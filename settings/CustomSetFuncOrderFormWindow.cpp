@@ -16,7 +16,6 @@
 
 #include <QCursor>
 #include <QDebug>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,6 +53,11 @@ CustomSetFuncOrderFormWindow::CustomSetFuncOrderFormWindow(QWidget *parent, Page
 {
     ui->setupUi(this);
     ui->label_success->hide();
+    ui->label_subscriptionsMissing->hide();
+    // The pages and the save bar leave the empty filler between them no room of its own, so it
+    // lies over the bottom of the shown page: it must not take the clicks meant for the tiles
+    // there (a low tile's box, scrolled to the bottom, would not tick).
+    ui->label_expand_3->setAttribute(Qt::WA_TransparentForMouseEvents);
     successTimer = new QTimer(this);
     successTimer->setSingleShot(true);
     areaListManager = new QNetworkAccessManager(this);
@@ -371,6 +375,7 @@ void CustomSetFuncOrderFormWindow::onWidgetSubscribeNeedShow()
 {
     showPage(3);
     onBtnSubscribeClicked();
+    emit subscribePageShown();
 }
 
 void CustomSetFuncOrderFormWindow::onWidgetSettingNeedHide()
@@ -392,6 +397,7 @@ void CustomSetFuncOrderFormWindow::onWidgetAccountNeedShow()
 
 void CustomSetFuncOrderFormWindow::showPage(int page)
 {
+    dropMySubscriptionsRequest();
     currentPage = page;
     if (!isVisible())
         show();
@@ -451,9 +457,13 @@ void CustomSetFuncOrderFormWindow::onBtnConfirmClicked()
         saveBasicPage();
     if (!ui->widget_timeZoneSetting->isHidden())
         saveTimeZonePage();
-    // The subscriptions themselves are stored by the main window.
-    if (!ui->widget_subscribe->isHidden())
+    // The subscriptions themselves are stored by the main window, which may hold the save back.
+    saveNote.clear();
+    if (!ui->widget_subscribe->isHidden()) {
         emit sendSubscribeHasChanged();
+        if (saveNote.isEmpty() && serverListMissingShown())
+            saveNote = tr("订阅未保存：您的订阅列表尚未读取。");
+    }
 
     switch (currentPage) {
     case 1:
@@ -471,6 +481,7 @@ void CustomSetFuncOrderFormWindow::onBtnConfirmClicked()
     }
 
     // Shown until a while after the last save.
+    ui->label_success->setText(saveNote.isEmpty() ? tr("保存成功！") : saveNote);
     ui->label_success->show();
     successTimer->start(timings.successShown);
 }
@@ -593,9 +604,7 @@ void CustomSetFuncOrderFormWindow::hideEvent(QHideEvent *event)
         clockTimer->stop();
     // A "my subscriptions" reply that arrives after the window was closed (or the user logged
     // out, which hides it) changes nothing.
-    ++mySubscriptionsCall;
-    if (mySubscriptionsWait)
-        mySubscriptionsWait->quit();
+    dropMySubscriptionsRequest();
 }
 
 void CustomSetFuncOrderFormWindow::sychronizedTimeUpdate()
@@ -625,6 +634,7 @@ void CustomSetFuncOrderFormWindow::onSubscribeItemClicked(QString key)
 
 void CustomSetFuncOrderFormWindow::onBtnSubscribeClicked()
 {
+    dropMySubscriptionsRequest();
     ui->widget_7->show();
     ui->comboBox_LanguageChoose->show();
     ui->comboBox_LanguageChoose_2->hide();
@@ -644,6 +654,7 @@ void CustomSetFuncOrderFormWindow::onBtnSubscribeClicked()
 
 void CustomSetFuncOrderFormWindow::changeyuquSlot(int index)
 {
+    dropMySubscriptionsRequest();
     const int area = index == 2 ? 0 : index;
     showAreaWidget(area);
     if (ui->widget_subscribe->isHidden()) {
@@ -723,55 +734,49 @@ void CustomSetFuncOrderFormWindow::changetype(int type)
     }
 }
 
-bool CustomSetFuncOrderFormWindow::loadServerSubscriptions(QStringList &names, QJsonObject &sources,
-                                                           QList<SubscribeItem> &collected,
-                                                           QList<SubscribeItem> &newItems)
+void CustomSetFuncOrderFormWindow::requestServerSubscriptions()
 {
     QNetworkRequest request(QUrl(ServiceAddresses::accountServer() + QStringLiteral("/getexpertsubscribe?userid=")
                                  + QString::number(userId)));
     request.setTransferTimeout(mySubscriptionsTimeoutMs);
-    const int call = mySubscriptionsCall;
     QNetworkReply *reply = mySubscriptionsManager->get(request);
+    mySubscriptionsReply = reply;
+    const int call = mySubscriptionsCall;
+    const int account = userId;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, call, account] {
+        reply->deleteLater();
+        if (mySubscriptionsReply == reply)
+            mySubscriptionsReply = nullptr;
+        // A newer request, another tab, area or page, a login or logout made this answer stale.
+        if (call != mySubscriptionsCall)
+            return;
+        if (reply->error() != QNetworkReply::NoError) {
+            qDebug() << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
+                     << "no local config , QNetworkReply error occur" << reply->errorString();
+            return;
+        }
+        QStringList names;
+        QJsonObject sources;
+        QList<SubscribeItem> collected;
+        QList<SubscribeItem> newItems;
+        if (!readServerSubscriptions(reply->readAll(), names, sources, collected, newItems)) {
+            qDebug() << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
+                     << "no local config , QNetworkReply error occur" << "not a list";
+            return;
+        }
+        showMySubscriptions(names, sources, collected, newItems);
+        emit serverSubscriptionsShown(account);
+    });
+}
 
-    // The tabs wait with the request, so no second call starts inside this one.
-    const QList<QWidget *> tabs{ui->button_Subscribe, ui->button_MySubscribe, ui->Button_search,
-                                ui->comboBox_LanguageChoose_2};
-    for (QWidget *tab : tabs)
-        tab->setEnabled(false);
-    QEventLoop wait;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
-    connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    mySubscriptionsWait = &wait;
-    limit.start(mySubscriptionsTimeoutMs);
-    if (!reply->isFinished())
-        wait.exec();
-    mySubscriptionsWait = nullptr;
-    for (QWidget *tab : tabs)
-        tab->setEnabled(true);
-
-    const bool answered = reply->isFinished();
-    if (!answered)
-        reply->abort();
-    reply->deleteLater();
-    if (call != mySubscriptionsCall)
-        return false;
-    if (!answered || reply->error() != QNetworkReply::NoError) {
-        qDebug() << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
-                 << "no local config , QNetworkReply error occur" << (answered ? reply->errorString() : QStringLiteral("timed out"));
-        return false;
-    }
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+bool CustomSetFuncOrderFormWindow::readServerSubscriptions(const QByteArray &body, QStringList &names,
+                                                           QJsonObject &sources, QList<SubscribeItem> &collected,
+                                                           QList<SubscribeItem> &newItems) const
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
     const QJsonValue rows = document.object().value(QLatin1String("dbres"));
-    if (!document.isObject() || !rows.isArray()) {
-        qDebug() << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
-                 << "no local config , QNetworkReply error occur" << "not a list";
+    if (!document.isObject() || !rows.isArray())
         return false;
-    }
-
-    names.clear();
-    sources = QJsonObject();
     for (const QJsonValue &row : rows.toArray()) {
         const QJsonArray order =
             QJsonDocument::fromJson(JsonFieldText::memberText(row, QStringLiteral("user_order")).toUtf8()).array();
@@ -794,8 +799,18 @@ bool CustomSetFuncOrderFormWindow::loadServerSubscriptions(QStringList &names, Q
     return true;
 }
 
+void CustomSetFuncOrderFormWindow::dropMySubscriptionsRequest()
+{
+    ++mySubscriptionsCall;
+    if (QNetworkReply *reply = mySubscriptionsReply) {
+        mySubscriptionsReply = nullptr;
+        reply->abort();
+    }
+}
+
 void CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked()
 {
+    dropMySubscriptionsRequest();
     mySubscriptionsOnce = true;
     showAreaWidget(-1);
     ui->widget_7->hide();
@@ -806,22 +821,11 @@ void CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked()
     ui->button_MySubscribe->setStyleSheet(activeTabStyle);
     ui->button_Subscribe->setStyleSheet(inactiveTabStyle);
 
-    const int call = ++mySubscriptionsCall;
+    // Logged in, the tab shows the list as it is until the server's answer replaces it.
     QStringList names = subscribedSourceNames;
-    QJsonObject sources;
-    QList<SubscribeItem> collected;
-    QList<SubscribeItem> newItems;
-    bool fromServer = false;
-    if (loggedIn) {
-        fromServer = loadServerSubscriptions(names, sources, collected, newItems);
-        if (call != mySubscriptionsCall)
-            return; // overtaken by a close, a logout or a newer call
-        if (!fromServer) {
-            // Both values stay; the tab shows the experts of the list as it is.
-            names = subscribedSourceNames;
-            sources = subscribedSources;
-        }
-    } else {
+    QJsonObject sources = subscribedSources;
+    if (!loggedIn) {
+        sources = QJsonObject();
         const QStringList stored =
             Settings::shared().storedValues({Settings::SubscribedSources, Settings::SubscribedSourceNames});
         if (!stored.value(0).isNull())
@@ -829,25 +833,33 @@ void CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked()
         if (!stored.value(1).isEmpty())
             names = stored.value(1).split(QLatin1Char(';'));
     }
-    if (!fromServer) {
-        for (auto it = areaWidgets.cbegin(); it != areaWidgets.cend(); ++it) {
-            if (it.key() == -1)
+    QList<SubscribeItem> collected;
+    QList<SubscribeItem> newItems;
+    for (auto it = areaWidgets.cbegin(); it != areaWidgets.cend(); ++it) {
+        if (it.key() == -1)
+            continue;
+        SubscribeWidget *grid = it.value();
+        for (const QString &name : qAsConst(names)) {
+            const int at = grid->tileKeys.indexOf(name);
+            if (name.isEmpty() || at < 0 || at >= grid->items.size())
                 continue;
-            SubscribeWidget *grid = it.value();
-            for (const QString &name : qAsConst(names)) {
-                const int at = grid->tileKeys.indexOf(name);
-                if (name.isEmpty() || at < 0 || at >= grid->items.size())
-                    continue;
-                collected << grid->items.at(at);
-                const bool known = mySubscribeWidget->tileKeys.contains(name)
-                                   || std::any_of(newItems.cbegin(), newItems.cend(),
-                                                  [&name](const SubscribeItem &item) { return item.source == name; });
-                if (!known)
-                    newItems << grid->items.at(at);
-            }
+            collected << grid->items.at(at);
+            const bool known = mySubscribeWidget->tileKeys.contains(name)
+                               || std::any_of(newItems.cbegin(), newItems.cend(),
+                                              [&name](const SubscribeItem &item) { return item.source == name; });
+            if (!known)
+                newItems << grid->items.at(at);
         }
     }
+    showMySubscriptions(names, sources, collected, newItems);
+    if (loggedIn)
+        requestServerSubscriptions();
+}
 
+void CustomSetFuncOrderFormWindow::showMySubscriptions(const QStringList &names, const QJsonObject &sources,
+                                                       const QList<SubscribeItem> &collected,
+                                                       const QList<SubscribeItem> &newItems)
+{
     mySubscribeWidget->tiles.clear();
     mySubscribeWidget->collectedItems = collected;
     mySubscribeWidget->items = newItems;
@@ -863,10 +875,45 @@ void CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked()
     }
     subscribedSources.insert(alwaysSubscribedSource, alwaysSubscribedSource);
 
+    mySubscriptionsOnce = true;
     ui->comboBox_LanguageChoose_2->setCurrentIndex(0);
     if (mySubscriptionsOnce) {
         mySubscriptionsOnce = false;
         mySubscribeWidget->showMySubscribeItems(0);
+    }
+}
+
+void CustomSetFuncOrderFormWindow::setLoginState(bool isLoggedIn, int accountId)
+{
+    // An answer asked for the earlier state would show that account's list (or none) now.
+    if (isLoggedIn != loggedIn || accountId != userId)
+        dropMySubscriptionsRequest();
+    loggedIn = isLoggedIn;
+    userId = accountId;
+    if (!isLoggedIn)
+        setServerListMissing(false);
+}
+
+void CustomSetFuncOrderFormWindow::setServerListMissing(bool missing)
+{
+    ui->label_subscriptionsMissing->setVisible(missing);
+}
+
+bool CustomSetFuncOrderFormWindow::serverListMissingShown() const
+{
+    return !ui->label_subscriptionsMissing->isHidden();
+}
+
+void CustomSetFuncOrderFormWindow::showSaveHeldBack()
+{
+    saveNote = tr("订阅未保存：部分专家列表尚未读取。");
+}
+
+void CustomSetFuncOrderFormWindow::showSubscriptionTicks()
+{
+    for (auto it = areaWidgets.cbegin(); it != areaWidgets.cend(); ++it) {
+        if (it.key() != -1)
+            it.value()->readSubscribeJson();
     }
 }
 
@@ -881,6 +928,7 @@ void CustomSetFuncOrderFormWindow::onBtnSearchSubscribeClicked()
     const QString text = ui->lineEdit_search->text();
     if (text.isEmpty())
         return;
+    dropMySubscriptionsRequest();
     showAreaWidget(-2);
     for (ChildWidget *tile : qAsConst(searchResultWidget->tiles))
         tile->hide();

@@ -15,7 +15,6 @@
 #include <functional>
 
 class QCheckBox;
-class QEventLoop;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
@@ -85,6 +84,18 @@ public:
     // Shows the expert grid of one area key and hides the others.
     void showAreaWidget(int key);
 
+    // The main window's login state: logged in and the id of the last successful login (0
+    // when logged out). "My subscriptions" asks the server for that id only.
+    void setLoginState(bool isLoggedIn, int accountId);
+    // Says on the subscription page that the account's list could not be loaded, so changes
+    // are not saved yet.
+    void setServerListMissing(bool missing);
+    bool serverListMissingShown() const;
+    // The main window held back the save of a confirm: the confirmation says so instead.
+    void showSaveHeldBack();
+    // The ticks of every area grid from the subscription values.
+    void showSubscriptionTicks();
+
     // Every expert grid by area key; -1 "my subscriptions", -2 the search results.
     QMap<int, SubscribeWidget *> areaWidgets;
     SubscribeWidget *mySubscribeWidget = nullptr;
@@ -118,6 +129,10 @@ signals:
     void sendTimeZoneChanged(QString offset);
     void sendSubscribeHasChanged();
     void sendNeedLogin();
+    // "My subscriptions" has shown this account's list as the server has it.
+    void serverSubscriptionsShown(int accountId);
+    // The subscription page was opened.
+    void subscribePageShown();
 
 public slots:
     void onWidgetBaseNeedShow();
@@ -176,14 +191,22 @@ private:
     // The nine popup-category boxes with the pushed news type each stands for.
     QVector<QPair<QCheckBox *, const char *>> popupCategoryBoxes() const;
 
-    // The subscriptions of a logged-in user as the server has them; false when the request
-    // failed, timed out or was overtaken (a newer call, the window hidden).
-    bool loadServerSubscriptions(QStringList &names, QJsonObject &sources, QList<SubscribeItem> &collected,
-                                 QList<SubscribeItem> &newItems);
+    // Asks the server for the logged-in user's subscriptions; the answer replaces what "my
+    // subscriptions" shows, unless something newer made it stale (dropMySubscriptionsRequest).
+    void requestServerSubscriptions();
+    // A "/getexpertsubscribe" body as names, sources and the items of the language grids; false
+    // for a body that is not a list.
+    bool readServerSubscriptions(const QByteArray &body, QStringList &names, QJsonObject &sources,
+                                 QList<SubscribeItem> &collected, QList<SubscribeItem> &newItems) const;
+    void dropMySubscriptionsRequest();
+    void showMySubscriptions(const QStringList &names, const QJsonObject &sources,
+                             const QList<SubscribeItem> &collected, const QList<SubscribeItem> &newItems);
 
     Ui::CustomSetFuncOrderFormWindow *ui;
-    QEventLoop *mySubscriptionsWait = nullptr;
+    QNetworkReply *mySubscriptionsReply = nullptr;
     int mySubscriptionsCall = 0;
+    // Replaces "saved" in the confirmation when the main window held the save back.
+    QString saveNote;
     VariousLanguageAreas *areaSelector = nullptr;
     ZQQtExtrasOnWin *windowSupport = nullptr;
     QTimer *clockTimer = nullptr;

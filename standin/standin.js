@@ -85,8 +85,9 @@ async function main() {
   const account = new AccountServer(store);
   const assistant = new AssistantServers(store);
   let ports = null;
-  const control = new Control({ store, push, update, account, assistant, ports: () => ports });
-  const web = new WebServer(store, control);
+  let web = null;
+  const control = new Control({ store, push, update, account, assistant, ports: () => ports, web: () => web });
+  web = new WebServer(store, control);
 
   try {
     ports = {

@@ -6,16 +6,11 @@
 
 #include <cstdio>
 
-void endProgramsAtInstallStart()
-{
-    endProgramsByName(QStringLiteral("ulq_listen"));
-    endProgramsByName(QStringLiteral("ulq_popup"));
-}
-
 void endProgramsBeforeInstall()
 {
     endProgramsByName(QStringLiteral("ULQ"));
-    endProgramsAtInstallStart();
+    endProgramsByName(QStringLiteral("ulq_listen"));
+    endProgramsByName(QStringLiteral("ulq_popup"));
 }
 
 bool replaceWithDownload(const QString &downloadedPath, const QString &finalPath)

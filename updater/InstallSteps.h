@@ -5,10 +5,8 @@
 // The programs the updater ends before it installs. Programs are ended by their file name and
 // only for the current user.
 
-// At the start of install mode: the listener and the popup.
-void endProgramsAtInstallStart();
-
-// After a complete, verified download: the main program, the listener and the popup.
+// After a complete, verified download, and only then: the main program, the listener and the
+// popup.
 void endProgramsBeforeInstall();
 
 // Moves a finished download over its final name in one step, so that readers see either the

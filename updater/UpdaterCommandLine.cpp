@@ -15,8 +15,6 @@ UpdaterArguments parseUpdaterArguments(const QStringList &arguments)
                 result.showWindow = true;
         } else if (key == QLatin1String("taskkill")) {
             result.installMode = hasValue && arguments.at(i + 1) == trueText;
-            if (result.installMode)
-                ++result.startupEndingRuns;
         }
     }
     return result;

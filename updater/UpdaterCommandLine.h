@@ -12,7 +12,6 @@ struct UpdaterArguments
     QUrl url;                   // the last "url" value; empty without one
     bool showWindow = false;    // some "visibility" was "true"
     bool installMode = false;   // the last "taskkill" decides; as the last argument it clears
-    int startupEndingRuns = 0;  // each "taskkill" "true" ends the other programs once at start
 };
 
 UpdaterArguments parseUpdaterArguments(const QStringList &arguments);

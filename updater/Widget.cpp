@@ -45,6 +45,20 @@ QString replyFailure(QNetworkReply *reply)
     return QString();
 }
 
+// Why a file other than the description must not be fetched, or an empty string when it may. In
+// install mode the version that the installer's signature must be made for is the one checked
+// newer here, so no verified installer is ever an older one.
+QString refusalBeforeFetch(const UpdateDescription &description, bool installMode, const DownloadLimits &limits)
+{
+    if (installMode)
+        return installRefusal(description, !installerPublicKey().isEmpty(), limits);
+    const qint64 declared = declaredInstallerBytes(description.size);
+    if (installerSizeRefused(limits, declared))
+        return QStringLiteral("the description declares %1 bytes, over the %2-byte ceiling")
+            .arg(declared).arg(limits.installerMaxBytes);
+    return QString();
+}
+
 } // namespace
 
 Widget::Widget(QWidget *parent)
@@ -81,7 +95,7 @@ Widget::~Widget()
     // Closed mid-download: the partial file is of no use to anyone.
     if (file) {
         file->close();
-        file->remove();
+        QFile::remove(m_partPath);
         delete file;
     }
     delete ui;
@@ -112,20 +126,30 @@ void Widget::startDownload()
     fileName = downloadFileName(url);
     downloadDir = privateTempFolder();
     m_partPath = partialDownloadPath(url);
+    expectedSize = 0;
+    // The installer is measured against the description's "Size"; the description itself is not.
+    const bool description = fileName == updateDescriptionFileName();
+    qint64 declared = 0;
+    if (!description) {
+        fileSize(updateDescriptionPath().toUtf8().constData());
+        declared = declaredInstallerBytes(m_description.size);
+        // Decided before a byte is fetched or a file touched.
+        const QString refusal = refusalBeforeFetch(m_description, killAndInstall, m_limits);
+        if (!refusal.isEmpty()) {
+            qDebug().noquote() << "nothing is fetched:" << refusal;
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            return;
+        }
+    }
     file = new QFile(m_partPath);
-    if (m_partPath.isEmpty() || !file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (m_partPath.isEmpty() || !openOwnerOnlyForWriting(*file, m_partPath)) {
         qDebug() << "file open error";
         delete file;
         file = nullptr;
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         return;
     }
-    expectedSize = 0;
-    // The installer is measured against the description's "Size"; the description itself is not.
-    const bool description = fileName == updateDescriptionFileName();
-    if (!description)
-        fileSize(updateDescriptionPath().toUtf8().constData());
-    m_sizeLimit = description ? m_limits.descriptionMaxBytes : qMax<qint64>(expectedSize, 0);
+    m_sizeLimit = description ? m_limits.descriptionMaxBytes : installerByteLimit(m_limits, declared);
     m_received = 0;
     m_receivedAtWindowStart = 0;
     startRequest(url);
@@ -234,12 +258,14 @@ bool Widget::fileSize(const char *filename)
         qDebug() << "open file error!";
         return false;
     }
-    const UpdateDescription parsed = parseUpdateDescription(&description);
-    if (!parsed.parsed) {
-        qDebug() << describeParseFailure(parsed);
+    m_description = parseUpdateDescription(&description);
+    if (!m_description.parsed) {
+        qDebug() << describeParseFailure(m_description);
         return false;
     }
-    expectedSize = installerSizeFromText(parsed.size);
+    // Only a size within the ceiling is ever expected; a larger one is refused before the fetch.
+    const qint64 declared = declaredInstallerBytes(m_description.size);
+    expectedSize = qint32(installerSizeRefused(m_limits, declared) ? 0 : declared);
     return true;
 }
 
@@ -250,11 +276,14 @@ void Widget::httpFinished()
     bool withinBound = true;
     if (reply->isOpen())
         withinBound = takeArrivedData();
-    file->flush();
-    file->close();
+    // On the disk before it is renamed into place, so a crash never leaves a short file there.
+    const bool synced = syncToDisk(*file);
     const qint64 size = file->size();
+    file->close();
 
     QString failure = m_abortReason.isEmpty() ? replyFailure(reply) : m_abortReason;
+    if (failure.isEmpty() && !synced)
+        failure = QStringLiteral("it could not be written to the disk");
     if (failure.isEmpty() && !withinBound)
         failure = QStringLiteral("more than the %1 bytes allowed arrived").arg(m_sizeLimit);
     if (failure.isEmpty() && expectedSize > 0 && size != expectedSize)
@@ -283,7 +312,7 @@ void Widget::httpFinished()
         QCoreApplication::exit(0);
         return;
     }
-    // Nothing is installed unless the publisher signed exactly these bytes.
+    // Nothing is installed unless the publisher signed exactly these bytes as this version.
     m_abortReason.clear();
     m_signatureReply = manager->get(QNetworkRequest(signatureUrl(url)));
     connect(m_signatureReply, &QNetworkReply::finished, this, &Widget::signatureFinished);
@@ -311,8 +340,10 @@ void Widget::signatureFinished()
         qDebug() << "signature download failed:" << failure;
     m_signatureReply->deleteLater();
     m_signatureReply = nullptr;
-    if (!verifyFileSignature(m_partPath, signature, installerPublicKey())) {
-        qDebug() << "the installer's signature is missing or not valid";
+    if (!verifyInstallerSignature(m_partPath, m_description.version, signature, installerPublicKey())) {
+        qDebug().noquote() << "not installed, nothing ended: the installer's signature is missing or not valid for"
+                           << "version" << m_description.version.trimmed()
+                           << "(an installer signed for another version is refused)";
         discardDownload();
         return;
     }

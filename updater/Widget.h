@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DownloadLimits.h"
+#include "UpdateDescription.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -67,6 +68,9 @@ private:
     // The download is written beside its final name and renamed over it only when complete
     // and checked, so a failed fetch leaves the last good file in place.
     QString m_partPath;
+    // The saved update description as read at the start: its "Size" bounds an installer, and its
+    // "Version" is what the installer's signature must be made for.
+    UpdateDescription m_description;
     QNetworkReply *m_signatureReply = nullptr;
     DownloadLimits m_limits;
     // Most bytes the running download may have (0: no bound), and what has arrived.

@@ -1,5 +1,5 @@
 #include "ExecutableFile.h"
-#include "InstallSteps.h"
+#include "InstallerSignature.h"
 #include "NetworkPolling.h"
 #include "PrivateFolder.h"
 #include "Settings.h"
@@ -37,19 +37,22 @@ int main(int argc, char *argv[])
     const UpdaterArguments options = parseUpdaterArguments(arguments);
     window.setUrl(options.url);
     window.setKillAndInstall(options.installMode);
-    // No installer could start from a download folder mounted without execution: end nothing
-    // and fetch nothing, rather than leave the user without news at every start.
+    // No installer could be verified without the publisher's key, nor start from a download
+    // folder mounted without execution: end nothing and fetch nothing.
     if (options.installMode) {
+        if (installerPublicKey().isEmpty()) {
+            qDebug() << "no publisher key is built in: no installer is fetched and no program is ended";
+            return 0;
+        }
         const QString problem = whyFileCannotBeExecuted(privateTempFolder());
         if (!problem.isEmpty()) {
             qDebug() << "no installer can be started from the download folder:" << problem;
             return 0;
         }
     }
+    // The other programs go on while the installer downloads; they are ended only to install it.
     if (options.showWindow)
         window.show();
-    for (int i = 0; i < options.startupEndingRuns; ++i)
-        endProgramsAtInstallStart();
 
     window.startDownload();
     app.exec();

@@ -1,6 +1,6 @@
 // Starts the real ULQ program on an X server: a second start of the same user must refuse to run
-// beside the first, whatever its TMPDIR or HOME, without touching the first one's companions; a
-// bad stored language starts in Chinese; a home that cannot be written is told once.
+// beside the first, whatever its TMPDIR, HOME or runtime folder, without touching the first one's
+// companions; a bad stored language starts in Chinese; a home that cannot be written is told once.
 #include "MainProgramLog.h"
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
@@ -79,6 +79,9 @@ void TestStartup::secondInstanceIsRefused_data()
     QTest::newRow("other TMPDIR") << QStringList{"TMPDIR"};
     QTest::newRow("other HOME and TMPDIR")
         << QStringList{"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"};
+    // Another private folder, but the same settings store: still the same user's one ULQ.
+    QTest::newRow("other runtime folder") << QStringList{"XDG_RUNTIME_DIR"};
+    QTest::newRow("other runtime folder and TMPDIR") << QStringList{"XDG_RUNTIME_DIR", "TMPDIR"};
 }
 
 void TestStartup::secondInstanceIsRefused()
@@ -102,6 +105,8 @@ void TestStartup::secondInstanceIsRefused()
     for (const QString &name : ownFolders) {
         const QString folder = own.filePath(name);
         QVERIFY(QDir().mkpath(folder));
+        // Owner-only, as a runtime folder must be to be used.
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         environment.insert(name, folder);
     }
     QProcess second;
@@ -134,11 +139,14 @@ void TestStartup::secondInstanceIsRefused()
 
 void TestStartup::instanceFindingAnotherAnsweringStartsNothing()
 {
-    // A folder where the lock file would be lets every start past the guard; the answer of the
+    // Folders where the lock files would be let every start past the guard; the answer of the
     // running instance on the local socket must still keep a second one from starting anything.
-    const QString lock = privateTempFolder() + QStringLiteral("/ULQ_Single_Process.lock");
-    QFile::remove(lock);
-    QVERIFY(QDir().mkpath(lock));
+    const QStringList locks{privateTempFolder() + QStringLiteral("/ULQ_Single_Process.lock"),
+                            settingsStoreFolder() + QStringLiteral("/ULQ_Single_Process.lock")};
+    for (const QString &lock : locks) {
+        QFile::remove(lock);
+        QVERIFY(QDir().mkpath(lock));
+    }
     // An update server that counts who asks and has nothing newer.
     QTcpServer updateServer;
     QVERIFY(updateServer.listen(QHostAddress::LocalHost));
@@ -189,7 +197,8 @@ void TestStartup::instanceFindingAnotherAnsweringStartsNothing()
     QCOMPARE(first.state(), QProcess::Running);
     first.terminate();
     QVERIFY(first.waitForFinished(10000));
-    QVERIFY(QDir(lock).removeRecursively());
+    for (const QString &lock : locks)
+        QVERIFY(QDir(lock).removeRecursively());
     qunsetenv("ULQ_SERVICES");
 }
 

@@ -15,9 +15,12 @@ private slots:
     void nothingRestartedOnceStopped();
     void installPassHoldsRestarts_data();
     void installPassHoldsRestarts();
+    void wantedEndsAreNoCrashes_data();
+    void wantedEndsAreNoCrashes();
 
 private:
-    // A keeper of one companion "c" with short waits (10 ms doubling to 40 ms) on a hand-set clock.
+    // A keeper of one companion "c" with short waits (10 ms doubling to 40 ms) on a hand-set clock;
+    // a wanted end must be reported within 500 ms.
     struct Fixture
     {
         CompanionKeeper keeper;
@@ -25,7 +28,7 @@ private:
         int starts = 0;
         Fixture()
         {
-            keeper.setTimings({10, 40, 1000});
+            keeper.setTimings({10, 40, 1000, 500});
             keeper.setClock([this] { return clock; });
             keeper.addCompanion(QStringLiteral("c"), [this] { ++starts; });
             keeper.started(QStringLiteral("c"));
@@ -129,6 +132,61 @@ void TestCompanionKeeper::installPassHoldsRestarts()
     QCOMPARE(f.starts, startsAfterPass);
     QTest::qWait(100);
     QCOMPARE(f.starts, startsAfterPass);
+}
+
+// Ends the main program causes itself (a language switch ends the listener and starts it again)
+// neither lengthen the wait after a real crash nor bring a restart of their own; an announced
+// end that never comes does not hide a later crash.
+void TestCompanionKeeper::wantedEndsAreNoCrashes_data()
+{
+    // Steps: "wanted" (announced), "ended" (reported), "started" (by the main program), "crash"
+    // (an end nobody wanted), "later" (the clock moves on past the window of a wanted end).
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("scheduled"); // the restarts the keeper scheduled, by their wait
+    QStringList switchEndFirst, switchStartFirst;
+    for (int i = 0; i < 5; ++i) {
+        switchEndFirst << "wanted" << "ended" << "started";
+        switchStartFirst << "wanted" << "started" << "ended";
+    }
+    QTest::newRow("five switches, each end reported before the new start")
+        << switchEndFirst + QStringList{"crash"} << QList<int>{10};
+    QTest::newRow("five switches, each end reported after the new start")
+        << switchStartFirst + QStringList{"crash"} << QList<int>{10};
+    QTest::newRow("crashes after switches still double") << switchEndFirst + QStringList{"crash", "crash", "crash"}
+                                                         << QList<int>{10, 20, 40};
+    QTest::newRow("announced twice before the one end, then a crash")
+        << QStringList{"wanted", "wanted", "ended", "started", "crash"} << QList<int>{10};
+    QTest::newRow("announced end that never came") << QStringList{"wanted", "later", "crash"} << QList<int>{10};
+    QTest::newRow("announced end late, then a crash") << QStringList{"wanted", "later", "ended", "crash"}
+                                                      << QList<int>{10, 20};
+}
+
+void TestCompanionKeeper::wantedEndsAreNoCrashes()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, scheduled);
+    Fixture f;
+    QSignalSpy spy(&f.keeper, &CompanionKeeper::restartScheduled);
+    const QString c = QStringLiteral("c");
+    for (const QString &step : steps) {
+        if (step == "wanted") {
+            f.keeper.endWanted(c);
+        } else if (step == "ended" || step == "crash") {
+            f.keeper.companionEnded(c);
+            // A restart the keeper scheduled runs before the next step.
+            if (f.keeper.isRestartPending(c))
+                QTRY_VERIFY(!f.keeper.isRestartPending(c));
+        } else if (step == "started") {
+            f.keeper.started(c);
+        } else if (step == "later") {
+            f.clock += 501;
+        }
+        f.clock += 5;
+    }
+    QList<int> delays;
+    for (const QList<QVariant> &signal : spy)
+        delays << signal.at(1).toInt();
+    QCOMPARE(delays, scheduled);
 }
 
 QTEST_GUILESS_MAIN(TestCompanionKeeper)

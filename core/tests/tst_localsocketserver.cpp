@@ -15,8 +15,8 @@
 namespace {
 
 const char serverName[] = "tst_ulq_localsocket";
-const char sentinel[] = "__popup_content__END/sentinel";
-const char sentinelEvent[] = "content|END|sentinel";
+const char sentinel[] = "__popup_content__END/zh-cn";
+const char sentinelEvent[] = "content|END|zh-cn";
 
 QByteArray item(const QByteArray &json)
 {
@@ -50,6 +50,11 @@ private slots:
     void framingDoesNotDependOnReadSizes();
     void escapedItemFraming_data();
     void escapedItemFraming();
+    void articleRequestFraming_data();
+    void articleRequestFraming();
+    void splitArticleRequest_data();
+    void splitArticleRequest();
+    void socketNamesFitThePrivateFolder();
     void newsItem_data();
     void newsItem();
     void secondServerOnTheSameNameIsRefused();
@@ -256,6 +261,94 @@ void TestLocalSocketServer::escapedItemFraming()
         QCOMPARE(got.mid(0, 2), (QList<QByteArray>{line, line}));
         QCOMPARE(got.mid(2).join(), marker + "cookieChanged_8");
     }
+}
+
+// An article request has no end of its own: it is whole once its language can grow no more
+// ("12", "zh-cn"), once the next message begins, or once the stream stays quiet ("1" may still
+// become "12"). However the stream is cut, the same requests come out.
+void TestLocalSocketServer::articleRequestFraming_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QList<QByteArray>>("expected");
+    QTest::addColumn<bool>("waitsAtTheEnd"); // the last request waits for quiet before it comes out
+    const QByteArray a = news(R"({"ulq_news_type":"Bond","resource_webkey":"B","t":"x"})");
+    QTest::newRow("index 0") << QByteArray("__popup_content__900102/0") << QList<QByteArray>{"__popup_content__900102/0"} << false;
+    QTest::newRow("index 12") << QByteArray("__popup_content__9001/12") << QList<QByteArray>{"__popup_content__9001/12"} << false;
+    QTest::newRow("index 1 alone") << QByteArray("__popup_content__9001/1") << QList<QByteArray>{"__popup_content__9001/1"} << true;
+    QTest::newRow("page language") << QByteArray("__popup_content__9001/zh-tw") << QList<QByteArray>{"__popup_content__9001/zh-tw"}
+                                   << false;
+    QTest::newRow("unknown language") << QByteArray("__popup_content__9001/xx-yy")
+                                      << QList<QByteArray>{"__popup_content__9001/xx-yy"} << true;
+    QTest::newRow("index 1, then a request") << QByteArray("__popup_content__7/1__popup_content__8/12")
+                                             << QList<QByteArray>{"__popup_content__7/1", "__popup_content__8/12"} << false;
+    QTest::newRow("index 1, then an item") << "__popup_content__7/1" + a << QList<QByteArray>{"__popup_content__7/1", a} << false;
+    QTest::newRow("id with an underscore") << QByteArray("__popup_content__12_3/en-us")
+                                           << QList<QByteArray>{"__popup_content__12_3/en-us"} << false;
+}
+
+void TestLocalSocketServer::articleRequestFraming()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QList<QByteArray>, expected);
+    QFETCH(bool, waitsAtTheEnd);
+    for (int step : {1, 2, 3, 5, 100000}) {
+        LocalMessageBuffer buffer(&LocalSocketServer::messageLength);
+        QList<QByteArray> got;
+        for (int at = 0; at < stream.size(); at += step)
+            got += buffer.append(stream.mid(at, step));
+        QCOMPARE(buffer.waitsForQuiet(), waitsAtTheEnd);
+        got += buffer.takeUnextended();
+        QCOMPARE(buffer.pendingSize(), 0);
+        QCOMPARE(got, expected);
+    }
+    // A stream that ends hands the waiting request on as well.
+    LocalMessageBuffer buffer(&LocalSocketServer::messageLength);
+    QList<QByteArray> got = buffer.append(stream);
+    got += buffer.finish();
+    QCOMPARE(got, expected);
+}
+
+// The popup's request for an article, split across reads as a socket may deliver it: one
+// request with the right id and language.
+void TestLocalSocketServer::splitArticleRequest_data()
+{
+    QTest::addColumn<QList<QByteArray>>("writes"); // 50 ms apart
+    QTest::addColumn<QString>("expected");
+    const QByteArray request = "__popup_content__900102/12";
+    QList<QByteArray> bytes;
+    for (char c : request)
+        bytes << QByteArray(1, c);
+    QTest::newRow("in the id") << QList<QByteArray>{"__popup_content__9001", "02/0"} << "content|900102|0";
+    QTest::newRow("in the language") << QList<QByteArray>{"__popup_content__9001/1", "2"} << "content|9001|12";
+    QTest::newRow("in the word") << QList<QByteArray>{"__popup_con", "tent__9001/zh-cn"} << "content|9001|zh-cn";
+    QTest::newRow("byte by byte") << bytes << "content|900102|12";
+    QTest::newRow("index 1 and nothing more") << QList<QByteArray>{"__popup_content__9001/1"} << "content|9001|1";
+}
+
+void TestLocalSocketServer::splitArticleRequest()
+{
+    QFETCH(QList<QByteArray>, writes);
+    QFETCH(QString, expected);
+    m_events.clear();
+    QLocalSocket client;
+    client.connectToServer(localSocketPath(QString::fromLatin1(serverName)));
+    QVERIFY(client.waitForConnected(5000));
+    const int pause = writes.size() > 2 ? 5 : 50;
+    for (const QByteArray &bytes : writes) {
+        client.write(bytes);
+        QVERIFY(client.waitForBytesWritten(5000));
+        QTest::qWait(pause);
+    }
+    // The connection stays open, as the popup's does: the request comes out by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_events.isEmpty(), 5000);
+    QTest::qWait(LocalSockets::unextendedWaitMs + 200);
+    QCOMPARE(m_events, QStringList{expected});
+}
+
+void TestLocalSocketServer::socketNamesFitThePrivateFolder()
+{
+    for (const char *name : {"ulq_localsocket", "ulq_popup_localsocket", serverName})
+        QVERIFY2(int(qstrlen(name)) <= longestSocketName, name);
 }
 
 void TestLocalSocketServer::newsItem_data()

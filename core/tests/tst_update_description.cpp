@@ -1,5 +1,6 @@
 // The update description as the main program reads it: the version compare that decides whether
 // an installer is fetched, the element look-up, and the check on a saved file.
+#include "DownloadLimits.h"
 #include "Globals.h"
 #include "UpdateDescription.h"
 #include "UpdateThread.h"
@@ -9,6 +10,8 @@
 #include <QUrl>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <limits>
 
 class TestUpdateDescription : public QObject
 {
@@ -23,6 +26,8 @@ private slots:
     void malformedDocumentIsNotParsed();
     void installerSize_data();
     void installerSize();
+    void installRefused_data();
+    void installRefused();
     void usableDescription_data();
     void usableDescription();
     void downloadName_data();
@@ -115,20 +120,59 @@ void TestUpdateDescription::malformedDocumentIsNotParsed()
 void TestUpdateDescription::installerSize_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<qint32>("size");
-    QTest::newRow("number") << "123456" << 123456;
-    QTest::newRow("largest") << "2147483647" << 2147483647;
-    QTest::newRow("beyond 32 bits") << "2147483648" << 0;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("letters") << "12ab" << 0;
-    QTest::newRow("hex") << "0x10" << 0;
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("number") << "123456" << qint64(123456);
+    QTest::newRow("white space around") << " 123456\n" << qint64(123456);
+    QTest::newRow("2 000 000 000") << "2000000000" << qint64(2000000000);
+    // Sizes past 32 bits are still declared: they are refused, not taken for "no size".
+    QTest::newRow("beyond 32 bits") << "2147483648" << qint64(2147483648LL);
+    QTest::newRow("beyond 64 bits") << "99999999999999999999999" << std::numeric_limits<qint64>::max();
+    QTest::newRow("zero") << "0" << qint64(0);
+    QTest::newRow("negative") << "-5" << qint64(0);
+    QTest::newRow("empty") << "" << qint64(0);
+    QTest::newRow("letters") << "12ab" << qint64(0);
+    QTest::newRow("hex") << "0x10" << qint64(0);
 }
 
 void TestUpdateDescription::installerSize()
 {
     QFETCH(QString, text);
-    QFETCH(qint32, size);
-    QCOMPARE(installerSizeFromText(text), size);
+    QFETCH(qint64, size);
+    QCOMPARE(declaredInstallerBytes(text), size);
+}
+
+void TestUpdateDescription::installRefused_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("keyBuiltIn");
+    QTest::addColumn<QString>("because");
+    const auto description = [](const char *version, const char *size) {
+        return QByteArray("<update><Version>") + version + "</Version><Size>" + size + "</Size></update>";
+    };
+    QTest::newRow("newer, sized") << description("9.8.000001", "123456") << true << "";
+    QTest::newRow("newer, no size") << QByteArray("<update><Version>9.9.0</Version></update>") << true << "";
+    QTest::newRow("newer, at the ceiling") << description("9.8.000001", "536870912") << true << "";
+    QTest::newRow("no key") << description("9.8.000001", "123456") << false << "no publisher key";
+    QTest::newRow("over the ceiling") << description("9.8.000001", "536870913") << true
+                                      << "over the 536870912-byte ceiling";
+    QTest::newRow("2 000 000 000 bytes") << description("9.8.000001", "2000000000") << true << "2000000000 bytes";
+    QTest::newRow("beyond 32 bits") << description("9.8.000001", "4294967296") << true << "ceiling";
+    QTest::newRow("equal") << description("9.8.000000", "123456") << true << "not newer than the running 9.8.000000";
+    QTest::newRow("older") << description("9.7.000000", "123456") << true << "not newer";
+    QTest::newRow("no version") << QByteArray("<update><Size>1</Size></update>") << true << "not newer";
+    QTest::newRow("not xml") << QByteArray("<update>") << true << "no readable update description";
+}
+
+void TestUpdateDescription::installRefused()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, keyBuiltIn);
+    QFETCH(QString, because);
+    const QString refusal = installRefusal(parseUpdateDescription(xml), keyBuiltIn, DownloadLimits());
+    if (because.isEmpty())
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+    else
+        QVERIFY2(refusal.contains(because), qPrintable(refusal));
 }
 
 void TestUpdateDescription::usableDescription_data()
@@ -223,11 +267,9 @@ void TestUpdateDescription::missingUpdaterStillLetsListenerStart()
     QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/ulq_updat")));
     UpdateThread thread;
     QSignalSpy listen(&thread, &UpdateThread::listenThreadCanStarted);
-    QSignalSpy restart(&thread, &UpdateThread::popupProgramNeedsRestart);
     thread.start();
     QVERIFY(thread.wait(30000));
     QCOMPARE(listen.count(), 1);
-    QCOMPARE(restart.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateDescription)

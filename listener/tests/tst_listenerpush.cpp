@@ -51,6 +51,7 @@ private slots:
     void pushedItemArrivesFramed();
     void burstArrivesOnceInOrder();
     void reconnectsAfterPushServerRestart();
+    void endsWhenTheMainProgramGoes();
 
 private:
     void writeDescription(const QByteArray &content);
@@ -256,6 +257,21 @@ void TestListenerPush::reconnectsAfterPushServerRestart()
     const QString after = StandinService::frame(QJsonObject{{QStringLiteral("n"), QStringLiteral("after")}});
     QCOMPARE(standin.pushText(after), after);
     QTRY_COMPARE_WITH_TIMEOUT(received, marker + after.toUtf8(), 10000);
+}
+
+// The main program's end closes its side of the connection: nobody reads the items any more,
+// and the listener ends with its push connection instead of running on unseen.
+void TestListenerPush::endsWhenTheMainProgramGoes()
+{
+    QVERIFY2(ensureListening(), qPrintable(listenerReport()));
+    const QList<QLocalSocket *> peers = mainProgramServer.findChildren<QLocalSocket *>();
+    QVERIFY(!peers.isEmpty());
+    for (QLocalSocket *peer : peers)
+        peer->abort();
+    QVERIFY2(listener.waitForFinished(5000), qPrintable(listenerReport()));
+    QCOMPARE(listener.exitStatus(), QProcess::NormalExit);
+    listenerOutput += listener.readAll();
+    QVERIFY2(listenerOutput.contains("the main program is gone"), qPrintable(listenerReport()));
 }
 
 QTEST_GUILESS_MAIN(TestListenerPush)

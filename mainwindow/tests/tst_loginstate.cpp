@@ -17,8 +17,12 @@
 #include "SubscriptionRequests.h"
 #include "UserAccountWindow.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +52,10 @@ private slots:
     void saveLoggedInSendsTheEntries();
     void laterLoginOrLogoutEndsAWaitingLoad_data();
     void laterLoginOrLogoutEndsAWaitingLoad();
+    void failedLoadHoldsBackEverySave_data();
+    void failedLoadHoldsBackEverySave();
+    void settingsWindowFollowsLoginAndLogout();
+    void missingExpertListHoldsBackAndSays();
     void accountAndAssistantWindows_data();
     void accountAndAssistantWindows();
     void loggedInTitleBarScreenshot();
@@ -61,6 +69,10 @@ private:
     QString currentPage(LoginFormWindow *window) const;
     bool presetRows(int userId, const QJsonArray &rows);
     QJsonArray accountRequests(const QString &path);
+    // Until no subscription request is on its way.
+    bool waitForSubscriptionRequests(int timeoutMs = 15000);
+    // The sources of a user's list as the account server holds it.
+    QStringList serverList(int userId);
 
     StandinService standin;
     std::unique_ptr<MainWindow> m;
@@ -102,6 +114,8 @@ void TestLoginState::cleanupTestCase()
 
 void TestLoginState::init()
 {
+    // A save the last case started reaches the server before the next case begins.
+    QVERIFY(waitForSubscriptionRequests());
     if (m->loggedIn)
         m->onBtnLoginOutClicked();
     m->loginWindow->hide();
@@ -158,6 +172,35 @@ QJsonArray TestLoginState::accountRequests(const QString &path)
     return found;
 }
 
+bool TestLoginState::waitForSubscriptionRequests(int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (m->subscriptionRequests->pendingCount() > 0 && waited.elapsed() < timeoutMs)
+        QTest::qWait(20);
+    return m->subscriptionRequests->pendingCount() == 0;
+}
+
+QStringList TestLoginState::serverList(int userId)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(standin.accountBaseUrl() + QStringLiteral("/getexpertsubscribe?userid=")
+                                                            + QString::number(userId))));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!reply->isFinished() && !finished.wait(10000))
+        return {QStringLiteral("no answer")};
+    QStringList sources;
+    const QJsonArray rows = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("dbres")).toArray();
+    for (const QJsonValue &row : rows) {
+        const QJsonArray order =
+            QJsonDocument::fromJson(row.toObject().value(QStringLiteral("user_order")).toString().toUtf8()).array();
+        for (const QJsonValue &entry : order)
+            sources << entry.toObject().value(QStringLiteral("source")).toString();
+    }
+    delete reply;
+    return sources;
+}
+
 void TestLoginState::loginResult_data()
 {
     QTest::addColumn<int>("earlierId");    // a login "1" with this id first (0: none)
@@ -208,10 +251,13 @@ void TestLoginState::loginResult()
     QFETCH(QString, registerPage);
 
     QVERIFY(standin.clearPageCalls());
-    if (earlierId)
+    if (earlierId) {
         login(QStringLiteral("1"), earlierId, QStringLiteral("ann@example.com"));
+        QVERIFY(waitForSubscriptionRequests());
+    }
     m->onBtnLoginInClicked();
     login(isError, userId, mailBox);
+    QVERIFY(waitForSubscriptionRequests());
 
     QCOMPARE(m->loggedIn, loggedIn);
     if (loggedIn)
@@ -340,6 +386,7 @@ void TestLoginState::load()
         login(QStringLiteral("1"), 42, QStringLiteral("13800000000")); // the login loads
     else
         QVERIFY(m->readLocalSubscribeSetting());
+    QVERIFY(waitForSubscriptionRequests());
 
     QCOMPARE(subscribedSourceNames, names);
     QCOMPARE(subscribedSources.keys(), sources);
@@ -379,6 +426,7 @@ void TestLoginState::saveLoggedInSendsTheEntries()
     const QString x = R"([{"image":"http://img/x.png","lang":5,"source":"x","title":"X"}])";
     QVERIFY(presetRows(42, {x}));
     login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
+    QVERIFY(waitForSubscriptionRequests());
     QCOMPARE(subscribedSourceNames, QStringList{"x"});
     for (int area : {-1, 0, 3}) {
         SubscribeItem item;
@@ -391,6 +439,7 @@ void TestLoginState::saveLoggedInSendsTheEntries()
     subscribedSourceNames = QStringList{"a", "x"};
 
     QVERIFY(m->writeLocalSubscribeSetting());
+    QVERIFY(waitForSubscriptionRequests());
     for (SubscribeWidget *panel : m->settingsWindow->areaWidgets)
         panel->items.clear();
 
@@ -425,23 +474,163 @@ void TestLoginState::laterLoginOrLogoutEndsAWaitingLoad()
                   {R"({"s":"s"})", "s"});
     QVERIFY(presetRows(42, {R"([{"source":"a"}])"}));
     QVERIFY(presetRows(43, {R"([{"source":"b"}])"}));
-    QVERIFY(standin.setAccountFault(QStringLiteral("/getexpertsubscribe"), QStringLiteral("hang")));
-    // Far longer than the test may take: only the later step can end the wait.
-    m->subscriptionRequests->setTimeout(60000);
-    QTimer::singleShot(300, m.get(), [this, laterLogin] {
-        m->subscriptionRequests->setTimeout(500);
-        if (laterLogin)
-            login(QStringLiteral("1"), 43, QStringLiteral("13800000000"));
-        else
-            m->onBtnLoginOutClicked();
-    });
+    QVERIFY(standin.setAccountFault(QStringLiteral("/getexpertsubscribe"), QStringLiteral("late")));
+    // The login returns at once; its load is still on its way when the next step comes.
     QElapsedTimer waited;
     waited.start();
     login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
-    QVERIFY2(waited.elapsed() < 30000, "the load waited for its time-out");
+    QVERIFY2(waited.elapsed() < 1500, "the login waited for the account server");
+    QVERIFY(m->subscriptionRequests->loadPending());
+    if (laterLogin)
+        login(QStringLiteral("1"), 43, QStringLiteral("13800000000"));
+    else
+        m->onBtnLoginOutClicked();
+    QVERIFY(waitForSubscriptionRequests());
+    // The earlier account's late answer comes to nothing.
+    QTest::qWait(2500);
     QCOMPARE(m->loggedIn, laterLogin);
     QCOMPARE(subscribedSourceNames, names);
     QCOMPARE(m->subscriptionRequests->pendingCount(), 0);
+}
+
+void TestLoginState::failedLoadHoldsBackEverySave_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("languageSwitch"); // else the settings window's confirm
+    for (const char *fault : {"http-error", "hang", "not-json", "no-dbres"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, language switch").arg(QLatin1String(fault)))) << fault << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, settings confirm").arg(QLatin1String(fault)))) << fault << false;
+    }
+}
+
+void TestLoginState::failedLoadHoldsBackEverySave()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, languageSwitch);
+    const QStringList both{QStringLiteral("li_na"), QStringLiteral("expert_1_2")};
+    const QString twoExperts = QStringLiteral("[{\"image\":\"http://img/li_na.png\",\"lang\":0,\"source\":\"li_na\","
+                                              "\"title\":\"Li Na\"},{\"image\":\"http://img/e12.png\",\"lang\":1,"
+                                              "\"source\":\"expert_1_2\",\"title\":\"E 1 2\"}]");
+    QVERIFY(presetRows(42, {twoExperts}));
+    const QString loadPath = QStringLiteral("/getexpertsubscribe");
+    QVERIFY(standin.setAccountFault(loadPath, fault, 100));
+    auto *languageBox = m->findChild<QComboBox *>(QStringLiteral("BoxChangeLanguage"));
+    auto *confirm = m->settingsWindow->findChild<QPushButton *>(QStringLiteral("button_confirm"));
+    auto *confirmation = m->settingsWindow->findChild<QLabel *>(QStringLiteral("label_success"));
+    int nextRow = 1;
+    const auto save = [&]() {
+        if (languageSwitch) {
+            languageBox->setCurrentIndex(nextRow);
+            nextRow = nextRow == 1 ? 0 : 1;
+        } else {
+            m->onBtn3SubscribeClicked();
+            QVERIFY(waitForSubscriptionRequests());
+            QTest::mouseClick(confirm, Qt::LeftButton);
+        }
+        QVERIFY(waitForSubscriptionRequests());
+    };
+
+    login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
+    QVERIFY(waitForSubscriptionRequests());
+    QCOMPARE(subscribedSourceNames, QStringList{});
+    QVERIFY(m->settingsWindow->serverListMissingShown());
+
+    // Held back: nothing posted, the load tried again, the user told.
+    const int loadsBefore = accountRequests(loadPath).size();
+    save();
+    QVERIFY(accountRequests(QStringLiteral("/expertsubscribe")).isEmpty());
+    QVERIFY(accountRequests(loadPath).size() > loadsBefore);
+    QVERIFY(m->settingsWindow->serverListMissingShown());
+    if (!languageSwitch)
+        QVERIFY(confirmation->isVisible() && confirmation->text() != QStringLiteral("保存成功！"));
+    QVERIFY(standin.setAccountFault(loadPath, fault, 0));
+    QCOMPARE(serverList(42), both);
+
+    // The server answers again: the next save attempt loads, and the one after that keeps both.
+    save();
+    QTRY_COMPARE(subscribedSourceNames, both);
+    QVERIFY(!m->settingsWindow->serverListMissingShown());
+    save();
+    QTRY_VERIFY(!accountRequests(QStringLiteral("/expertsubscribe")).isEmpty());
+    QVERIFY(waitForSubscriptionRequests());
+    QCOMPARE(serverList(42), both);
+    if (!languageSwitch)
+        QCOMPARE(confirmation->text(), QStringLiteral("保存成功！"));
+    if (languageBox->currentIndex() != 0)
+        languageBox->setCurrentIndex(0);
+    QVERIFY(waitForSubscriptionRequests());
+    m->settingsWindow->hide();
+}
+
+void TestLoginState::settingsWindowFollowsLoginAndLogout()
+{
+    // Logged out, the store lists zhang_wei; the account's list on the server is li_na.
+    const QString liNa = QStringLiteral("[{\"image\":\"http://img/li_na.png\",\"lang\":0,\"source\":\"li_na\","
+                                        "\"title\":\"Li Na\"}]");
+    writeSettings(QString(), QStringLiteral("funcorder_part2"), {"subscribeSetting", "subscribeName"},
+                  {R"({"zhang_wei":"zhang_wei"})", "zhang_wei"});
+    QVERIFY(presetRows(42, {liNa}));
+    auto *mine = m->settingsWindow->findChild<QPushButton *>(QStringLiteral("button_MySubscribe"));
+    auto *confirm = m->settingsWindow->findChild<QPushButton *>(QStringLiteral("button_confirm"));
+
+    // The subscription page opened logged out; the user logs in from the main window.
+    m->onBtn3SubscribeClicked();
+    QVERIFY(m->settingsWindow->isVisible());
+    login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
+    QVERIFY(waitForSubscriptionRequests());
+    // A page points the main window's id elsewhere.
+    m->pageBridge()->setUserId(99);
+    QVERIFY(standin.reset());
+    QVERIFY(presetRows(42, {liNa}));
+
+    QTest::mouseClick(mine, Qt::LeftButton);
+    QTRY_COMPARE(accountRequests(QStringLiteral("/getexpertsubscribe")).size(), 1);
+    QCOMPARE(accountRequests(QStringLiteral("/getexpertsubscribe")).first()[QStringLiteral("query")].toString(),
+             QStringLiteral("?userid=42"));
+    QTRY_COMPARE(subscribedSourceNames, QStringList{"li_na"});
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QTRY_COMPARE(accountRequests(QStringLiteral("/expertsubscribe")).size(), 1);
+    QVERIFY(waitForSubscriptionRequests());
+    const QJsonObject posted =
+        QJsonDocument::fromJson(accountRequests(QStringLiteral("/expertsubscribe")).first()[QStringLiteral("body")].toString().toUtf8())
+            .object();
+    QCOMPARE(posted.value(QStringLiteral("userid")).toString(), QStringLiteral("42"));
+    QCOMPARE(serverList(42), QStringList{"li_na"});
+
+    // Logged out (which closes the window), "my subscriptions" is the store's and asks nobody.
+    m->onBtnLoginOutClicked();
+    QVERIFY(!m->settingsWindow->isVisible());
+    QVERIFY(standin.reset());
+    m->onBtn3SubscribeClicked();
+    QTest::mouseClick(mine, Qt::LeftButton);
+    QCOMPARE(subscribedSourceNames, QStringList{"zhang_wei"});
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QTest::qWait(500);
+    QVERIFY(accountRequests(QStringLiteral("/getexpertsubscribe")).isEmpty());
+    QVERIFY(accountRequests(QStringLiteral("/expertsubscribe")).isEmpty());
+    QCOMPARE(readSettings(QString(), QStringLiteral("funcorder_part2"), {"subscribeName"}).value(0), QStringLiteral("zhang_wei"));
+    m->settingsWindow->hide();
+}
+
+void TestLoginState::missingExpertListHoldsBackAndSays()
+{
+    QVERIFY(presetRows(42, {QStringLiteral("[{\"source\":\"li_na\",\"lang\":0}]")}));
+    login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
+    QVERIFY(waitForSubscriptionRequests());
+    QCOMPARE(subscribedSourceNames, QStringList{"li_na"});
+    m->onBtn3SubscribeClicked();
+    QVERIFY(waitForSubscriptionRequests());
+    // The English area's list has not come.
+    SubscribeWidget *english = m->settingsWindow->areaWidgets.value(1);
+    english->listLoaded = false;
+    QTest::mouseClick(m->settingsWindow->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
+    english->listLoaded = true;
+    QVERIFY(waitForSubscriptionRequests());
+    QVERIFY(accountRequests(QStringLiteral("/expertsubscribe")).isEmpty());
+    auto *confirmation = m->settingsWindow->findChild<QLabel *>(QStringLiteral("label_success"));
+    QVERIFY(confirmation->isVisible());
+    QCOMPARE(confirmation->text(), QStringLiteral("订阅未保存：部分专家列表尚未读取。"));
+    m->settingsWindow->hide();
 }
 
 void TestLoginState::accountAndAssistantWindows_data()
@@ -532,6 +721,7 @@ void TestLoginState::nextStart()
     QFETCH(bool, logout);
     QVERIFY(presetRows(42, {R"([{"source":"a"}])"}));
     login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
+    QVERIFY(waitForSubscriptionRequests());
     if (logout)
         m->onBtnLoginOutClicked();
     // What the next start reads of group "state", and its automatic login; the window of this
@@ -540,6 +730,7 @@ void TestLoginState::nextStart()
     m->assistantWindow->disarm();
     m->stateValues = readSettings(QString(), QStringLiteral("state"), stateKeyNames);
     m->autoLogin();
+    QVERIFY(waitForSubscriptionRequests());
     QCOMPARE(m->loggedIn, !logout);
     QCOMPARE(subscribedSourceNames, logout ? QStringList{} : QStringList{"a"});
     QCOMPARE(m->assistantWindow->listenAccount(), logout ? QString() : QStringLiteral("8001"));

@@ -1,12 +1,12 @@
-// A start with a stored login whose subscriptions are slow to come: the constructor waits for
-// them, the live page finishes loading meanwhile, and that first load's work (the view shown,
-// the side panel loaded) must still be done.
+// A start with a stored login whose account server takes the connection and never answers: the
+// window is built, shown and its live page loaded without waiting for the account's
+// subscriptions, and the live page's first load gets its work (the view shown, the side panel).
 #include "MainProgramValues.h"
 #include "MainWindow.h"
 #include "Settings.h"
 #include "StandinService.h"
 
-#include <QDateTime>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QTest>
 #include <QWebView>
@@ -16,30 +16,29 @@ class TestStoredLogin : public QObject
     Q_OBJECT
 
 private slots:
-    void liveLoadDuringTheLoginIsWorkedOff();
+    void startDoesNotWaitForTheAccountServer();
 
 private:
     StandinService standin;
 };
 
-void TestStoredLogin::liveLoadDuringTheLoginIsWorkedOff()
+void TestStoredLogin::startDoesNotWaitForTheAccountServer()
 {
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     setMainProgramValues(standin);
     writeSettings(QString(), QStringLiteral("state"),
                   {"auto", "kv_number", "userId", "status", "username", "mailbox", "isExpert"},
                   {"1", "100001", "7", "1", "ann", "13800000001", "0"});
-    // The subscription load of the stored login gets no answer: the constructor waits for it
-    // until its time-out.
-    QVERIFY(standin.setAccountFault(QStringLiteral("/getexpertsubscribe"), QStringLiteral("hang")));
+    QVERIFY(standin.setAccountFault(QStringLiteral("/getexpertsubscribe"), QStringLiteral("hang"), 10));
 
+    QElapsedTimer built;
+    built.start();
     MainWindow window;
-    const qint64 built = QDateTime::currentMSecsSinceEpoch();
-    const QJsonArray live = standin.waitForPageCalls(1, QStringLiteral("/Expresslive"), QStringLiteral("pageLoaded"));
-    QVERIFY(!live.isEmpty());
-    QVERIFY2(live.first().toObject().value(QStringLiteral("time")).toDouble() < built,
-             "the live page loaded only after the constructor: nothing here was tried");
+    // A functional bound: the account server's time-out is 10 s.
+    QVERIFY2(built.elapsed() < 5000, qPrintable(QString::number(built.elapsed())));
+    QVERIFY(window.isVisible());
 
+    QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/Expresslive"), QStringLiteral("pageLoaded"), 15000).isEmpty());
     QWebView *liveView = window.findChild<QWebView *>(QStringLiteral("webView_kuaixunzhibo"));
     QTRY_VERIFY_WITH_TIMEOUT(liveView->isVisibleTo(&window), 15000);
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("webView_loading"))->isVisibleTo(&window));

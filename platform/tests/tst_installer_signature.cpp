@@ -2,6 +2,7 @@
 // here, and the product's key, which no environment setting can replace.
 #include "InstallerSignature.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,7 +58,10 @@ private slots:
     void publicKeyText();
     void verification_data();
     void verification();
-    void fileVerification();
+    void signedMessage();
+    void installerVerification_data();
+    void installerVerification();
+    void installerReadInPieces();
     void productKeyIgnoresTestEnvironment();
 
 private:
@@ -127,25 +131,73 @@ void TestInstallerSignature::verification()
     QCOMPARE(verifyEd25519Signature(data, signature, key), valid);
 }
 
-void TestInstallerSignature::fileVerification()
+void TestInstallerSignature::signedMessage()
 {
+    const QByteArray digest = QCryptographicHash::hash("abc", QCryptographicHash::Sha256);
+    QCOMPARE(installerSignedMessage(QStringLiteral(" 9.8.000001\n"), digest),
+             QByteArray("ULQ installer\n9.8.000001\n"
+                        "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\n"));
+}
+
+void TestInstallerSignature::installerVerification_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("announced");
+    QTest::addColumn<QByteArray>("signature");
+    QTest::addColumn<bool>("valid");
+    const QByteArray data("#!/bin/sh\necho installed\n");
+    const QByteArray digest = QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+    const QString newer = QStringLiteral("9.8.000001");
+    const QByteArray signedNewer = sign(signer, installerSignedMessage(newer, digest));
+    QTest::newRow("signed for this version") << data << newer << signedNewer << true;
+    QTest::newRow("version text with white space around it") << data << " 9.8.000001 " << signedNewer << true;
+    // An installer signed for an earlier release, offered again as a later one.
+    QTest::newRow("signed for an older version") << data << newer
+        << sign(signer, installerSignedMessage(QStringLiteral("9.7.000000"), digest)) << false;
+    QTest::newRow("signed for the running version") << data << newer
+        << sign(signer, installerSignedMessage(QStringLiteral("9.8.000000"), digest)) << false;
+    QTest::newRow("version spelled otherwise") << data << "9.8.1" << signedNewer << false;
+    QTest::newRow("one bit of the installer changed") << flipped(data, 3) << newer << signedNewer << false;
+    // The earlier scheme signed the installer's bytes alone: such a signature counts for nothing.
+    QTest::newRow("bytes alone signed") << data << newer << sign(signer, data) << false;
+    QTest::newRow("digest alone signed") << data << newer << sign(signer, digest) << false;
+    QTest::newRow("another signer") << data << newer << sign(other, installerSignedMessage(newer, digest)) << false;
+    QTest::newRow("no file") << QByteArray() << newer << signedNewer << false;
+}
+
+void TestInstallerSignature::installerVerification()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, announced);
+    QFETCH(QByteArray, signature);
+    QFETCH(bool, valid);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("setup.exe"));
-    QByteArray data(300000, 'a');
-    data[123456] = 'b';
+    if (!stored.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+    }
+    QCOMPARE(verifyInstallerSignature(path, announced, signature, signer.publicKey), valid);
+}
+
+void TestInstallerSignature::installerReadInPieces()
+{
+    // Larger than any one read: every piece counts, the last byte too.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("setup.exe"));
+    QByteArray data(3 * 1024 * 1024 + 17, 'a');
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(data);
     file.close();
-    const QByteArray signature = sign(signer, data);
-    QVERIFY(verifyFileSignature(path, signature, signer.publicKey));
-    QVERIFY(!verifyFileSignature(path, sign(other, data), signer.publicKey));
-    QVERIFY(!verifyFileSignature(dir.filePath(QStringLiteral("missing")), signature, signer.publicKey));
-    // A file changed after signing fails.
+    QCOMPARE(fileSha256(path), QCryptographicHash::hash(data, QCryptographicHash::Sha256));
+    const QByteArray signature = sign(signer, installerSignedMessage(QStringLiteral("10.0.0"), fileSha256(path)));
+    QVERIFY(verifyInstallerSignature(path, QStringLiteral("10.0.0"), signature, signer.publicKey));
     QVERIFY(file.open(QIODevice::Append));
     file.write("x");
     file.close();
-    QVERIFY(!verifyFileSignature(path, signature, signer.publicKey));
+    QVERIFY(!verifyInstallerSignature(path, QStringLiteral("10.0.0"), signature, signer.publicKey));
 }
 
 void TestInstallerSignature::productKeyIgnoresTestEnvironment()

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 class TestPlatform : public QObject
@@ -76,34 +77,61 @@ void TestPlatform::privateFolderIsOwnerOnly()
 void TestPlatform::privateFolderChoice_data()
 {
     QTest::addColumn<QString>("runtime");     // "runtime": the runtime folder as it should be; "open": mode 0755;
-                                              // "none": not set
+                                              // "long": too deep for socket paths; "none": not set
+    QTest::addColumn<QString>("cache");       // "cache": the user's cache folder; "missing": not made yet;
+                                              // "open": writable by all; "long": too deep; "none": not set
     QTest::addColumn<QStringList>("planted"); // per candidate name: "symlink", "file", "foreign" (another owner, mode 0777), "mine"
-    QTest::addColumn<QString>("base");        // "runtime" or "shared"
+    QTest::addColumn<QString>("base");        // "runtime", "cache" or "shared"
     QTest::addColumn<int>("alternate");       // 0: "ULQ-<uid>", n: "ULQ-<uid>-n", -1: none
+    QTest::addColumn<int>("passedOver");      // refusals besides the taken names: folders that could not hold it
 
-    QTest::newRow("runtime folder") << "runtime" << QStringList{} << "runtime" << 0;
-    QTest::newRow("no runtime folder") << "none" << QStringList{} << "shared" << 0;
-    QTest::newRow("runtime folder open to others") << "open" << QStringList{} << "shared" << 0;
-    QTest::newRow("own folder kept") << "runtime" << QStringList{"mine"} << "runtime" << 0;
-    QTest::newRow("symlink planted") << "runtime" << QStringList{"symlink"} << "runtime" << 1;
-    QTest::newRow("file planted") << "none" << QStringList{"file"} << "shared" << 1;
-    QTest::newRow("taken by another owner") << "none" << QStringList{"foreign"} << "shared" << 1;
-    QTest::newRow("two names taken") << "none" << QStringList{"foreign", "symlink"} << "shared" << 2;
+    QTest::newRow("runtime folder") << "runtime" << "cache" << QStringList{} << "runtime" << 0 << 0;
+    QTest::newRow("no runtime folder: the cache") << "none" << "cache" << QStringList{} << "cache" << 0 << 0;
+    QTest::newRow("cache not made yet") << "none" << "missing" << QStringList{} << "cache" << 0 << 0;
+    QTest::newRow("runtime folder open to others") << "open" << "cache" << QStringList{} << "cache" << 0 << 0;
+    QTest::newRow("runtime folder too deep") << "long" << "cache" << QStringList{} << "cache" << 0 << 1;
+    QTest::newRow("no runtime folder, no cache") << "none" << "none" << QStringList{} << "shared" << 0 << 0;
+    QTest::newRow("cache open to others") << "none" << "open" << QStringList{} << "shared" << 0 << 1;
+    QTest::newRow("cache too deep") << "none" << "long" << QStringList{} << "shared" << 0 << 1;
+    QTest::newRow("own folder kept") << "runtime" << "cache" << QStringList{"mine"} << "runtime" << 0 << 0;
+    QTest::newRow("symlink planted") << "runtime" << "cache" << QStringList{"symlink"} << "runtime" << 1 << 0;
+    QTest::newRow("file in the cache") << "none" << "cache" << QStringList{"file"} << "cache" << 1 << 0;
+    QTest::newRow("file planted") << "none" << "none" << QStringList{"file"} << "shared" << 1 << 0;
+    QTest::newRow("taken by another owner") << "none" << "none" << QStringList{"foreign"} << "shared" << 1 << 0;
+    QTest::newRow("two names taken") << "none" << "none" << QStringList{"foreign", "symlink"} << "shared" << 2 << 0;
     QStringList all;
     for (int i = 0; i < 16; ++i)
         all << "file";
-    QTest::newRow("every name taken") << "none" << all << "shared" << -1;
+    QTest::newRow("every name taken") << "none" << "none" << all << "shared" << -1 << 0;
 }
 
 void TestPlatform::privateFolderChoice()
 {
     QFETCH(QString, runtime);
+    QFETCH(QString, cache);
     QFETCH(QStringList, planted);
     QFETCH(QString, base);
     QFETCH(int, alternate);
-    QTemporaryDir runtimeDir, sharedDir, elsewhere;
-    QVERIFY(chmod(QFile::encodeName(runtimeDir.path()).constData(), runtime == "open" ? 0755 : 0700) == 0);
-    const QString baseDir = base == "runtime" ? runtimeDir.path() : sharedDir.path();
+    QFETCH(int, passedOver);
+    QTemporaryDir runtimeDir, cacheDir, sharedDir, elsewhere;
+    // Deep enough that "<folder>/ULQ-<uid>/<longest socket name>" passes the socket path limit.
+    const QString deep = QStringLiteral("/") + QString(40, QLatin1Char('d')) + QStringLiteral("/") + QString(40, QLatin1Char('e'));
+    QString runtimeFolder = runtimeDir.path();
+    if (runtime == "long") {
+        runtimeFolder += deep;
+        QVERIFY(QDir().mkpath(runtimeFolder));
+    }
+    QVERIFY(chmod(QFile::encodeName(runtimeFolder).constData(), runtime == "open" ? 0755 : 0700) == 0);
+    QString cacheFolder = cacheDir.path();
+    if (cache == "missing")
+        cacheFolder += QStringLiteral("/home/.cache");
+    if (cache == "long") {
+        cacheFolder += deep;
+        QVERIFY(QDir().mkpath(cacheFolder));
+    }
+    QVERIFY(chmod(QFile::encodeName(cacheDir.path()).constData(), cache == "open" ? 0777 : 0755) == 0);
+
+    const QString baseDir = base == "runtime" ? runtimeFolder : base == "cache" ? cacheFolder : sharedDir.path();
     const QString name = baseDir + QStringLiteral("/ULQ-") + QString::number(getuid());
     const auto candidate = [&name](int n) { return n == 0 ? name : name + QLatin1Char('-') + QString::number(n); };
     for (int i = 0; i < planted.size(); ++i) {
@@ -123,20 +151,22 @@ void TestPlatform::privateFolderChoice()
         }
     }
 
-    const PrivateFolderChoice choice =
-        choosePrivateFolder(runtime == "none" ? QString() : runtimeDir.path(), sharedDir.path());
+    const PrivateFolderChoice choice = choosePrivateFolder(runtime == "none" ? QString() : runtimeFolder,
+                                                           cache == "none" ? QString() : cacheFolder, sharedDir.path());
     if (alternate < 0) {
         QVERIFY(choice.path.isEmpty());
-        QCOMPARE(choice.refused.size(), 16);
+        QCOMPARE(choice.refused.size(), 16 + passedOver);
         return;
     }
     QCOMPARE(choice.path, candidate(alternate));
-    QCOMPARE(choice.refused.size(), alternate);
+    QCOMPARE(choice.refused.size(), alternate + passedOver);
     struct stat st;
     QVERIFY(lstat(QFile::encodeName(choice.path).constData(), &st) == 0);
     QVERIFY(S_ISDIR(st.st_mode));
     QCOMPARE(st.st_uid, getuid());
     QCOMPARE(int(st.st_mode & 0777), 0700);
+    // Every socket of the programs fits below it.
+    QVERIFY(QFile::encodeName(choice.path).size() + 1 + longestSocketName < int(sizeof(sockaddr_un::sun_path)));
     // Nothing was made behind a planted link.
     QVERIFY(QDir(elsewhere.path()).isEmpty());
 }

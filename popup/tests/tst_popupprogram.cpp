@@ -21,6 +21,7 @@ class TestPopupProgram : public QObject
 
 private slots:
     void startsAnnouncesAndShows();
+    void endsWhenTheMainProgramGoes();
 };
 
 void TestPopupProgram::startsAnnouncesAndShows()
@@ -86,6 +87,41 @@ void TestPopupProgram::startsAnnouncesAndShows()
 
     program.kill();
     QVERIFY(program.waitForFinished(5000));
+}
+
+// The main program's end closes the popup's connection to it: the popup showing an item goes
+// at once, and the program ends instead of waiting, unseen, for items nobody sends.
+void TestPopupProgram::endsWhenTheMainProgramGoes()
+{
+    StandinService standin;
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    QLocalServer mainServer;
+    const QString mainPath = localSocketPath(QStringLiteral("ulq_localsocket"));
+    QLocalServer::removeServer(mainPath);
+    QVERIFY(mainServer.listen(mainPath));
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_popup"),
+                  {QStringLiteral("-host"), standin.webBaseUrl()});
+    QVERIFY(program.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(mainServer.hasPendingConnections(), 10000);
+    QLocalSocket *fromPopup = mainServer.nextPendingConnection();
+    QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 15000).isEmpty());
+
+    // An item that stays up until it is closed.
+    QLocalSocket toPopup;
+    toPopup.connectToServer(localSocketPath(QStringLiteral("ulq_popup_localsocket")));
+    QVERIFY(toPopup.waitForConnected(2000));
+    const QJsonObject item{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", 4712},
+                           {"time", "2024-05-17 20:30:00"}, {"title", QStringLiteral("Gold steady")}};
+    toPopup.write("__ulq_get_news___000_0_" + StandinService::frame(item).toUtf8());
+    toPopup.flush();
+    QTRY_VERIFY_WITH_TIMEOUT(!XWindows::visibleWindowsOf(program.processId()).isEmpty(), 15000);
+
+    fromPopup->abort();
+    QVERIFY2(program.waitForFinished(5000), "the popup program runs on without its main program");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY(program.readAll().contains("the main program is gone"));
 }
 
 QTEST_MAIN(TestPopupProgram)

@@ -19,6 +19,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QWebFrame>
 #include <QWebView>
 #include <QtTest>
@@ -100,9 +102,10 @@ private slots:
     void bridgeOnlyForNewsServer();
     void linksOnlyForWebSchemes();
     void closeRequestIsRefused();
-    void failedLoadsAreRetriedFourTimes();
-    void replacedLoadsKeepTheAutomaticReloads();
+    void failedLoadsAreRetriedWithABackOff();
+    void replacedLoadsAreNoFailures();
     void pageOfAnotherOriginGetsNoItemAndIsLeft();
+    void pageCountsAsLoadedOnceItsDocumentIs();
 
 private:
     void send(const QByteArray &bytes);
@@ -465,40 +468,48 @@ void TestPopupWidget::closeRequestIsRefused()
     popupWindow->findChild<QPushButton *>(QStringLiteral("popup_close"))->click();
 }
 
-void TestPopupWidget::failedLoadsAreRetriedFourTimes()
+// A popup whose news web server is down tries its page again after pauses that double up to
+// their cap, for as long as it fails; items meanwhile are dropped without cutting a try off, and
+// the page comes once the server answers.
+void TestPopupWidget::failedLoadsAreRetriedWithABackOff()
 {
-    // A second popup on a news web server that does not answer (its receiver's name is taken:
-    // it goes on without one).
+    // A second popup (its receiver's name is taken: it goes on without one).
     const QString saved = newsServerBaseUrl;
     const auto restore = qScopeGuard([saved] { newsServerBaseUrl = saved; });
     newsServerBaseUrl = QStringLiteral("http://127.0.0.1:1"); // nothing listens on port 1
     PopupWidget unreachable;
+    PopupWidget::Timings timings;
+    timings.retryFirst = 200;
+    timings.retryMax = 800;
+    unreachable.setTimings(timings);
     auto *frame = unreachable.findChild<QWebView *>(QStringLiteral("webView"))->page()->mainFrame();
     QSignalSpy finished(frame, &QWebFrame::loadFinished);
     QSignalSpy started(frame, &QWebFrame::loadStarted);
 
-    // The first load and four reloads fail; the fifth failure is not followed by another load.
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 5, 15000);
-    QTest::qWait(500);
-    QCOMPARE(finished.count(), 5);
-    QCOMPARE(started.count(), 4); // the first load started before the spy
+    // More tries than the five the popup used to give up after, each one failing.
+    QTRY_VERIFY_WITH_TIMEOUT(started.count() >= 7, 20000);
     for (const QList<QVariant> &arguments : qAsConst(finished))
         QVERIFY(!arguments.at(0).toBool());
     QVERIFY(!unreachable.isPageLoaded());
 
-    // An item now is dropped and causes one more load; the popup stays hidden.
+    // An item now is dropped and the popup stays hidden.
     QVERIFY(QMetaObject::invokeMethod(&unreachable, "onGetNewMessage", Q_ARG(QString, QStringLiteral("[{}]")),
                                       Q_ARG(QString, QStringLiteral("000")), Q_ARG(QString, QStringLiteral("0"))));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 6, 10000);
-    QTest::qWait(300);
-    QCOMPARE(finished.count(), 6);
     QVERIFY(!unreachable.isVisible());
     QCOMPARE(unreachable.popupState(), PopupWidget::State::Waiting);
+
+    // The server answers: the next try loads the page, and the tries end.
+    newsServerBaseUrl = saved;
+    QTRY_VERIFY_WITH_TIMEOUT(unreachable.isPageLoaded(), 20000);
+    QCOMPARE(frame->url(), unreachable.popupPageUrl());
+    const int loads = started.count();
+    QTest::qWait(1500);
+    QCOMPARE(started.count(), loads);
 }
 
 // A cookie message while the page still loads replaces that load; the replaced load ends as a
-// failure, which is the popup's own doing and leaves the four automatic reloads for real ones.
-void TestPopupWidget::replacedLoadsKeepTheAutomaticReloads()
+// failure, which is the popup's own doing and brings no try of its own.
+void TestPopupWidget::replacedLoadsAreNoFailures()
 {
     QTcpServer silent; // takes connections and never answers: every load there stays running
     QVERIFY(silent.listen(QHostAddress::LocalHost));
@@ -506,6 +517,10 @@ void TestPopupWidget::replacedLoadsKeepTheAutomaticReloads()
     const auto restore = qScopeGuard([saved] { newsServerBaseUrl = saved; });
     newsServerBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
     PopupWidget popup;
+    PopupWidget::Timings timings;
+    timings.retryFirst = 200;
+    timings.retryMax = 800;
+    popup.setTimings(timings);
     auto *frame = popup.findChild<QWebView *>(QStringLiteral("webView"))->page()->mainFrame();
     QSignalSpy finished(frame, &QWebFrame::loadFinished);
     QSignalSpy started(frame, &QWebFrame::loadStarted);
@@ -515,22 +530,20 @@ void TestPopupWidget::replacedLoadsKeepTheAutomaticReloads()
 
     for (int i = 0; i < 3; ++i)
         cookieMessage();
-    QTest::qWait(300);
+    QTest::qWait(1000);
     QCOMPARE(started.count(), 3); // the three cookie loads and nothing else
     QCOMPARE(finished.count(), 3); // each replaced the load before it
 
-    // Now the server refuses: the load fails, and four automatic reloads follow.
+    // Now the server refuses: the load fails, and tries follow.
     newsServerBaseUrl = QStringLiteral("http://127.0.0.1:1");
     cookieMessage();
-    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 3 + 1 + 4, 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3 + 1 + 1 + 4, 15000);
-    QTest::qWait(500);
-    QCOMPARE(started.count(), 3 + 1 + 4);
+    QTRY_VERIFY_WITH_TIMEOUT(started.count() >= 3 + 1 + 3, 15000);
     QVERIFY(!popup.isPageLoaded());
 }
 
-// A popup view taken to another origin by a redirect gets no page call, goes back to its page
-// (as after a failed load: four automatic returns, then one per item) and shows items there.
+// A popup view taken to another origin by a redirect gets no page call and goes back to its page
+// after a pause, as after a failed load, for as long as it is sent away; items meanwhile reach no
+// page and cut no try off.
 void TestPopupWidget::pageOfAnotherOriginGetsNoItemAndIsLeft()
 {
     const QString foreign = QStringLiteral("http://localhost:%1/wicket?l=zh-cn").arg(standin.webPort());
@@ -550,33 +563,68 @@ void TestPopupWidget::pageOfAnotherOriginGetsNoItemAndIsLeft()
     // redirected away once and comes back by itself.
     QVERIFY(standin.redirect(QStringLiteral("/wicket"), foreign, 1));
     PopupWidget popup;
+    PopupWidget::Timings timings;
+    timings.retryFirst = 300;
+    timings.retryMax = 600;
+    popup.setTimings(timings);
     QTRY_VERIFY_WITH_TIMEOUT(popup.isPageLoaded(), 15000);
     auto *frame = popup.findChild<QWebView *>(QStringLiteral("webView"))->page()->mainFrame();
     QCOMPARE(frame->url(), popup.popupPageUrl());
     QTRY_COMPARE(callsFrom("localhost", "pageLoaded"), 1);
 
-    // Redirected every time: after the automatic returns the view stays away; items reach no
-    // page, each one tries the popup page again.
+    // Redirected every time: the view keeps going back; items reach no page.
     QVERIFY(standin.redirect(QStringLiteral("/wicket"), foreign, 1000));
     QVERIFY(QMetaObject::invokeMethod(&popup, "onCookieNeedChanged", Q_ARG(QString, QStringLiteral("8"))));
-    QTRY_COMPARE_WITH_TIMEOUT(callsFrom("localhost", "pageLoaded"), 5, 20000); // one before, then the load and three returns
-    QTest::qWait(1000);
-    QCOMPARE(callsFrom("localhost", "pageLoaded"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(callsFrom("localhost", "pageLoaded") >= 6, 20000);
     item(popup, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(callsFrom("localhost", "pageLoaded"), 6, 10000);
     QVERIFY(!popup.isPageLoaded());
-    QCOMPARE(frame->url().host(), QStringLiteral("localhost"));
     QTest::qWait(300);
     QCOMPARE(callsFrom("localhost", "iojieshou") + callsFrom("localhost", "delNews"), 0);
 
-    // The server sends the page again: the next item brings the view back, the one after is shown.
+    // The server sends the page again: the next try brings the view back, and an item is shown.
     QVERIFY(standin.redirect(QStringLiteral("/wicket"), foreign, 0));
-    item(popup, 2);
     QTRY_VERIFY_WITH_TIMEOUT(popup.isPageLoaded(), 10000);
     QCOMPARE(frame->url(), popup.popupPageUrl());
     item(popup, 3);
     QTRY_COMPARE(callsFrom("127.0.0.1", "iojieshou"), 1);
     QCOMPARE(callsFrom("localhost", "iojieshou"), 0);
+}
+
+// The engine's early "finished" is not yet a loaded page: the popup counts its page loaded once
+// the document is complete, so an item never reaches a page whose functions are not there.
+void TestPopupWidget::pageCountsAsLoadedOnceItsDocumentIs()
+{
+    QTcpServer server; // serves a page whose script comes late
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    connect(&server, &QTcpServer::newConnection, this, [&server] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                const bool script = socket->readAll().startsWith("GET /late.js");
+                const QByteArray body = script ? QByteArray("window.iojieshou = function () {};")
+                                               : QByteArray("<html><head><script src=\"/late.js\"></script></head>"
+                                                            "<body>page</body></html>");
+                const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: "
+                    + QByteArray(script ? "application/javascript" : "text/html")
+                    + "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+                QTimer::singleShot(script ? 1500 : 0, socket, [socket, reply] {
+                    socket->write(reply);
+                    socket->disconnectFromHost();
+                });
+            });
+        }
+    });
+    const QString saved = newsServerBaseUrl;
+    const auto restore = qScopeGuard([saved] { newsServerBaseUrl = saved; });
+    newsServerBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    PopupWidget popup;
+    auto *frame = popup.findChild<QWebView *>(QStringLiteral("webView"))->page()->mainFrame();
+    QTRY_COMPARE(frame->evaluateJavaScript(QStringLiteral("document.readyState")).toString(), QStringLiteral("loading"));
+
+    // The engine reports the load finished while the script is still on its way.
+    QVERIFY(QMetaObject::invokeMethod(&popup, "webViewLoadFinished", Q_ARG(bool, true)));
+    QVERIFY(!popup.isPageLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isPageLoaded(), 10000);
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof iojieshou")).toString(), QStringLiteral("function"));
 }
 
 QTEST_MAIN(TestPopupWidget)

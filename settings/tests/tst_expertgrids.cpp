@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTextDocument>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUrlQuery>
@@ -48,10 +50,16 @@ private slots:
     void mySubscriptionsFromServer();
     void failingServerKeepsBothValues_data();
     void failingServerKeepsBothValues();
+    void lateMySubscriptionsAnswerIsStale_data();
+    void lateMySubscriptionsAnswerIsStale();
     void drops();
     void areaFilter();
     void search();
     void typeFilterMatchesInsideNumbers();
+    void titleToolTipIsPlainText_data();
+    void titleToolTipIsPlainText();
+    void lowTileInAFilteredListTicks_data();
+    void lowTileInAFilteredListTicks();
     void failedListLoadsOnNextShowing();
     void expertPageOpens();
     void screenshots();
@@ -125,8 +133,7 @@ void TestExpertGrids::cleanupTestCase()
 void TestExpertGrids::init()
 {
     QVERIFY(standin.reset());
-    window->loggedIn = false;
-    window->userId = 0;
+    window->setLoginState(false, 0);
     subscribedSourceNames.clear();
     subscribedSources = QJsonObject{{QStringLiteral("Talvero"), QStringLiteral("Talvero")}};
     Settings::shared().setValues({Settings::SubscribedSources, Settings::SubscribedSourceNames}, {QString(), QString()});
@@ -257,12 +264,12 @@ void TestExpertGrids::mySubscriptionsFromServer()
                              {"rows", QJsonArray{R"([{"source":"chen_jie","lang":"0"},{"source":"expert_4_1","lang":4},)"
                                                  R"({"source":"unknown","lang":"3"},{"source":"chen_jie","lang":"0"}])"}}},
                             &reply));
-    window->loggedIn = true;
-    window->userId = 42;
+    window->setLoginState(true, 42);
+    QSignalSpy shown(window.get(), &CustomSetFuncOrderFormWindow::serverSubscriptionsShown);
     subscribedSourceNames = QStringList{QStringLiteral("stale")};
     window->onWidgetSubscribeNeedShow();
     QTest::mouseClick(control<QPushButton>("button_MySubscribe"), Qt::LeftButton);
-    QCOMPARE(subscribedSourceNames, (QStringList{"chen_jie", "expert_4_1", "unknown"}));
+    QTRY_COMPARE(subscribedSourceNames, (QStringList{"chen_jie", "expert_4_1", "unknown"}));
     QCOMPARE(subscribedSources, (QJsonObject{{"chen_jie", "chen_jie"}, {"expert_4_1", "expert_4_1"},
                                              {"unknown", "unknown"}, {"Talvero", "Talvero"}}));
     QCOMPARE(shownKeys(window->mySubscribeWidget), (QStringList{"chen_jie", "expert_4_1"}));
@@ -272,6 +279,8 @@ void TestExpertGrids::mySubscriptionsFromServer()
         asked |= r[QStringLiteral("path")] == QStringLiteral("/getexpertsubscribe")
                  && r[QStringLiteral("query")] == QStringLiteral("?userid=42");
     QVERIFY(asked);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.first().first().toInt(), 42);
 }
 
 void TestExpertGrids::failingServerKeepsBothValues_data()
@@ -286,8 +295,7 @@ void TestExpertGrids::failingServerKeepsBothValues()
 {
     QFETCH(QString, mode);
     QVERIFY(standin.setAccountFault(QStringLiteral("/getexpertsubscribe"), mode));
-    window->loggedIn = true;
-    window->userId = 42;
+    window->setLoginState(true, 42);
     window->mySubscriptionsTimeoutMs = 1500;
     const QStringList names{QStringLiteral("li_na"), QStringLiteral("zhang_wei")};
     const QJsonObject sources{{"li_na", "li_na"}, {"zhang_wei", "zhang_wei"}, {"Talvero", "Talvero"}};
@@ -295,26 +303,69 @@ void TestExpertGrids::failingServerKeepsBothValues()
     subscribedSources = sources;
     window->onWidgetSubscribeNeedShow();
 
-    // While it waits, the window goes on answering, with its tabs disabled.
-    int served = 0;
-    bool tabsDisabled = false;
-    QTimer probe;
-    connect(&probe, &QTimer::timeout, this, [&]() {
-        ++served;
-        tabsDisabled |= !control<QPushButton>("button_MySubscribe")->isEnabled();
-    });
-    probe.start(100);
+    // The click returns at once: the tab shows the list as it is while the server is asked.
+    QSignalSpy shown(window.get(), &CustomSetFuncOrderFormWindow::serverSubscriptionsShown);
     QTest::mouseClick(control<QPushButton>("button_MySubscribe"), Qt::LeftButton);
-    probe.stop();
-    if (mode == QLatin1String("hang")) {
-        QVERIFY2(served >= 3, qPrintable(QString::number(served)));
-        QVERIFY(tabsDisabled);
-    }
-    QVERIFY(control<QPushButton>("button_MySubscribe")->isEnabled());
+    QCOMPARE(shownKeys(window->mySubscribeWidget), names);
+    QTRY_VERIFY_WITH_TIMEOUT(window->mySubscriptionsReply == nullptr, 15000);
+    QCOMPARE(shown.count(), 0);
     QCOMPARE(subscribedSourceNames, names);
     QCOMPARE(subscribedSources, sources);
     QCOMPARE(shownKeys(window->mySubscribeWidget), names);
     window->mySubscriptionsTimeoutMs = 15000;
+}
+
+void TestExpertGrids::lateMySubscriptionsAnswerIsStale_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("shownGrid");          // the grid shown at the end
+    QTest::addColumn<QStringList>("names");      // the subscription list at the end
+    const QStringList before{QStringLiteral("li_na")};
+    QTest::newRow("area entry") << "area entry" << 1 << before;
+    QTest::newRow("language-area tab") << "tab" << 0 << before;
+    QTest::newRow("search") << "search" << -2 << before;
+    QTest::newRow("basic page (no grid shown)") << "basic page" << -99 << before;
+    QTest::newRow("logout") << "logout" << -1 << before;
+    QTest::newRow("newer request") << "newer" << -1 << QStringList{"expert_1_2"};
+}
+
+void TestExpertGrids::lateMySubscriptionsAnswerIsStale()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(int, shownGrid);
+    QFETCH(QStringList, names);
+    QVERIFY(standin.control("POST", QStringLiteral("/_standin/account/subscriptions"),
+                            {{"userid", "42"}, {"rows", QJsonArray{R"([{"source":"chen_jie","lang":"0"}])"}}}));
+    window->setLoginState(true, 42);
+    subscribedSourceNames = QStringList{QStringLiteral("li_na")};
+    subscribedSources = QJsonObject{{"li_na", "li_na"}, {"Talvero", "Talvero"}};
+    window->onWidgetSubscribeNeedShow();
+    QVERIFY(standin.setAccountFault(QStringLiteral("/getexpertsubscribe"), QStringLiteral("late")));
+    QTest::mouseClick(control<QPushButton>("button_MySubscribe"), Qt::LeftButton);
+    QVERIFY(window->mySubscriptionsReply);
+
+    if (meanwhile == QLatin1String("area entry")) {
+        window->changeyuquSlot(1);
+    } else if (meanwhile == QLatin1String("tab")) {
+        QTest::mouseClick(control<QPushButton>("button_Subscribe"), Qt::LeftButton);
+    } else if (meanwhile == QLatin1String("search")) {
+        control<QLineEdit>("lineEdit_search")->setText(QStringLiteral("Li"));
+        QTest::mouseClick(control<QPushButton>("Button_search"), Qt::LeftButton);
+    } else if (meanwhile == QLatin1String("basic page")) {
+        window->onWidgetBaseNeedShow();
+    } else if (meanwhile == QLatin1String("logout")) {
+        window->setLoginState(false, 0);
+    } else {
+        QVERIFY(standin.control("POST", QStringLiteral("/_standin/account/subscriptions"),
+                                {{"userid", "42"}, {"rows", QJsonArray{R"([{"source":"expert_1_2","lang":"1"}])"}}}));
+        QTest::mouseClick(control<QPushButton>("button_MySubscribe"), Qt::LeftButton);
+    }
+    // Long enough for the late answer to have come.
+    QTest::qWait(3000);
+    QCOMPARE(subscribedSourceNames, names);
+    for (auto it = window->areaWidgets.cbegin(); it != window->areaWidgets.cend(); ++it)
+        QCOMPARE(it.value()->isVisibleTo(window.get()), it.key() == shownGrid);
+    window->setLoginState(false, 0);
 }
 
 void TestExpertGrids::drops()
@@ -431,6 +482,96 @@ void TestExpertGrids::typeFilterMatchesInsideNumbers()
     QVERIFY(tile(chinese, QStringLiteral("wang_fang"))->isVisible());
 }
 
+void TestExpertGrids::titleToolTipIsPlainText_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "Market Watch";
+    QTest::newRow("bold tags") << "<b>Gold</b> Notes";
+    QTest::newRow("a picture tag") << "<img src=\"http://elsewhere/x.png\">Desk";
+    QTest::newRow("a link") << "<a href=\"http://elsewhere/\">click</a>";
+    QTest::newRow("ampersand and angle") << "Bonds & Rates <3";
+}
+
+void TestExpertGrids::titleToolTipIsPlainText()
+{
+    QFETCH(QString, title);
+    ChildWidget tile;
+    tile.setExpert(QStringLiteral("x"), title);
+    QCOMPARE(tile.checkBox->text(), title);
+    // What the tool tip shows: rich text when it looks like markup, as the tool tip decides.
+    const QString tip = tile.checkBox->toolTip();
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    QCOMPARE(shown.toPlainText().trimmed(), title);
+    QVERIFY(!tip.contains(QStringLiteral("<img")) && !tip.contains(QStringLiteral("<a ")));
+}
+
+void TestExpertGrids::lowTileInAFilteredListTicks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("searchFirst");
+    QTest::addColumn<QString>("source");
+    // zhao_lei is the last tile of the Chinese area; "3,4" matches the filters 3 and 4.
+    QTest::newRow("all categories, last tile") << 0 << false << "zhao_lei";
+    QTest::newRow("energy: moved up a row") << 3 << false << "zhao_lei";
+    QTest::newRow("agriculture: alone below the label") << 4 << false << "zhao_lei";
+    QTest::newRow("energy, after a search lent the tile") << 3 << true << "zhao_lei";
+    QTest::newRow("metal: a key holding &") << 2 << false << "gold&silver";
+}
+
+void TestExpertGrids::lowTileInAFilteredListTicks()
+{
+    QFETCH(int, type);
+    QFETCH(bool, searchFirst);
+    QFETCH(QString, source);
+    subscribedSourceNames.clear();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->onWidgetSubscribeNeedShow();
+    if (searchFirst) {
+        control<QLineEdit>("lineEdit_search")->setText(QStringLiteral("赵"));
+        QTest::mouseClick(control<QPushButton>("Button_search"), Qt::LeftButton);
+        window->changeyuquSlot(1);
+    }
+    // The area's list answers first; its answer sets the filter back to all.
+    window->areaSourceKeys.clear();
+    window->changeyuquSlot(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->areaSourceKeys.isEmpty(), 20000);
+    control<QComboBox>("comboBox_LanguageChoose")->setCurrentIndex(type);
+    ChildWidget *low = tile(grid(0), source);
+    QVERIFY(low->isVisible());
+    QVERIFY(!low->checkBox->isChecked());
+    for (ChildWidget *other : qAsConst(grid(0)->tiles)) {
+        if (other != low && other->isVisible())
+            QVERIFY2(other->y() < low->y() || (other->y() == low->y() && other->x() < low->x()), "the tile is not the lowest");
+    }
+
+    // Where the user clicks: on the box's mark, scrolled into view once the grid has its new
+    // layout; the widget found there takes the click.
+    QTest::qWait(100);
+    control<QScrollArea>("widget_subscribe_scrollArea")->ensureWidgetVisible(low->checkBox);
+    QTest::qWait(100);
+    const QPoint mark(12, 15);
+    const QPoint inWindow = low->checkBox->mapTo(window.get(), mark);
+    QWidget *hit = window->childAt(inWindow);
+    QVERIFY2(hit == low->checkBox,
+             qPrintable((hit ? hit->objectName() + QLatin1Char(' ') + hit->metaObject()->className() : QStringLiteral("nothing"))
+                        + QStringLiteral(" at %1,%2 of %3x%4; tile %5,%6 in grid %7x%8")
+                              .arg(inWindow.x()).arg(inWindow.y()).arg(window->width()).arg(window->height())
+                              .arg(low->x()).arg(low->y()).arg(grid(0)->width()).arg(grid(0)->height())));
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window.get(), inWindow));
+    QVERIFY(low->checkBox->isChecked());
+    QCOMPARE(subscribedSourceNames, QStringList{source});
+    // And off again.
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window.get(), inWindow));
+    QVERIFY(!low->checkBox->isChecked());
+    control<QComboBox>("comboBox_LanguageChoose")->setCurrentIndex(0);
+    window->hide();
+}
+
 void TestExpertGrids::failedListLoadsOnNextShowing()
 {
     // Every list of a new window fails; each grid says so, and loads when its area shows again.
@@ -517,6 +658,11 @@ void TestExpertGrids::screenshots()
         QTRY_VERIFY_WITH_TIMEOUT(hasPicture(t), 20000);
     QTest::qWait(300); // the page's resize animation
     QVERIFY(window->grab().save(folder + QStringLiteral("/experts_area.png")));
+    // The account's list could not be loaded: the page says so above the experts.
+    window->setServerListMissing(true);
+    QTest::qWait(100);
+    QVERIFY(window->grab().save(folder + QStringLiteral("/experts_list_missing.png")));
+    window->setServerListMissing(false);
     control<QLineEdit>("lineEdit_search")->setText(QStringLiteral("Desk"));
     QTest::mouseClick(control<QPushButton>("Button_search"), Qt::LeftButton);
     QVERIFY(window->grab().save(folder + QStringLiteral("/experts_search.png")));

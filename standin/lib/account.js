@@ -12,6 +12,8 @@ const { partnerPage } = require('./pages');
 const { expertList } = require('./experts');
 
 const SEED_LIMIT = 10;
+// How late a request armed with the "late" fault is answered.
+const LATE_MS = 2000;
 
 class AccountServer {
   constructor(store) {
@@ -58,6 +60,7 @@ class AccountServer {
       case 'not-json': return send(res, 200, 'text/html; charset=utf-8', '<html><body>not json</body></html>');
       case 'no-dbres': return sendJson(res, 200, { result: 1 });
       case 'success-0': return sendJson(res, 200, { success: 0 });
+      case 'late': await new Promise((resolve) => setTimeout(resolve, LATE_MS)); break;
       default: break;
     }
     switch (url.pathname) {

@@ -7,7 +7,7 @@ const { readJson, sendJson } = require('./http');
 
 class Control {
   constructor(services) {
-    this.s = services; // { store, push, update, account, assistant, ports() }
+    this.s = services; // { store, push, update, account, assistant, ports(), web() }
   }
 
   async handle(req, res, url) {
@@ -53,6 +53,15 @@ class Control {
           else store.redirects.set(body.path, { to: String(body.to), times });
           return sendJson(res, 200, { path: body.path, times });
         }
+        case 'POST /web/alias': {
+          // The pages also on `port` (0: a free one), until DELETE.
+          const port = Number(body.port || 0);
+          if (!Number.isInteger(port) || port < 0 || port > 65535) return sendJson(res, 400, { error: '"port" 0..65535' });
+          return sendJson(res, 200, { port: await this.s.web().openAlias(port) });
+        }
+        case 'DELETE /web/alias':
+          await this.s.web().closeAlias();
+          return sendJson(res, 200, {});
         case 'POST /reset':
           push.cancelBurst();
           store.reset();
@@ -94,6 +103,7 @@ class Control {
           return sendJson(res, 200, update.status());
         case 'POST /update':
           if (body.mode !== undefined) update.setMode(String(body.mode));
+          if (body.rate !== undefined) update.setRate(body.rate);
           if (body.installer !== undefined) {
             update.setInstaller(Buffer.from(String(body.installer), 'base64'),
               body.signature !== undefined ? Buffer.from(String(body.signature), 'base64') : undefined);

@@ -6,8 +6,9 @@
 //   not-json    status 200 with a body that is not JSON
 //   no-dbres    status 200 with a JSON object that has no "dbres"
 //   success-0   status 200 with {"success":0}: the server turns the request down
+//   late        the usual answer, 2 s late
 
-const MODES = ['http-error', 'hang', 'not-json', 'no-dbres', 'success-0'];
+const MODES = ['http-error', 'hang', 'not-json', 'no-dbres', 'success-0', 'late'];
 const MAX_COUNT = 1000;
 
 class Faults {

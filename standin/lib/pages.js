@@ -7,7 +7,7 @@ const { serviceTime } = require('./items');
 
 const STATIC = '/_standin/static/';
 
-function layout({ page, title, bodyClass = '', scripts = [], data = null, body }) {
+function layout({ page, title, bodyClass = '', scripts = [], data = null, body, stall = false }) {
   const dataScript = data === null ? '' :
     '<script>var STANDIN_BACKLOG = ' + scriptJson(data) + ';</script>\n';
   const scriptTags = scripts.map((s) => '<script src="' + STATIC + s + '"></script>\n').join('');
@@ -16,7 +16,7 @@ function layout({ page, title, bodyClass = '', scripts = [], data = null, body }
     '<link rel="stylesheet" href="' + STATIC + 'standin.css">\n' +
     '<script src="' + STATIC + 'recorder.js"></script>\n' +
     '<script src="' + STATIC + 'feed.js"></script>\n' +
-    dataScript + scriptTags +
+    dataScript + scriptTags + (stall ? '<script src="/_standin/never.js"></script>\n' : '') +
     '</head>\n<body class="' + bodyClass + '">\n' + body + '\n</body>\n</html>\n';
 }
 
@@ -24,9 +24,9 @@ function bar(title, right = '') {
   return '<header class="bar"><h1>' + escapeHtml(title) + '</h1>' + right + '</header>';
 }
 
-function livePage(page, backlog) {
+function livePage(page, backlog, stall = false) {
   return layout({
-    page, title: '全球直播', scripts: ['live.js'], data: backlog,
+    page, title: '全球直播', scripts: ['live.js'], data: backlog, stall,
     body: bar('全球直播', '<span class="status" id="user"></span>') +
       '<div class="banner" id="banner">岚析坊 VIP 资讯 · 第一时间掌握全球市场动态</div>\n' +
       '<ul class="feed" id="feed"></ul>\n<p class="empty" id="empty">暂无快讯，请稍候……</p>',

@@ -1,8 +1,9 @@
 'use strict';
 // The update server: the update description "/soft/cn/update-win.xml", the
 // installer "/setup.exe" and its detached signature "/setup.exe.sig" (the raw
-// 64-byte Ed25519 signature of the installer's bytes). A test switches it to
-// one mode at a time, each playing one good or bad answer.
+// 64-byte Ed25519 signature of signedMessage(version, installer): the version
+// the description names bound to the installer's SHA-256 digest). A test
+// switches it to one mode at a time, each playing one good or bad answer.
 
 const http = require('http');
 const crypto = require('crypto');
@@ -23,6 +24,10 @@ const VERSIONS = {
 const OVERSIZE_BYTES = 1024 * 1024 + 4096;
 // Installer bytes beyond its declared size in "installer-oversize".
 const OVERSIZE_EXTRA = 1024;
+// The size "huge-size" declares: far over any sane installer.
+const HUGE_SIZE = 2000000000;
+// Bytes a second of "installer-slow" unless a test sets another rate.
+const SLOW_RATE = 80 * 1024;
 
 // mode -> what each file answers
 const MODES = {
@@ -51,7 +56,21 @@ const MODES = {
   'installer-drip': { installer: 'drip' },
   // More bytes than the description's Size, announced in Content-Length.
   'installer-oversize': { installer: 'oversize' },
+  // A newer version whose description declares 2 000 000 000 bytes.
+  'huge-size': { size: 'huge' },
+  // A newer version whose description declares no size; the installer is sent
+  // without a length.
+  'no-size': { size: 'none', installer: 'unsized' },
+  // A newer version whose installer arrives at a set rate (80 KiB/s unless set).
+  'installer-slow': { installer: 'slow' },
 };
+
+// What the publisher signs for one installer: the version text bound to the
+// installer's SHA-256 digest (the client's README, "Installer signature").
+function signedMessage(version, installer) {
+  const digest = crypto.createHash('sha256').update(installer).digest('hex');
+  return Buffer.from('ULQ installer\n' + String(version).trim() + '\n' + digest + '\n', 'utf8');
+}
 
 const DEFAULT_INSTALLER = Buffer.from('#!/bin/sh\n# stand-in installer: installs nothing\nexit 0\n');
 
@@ -88,7 +107,14 @@ class UpdateServer {
   // Equal version: a client finds nothing to install unless a test asks.
   reset() {
     this.mode = 'equal';
+    this.rate = SLOW_RATE;
     this.setInstaller(DEFAULT_INSTALLER);
+  }
+
+  setRate(bytesPerSecond) {
+    const rate = Number(bytesPerSecond);
+    if (!Number.isFinite(rate) || rate <= 0) throw new Error('rate must be a positive number of bytes a second');
+    this.rate = rate;
   }
 
   setMode(mode) {
@@ -98,9 +124,16 @@ class UpdateServer {
     this.mode = mode;
   }
 
+  // A test's own signature is served as given; without one (or an empty one) the stand-in signs
+  // the installer for whatever version the mode names.
   setInstaller(bytes, signature) {
     this.installer = Buffer.from(bytes);
-    this.signature = signature ? Buffer.from(signature) : crypto.sign(null, this.installer, this.privateKey);
+    this.signature = signature && signature.length ? Buffer.from(signature) : null;
+  }
+
+  currentSignature() {
+    if (this.signature) return Buffer.from(this.signature);
+    return crypto.sign(null, signedMessage(this.version() || '', this.installer), this.privateKey);
   }
 
   status() {
@@ -109,6 +142,7 @@ class UpdateServer {
       mode: this.mode,
       modes: Object.keys(MODES),
       version: this.version(),
+      rate: this.rate,
       installer_size: this.installer.length,
       installer_sha256: crypto.createHash('sha256').update(this.installer).digest('hex'),
       public_key: rawKey.toString('base64'),
@@ -120,13 +154,14 @@ class UpdateServer {
   }
 
   description() {
-    const size = this.installer.length + (MODES[this.mode].size === 'wrong' ? 1 : 0);
+    const sizeMode = MODES[this.mode].size;
+    const size = sizeMode === 'huge' ? HUGE_SIZE : this.installer.length + (sizeMode === 'wrong' ? 1 : 0);
     const ports = [];
     for (let i = 0; i < 13; i++) ports.push('  <port' + i + '>' + this.pushPort() + '</port' + i + '>');
     const version = this.version();
     return '<?xml version="1.0" encoding="UTF-8"?>\n<update>\n' +
       (version === null ? '' : '  <Version>' + version + '</Version>\n') +
-      '  <Size>' + size + '</Size>\n' +
+      (sizeMode === 'none' ? '' : '  <Size>' + size + '</Size>\n') +
       ports.join('\n') + '\n</update>\n';
   }
 
@@ -149,6 +184,26 @@ class UpdateServer {
         res.end();
       }
     }, 1000);
+    this.drips.add(timer);
+    this.hang(res);
+    res.on('close', stop);
+  }
+
+  // The whole body, announced in full, at this.rate bytes a second in tenths.
+  slow(res, body) {
+    res.writeHead(200, { 'Content-Type': 'application/octet-stream', 'Content-Length': body.length, 'Cache-Control': 'no-store' });
+    const piece = Math.max(1, Math.round(this.rate / 10));
+    let sent = 0;
+    let timer = null;
+    const stop = () => { clearInterval(timer); this.drips.delete(timer); };
+    timer = setInterval(() => {
+      res.write(body.subarray(sent, sent + piece));
+      sent += piece;
+      if (sent >= body.length) {
+        stop();
+        res.end();
+      }
+    }, 100);
     this.drips.add(timer);
     this.hang(res);
     res.on('close', stop);
@@ -191,6 +246,11 @@ class UpdateServer {
           res.write(this.installer.subarray(0, Math.floor(this.installer.length / 2)));
           return this.hang(res);
         case 'drip': return this.drip(res, 'application/octet-stream', this.installer);
+        case 'slow': return this.slow(res, this.installer);
+        case 'unsized':
+          // Chunked: no length tells the client in advance.
+          res.writeHead(200, { 'Content-Type': 'application/octet-stream' });
+          return res.end(this.installer);
         case 'oversize':
           return send(res, 200, 'application/octet-stream', Buffer.concat([this.installer, Buffer.alloc(OVERSIZE_EXTRA, 0x23)]));
         default: return send(res, 200, 'application/octet-stream', this.installer);
@@ -198,7 +258,7 @@ class UpdateServer {
     }
     if (url.pathname === '/setup.exe.sig') {
       if (m.signature === 'missing') return send(res, 404, 'text/plain', 'not found\n');
-      const sig = Buffer.from(this.signature);
+      const sig = this.currentSignature();
       if (m.signature === 'bad') sig[0] ^= 0xff;
       return send(res, 200, 'application/octet-stream', sig);
     }
@@ -206,4 +266,4 @@ class UpdateServer {
   }
 }
 
-module.exports = { UpdateServer, MODES, VERSIONS, OVERSIZE_BYTES, OVERSIZE_EXTRA };
+module.exports = { UpdateServer, MODES, VERSIONS, OVERSIZE_BYTES, OVERSIZE_EXTRA, HUGE_SIZE, signedMessage };

@@ -84,8 +84,27 @@ class WebServer {
   }
 
   async stop() {
+    await this.closeAlias();
     this.server.closeAllConnections && this.server.closeAllConnections();
     await close(this.server);
+  }
+
+  // The same pages on a second port, opened when a test says so: a news web server that is
+  // down while the control path stays reachable, and comes up later on its own address.
+  async openAlias(port) {
+    if (this.alias) throw new Error('an alias port is open already');
+    const alias = http.createServer((req, res) => this.server.emit('request', req, res));
+    this.aliasPort = await listen(alias, port);
+    this.alias = alias;
+    return this.aliasPort;
+  }
+
+  async closeAlias() {
+    if (!this.alias) return;
+    const alias = this.alias;
+    this.alias = null;
+    alias.closeAllConnections && alias.closeAllConnections();
+    await close(alias);
   }
 
   backlog(filter) {
@@ -95,6 +114,7 @@ class WebServer {
   async handle(req, res) {
     const url = requestUrl(req);
     const p = url.pathname;
+    if (p === '/_standin/never.js') return; // never answered: a page that loads it never completes
     if (p.startsWith('/_standin/static/')) return this.serveStatic(p.slice('/_standin/static/'.length), res);
     if (p.startsWith('/_standin/')) return this.control.handle(req, res, url);
 
@@ -117,7 +137,10 @@ class WebServer {
     }
     if (p === '/' ) return html(pages.indexPage(['/Expresslive?l=zh-cn', '/minipage?l=zh-cn',
       '/Ecrilicalendar/smallindex?l=zh-cn', '/wicket?l=zh-cn', '/hangqing?l=zh-cn', '/Index/gg?l=zh-cn']));
-    if (p === '/Expresslive') return html(pages.livePage(p, this.backlog()));
+    if (p === '/Expresslive') {
+      // "?stall=1": the live page with a script that never arrives, so its document never completes.
+      return html(pages.livePage(p, this.backlog(), url.searchParams.get('stall') === '1'));
+    }
     if (p === '/minipage') return html(pages.miniPage(p, this.backlog()));
     if (p === '/Ecrilicalendar/smallindex' || p === '/app/minicalendar') {
       return html(pages.calendarPage(p, this.backlog((item) => item.ulq_news_type === 'ES')));

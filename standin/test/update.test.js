@@ -6,6 +6,7 @@ const assert = require('node:assert');
 const crypto = require('crypto');
 const http = require('http');
 const { startStandin, request, json } = require('./helpers');
+const { signedMessage, HUGE_SIZE } = require('../lib/update');
 
 const XML = '/soft/cn/update-win.xml';
 
@@ -58,7 +59,11 @@ test('update server', async (t) => {
 
   const { publicKey, privateKey } = crypto.generateKeyPairSync('ed25519');
   const installer = Buffer.from('#!/bin/sh\ntouch "$HOME/installed"\n');
-  const signature = crypto.sign(null, installer, privateKey);
+  // Signed for the version "newer" announces: that version bound to the installer's digest.
+  const digest = crypto.createHash('sha256').update(installer).digest('hex');
+  const message = (version) => Buffer.from('ULQ installer\n' + version + '\n' + digest + '\n');
+  assert.deepStrictEqual(signedMessage('9.8.000001', installer), message('9.8.000001'));
+  const signature = crypto.sign(null, message('9.8.000001'), privateKey);
   const set = await json(web, 'POST', '/_standin/update',
     { installer: installer.toString('base64'), signature: signature.toString('base64') });
   assert.strictEqual(set.json.installer_size, installer.length);
@@ -89,7 +94,52 @@ test('update server', async (t) => {
     const sig = await request(update, 'GET', '/setup.exe.sig');
     assert.deepStrictEqual(exe.body, installer);
     assert.strictEqual(sig.body.length, 64);
-    assert.ok(crypto.verify(null, exe.body, publicKey, sig.body));
+    assert.ok(crypto.verify(null, message('9.8.000001'), publicKey, sig.body));
+    // The bytes alone are not what is signed.
+    assert.ok(!crypto.verify(null, exe.body, publicKey, sig.body));
+  });
+
+  await t.test('without a test signature the stand-in signs for the version of the mode', async () => {
+    const own = Buffer.from('#!/bin/sh\nexit 0\n');
+    const status = await json(web, 'POST', '/_standin/update', { installer: own.toString('base64') });
+    const key = crypto.createPublicKey({ key: Buffer.concat([Buffer.from('302a300506032b6570032100', 'hex'),
+      Buffer.from(status.json.public_key, 'base64')]), format: 'der', type: 'spki' });
+    for (const [mode, version] of [['newer', '9.8.000001'], ['older', '9.7.000000']]) {
+      await json(web, 'POST', '/_standin/update', { mode });
+      const sig = await request(update, 'GET', '/setup.exe.sig');
+      assert.ok(crypto.verify(null, signedMessage(version, own), key, sig.body), mode);
+    }
+    await json(web, 'POST', '/_standin/update',
+      { installer: installer.toString('base64'), signature: signature.toString('base64') });
+  });
+
+  await t.test('huge-size: a newer version declaring 2 000 000 000 bytes', async () => {
+    await json(web, 'POST', '/_standin/update', { mode: 'huge-size' });
+    const xml = (await request(update, 'GET', XML)).body.toString();
+    assert.strictEqual(element(xml, 'Version'), '9.8.000001');
+    assert.strictEqual(element(xml, 'Size'), String(HUGE_SIZE));
+  });
+
+  await t.test('no-size: no Size element, the installer sent without a length', async () => {
+    await json(web, 'POST', '/_standin/update', { mode: 'no-size' });
+    const xml = (await request(update, 'GET', XML)).body.toString();
+    assert.strictEqual(element(xml, 'Version'), '9.8.000001');
+    assert.strictEqual(element(xml, 'Size'), null);
+    const r = await request(update, 'GET', '/setup.exe');
+    assert.strictEqual(r.headers['content-length'], undefined);
+    assert.deepStrictEqual(r.body, installer);
+  });
+
+  await t.test('installer-slow: the installer at the rate set', async () => {
+    const big = Buffer.alloc(4000, 0x23);
+    await json(web, 'POST', '/_standin/update', { mode: 'installer-slow', rate: 4000, installer: big.toString('base64') });
+    const r = await fetchFor(update, '/setup.exe', 450);
+    assert.strictEqual(r.ended, false);
+    assert.ok(r.body.length >= 800 && r.body.length <= 2400, 'bytes so far: ' + r.body.length);
+    const whole = await request(update, 'GET', '/setup.exe');
+    assert.deepStrictEqual(whole.body, big);
+    await json(web, 'POST', '/_standin/update',
+      { installer: installer.toString('base64'), signature: signature.toString('base64') });
   });
 
   const bad = [

@@ -1,7 +1,8 @@
 // The language box of a running ULQ, with its real companions, against the stand-in service:
 // a switch restarts the popup program in the new language and the listener as a new process,
 // an item pushed after each switch reaches the popup, and the order-placing assistant follows
-// the language only while a user is logged in. Screenshots of the main window, the ticker and
+// the language only while a user is logged in. Ending the listener for a switch is no crash: a
+// real crash after quick switches is still mended after the first, short wait. Screenshots of the main window, the ticker and
 // the popup of every language are kept as test artefacts.
 #include "Languages.h"
 #include "MainProgramLog.h"
@@ -20,6 +21,8 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <signal.h>
+
 class TestLanguagesE2e : public QObject
 {
     Q_OBJECT
@@ -30,6 +33,7 @@ private slots:
     void frenchRestartsBothCompanionsLoggedOut();
     void everyRowWithAPushedItem_data();
     void everyRowWithAPushedItem();
+    void quickSwitchesAreNoListenerCrashes();
     void loggedInSwitchOpensTheAssistantOfTheNewLanguage();
 
 private:
@@ -256,6 +260,41 @@ void TestLanguagesE2e::everyRowWithAPushedItem()
     keepScreenshot(tickerWindow(), QStringLiteral("ticker_") + code);
     keepScreenshot(popup, QStringLiteral("popup_") + code);
     keepScreenshot(mainWindow(), QStringLiteral("mainwindow_") + code);
+}
+
+// Five switches within a minute end the listener five times on purpose; a crash right after
+// still brings it back after the keeper's first wait, not one grown by the switches.
+void TestLanguagesE2e::quickSwitchesAreNoListenerCrashes()
+{
+    const QString crashLine = QStringLiteral("ulq_listen ended; starting it again in");
+    const int crashesBefore = mainProgramLogText().count(crashLine);
+    QElapsedTimer switches;
+    switches.start();
+    for (int boxRow : {1, 0, 1, 0, 1}) {
+        const QList<qint64> before = runningCompanions(QStringLiteral("ulq_listen"), binDir);
+        chooseBoxRow(boxRow);
+        if (QTest::currentTestFailed())
+            return;
+        QList<qint64> listeners;
+        QTRY_VERIFY_WITH_TIMEOUT((listeners = runningCompanions(QStringLiteral("ulq_listen"), binDir)).size() == 1
+                                     && listeners != before, 60000);
+    }
+    qInfo("five switches in %lld ms", switches.elapsed());
+    QCOMPARE(mainProgramLogText().count(crashLine), crashesBefore);
+
+    const QList<qint64> before = runningCompanions(QStringLiteral("ulq_listen"), binDir);
+    QCOMPARE(before.size(), 1);
+    QVERIFY(kill(pid_t(before.constFirst()), SIGKILL) == 0);
+    QElapsedTimer sinceKill;
+    sinceKill.start();
+    QList<qint64> after;
+    while (sinceKill.elapsed() < 2000 && !((after = runningCompanions(QStringLiteral("ulq_listen"), binDir)).size() == 1
+                                           && after != before))
+        QTest::qWait(50);
+    QVERIFY2(after.size() == 1 && after != before,
+             qPrintable(QStringLiteral("no new listener 2 s after the crash\n") + mainProgramLogText().right(2000)));
+    qInfo("listener back %lld ms after the crash", sinceKill.elapsed());
+    QVERIFY(mainProgramLogText().contains(crashLine + QStringLiteral(" 1000 ms")));
 }
 
 void TestLanguagesE2e::loggedInSwitchOpensTheAssistantOfTheNewLanguage()

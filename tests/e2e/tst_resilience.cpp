@@ -1,8 +1,8 @@
 // ULQ and its companions against the stand-in when things go wrong around them: a private
 // folder taken by another account, a home that cannot be written, a companion killed outright,
-// and a second instance of the same user running from the same folder with another private
-// folder. Each time pushed items must keep reaching the pages, and no instance may end the
-// other's companions.
+// ULQ itself killed outright, and a second instance running from the same folder with a home and
+// private folder of its own. Each time pushed items must keep reaching the pages, no instance
+// may end the other's companions, and no companion may outlive its ULQ.
 #include "MainProgramLog.h"
 #include "ProcessControl.h"
 #include "RunningCompanions.h"
@@ -36,6 +36,7 @@ private slots:
     void killedCompanionComesBack_data();
     void killedCompanionComesBack();
     void quittingRestartsNothing();
+    void companionsEndWithAKilledUlq();
     void instancesFromOneFolderKeepTheirCompanions();
 
 private:
@@ -269,8 +270,31 @@ void TestResilience::quittingRestartsNothing()
                                         .arg(mainProgramLogText().right(3000))));
 }
 
-// Two runs of one user from one install folder, each with a private folder of its own: neither
-// ends the other's companions, at start or at quit.
+// ULQ killed outright: its listener (with the push connection) and its popup program end soon
+// after, and no popup is shown any more.
+void TestResilience::companionsEndWithAKilledUlq()
+{
+    std::unique_ptr<QProcess> ulq = startUlq(QProcessEnvironment::systemEnvironment());
+    QVERIFY(ulq);
+    QCOMPARE(companions("ulq_listen").size(), 1);
+    QCOMPARE(companions("ulq_popup").size(), 1);
+
+    QVERIFY(kill(pid_t(ulq->processId()), SIGKILL) == 0);
+    QVERIFY(ulq->waitForFinished(5000));
+    QElapsedTimer sinceKill;
+    sinceKill.start();
+    const auto noneRuns = [this] { return companions("ulq_listen").isEmpty() && companions("ulq_popup").isEmpty(); };
+    while (!noneRuns() && sinceKill.elapsed() < 5000)
+        QTest::qWait(100);
+    QVERIFY2(noneRuns(), qPrintable(QStringLiteral("still running 5 s after ULQ was killed: %1 listener, %2 popup")
+                                        .arg(companions("ulq_listen").size())
+                                        .arg(companions("ulq_popup").size())));
+    qInfo("companions gone %lld ms after ULQ was killed", sinceKill.elapsed());
+}
+
+// Two runs from one install folder, each with a home and a private folder of its own (as two
+// users would): neither ends the other's companions, at start or at quit. (Two runs that share
+// a home are one user's, which the start refuses.)
 void TestResilience::instancesFromOneFolderKeepTheirCompanions()
 {
     std::unique_ptr<QProcess> first = startUlq(QProcessEnvironment::systemEnvironment());
@@ -281,11 +305,17 @@ void TestResilience::instancesFromOneFolderKeepTheirCompanions()
     QCOMPARE(firstPopup.size(), 1);
 
     QTemporaryDir dir;
-    QVERIFY(QDir().mkpath(dir.filePath("runtime")) && QDir().mkpath(dir.filePath("tmp")));
-    QVERIFY(chmod(QFile::encodeName(dir.filePath("runtime")).constData(), 0700) == 0);
     QProcessEnvironment other = QProcessEnvironment::systemEnvironment();
-    other.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath("runtime"));
-    other.insert(QStringLiteral("TMPDIR"), dir.filePath("tmp"));
+    for (const char *name : {"XDG_RUNTIME_DIR", "TMPDIR", "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const QString folder = dir.filePath(QString::fromLatin1(name));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+        other.insert(QString::fromLatin1(name), folder);
+    }
+    // The same choices as the first run's (a returning user: no introduction over the window).
+    const QString store = QStringLiteral("/ULQ/ULQ.conf");
+    QVERIFY(QDir().mkpath(dir.filePath("XDG_CONFIG_HOME/ULQ")));
+    QVERIFY(QFile::copy(qEnvironmentVariable("XDG_CONFIG_HOME") + store, dir.filePath("XDG_CONFIG_HOME") + store));
     std::unique_ptr<QProcess> second = startUlq(other, 2);
     QVERIFY(second);
     QTRY_COMPARE_WITH_TIMEOUT(companions("ulq_popup").size(), 2, 15000);

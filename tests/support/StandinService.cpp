@@ -330,6 +330,19 @@ bool StandinService::startPushServer()
     return control("POST", QStringLiteral("/_standin/push/start"));
 }
 
+int StandinService::openWebAlias(int port)
+{
+    QJsonObject reply;
+    if (!control("POST", QStringLiteral("/_standin/web/alias"), QJsonObject{{"port", port}}, &reply))
+        return 0;
+    return reply.value(QStringLiteral("port")).toInt();
+}
+
+bool StandinService::closeWebAlias()
+{
+    return control("DELETE", QStringLiteral("/_standin/web/alias"));
+}
+
 bool StandinService::emitAssistant(int index, const QString &event, const QJsonValue &data)
 {
     return control("POST", QStringLiteral("/_standin/assistant/emit"),

@@ -69,6 +69,10 @@ public:
     bool waitForPushClients(int count, int timeoutMs = 15000);
     bool stopPushServer();
     bool startPushServer();
+    // The web pages served on a second port as well (0: a free one), until closed: a news web
+    // server that is down while the control path works. Returns the port, 0 on failure.
+    int openWebAlias(int port = 0);
+    bool closeWebAlias();
 
     // Order-assistant servers, by language index: a "login" or "EcoSignal" message to every
     // client of one server (objects as JSON text, texts as given), the login texts it received,
@@ -83,10 +87,12 @@ public:
     // Update server modes: "newer", "equal", "older", "short-version", "two-part-version",
     // "no-version", "no-xml", "not-xml", "http-error", "hang", "drip", "oversize", "redirect",
     // "no-reply", "wrong-size", "bad-signature", "no-signature", "installer-http-error",
-    // "installer-hang", "installer-drip", "installer-oversize" (standin/README.md says what each
-    // answers).
+    // "installer-hang", "installer-drip", "installer-oversize", "installer-slow", "huge-size",
+    // "no-size" (standin/README.md says what each answers).
     bool setUpdateMode(const QString &mode);
-    // The installer served at /setup.exe with its detached raw Ed25519 signature.
+    // The installer served at /setup.exe with its detached raw Ed25519 signature; with an empty
+    // one the stand-in signs it with its own key (updateStatus()'s "public_key") for the version
+    // each mode announces.
     bool setInstaller(const QByteArray &installer, const QByteArray &signature);
     QJsonObject updateStatus();
 

@@ -1,10 +1,12 @@
 // The update check end to end against the stand-in's update server: the update thread runs the
-// updater (a test build that trusts a key made here), the listener thread starts afterwards, and
-// a test installer that only writes a marker file shows whether anything was installed. Stand-ins
+// updater (a test build that trusts a key made here), the listener thread starts as soon as a
+// description is there, and a test installer that only writes a marker file shows whether
+// anything was installed. Stand-ins
 // named ULQ, ulq_listen and ulq_popup in this test's folder show which programs were ended.
 // Short limits are injected (stall, description deadline, installer rate window and floor), so
 // trickling and silent servers cost seconds here.
 #include "Globals.h"
+#include "InstallerSignature.h"
 #include "ListenThread.h"
 #include "PopupThread.h"
 #include "PrivateFolder.h"
@@ -14,6 +16,7 @@
 #include "UpdateDescription.h"
 #include "UpdateThread.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
@@ -25,6 +28,7 @@
 #include <memory>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 // The updater test build and the fakes live in this test's folder; the real listener in the
 // build's program folder.
@@ -61,6 +65,15 @@ QStringList partialFiles()
     return QDir(privateTempFolder()).entryList({QStringLiteral("*.part")}, QDir::Files);
 }
 
+// Permission bits of a file (0 when it is missing).
+int modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : 0;
+}
+
+const QString newerVersion = QStringLiteral("9.8.000001");
+
 } // namespace
 
 class TestUpdateFlow : public QObject
@@ -76,11 +89,16 @@ private slots:
     void updateCheck();
     void listenerWaitsForAFirstDescription_data();
     void listenerWaitsForAFirstDescription();
+    void listenerStartsFromTheKeptDescriptionWhileTheServerIsSlow_data();
+    void listenerStartsFromTheKeptDescriptionWhileTheServerIsSlow();
     void hungUpdaterLeavesNoPartialFile();
     void stopEndsAHungUpdaterAndSignalsNothing();
     void listenerConnectsWithKeptPorts_data();
     void listenerConnectsWithKeptPorts();
     void installerThatCannotRunEndsNothing();
+    void installerSignedForAnotherVersionIsRefused_data();
+    void installerSignedForAnotherVersionIsRefused();
+    void withoutAKeyNothingIsEndedOrFetched();
     void failuresAreLoggedAsWhatTheyAre_data();
     void failuresAreLoggedAsWhatTheyAre();
     void descriptionIsCheckedWhateverTheAddressSpells_data();
@@ -92,8 +110,10 @@ private:
     QList<Start> startsOf(const QString &program) const;
     bool runUpdater(const QStringList &arguments, QByteArray *output = nullptr);
     QByteArray fetchLastGood(const QString &mode);
-    void prepareUpdateCheck(int *listenSignals);
+    void prepareUpdateCheck(int *listenSignals, bool publisherKeyBuiltIn = true);
     QByteArray sign(const QByteArray &data) const;
+    QByteArray signFor(const QString &version, const QByteArray &installerBytes) const;
+    QList<qint64> startCompanions(QProcess (&companions)[3]);
     void endFakes();
 
     StandinService standin;
@@ -145,7 +165,7 @@ void TestUpdateFlow::init()
 {
     endFakes();
     QVERIFY(standin.reset());
-    QVERIFY(standin.setInstaller(installer, sign(installer)));
+    QVERIFY(standin.setInstaller(installer, signFor(newerVersion, installer)));
     QFile::remove(marker);
     const QStringList records = QDir(work.path()).entryList({QStringLiteral("*.starts")});
     for (const QString &record : records)
@@ -158,6 +178,7 @@ void TestUpdateFlow::init()
 void TestUpdateFlow::cleanup()
 {
     qunsetenv("ULQ_UPDATER_OVERHEAD_MS");
+    qunsetenv("ULQ_INSTALLER_MAX_BYTES");
     if (update) {
         update->stopRetrying();
         update->wait();
@@ -195,6 +216,25 @@ QByteArray TestUpdateFlow::sign(const QByteArray &data) const
                    reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size()));
     EVP_MD_CTX_free(context);
     return signature;
+}
+
+// What the publisher signs: the version bound to the installer's digest.
+QByteArray TestUpdateFlow::signFor(const QString &version, const QByteArray &installerBytes) const
+{
+    return sign(installerSignedMessage(version, QCryptographicHash::hash(installerBytes, QCryptographicHash::Sha256)));
+}
+
+// The stand-ins of ULQ, ulq_listen and ulq_popup, running as an updater finds them.
+QList<qint64> TestUpdateFlow::startCompanions(QProcess (&companions)[3])
+{
+    QList<qint64> pids;
+    const char *names[3] = {"ULQ", "ulq_listen", "ulq_popup"};
+    for (int i = 0; i < 3; ++i) {
+        companions[i].start(companionProgramPath(QString::fromLatin1(names[i])), QStringList());
+        if (companions[i].waitForStarted())
+            pids << companions[i].processId();
+    }
+    return pids;
 }
 
 QList<Start> TestUpdateFlow::startsOf(const QString &program) const
@@ -237,16 +277,15 @@ QByteArray TestUpdateFlow::fetchLastGood(const QString &mode)
 
 // The update thread as the start-up makes it; the listener thread starts on its signal, as the
 // main window does on this thread.
-void TestUpdateFlow::prepareUpdateCheck(int *listenSignals)
+void TestUpdateFlow::prepareUpdateCheck(int *listenSignals, bool publisherKeyBuiltIn)
 {
     update.reset(new UpdateThread);
+    update->setPublisherKeyBuiltIn(publisherKeyBuiltIn);
     listen.reset(new ListenThread);
     connect(update.get(), &UpdateThread::listenThreadCanStarted, this, [this, listenSignals] {
         ++*listenSignals;
         listen->start();
     });
-    if (popup)
-        connect(update.get(), &UpdateThread::popupProgramNeedsRestart, this, [this] { popup->restartPopupProgram(); });
 }
 
 void TestUpdateFlow::updateCheck_data()
@@ -256,35 +295,51 @@ void TestUpdateFlow::updateCheck_data()
     QTest::addColumn<bool>("installRun");
     QTest::addColumn<bool>("installs");
     QTest::addColumn<QString>("versionAfter");
+    QTest::addColumn<QString>("signedFor");
+    QTest::addColumn<bool>("keyBuiltIn");
+    QTest::addColumn<int>("ceiling");
     // "kept": the mode in which the last good description was fetched before this start.
+    // "signedFor": the version the installer's signature was made for. "ceiling": the most bytes
+    // an installer may have (0: the product's 512 MiB).
     const QString equal = QStringLiteral("equal");
     const QString own = QStringLiteral("9.8.000000");
-    const QString newer = QStringLiteral("9.8.000001");
-    QTest::newRow("newer, complete and signed") << equal << "newer" << true << true << newer;
-    QTest::newRow("equal") << equal << "equal" << false << false << own;
-    QTest::newRow("older") << equal << "older" << false << false << "9.7.000000";
+    const QString newer = newerVersion;
+    QTest::newRow("newer, complete and signed") << equal << "newer" << true << true << newer << newer << true << 0;
+    QTest::newRow("equal") << equal << "equal" << false << false << own << newer << true << 0;
+    QTest::newRow("older") << equal << "older" << false << false << "9.7.000000" << newer << true << 0;
     // A version that does not parse is not newer, but the description is kept for its ports.
-    QTest::newRow("short version") << equal << "short-version" << false << false << "9.9";
-    QTest::newRow("two-part version") << equal << "two-part-version" << false << false << "9.8";
-    QTest::newRow("no version") << equal << "no-version" << false << false << "";
-    QTest::newRow("empty reply") << equal << "no-xml" << false << false << own;
-    QTest::newRow("not xml") << equal << "not-xml" << false << false << own;
-    QTest::newRow("description http error") << equal << "http-error" << false << false << own;
-    QTest::newRow("description redirect") << equal << "redirect" << false << false << own;
-    QTest::newRow("description server hangs") << equal << "hang" << false << false << own;
-    QTest::newRow("description at a byte a second") << equal << "drip" << false << false << own;
-    QTest::newRow("description past 1 MiB") << equal << "oversize" << false << false << own;
-    QTest::newRow("update server gives no reply") << equal << "no-reply" << false << false << own;
+    QTest::newRow("short version") << equal << "short-version" << false << false << "9.9" << newer << true << 0;
+    QTest::newRow("two-part version") << equal << "two-part-version" << false << false << "9.8" << newer << true << 0;
+    QTest::newRow("no version") << equal << "no-version" << false << false << "" << newer << true << 0;
+    QTest::newRow("empty reply") << equal << "no-xml" << false << false << own << newer << true << 0;
+    QTest::newRow("not xml") << equal << "not-xml" << false << false << own << newer << true << 0;
+    QTest::newRow("description http error") << equal << "http-error" << false << false << own << newer << true << 0;
+    QTest::newRow("description redirect") << equal << "redirect" << false << false << own << newer << true << 0;
+    QTest::newRow("description server hangs") << equal << "hang" << false << false << own << newer << true << 0;
+    QTest::newRow("description at a byte a second") << equal << "drip" << false << false << own << newer << true << 0;
+    QTest::newRow("description past 1 MiB") << equal << "oversize" << false << false << own << newer << true << 0;
+    QTest::newRow("update server gives no reply") << equal << "no-reply" << false << false << own << newer << true << 0;
     // Only a description fetched in this run can start an install pass.
-    QTest::newRow("offline, kept newer") << "newer" << "no-reply" << false << false << newer;
-    QTest::newRow("description hangs, kept newer") << "newer" << "hang" << false << false << newer;
-    QTest::newRow("installer size differs") << equal << "wrong-size" << true << false << newer;
-    QTest::newRow("installer past its size") << equal << "installer-oversize" << true << false << newer;
-    QTest::newRow("installer at a byte a second") << equal << "installer-drip" << true << false << newer;
-    QTest::newRow("bad signature") << equal << "bad-signature" << true << false << newer;
-    QTest::newRow("no signature") << equal << "no-signature" << true << false << newer;
-    QTest::newRow("installer http error") << equal << "installer-http-error" << true << false << newer;
-    QTest::newRow("installer server hangs") << equal << "installer-hang" << true << false << newer;
+    QTest::newRow("offline, kept newer") << "newer" << "no-reply" << false << false << newer << newer << true << 0;
+    QTest::newRow("description hangs, kept newer") << "newer" << "hang" << false << false << newer << newer << true << 0;
+    QTest::newRow("installer size differs") << equal << "wrong-size" << true << false << newer << newer << true << 0;
+    QTest::newRow("installer past its size") << equal << "installer-oversize" << true << false << newer << newer << true << 0;
+    QTest::newRow("installer at a byte a second") << equal << "installer-drip" << true << false << newer << newer << true << 0;
+    QTest::newRow("bad signature") << equal << "bad-signature" << true << false << newer << newer << true << 0;
+    QTest::newRow("no signature") << equal << "no-signature" << true << false << newer << newer << true << 0;
+    QTest::newRow("installer http error") << equal << "installer-http-error" << true << false << newer << newer << true << 0;
+    QTest::newRow("installer server hangs") << equal << "installer-hang" << true << false << newer << newer << true << 0;
+    // An installer once signed for an earlier release, announced again as newer.
+    QTest::newRow("signed for the running version") << equal << "newer" << true << false << newer << own << true << 0;
+    QTest::newRow("signed for an older version") << equal << "newer" << true << false << newer << "9.7.000000" << true << 0;
+    // Sizes: a declared size over the ceiling is never fetched; without one the ceiling cuts off.
+    QTest::newRow("declared size over the ceiling") << equal << "huge-size" << false << false << newer << newer << true << 0;
+    QTest::newRow("no size declared") << equal << "no-size" << true << true << newer << newer << true << 0;
+    QTest::newRow("no size declared, past the ceiling") << equal << "no-size" << true << false << newer << newer << true << 64;
+    QTest::newRow("declared size just over the ceiling") << equal << "newer" << false << false << newer << newer << true
+                                                         << int(installer.size() - 1);
+    // A build without the publisher's key could never install: nothing is fetched.
+    QTest::newRow("no key built in") << equal << "newer" << false << false << newer << newer << false << 0;
 }
 
 void TestUpdateFlow::updateCheck()
@@ -294,11 +349,17 @@ void TestUpdateFlow::updateCheck()
     QFETCH(bool, installRun);
     QFETCH(bool, installs);
     QFETCH(QString, versionAfter);
+    QFETCH(QString, signedFor);
+    QFETCH(bool, keyBuiltIn);
+    QFETCH(int, ceiling);
 
     const QByteArray lastGood = fetchLastGood(kept);
     QVERIFY(parseUpdateDescription(lastGood).parsed);
     QVERIFY(standin.setUpdateMode(mode));
+    QVERIFY(standin.setInstaller(installer, signFor(signedFor, installer)));
     QVERIFY(standin.control("DELETE", QStringLiteral("/_standin/requests")));
+    if (ceiling > 0)
+        qputenv("ULQ_INSTALLER_MAX_BYTES", QByteArray::number(ceiling));
 
     QProcess mainProgram;
     mainProgram.start(companionProgramPath(QStringLiteral("ULQ")), QStringList());
@@ -310,19 +371,14 @@ void TestUpdateFlow::updateCheck()
     QCOMPARE(firstPopup.arguments, (QStringList{QStringLiteral("-host"), newsServerBaseUrl}));
 
     int listenSignals = 0;
-    prepareUpdateCheck(&listenSignals);
-    QSignalSpy passStarted(update.get(), &UpdateThread::installPassStarted);
-    QSignalSpy passFinished(update.get(), &UpdateThread::installPassFinished);
+    prepareUpdateCheck(&listenSignals, keyBuiltIn);
     update->start();
     QTRY_VERIFY_WITH_TIMEOUT(update->isFinished(), 60000);
     QTRY_COMPARE(listenSignals, 1);
     // The listener thread starts whatever the update check found.
     QTRY_COMPARE(startsOf(QStringLiteral("ulq_listen")).size(), 1);
-    QVERIFY(startsOf(QStringLiteral("ulq_listen")).constFirst().arguments.isEmpty());
-    // Anyone restarting companion programs can tell the install pass from a crash.
-    QCOMPARE(passStarted.count(), installRun ? 1 : 0);
-    QCOMPARE(passFinished.count(), passStarted.count());
-    QVERIFY(!UpdateThread::installPassRunning());
+    const Start listener = startsOf(QStringLiteral("ulq_listen")).constFirst();
+    QVERIFY(listener.arguments.isEmpty());
 
     bool installerFetched = false;
     const QJsonArray requests = standin.requests(QStringLiteral("update"));
@@ -334,25 +390,27 @@ void TestUpdateFlow::updateCheck()
     if (installs) {
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
         QCOMPARE(readAll(marker), QByteArray("/SP-\n/silent\n/noicons\n/VERYSILENT\n"));
-        // The main program was ended before the installer ran.
+        // The main program and its companions were ended before the installer ran.
         QTRY_VERIFY(!alive(mainProgram.processId()));
+        QTRY_VERIFY(!alive(firstPopup.pid));
+        QTRY_VERIFY(!alive(listener.pid));
     } else {
         // Only a verified installer is ever stored under its name, and none was.
         QVERIFY(!QFile::exists(installerPath));
         QVERIFY(!QFile::exists(marker));
+        // Nothing was ended: not the main program, not the popup, not the listener.
         QVERIFY(alive(mainProgram.processId()));
-        // The popup program runs: restarted after the updater ended it, or never touched.
-        QTRY_COMPARE(startsOf(QStringLiteral("ulq_popup")).size(), installRun ? 2 : 1);
-        QVERIFY(alive(startsOf(QStringLiteral("ulq_popup")).constLast().pid));
-        if (installRun)
-            QVERIFY(!alive(firstPopup.pid));
+        QCOMPARE(startsOf(QStringLiteral("ulq_popup")).size(), 1);
+        QVERIFY(alive(firstPopup.pid));
+        QVERIFY(alive(listener.pid));
     }
     QCOMPARE(partialFiles(), QStringList());
 
     const QByteArray description = readAll(updateDescriptionPath());
     QCOMPARE(parseUpdateDescription(description).version, versionAfter);
-    // Whatever it names, the stored description keeps the push ports.
+    // Whatever it names, the stored description keeps the push ports; only its owner reads it.
     QVERIFY(description.contains("<port0>"));
+    QCOMPARE(modeOf(updateDescriptionPath()), 0600);
     if (versionAfter == parseUpdateDescription(lastGood).version)
         QCOMPARE(description, lastGood);
     mainProgram.kill();
@@ -397,6 +455,38 @@ void TestUpdateFlow::listenerWaitsForAFirstDescription()
     QTRY_COMPARE(startsOf(QStringLiteral("ulq_listen")).size(), 1);
     QCOMPARE(parseUpdateDescription(readAll(updateDescriptionPath())).version, QStringLiteral("9.8.000000"));
     QVERIFY(update->wait(10000));
+    QCOMPARE(partialFiles(), QStringList());
+}
+
+void TestUpdateFlow::listenerStartsFromTheKeptDescriptionWhileTheServerIsSlow_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("description server hangs") << "hang";
+    QTest::newRow("description at a byte a second") << "drip";
+}
+
+// A description is kept from before: a server that holds the new one back does not hold the
+// news back with it.
+void TestUpdateFlow::listenerStartsFromTheKeptDescriptionWhileTheServerIsSlow()
+{
+    QFETCH(QString, mode);
+    const QByteArray lastGood = fetchLastGood(QStringLiteral("equal"));
+    QVERIFY(!lastGood.isEmpty());
+    QVERIFY(standin.setUpdateMode(mode));
+    int listenSignals = 0;
+    prepareUpdateCheck(&listenSignals);
+    update->setKeptDescriptionGrace(300);
+    update->start();
+
+    // While the updater still waits for the server (it gives up after 4 s here).
+    QTRY_COMPARE_WITH_TIMEOUT(listenSignals, 1, 3500);
+    QVERIFY(update->isRunning());
+    QCOMPARE(processIdsByName(QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath()).size(), 1);
+    QTRY_COMPARE(startsOf(QStringLiteral("ulq_listen")).size(), 1);
+
+    QVERIFY(update->wait(30000));
+    QCOMPARE(listenSignals, 1);
+    QCOMPARE(readAll(updateDescriptionPath()), lastGood);
     QCOMPARE(partialFiles(), QStringList());
 }
 
@@ -521,6 +611,85 @@ void TestUpdateFlow::installerThatCannotRunEndsNothing()
     QVERIFY2(!stored.hasNext(), qPrintable(stored.hasNext() ? stored.next() : QString()));
 }
 
+void TestUpdateFlow::installerSignedForAnotherVersionIsRefused_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("signedFor");
+    QTest::addColumn<bool>("fetched");
+    QTest::addColumn<QByteArray>("logged");
+    const QByteArray notValid("signature is missing or not valid for version 9.8.000001");
+    QTest::newRow("announced newer, signed for the running version") << "newer" << "9.8.000000" << true << notValid;
+    QTest::newRow("announced newer, signed for an older version") << "newer" << "9.7.000000" << true << notValid;
+    // Validly signed, but for a version that is no update: refused before anything is fetched.
+    QTest::newRow("announced and signed as the running version") << "equal" << "9.8.000000" << false
+        << QByteArray("version \"9.8.000000\", not newer than the running 9.8.000000");
+    QTest::newRow("announced and signed as an older version") << "older" << "9.7.000000" << false
+        << QByteArray("not newer than the running");
+}
+
+// The updater as the main program runs it to install, with its companions running: an old
+// installer offered as an update is never run, and nothing is ended for it.
+void TestUpdateFlow::installerSignedForAnotherVersionIsRefused()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, signedFor);
+    QFETCH(bool, fetched);
+    QFETCH(QByteArray, logged);
+    QVERIFY(!fetchLastGood(mode).isEmpty());
+    QVERIFY(standin.setInstaller(installer, signFor(signedFor, installer)));
+    QVERIFY(standin.control("DELETE", QStringLiteral("/_standin/requests")));
+    QProcess companions[3];
+    const QList<qint64> pids = startCompanions(companions);
+    QCOMPARE(pids.size(), 3);
+
+    QByteArray output;
+    QVERIFY(runUpdater({"url", standin.updateBaseUrl() + QStringLiteral("/setup.exe"), "visibility", "false",
+                        "taskkill", "true"}, &output));
+    QVERIFY2(output.contains(logged), output.constData());
+    QVERIFY(!QFile::exists(marker));
+    QVERIFY(!QFile::exists(privateTempFolder() + QStringLiteral("/setup.exe")));
+    QCOMPARE(partialFiles(), QStringList());
+    for (qint64 pid : pids)
+        QVERIFY(alive(pid));
+    bool installerFetched = false;
+    for (const QJsonValue &request : standin.requests(QStringLiteral("update")))
+        installerFetched |= request.toObject().value(QStringLiteral("path")).toString() == QLatin1String("/setup.exe");
+    QCOMPARE(installerFetched, fetched);
+    for (QProcess &program : companions) {
+        program.kill();
+        program.waitForFinished();
+    }
+}
+
+// An updater that trusts no key: asked to install a newer, validly signed version, it says so
+// once and leaves everything alone.
+void TestUpdateFlow::withoutAKeyNothingIsEndedOrFetched()
+{
+    QVERIFY(!fetchLastGood(QStringLiteral("newer")).isEmpty());
+    QVERIFY(standin.control("DELETE", QStringLiteral("/_standin/requests")));
+    QProcess companions[3];
+    const QList<qint64> pids = startCompanions(companions);
+    QCOMPARE(pids.size(), 3);
+
+    const QByteArray key = qgetenv("ULQ_TEST_INSTALLER_PUBLIC_KEY");
+    qunsetenv("ULQ_TEST_INSTALLER_PUBLIC_KEY");
+    QByteArray output;
+    const bool ran = runUpdater({"url", standin.updateBaseUrl() + QStringLiteral("/setup.exe"), "visibility", "false",
+                                 "taskkill", "true"}, &output);
+    qputenv("ULQ_TEST_INSTALLER_PUBLIC_KEY", key);
+    QVERIFY(ran);
+    QCOMPARE(output.count("no publisher key"), 1);
+    QVERIFY(standin.requests(QStringLiteral("update")).isEmpty());
+    QVERIFY(!QFile::exists(marker));
+    QCOMPARE(QDir(privateTempFolder()).entryList(QDir::Files), QStringList{updateDescriptionFileName()});
+    for (qint64 pid : pids)
+        QVERIFY(alive(pid));
+    for (QProcess &program : companions) {
+        program.kill();
+        program.waitForFinished();
+    }
+}
+
 void TestUpdateFlow::failuresAreLoggedAsWhatTheyAre_data()
 {
     QTest::addColumn<QString>("mode");
@@ -587,7 +756,8 @@ void TestUpdateFlow::commandLineOfTheProgram()
     QFETCH(QStringList, arguments);
     QFETCH(bool, stored);
     QFETCH(bool, popupEnded);
-    QVERIFY(standin.setUpdateMode(QStringLiteral("newer")));
+    // The description an installing run reads: a newer version, and the installer's size.
+    QVERIFY(!fetchLastGood(QStringLiteral("newer")).isEmpty());
     QProcess popupProgram;
     popupProgram.start(companionProgramPath(QStringLiteral("ulq_popup")), QStringList());
     QVERIFY(popupProgram.waitForStarted());

@@ -1,6 +1,7 @@
 // The updater's command line, where a download's signature is fetched, whether an installer can
-// be started, and the language catalogue choice.
+// be started, how a download file is opened, and the language catalogue choice.
 #include "ExecutableFile.h"
+#include "PrivateFolder.h"
 #include "UpdaterCommandLine.h"
 #include "UpdaterSettings.h"
 
@@ -18,6 +19,8 @@ private slots:
     void commandLine();
     void installerCanStart_data();
     void installerCanStart();
+    void downloadFileIsOwnerOnly_data();
+    void downloadFileIsOwnerOnly();
     void signatureAddress_data();
     void signatureAddress();
     void catalogue_data();
@@ -30,29 +33,28 @@ void TestUpdaterLogic::commandLine_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("install");
-    QTest::addColumn<int>("endingRuns");
     const QString prog = QStringLiteral("/opt/ulq/ulq_updat");
     const QString desc = QStringLiteral("http://127.0.0.1:1/soft/cn/update-win.xml");
     const QString setup = QStringLiteral("http://127.0.0.1:1/setup.exe");
     QTest::newRow("description run") << QStringList{prog, "url", desc, "visibility", "false", "taskkill", "false"}
-                                     << desc << false << false << 0;
+                                     << desc << false << false;
     QTest::newRow("installer run") << QStringList{prog, "url", setup, "visibility", "true", "taskkill", "true"}
-                                   << setup << true << true << 1;
-    QTest::newRow("later url wins") << QStringList{prog, "url", desc, "url", setup} << setup << false << false << 0;
+                                   << setup << true << true;
+    QTest::newRow("later url wins") << QStringList{prog, "url", desc, "url", setup} << setup << false << false;
     QTest::newRow("values differ in case") << QStringList{prog, "url", setup, "visibility", "True", "taskkill", "TRUE"}
-                                           << setup << false << false << 0;
+                                           << setup << false << false;
     QTest::newRow("taskkill last clears install mode") << QStringList{prog, "url", setup, "taskkill", "true", "taskkill"}
-                                                       << setup << false << false << 1;
-    QTest::newRow("only taskkill, last") << QStringList{prog, "url", setup, "taskkill"} << setup << false << false << 0;
+                                                       << setup << false << false;
+    QTest::newRow("only taskkill, last") << QStringList{prog, "url", setup, "taskkill"} << setup << false << false;
     QTest::newRow("taskkill true twice") << QStringList{prog, "taskkill", "true", "taskkill", "true"}
-                                         << QString() << false << true << 2;
-    QTest::newRow("url last is ignored") << QStringList{prog, "url", setup, "url"} << setup << false << false << 0;
+                                         << QString() << false << true;
+    QTest::newRow("url last is ignored") << QStringList{prog, "url", setup, "url"} << setup << false << false;
     QTest::newRow("visibility last is ignored") << QStringList{prog, "visibility", "true", "visibility"}
-                                                << QString() << true << false << 0;
+                                                << QString() << true << false;
     QTest::newRow("value read as a key too") << QStringList{prog, "url", "visibility", "true"}
-                                             << "visibility" << true << false << 0;
-    QTest::newRow("key in value place") << QStringList{prog, "url", "taskkill", "true"} << "taskkill" << false << true << 1;
-    QTest::newRow("no pairs") << QStringList{prog} << QString() << false << false << 0;
+                                             << "visibility" << true << false;
+    QTest::newRow("key in value place") << QStringList{prog, "url", "taskkill", "true"} << "taskkill" << false << true;
+    QTest::newRow("no pairs") << QStringList{prog} << QString() << false << false;
 }
 
 void TestUpdaterLogic::commandLine()
@@ -61,12 +63,10 @@ void TestUpdaterLogic::commandLine()
     QFETCH(QString, url);
     QFETCH(bool, shown);
     QFETCH(bool, install);
-    QFETCH(int, endingRuns);
     const UpdaterArguments parsed = parseUpdaterArguments(arguments);
     QCOMPARE(parsed.url.toString(), url);
     QCOMPARE(parsed.showWindow, shown);
     QCOMPARE(parsed.installMode, install);
-    QCOMPARE(parsed.startupEndingRuns, endingRuns);
 }
 
 void TestUpdaterLogic::installerCanStart_data()
@@ -98,6 +98,56 @@ void TestUpdaterLogic::installerCanStart()
         QVERIFY2(found.isEmpty(), qPrintable(found));
     else
         QVERIFY2(found.contains(problem), qPrintable(found));
+}
+
+void TestUpdaterLogic::downloadFileIsOwnerOnly_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("new file") << "none" << true;
+    QTest::newRow("older file readable by all") << "0644" << true;
+    QTest::newRow("older file writable by all") << "0666" << true;
+    // Whatever the link points at stays untouched.
+    QTest::newRow("symbolic link in its place") << "link" << false;
+}
+
+void TestUpdaterLogic::downloadFileIsOwnerOnly()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, opened);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("setup.exe.part"));
+    const QString target = folder.filePath(QStringLiteral("elsewhere"));
+    if (before == QLatin1String("link")) {
+        QFile other(target);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("keep");
+        other.close();
+        QVERIFY(QFile::link(target, path));
+    } else if (before != QLatin1String("none")) {
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("older contents");
+        older.close();
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before.toInt(nullptr, 8))), 0);
+    }
+    QFile file(path);
+    QCOMPARE(openOwnerOnlyForWriting(file, path), opened);
+    if (!opened) {
+        QFile other(target);
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), QByteArray("keep"));
+        return;
+    }
+    file.write("new");
+    QVERIFY(syncToDisk(file));
+    file.close();
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0600);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("new"));
 }
 
 void TestUpdaterLogic::signatureAddress_data()

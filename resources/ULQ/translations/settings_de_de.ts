@@ -252,6 +252,18 @@
         <translation>Name des Experten</translation>
     </message>
     <message>
+        <source>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</source>
+        <translation>Ihre Abonnementliste konnte nicht geladen werden, daher können Änderungen noch nicht gespeichert werden. Sie wird beim Speichern oder erneuten Öffnen dieser Seite neu geladen.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：您的订阅列表尚未读取。</source>
+        <translation>Nicht gespeichert: Ihre Abonnementliste wurde noch nicht geladen.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：部分专家列表尚未读取。</source>
+        <translation>Nicht gespeichert: Einige Expertenlisten wurden noch nicht geladen.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Gespeichert!</translation>
     </message>

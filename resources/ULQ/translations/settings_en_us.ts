@@ -252,6 +252,18 @@
         <translation>Enter an expert's name</translation>
     </message>
     <message>
+        <source>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</source>
+        <translation>Your subscription list could not be loaded, so changes cannot be saved yet. It is loaded again when you save or reopen this page.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：您的订阅列表尚未读取。</source>
+        <translation>Not saved: your subscription list has not been loaded yet.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：部分专家列表尚未读取。</source>
+        <translation>Not saved: some expert lists have not been loaded yet.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Saved!</translation>
     </message>

@@ -252,6 +252,18 @@
         <translation>Nombre del experto</translation>
     </message>
     <message>
+        <source>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</source>
+        <translation>No se pudo cargar su lista de suscripciones, por lo que aún no se pueden guardar los cambios. Se cargará de nuevo al guardar o al volver a abrir esta página.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：您的订阅列表尚未读取。</source>
+        <translation>No guardado: su lista de suscripciones aún no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：部分专家列表尚未读取。</source>
+        <translation>No guardado: algunas listas de expertos aún no se han cargado.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>¡Guardado!</translation>
     </message>

@@ -252,6 +252,18 @@
         <translation>Nom de l'expert</translation>
     </message>
     <message>
+        <source>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</source>
+        <translation>Votre liste d'abonnements n'a pas pu être chargée : les modifications ne peuvent pas encore être enregistrées. Elle sera rechargée lorsque vous enregistrerez ou rouvrirez cette page.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：您的订阅列表尚未读取。</source>
+        <translation>Non enregistré : votre liste d'abonnements n'est pas encore chargée.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：部分专家列表尚未读取。</source>
+        <translation>Non enregistré : certaines listes d'experts ne sont pas encore chargées.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Enregistré !</translation>
     </message>

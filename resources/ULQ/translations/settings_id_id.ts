@@ -252,6 +252,18 @@
         <translation>Masukkan nama pakar</translation>
     </message>
     <message>
+        <source>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</source>
+        <translation>Daftar langganan Anda tidak dapat dimuat, jadi perubahan belum dapat disimpan. Daftar akan dimuat lagi saat Anda menyimpan atau membuka kembali halaman ini.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：您的订阅列表尚未读取。</source>
+        <translation>Tidak disimpan: daftar langganan Anda belum dimuat.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：部分专家列表尚未读取。</source>
+        <translation>Tidak disimpan: beberapa daftar pakar belum dimuat.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Tersimpan!</translation>
     </message>

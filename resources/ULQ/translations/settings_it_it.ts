@@ -252,6 +252,18 @@
         <translation>Nome dell'esperto</translation>
     </message>
     <message>
+        <source>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</source>
+        <translation>Impossibile caricare l'elenco delle tue iscrizioni: le modifiche non possono ancora essere salvate. Verrà ricaricato quando salvi o riapri questa pagina.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：您的订阅列表尚未读取。</source>
+        <translation>Non salvato: l'elenco delle tue iscrizioni non è ancora stato caricato.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：部分专家列表尚未读取。</source>
+        <translation>Non salvato: alcuni elenchi di esperti non sono ancora stati caricati.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Salvato!</translation>
     </message>

@@ -252,6 +252,18 @@
         <translation>専門家名を入力</translation>
     </message>
     <message>
+        <source>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</source>
+        <translation>購読リストを読み込めなかったため、変更はまだ保存できません。保存するかこのページを開き直すと、再度読み込みます。</translation>
+    </message>
+    <message>
+        <source>订阅未保存：您的订阅列表尚未读取。</source>
+        <translation>保存されていません：購読リストがまだ読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>订阅未保存：部分专家列表尚未读取。</source>
+        <translation>保存されていません：一部の専門家リストがまだ読み込まれていません。</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>保存しました！</translation>
     </message>

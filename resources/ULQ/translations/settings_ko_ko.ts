@@ -252,6 +252,18 @@
         <translation>전문가 이름 입력</translation>
     </message>
     <message>
+        <source>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</source>
+        <translation>구독 목록을 불러오지 못해 아직 변경 사항을 저장할 수 없습니다. 저장하거나 이 페이지를 다시 열면 다시 불러옵니다.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：您的订阅列表尚未读取。</source>
+        <translation>저장되지 않음: 구독 목록을 아직 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：部分专家列表尚未读取。</source>
+        <translation>저장되지 않음: 일부 전문가 목록을 아직 불러오지 못했습니다.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>저장되었습니다!</translation>
     </message>

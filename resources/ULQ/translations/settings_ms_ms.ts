@@ -252,6 +252,18 @@
         <translation>Masukkan nama pakar</translation>
     </message>
     <message>
+        <source>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</source>
+        <translation>Senarai langganan anda tidak dapat dimuatkan, jadi perubahan belum boleh disimpan. Ia dimuatkan semula apabila anda menyimpan atau membuka semula halaman ini.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：您的订阅列表尚未读取。</source>
+        <translation>Tidak disimpan: senarai langganan anda belum dimuatkan.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：部分专家列表尚未读取。</source>
+        <translation>Tidak disimpan: sesetengah senarai pakar belum dimuatkan.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Disimpan!</translation>
     </message>

@@ -252,6 +252,18 @@
         <translation>Nome do especialista</translation>
     </message>
     <message>
+        <source>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</source>
+        <translation>Não foi possível carregar a sua lista de assinaturas, por isso as alterações ainda não podem ser salvas. Ela será carregada novamente quando você salvar ou reabrir esta página.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：您的订阅列表尚未读取。</source>
+        <translation>Não salvo: sua lista de assinaturas ainda não foi carregada.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：部分专家列表尚未读取。</source>
+        <translation>Não salvo: algumas listas de especialistas ainda não foram carregadas.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Salvo!</translation>
     </message>

@@ -252,6 +252,18 @@
         <translation>Введите имя эксперта</translation>
     </message>
     <message>
+        <source>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</source>
+        <translation>Не удалось загрузить список ваших подписок, поэтому изменения пока нельзя сохранить. Он будет загружен снова при сохранении или повторном открытии этой страницы.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：您的订阅列表尚未读取。</source>
+        <translation>Не сохранено: список ваших подписок ещё не загружен.</translation>
+    </message>
+    <message>
+        <source>订阅未保存：部分专家列表尚未读取。</source>
+        <translation>Не сохранено: некоторые списки экспертов ещё не загружены.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Сохранено!</translation>
     </message>

@@ -252,6 +252,18 @@
         <translation>请输入专家名称</translation>
     </message>
     <message>
+        <source>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</source>
+        <translation>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</translation>
+    </message>
+    <message>
+        <source>订阅未保存：您的订阅列表尚未读取。</source>
+        <translation>订阅未保存：您的订阅列表尚未读取。</translation>
+    </message>
+    <message>
+        <source>订阅未保存：部分专家列表尚未读取。</source>
+        <translation>订阅未保存：部分专家列表尚未读取。</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>保存成功！</translation>
     </message>

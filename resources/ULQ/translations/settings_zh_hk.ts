@@ -252,6 +252,18 @@
         <translation>請輸入專家名稱</translation>
     </message>
     <message>
+        <source>未能读取您的订阅列表，暂时无法保存更改。保存或重新打开此页时将再次读取。</source>
+        <translation>未能讀取您的訂閱列表，暫時無法保存更改。保存或重新打開此頁時將再次讀取。</translation>
+    </message>
+    <message>
+        <source>订阅未保存：您的订阅列表尚未读取。</source>
+        <translation>訂閱未保存：您的訂閱列表尚未讀取。</translation>
+    </message>
+    <message>
+        <source>订阅未保存：部分专家列表尚未读取。</source>
+        <translation>訂閱未保存：部分專家列表尚未讀取。</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>保存成功！</translation>
     </message>

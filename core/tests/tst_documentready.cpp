@@ -1,5 +1,6 @@
 // Load work waits for the page's own scripts: a page whose script arrives late is "finished"
-// for the engine before its functions exist.
+// for the engine before its functions exist. The wait ends at its cap, and one load's work runs
+// once, also when the same address is loaded again during the wait.
 #include "DocumentReady.h"
 
 #include <QTcpServer>
@@ -17,9 +18,11 @@ private slots:
     void initTestCase();
     void workWaitsForTheLateScript();
     void workForALeftPageIsDropped();
+    void capRunsTheWorkOnce();
+    void reloadDuringAWaitRunsTheWorkOnce();
 
 private:
-    // Serves a page whose script is held back for `scriptDelayMs`.
+    // Serves a page whose script is held back for `scriptDelayMs`; below 0: never sent.
     QUrl servePage(int scriptDelayMs);
     QTcpServer server;
     int delayMs = 0;
@@ -39,6 +42,8 @@ void TestDocumentReady::initTestCase()
                 const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: "
                     + QByteArray(script ? "application/javascript" : "text/html")
                     + "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+                if (script && delayMs < 0)
+                    return;
                 QTimer::singleShot(script ? delayMs : 0, socket, [socket, reply] {
                     socket->write(reply);
                     socket->disconnectFromHost();
@@ -90,6 +95,41 @@ void TestDocumentReady::workForALeftPageIsDropped()
     frame->setHtml(QStringLiteral("<p>another page</p>"), QUrl(QStringLiteral("http://127.0.0.1/other")));
     QTest::qWait(1000);
     QVERIFY(!ran);
+}
+
+void TestDocumentReady::capRunsTheWorkOnce()
+{
+    QWebPage page;
+    QWebFrame *frame = page.mainFrame();
+    frame->load(servePage(-1));
+    QTRY_COMPARE(frame->evaluateJavaScript(QStringLiteral("document.readyState")).toString(), QStringLiteral("loading"));
+    int runs = 0;
+    DocumentReady::whenComplete(frame, this, [&] { ++runs; }, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 10000);
+    QTest::qWait(1500);
+    QCOMPARE(runs, 1);
+    QVERIFY(!DocumentReady::isComplete(frame));
+}
+
+void TestDocumentReady::reloadDuringAWaitRunsTheWorkOnce()
+{
+    QWebPage page;
+    QWebFrame *frame = page.mainFrame();
+    const QUrl url = servePage(600);
+    frame->load(url);
+    QTRY_COMPARE(frame->evaluateJavaScript(QStringLiteral("document.readyState")).toString(), QStringLiteral("loading"));
+    int firstLoadRuns = 0;
+    int secondLoadRuns = 0;
+    DocumentReady::whenComplete(frame, this, [&] { ++firstLoadRuns; });
+
+    // The same address again while the first load's work waits: only the second load's runs.
+    frame->load(url);
+    QTRY_COMPARE(frame->evaluateJavaScript(QStringLiteral("document.readyState")).toString(), QStringLiteral("loading"));
+    DocumentReady::whenComplete(frame, this, [&] { ++secondLoadRuns; });
+    QTRY_COMPARE_WITH_TIMEOUT(secondLoadRuns, 1, 10000);
+    QTest::qWait(1000);
+    QCOMPARE(firstLoadRuns, 0);
+    QCOMPARE(secondLoadRuns, 1);
 }
 
 QTEST_MAIN(TestDocumentReady)

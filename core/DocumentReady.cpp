@@ -1,12 +1,12 @@
 #include "DocumentReady.h"
 
-#include <memory>
-
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QWebFrame>
+
+#include <memory>
 
 namespace DocumentReady {
 
@@ -29,15 +29,22 @@ void whenComplete(QWebFrame *frame, QObject *context, std::function<void()> work
     const QUrl url = frame->url();
     auto waited = std::make_shared<QElapsedTimer>();
     waited->start();
+    const auto end = [poll] {
+        poll->stop();
+        poll->deleteLater();
+    };
+    // A new load replaces this document: its own finish brings its own wait.
+    QObject::connect(frame, &QWebFrame::loadStarted, poll, end);
     QObject::connect(poll, &QTimer::timeout, context, [=] {
+        if (!poll->isActive())
+            return;
         if (!watched || watched->url() != url) {
-            poll->deleteLater();
+            end();
             return;
         }
         if (!isComplete(watched) && !waited->hasExpired(limitMs))
             return;
-        poll->stop();
-        poll->deleteLater();
+        end();
         work();
     });
     poll->start();

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="zh_CN">
+<context>
+    <name>UnreachablePage</name>
+    <message>
+        <source>无法连接新闻服务器，正在重试……</source>
+        <translation>Não é possível contactar o servidor de notícias; a tentar novamente…</translation>
+    </message>
+</context>
+</TS>
