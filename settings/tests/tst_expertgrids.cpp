@@ -497,7 +497,12 @@ void TestExpertGrids::titleToolTipIsPlainText()
     QFETCH(QString, title);
     ChildWidget tile;
     tile.setExpert(QStringLiteral("x"), title);
-    QCOMPARE(tile.checkBox->text(), title);
+    QCOMPARE(tile.title(), title);
+    // The box shows the title's own characters, on two lines and shortened where it is long.
+    QString boxText = tile.checkBox->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (boxText.endsWith(QChar(0x2026)))
+        boxText.chop(1);
+    QVERIFY2(title.startsWith(boxText), qPrintable(tile.checkBox->text()));
     // What the tool tip shows: rich text when it looks like markup, as the tool tip decides.
     const QString tip = tile.checkBox->toolTip();
     QTextDocument shown;
