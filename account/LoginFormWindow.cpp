@@ -2,6 +2,7 @@
 
 #include "CodeArea.h"
 #include "CountryCodes.h"
+#include "DebugLog.h"
 #include "Globals.h"
 #include "IconFont.h"
 #include "Languages.h"
@@ -1023,7 +1024,7 @@ void LoginFormWindow::finishedSlot(const QString &reply, const QString &requestT
     const LoginReply parsed = parseLoginReply(reply);
     if (parsed.status != LoginReply::Status::Ok) {
         // The reply itself stays out of the log.
-        qDebug().noquote() << QStringLiteral("//LoginFormWindow->finishedSlot->NoError2\uFFFD\uFFFD") << parsed.error;
+        qCDebug(ulqDebug).noquote() << QStringLiteral("//LoginFormWindow->finishedSlot->NoError2\uFFFD\uFFFD") << parsed.error;
         return;
     }
 

@@ -1,4 +1,5 @@
 #include "CompanionKeeper.h"
+#include "DebugLog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -79,12 +80,12 @@ void CompanionKeeper::companionEnded(const QString &programName)
     if (it->endWanted) {
         it->endWanted = false;
         if (now() - it->wantedEndAtMs <= m_timings.wantedEndWindowMs) {
-            qDebug().noquote() << programName << "ended as wanted";
+            qCDebug(ulqDebug).noquote() << programName << "ended as wanted";
             return;
         }
     }
     if (m_installPassRunning) {
-        qDebug().noquote() << programName << "ended during an install pass; it is started again once the pass is over";
+        qCDebug(ulqDebug).noquote() << programName << "ended during an install pass; it is started again once the pass is over";
         it->endedDuringInstall = true;
         return;
     }
@@ -130,7 +131,7 @@ void CompanionKeeper::restartNow(const QString &programName)
         m_companions[programName].endedDuringInstall = true;
         return;
     }
-    qDebug().noquote() << "starting" << programName << "again";
+    qCDebug(ulqDebug).noquote() << "starting" << programName << "again";
     started(programName);
     m_companions[programName].restart();
 }
