@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QCommandLinkButton>
 #include <QLabel>
-#include <QtMath>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,7 +14,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
-#include <QToolButton>
+#include <QtMath>
 
 namespace WindowTextFit {
 
