@@ -1,4 +1,5 @@
 #include "CompanionKeeper.h"
+#include "DebugLog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -79,7 +80,7 @@ void CompanionKeeper::companionEnded(const QString &programName)
     if (it->endWanted) {
         it->endWanted = false;
         if (now() - it->wantedEndAtMs <= m_timings.wantedEndWindowMs) {
-            qDebug().noquote() << programName << "ended as wanted";
+            qCDebug(ulqDebug).noquote() << programName << "ended as wanted";
             return;
         }
     }
@@ -108,7 +109,7 @@ void CompanionKeeper::restartNow(const QString &programName)
 {
     if (m_stopped)
         return;
-    qDebug().noquote() << "starting" << programName << "again";
+    qCDebug(ulqDebug).noquote() << "starting" << programName << "again";
     started(programName);
     m_companions[programName].restart();
 }
