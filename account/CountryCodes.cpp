@@ -53,12 +53,12 @@ CountryCodeList forLanguage(const QString &listText, const QString &languageInde
 
 } // namespace CountryCodes
 
-QStringList CountryCodeList::boxItems() const
+QStringList CountryCodeList::boxItems(const QString &openingCode) const
 {
     QStringList items;
     if (codes.isEmpty())
         return items;
-    items << codes.first();
+    items << (!openingCode.isEmpty() && codes.contains(openingCode) ? openingCode : codes.first());
     for (int i = 0; i < names.size(); ++i)
         items << names.at(i) + QStringLiteral("  ") + codes.at(i);
     return items;

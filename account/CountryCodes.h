@@ -11,8 +11,9 @@ struct CountryCodeList
     QStringList names;
     QStringList codes;   // "+" and digits
 
-    // The box items: the list's first code alone, then every "name  code".
-    QStringList boxItems() const;
+    // The box items: a code alone, then every "name  code". The code alone is the opening code
+    // when the list holds it (the language's own country), else the list's first code.
+    QStringList boxItems(const QString &openingCode = QString()) const;
 };
 
 namespace CountryCodes {

@@ -2,8 +2,10 @@
 
 #include "CodeArea.h"
 #include "CountryCodes.h"
+#include "DebugLog.h"
 #include "Globals.h"
 #include "IconFont.h"
+#include "Languages.h"
 #include "LoginLayout.h"
 #include "LoginPageBridge.h"
 #include "LoginReply.h"
@@ -293,11 +295,41 @@ void LoginFormWindow::applyLanguageLayout()
         ui->button4_Again->setGeometry(sizes.againGeometry);
     if (sizes.againMinWidth > 0)
         ui->button4_Again->setMinimumWidth(sizes.againMinWidth);
+
+    // One label column per panel, wide enough for its longest label within the panel's room,
+    // so that a panel's fields line up whatever the length of each label in a language; the
+    // words keep clear of the window's edge and of their field.
+    const int labelLeftMargin = 8;
+    const int labelRightMargin = 4;
+    const int narrowest = sizes.fieldLabelMinWidth > 0 ? sizes.fieldLabelMinWidth : 120;
+    const int widest = qMax(narrowest, width() >= 550 ? 165 : 145);
+    const QList<QList<QLabel *>> columns = {
+        {ui->Label2_email, ui->Label2_password},
+        {ui->Label3_8, ui->Label3_11, ui->Label3_12, ui->Label3_13, ui->Label3_14},
+        {ui->Label3, ui->Label3_2, ui->Label3_3, ui->Label3_4, ui->Label3_5},
+        {ui->Label6_email, ui->Label6_phone, ui->Label3_15, ui->Label3_16, ui->Label3_10},
+    };
+    for (const QList<QLabel *> &column : columns) {
+        int columnWidth = narrowest;
+        for (QLabel *label : column) {
+            QString text = label->text();
+            while (!text.isEmpty() && text.back().isSpace())
+                text.chop(1);
+            columnWidth = qMax(columnWidth, label->fontMetrics().horizontalAdvance(text) + labelLeftMargin + labelRightMargin + 2);
+        }
+        columnWidth = qMin(columnWidth, widest);
+        for (QLabel *label : column) {
+            label->setContentsMargins(labelLeftMargin, 0, labelRightMargin, 0);
+            label->setFixedWidth(columnWidth);
+        }
+    }
 }
 
 void LoginFormWindow::loadCountryCodes(const QString &languageIndex)
 {
-    const QStringList items = CountryCodes::forLanguage(phoneCodeText, languageIndex).boxItems();
+    const int row = Languages::exactRow(languageIndex);
+    const QString openingCode = row >= 0 ? QLatin1String(Languages::at(row).diallingCode) : QString();
+    const QStringList items = CountryCodes::forLanguage(phoneCodeText, languageIndex).boxItems(openingCode);
     {
         const QSignalBlocker blockRegister(ui->comboBox);
         const QSignalBlocker blockRetrieve(ui->comboBox6_phone);
@@ -992,7 +1024,7 @@ void LoginFormWindow::finishedSlot(const QString &reply, const QString &requestT
     const LoginReply parsed = parseLoginReply(reply);
     if (parsed.status != LoginReply::Status::Ok) {
         // The reply itself stays out of the log.
-        qDebug().noquote() << QStringLiteral("//LoginFormWindow->finishedSlot->NoError2\uFFFD\uFFFD") << parsed.error;
+        qCDebug(ulqDebug).noquote() << QStringLiteral("//LoginFormWindow->finishedSlot->NoError2\uFFFD\uFFFD") << parsed.error;
         return;
     }
 

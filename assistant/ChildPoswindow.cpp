@@ -6,6 +6,7 @@
 #include "ZQQtExtrasOnWin.h"
 
 #include <QBitmap>
+#include <QFontMetrics>
 #include <QEvent>
 #include <QImage>
 
@@ -13,6 +14,7 @@ ChildPoswindow::ChildPoswindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::ChildPoswindow)
 {
     ui->setupUi(this);
+    m_labelPointSize = ui->label->font().pointSize();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->button_left->installEventFilter(this);
@@ -36,6 +38,7 @@ void ChildPoswindow::setFace(const QString &image, const QRect &label, const QRe
     m_faceImage = image;
     ui->widget->setStyleSheet(QStringLiteral("QWidget#widget {border-image:url(%1)}").arg(image));
     ui->label->setGeometry(label);
+    fitLabelFont();
     ui->button_left->setGeometry(buttonLeft);
     ui->button_right->setGeometry(buttonRight);
     // The clear margins of the face take no presses: they reach the window below.
@@ -47,6 +50,19 @@ void ChildPoswindow::setFace(const QString &image, const QRect &label, const QRe
 void ChildPoswindow::setLabelText(const QString &text)
 {
     ui->label->setText(text);
+    fitLabelFont();
+}
+
+void ChildPoswindow::fitLabelFont()
+{
+    // Some languages' words for a sight are wider than the face leaves at the form's size.
+    static const int smallestPointSize = 12;
+    QFont font = ui->label->font();
+    font.setPointSize(m_labelPointSize);
+    while (font.pointSize() > smallestPointSize
+           && QFontMetrics(font).horizontalAdvance(ui->label->text()) > ui->label->contentsRect().width())
+        font.setPointSize(font.pointSize() - 1);
+    ui->label->setFont(font);
 }
 
 QString ChildPoswindow::labelText() const

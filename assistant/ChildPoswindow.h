@@ -44,7 +44,10 @@ protected:
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
 
 private:
+    // The label's words in the largest size up to the form's that fits the face's label area.
+    void fitLabelFont();
     Ui::ChildPoswindow *ui;
     ZQQtExtrasOnWin *m_windowExtras = nullptr;
     QString m_faceImage;
+    int m_labelPointSize = 0; // the form's
 };

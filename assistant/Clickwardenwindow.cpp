@@ -1,4 +1,5 @@
 #include "Clickwardenwindow.h"
+#include "DebugLog.h"
 #include "ui_Clickwardenwindow.h"
 
 #include "ChildPoswindow.h"
@@ -347,11 +348,11 @@ void Clickwardenwindow::handleListenMessage(const QString &text)
         return;
     // A repeated message must never place a second order.
     if (m_clickedEvents.contains(m_watchedKey)) {
-        qDebug().noquote() << "ji dian shen shou: already clicked for" << message.eventName
+        qCDebug(ulqDebug).noquote() << "ji dian shen shou: already clicked for" << message.eventName
                            << m_watchedKey.date << m_watchedKey.time << "- nothing clicked again";
         return;
     }
-    qDebug().noquote() << "ji dian shen shou:" << message.eventName;
+    qCDebug(ulqDebug).noquote() << "ji dian shen shou:" << message.eventName;
     if (executeSights(message.previous, message.forecast, message.actual)) {
         m_clickedEvents.append(m_watchedKey);
         if (m_clickedEvents.size() > clickedEventsKept)
@@ -365,7 +366,7 @@ bool Clickwardenwindow::executeSights(const QString &previous, const QString &fo
     pendingLower2 = false;
     const Trigger trigger = decideTrigger(previous, forecast, actual, thresholdHigher, thresholdLower);
     if (trigger.unreadable) {
-        qDebug().noquote() << "ji dian shen shou: no figure to compare (actual" << actual << "previous"
+        qCDebug(ulqDebug).noquote() << "ji dian shen shou: no figure to compare (actual" << actual << "previous"
                            << previous << "forecast" << forecast << ") - nothing clicked";
         return false;
     }
@@ -378,7 +379,7 @@ bool Clickwardenwindow::executeSights(const QString &previous, const QString &fo
     if (!first->isVisible() && !second->isVisible())
         return false;
     if (!m_input->isAvailable()) {
-        qDebug().noquote() << "ji dian shen shou: no synthetic mouse input on this display - nothing clicked";
+        qCDebug(ulqDebug).noquote() << "ji dian shen shou: no synthetic mouse input on this display - nothing clicked";
         showPrompt(Prompt::Failed);
         return false;
     }
@@ -506,7 +507,7 @@ void Clickwardenwindow::pressWhenSightsAreGone()
             schedule(askAgainMs, [this] { pressWhenSightsAreGone(); }, false);
             return;
         }
-        qDebug() << "ji dian shen shou: a hidden sight is still on the screen; clicking all the same";
+        qCDebug(ulqDebug) << "ji dian shen shou: a hidden sight is still on the screen; clicking all the same";
     }
     m_pointerBeforeClick = m_input->pointerPosition();
     m_input->moveTo(m_clicks.first().target);

@@ -4,7 +4,8 @@
 # Builds one QtTest executable and registers it with CTest. Every run goes through
 # tests/isolated-run, which gives it its own HOME, XDG folders and TMPDIR, so tests never touch
 # the user's settings and parallel runs never share sockets. XVFB runs it on a real X server; WM
-# runs it there with a window manager (openbox) that manages the screen.
+# runs it there with a window manager (openbox) that manages the screen. Tests, and the programs
+# they start, write the debug lines that are off for users (ENVIRONMENT may switch them off).
 set(ULQ_ISOLATED_RUN ${CMAKE_SOURCE_DIR}/tests/isolated-run)
 set(ULQ_ARTIFACTS_DIR ${CMAKE_BINARY_DIR}/artifacts)
 
@@ -27,7 +28,7 @@ function(ulq_add_qtest name)
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABELS}"
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "ULQ_ARTIFACTS_DIR=${ULQ_ARTIFACTS_DIR};ULQ_BIN_DIR=${CMAKE_BINARY_DIR}/bin;${T_ENVIRONMENT}")
+        ENVIRONMENT "ULQ_ARTIFACTS_DIR=${ULQ_ARTIFACTS_DIR};ULQ_BIN_DIR=${CMAKE_BINARY_DIR}/bin;QT_LOGGING_RULES=ulq.debug=true;${T_ENVIRONMENT}")
     if(T_RESOURCE_LOCK)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
     endif()

@@ -1,4 +1,5 @@
 #include "CompanionKeeper.h"
+#include "DebugLog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -79,14 +80,9 @@ void CompanionKeeper::companionEnded(const QString &programName)
     if (it->endWanted) {
         it->endWanted = false;
         if (now() - it->wantedEndAtMs <= m_timings.wantedEndWindowMs) {
-            qDebug().noquote() << programName << "ended as wanted";
+            qCDebug(ulqDebug).noquote() << programName << "ended as wanted";
             return;
         }
-    }
-    if (m_installPassRunning) {
-        qDebug().noquote() << programName << "ended during an install pass; it is started again once the pass is over";
-        it->endedDuringInstall = true;
-        return;
     }
     if (it->timer->isActive())
         return;
@@ -103,34 +99,17 @@ void CompanionKeeper::stopRestarting()
         companion.timer->stop();
 }
 
-void CompanionKeeper::setInstallPassRunning(bool running)
-{
-    m_installPassRunning = running;
-    if (running || m_stopped)
-        return;
-    for (auto it = m_companions.begin(); it != m_companions.end(); ++it) {
-        if (it->endedDuringInstall) {
-            it->endedDuringInstall = false;
-            restartNow(it.key());
-        }
-    }
-}
-
 bool CompanionKeeper::isRestartPending(const QString &programName) const
 {
     const auto it = m_companions.constFind(programName);
-    return it != m_companions.constEnd() && (it->timer->isActive() || it->endedDuringInstall);
+    return it != m_companions.constEnd() && it->timer->isActive();
 }
 
 void CompanionKeeper::restartNow(const QString &programName)
 {
     if (m_stopped)
         return;
-    if (m_installPassRunning) {
-        m_companions[programName].endedDuringInstall = true;
-        return;
-    }
-    qDebug().noquote() << "starting" << programName << "again";
+    qCDebug(ulqDebug).noquote() << "starting" << programName << "again";
     started(programName);
     m_companions[programName].restart();
 }

@@ -39,8 +39,8 @@ private:
 
 // Brings the companion programs back when they end while the main program still wants them,
 // with a RestartBackoff each and a log line for every restart. Nothing is restarted once the
-// quit routine has begun, nor while an install pass of the updater runs (the updater ends the
-// companions on purpose); a companion that ended during the pass comes back when it is over.
+// quit routine has begun (the updater ends the programs only for the install itself, ULQ
+// among them, so there is no one left to restart them then).
 // An end the main program causes itself (a language switch starts the listener afresh) is
 // announced with endWanted(): it is no crash, so it neither lengthens the next wait nor brings
 // a restart of the keeper's own.
@@ -71,7 +71,6 @@ public:
     void companionEnded(const QString &programName);
     // From now on nothing is restarted.
     void stopRestarting();
-    void setInstallPassRunning(bool running);
 
     bool isRestartPending(const QString &programName) const;
 
@@ -86,7 +85,6 @@ private:
         RestartBackoff backoff;
         qint64 startedAtMs = 0;
         QTimer *timer = nullptr;
-        bool endedDuringInstall = false;
         bool endWanted = false;   // an end was announced and has not been reported yet
         qint64 wantedEndAtMs = 0; // when it was last announced
     };
@@ -99,5 +97,4 @@ private:
     QElapsedTimer m_elapsed;
     QHash<QString, Companion> m_companions;
     bool m_stopped = false;
-    bool m_installPassRunning = false;
 };

@@ -13,6 +13,7 @@ struct Language
     const char *houseSource;       // key of the house news source
     const char *newsCommentSource; // key of the news-and-commentary source
     const char *statisticsPath;    // path of the statistics page
+    const char *diallingCode;      // the dialling code the phone fields open on: the language's own country
 
     QString query() const { return QStringLiteral("?l=") + QLatin1String(code); }
     // The main program's translation resource, ":/Talvero_<catalogue>.qm".

@@ -1,15 +1,16 @@
 #include "ListenThread.h"
 
 #include "CompanionProcess.h"
+#include "DebugLog.h"
 #include "ProcessControl.h"
 
 #include <QDebug>
 
 void ListenThread::run()
 {
-    qDebug() << "open listen process";
+    qCDebug(ulqDebug) << "open listen process";
     const QString path = companionProgramPath(QStringLiteral("ulq_listen"));
-    qDebug() << "listen path:" << path;
+    qCDebug(ulqDebug) << "listen path:" << path;
     // Started from this thread, which waits for it: it ends with this program.
     CompanionProcess listener;
     listener.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -1,5 +1,6 @@
 #include "LocalSocketServer.h"
 
+#include "DebugLog.h"
 #include "Languages.h"
 #include "LocalSockets.h"
 
@@ -105,17 +106,17 @@ void LocalSocketServer::handleMessage(const QByteArray &message)
 {
     const QString text = QString::fromUtf8(message);
     if (text.startsWith(QLatin1String(popupStartedWord))) {
-        qDebug() << "received popup_started";
+        qCDebug(ulqDebug) << "received popup_started";
         emit onPopupStartedRequest();
         return;
     }
     if (text.startsWith(QLatin1String(popupMoreWord))) {
-        qDebug() << "received popup_more";
+        qCDebug(ulqDebug) << "received popup_more";
         emit onPopupMoreRequest();
         return;
     }
     if (text.startsWith(QLatin1String(popupContentWord))) {
-        qDebug() << "received popup_content";
+        qCDebug(ulqDebug) << "received popup_content";
         const QStringList parts = text.mid(popupContentWord.size()).split(QLatin1Char('/'));
         if (parts.size() >= 2)
             emit onPopupContentRequest(parts.at(0), parts.at(1));
@@ -124,12 +125,12 @@ void LocalSocketServer::handleMessage(const QByteArray &message)
 
     const QString marker = QString::fromLatin1(LocalSockets::newsMarker);
     if (text.startsWith(marker)) {
-        qDebug() << "-------------------";
-        qDebug().noquote() << "get one news" << QDateTime::currentDateTime().toString(QStringLiteral("[yyyy-MM-dd hh:mm:ss ddd]"));
+        qCDebug(ulqDebug) << "-------------------";
+        qCDebug(ulqDebug).noquote() << "get one news" << QDateTime::currentDateTime().toString(QStringLiteral("[yyyy-MM-dd hh:mm:ss ddd]"));
     } else {
         if (text.trimmed().isEmpty())
             return; // white space between messages
-        qDebug() << "get somethings error!";
+        qCDebug(ulqDebug) << "get somethings error!";
     }
     const QStringList parts = text.simplified().split(marker, Qt::SkipEmptyParts);
     for (const QString &part : parts) {
@@ -149,7 +150,7 @@ LocalSocketServer::NewsItem LocalSocketServer::parseNewsItem(const QString &part
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(inner.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qDebug() << "QJsonParseError :" << error.error;
+        qCDebug(ulqDebug) << "QJsonParseError :" << error.error;
         return item;
     }
     item.parsed = true;

@@ -1,5 +1,6 @@
 #include "Log.h"
 
+#include "DebugLog.h"
 #include "Globals.h"
 
 #include <QDir>
@@ -40,13 +41,13 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
 void writeLogFile(QString fileName, QString text)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    qDebug() << "fllewrite , path is " << folder;
+    qCDebug(ulqDebug) << "fllewrite , path is " << folder;
     QDir().mkpath(folder);
     QFile file(folder + QLatin1Char('/') + fileName);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        qDebug() << "fliewrite , write logs to " + folder + QLatin1Char('/') + fileName << "--" << text;
+        qCDebug(ulqDebug) << "fliewrite , write logs to " + folder + QLatin1Char('/') + fileName << "--" << text;
     else
-        qDebug() << "filewrite , error to open this file";
+        qCDebug(ulqDebug) << "filewrite , error to open this file";
     QTextStream out(&file);
     out.setCodec("UTF-8");
     out << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) << ":\n"

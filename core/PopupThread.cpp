@@ -1,6 +1,7 @@
 #include "PopupThread.h"
 
 #include "CompanionProcess.h"
+#include "DebugLog.h"
 #include "Globals.h"
 #include "ProcessControl.h"
 
@@ -11,9 +12,9 @@ void PopupThread::run()
     // A popup program this instance started before and that still runs; never another
     // instance's.
     endRecordedCompanions(QStringLiteral("ulq_popup"));
-    qDebug() << "open popup process";
+    qCDebug(ulqDebug) << "open popup process";
     const QString path = companionProgramPath(QStringLiteral("ulq_popup"));
-    qDebug() << "popup path:" << path;
+    qCDebug(ulqDebug) << "popup path:" << path;
     // Started from this thread, which ends it before it ends itself: it ends with this program.
     CompanionProcess popup;
     // Its debug lines go to this program's error output rather than filling a pipe nobody reads.

@@ -1,5 +1,6 @@
 #include "UpdateThread.h"
 
+#include "DebugLog.h"
 #include "DownloadLimits.h"
 #include "Globals.h"
 #include "ProcessControl.h"
@@ -111,12 +112,12 @@ void UpdateThread::runUpdater(QString url, QString visibility, QString taskkill)
 
 bool UpdateThread::runUpdaterProcess(const QString &url, const QString &visibility, const QString &taskkill)
 {
-    qDebug() << "trying update";
+    qCDebug(ulqDebug) << "trying update";
     const QString path = companionProgramPath(QStringLiteral("ulq_updat"));
-    qDebug() << "update path:" << path;
+    qCDebug(ulqDebug) << "update path:" << path;
     const QStringList arguments = {QStringLiteral("url"), url, QStringLiteral("visibility"), visibility,
                                    QStringLiteral("taskkill"), taskkill};
-    qDebug() << "and argv:" << arguments;
+    qCDebug(ulqDebug) << "and argv:" << arguments;
     const bool installRun = taskkill == QLatin1String("true");
     const qint64 waitLimit = updaterWaitLimitMs(downloadLimits(), installRun, installRun ? declaredInstallerBytes(savedDescription().size) : 0);
     QProcess updater;
@@ -133,12 +134,12 @@ bool UpdateThread::runUpdaterProcess(const QString &url, const QString &visibili
     bool finished = false;
     while (!(finished = updater.waitForFinished(100)) && !limit.hasExpired() && !ending()) {
         if (!m_listenerTold && m_keptGrace.hasExpired()) {
-            qDebug() << "update information:" << "the description is slow to come, the listener starts from the kept one";
+            qCDebug(ulqDebug) << "update information:" << "the description is slow to come, the listener starts from the kept one";
             tellListener();
         }
     }
     if (!finished) {
-        qDebug() << (ending() ? "updater ended: the program quits" : "updater did not end in time");
+        qCDebug(ulqDebug) << (ending() ? "updater ended: the program quits" : "updater did not end in time");
         updater.kill();
         updater.waitForFinished();
         // Ended mid-download: what it had written is of no use.
@@ -155,12 +156,12 @@ bool UpdateThread::checkUpdateXml(const char *path)
         return false;
     QFile file(QString::fromUtf8(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "xml : open file error!";
+        qCDebug(ulqDebug) << "xml : open file error!";
         return false;
     }
     const UpdateDescription description = parseUpdateDescription(&file);
     if (!description.parsed) {
-        qDebug() << describeParseFailure(description);
+        qCDebug(ulqDebug) << describeParseFailure(description);
         return false;
     }
     return isNewerVersion(description.version, programVersion);
@@ -190,18 +191,18 @@ void UpdateThread::run()
             break;
         // Without an updater there is nothing to try again.
         if (!ran) {
-            qDebug() << "update information:" << "the updater could not be started";
+            qCDebug(ulqDebug) << "update information:" << "the updater could not be started";
             tellListener();
             return;
         }
         // Not fetched now. A kept description still gives the listener its ports, but it may
         // be stale: it never starts an install pass.
         if (haveDescription(descriptionPath)) {
-            qDebug() << "update information:" << "description not fetched, the kept one is used";
+            qCDebug(ulqDebug) << "update information:" << "description not fetched, the kept one is used";
             tellListener();
             return;
         }
-        qDebug() << "update information:" << "no update description, next try in" << retryMs << "ms";
+        qCDebug(ulqDebug) << "update information:" << "no update description, next try in" << retryMs << "ms";
         if (!pause(retryMs))
             return;
         retryMs = int(qMin<qint64>(qint64(retryMs) * 2, m_retry.longestMs));
@@ -213,10 +214,10 @@ void UpdateThread::run()
     // installer.
     tellListener();
     if (!checkUpdateXml(descriptionPath.toUtf8().constData())) {
-        qDebug() << "update information:" << "nothing need update!";
+        qCDebug(ulqDebug) << "update information:" << "nothing need update!";
         return;
     }
-    qDebug() << "update information:" << "need update!";
+    qCDebug(ulqDebug) << "update information:" << "need update!";
     const QString refusal = installRefusal(savedDescription(), m_publisherKeyBuiltIn, downloadLimits());
     if (!refusal.isEmpty()) {
         qWarning().noquote() << "update information: the new version is not fetched:" << refusal;
@@ -225,5 +226,5 @@ void UpdateThread::run()
     // Fetched beside the running programs; the updater ends them only to install.
     runUpdater(server + QStringLiteral("/setup.exe"), QStringLiteral("true"), QStringLiteral("true"));
     if (!ending())
-        qDebug() << "update information:" << "the update ended without installing";
+        qCDebug(ulqDebug) << "update information:" << "the update ended without installing";
 }

@@ -1,4 +1,5 @@
 #include "NewsListen.h"
+#include "DebugLog.h"
 #include "ui_NewsListen.h"
 
 #include "NewsListenLogic.h"
@@ -78,7 +79,7 @@ void NewsListen::jsToQtFunc(QString text)
     HopTrace::mark("listen_in", text);
     QMutexLocker locker(&socketWriteMutex);
     const QByteArray message = newsMessageBytes(text);
-    qDebug().noquote() << removeCrLfPairs(text);
+    qCDebug(ulqDebug).noquote() << removeCrLfPairs(text);
     // Not connected: the item is dropped, as nobody would read it.
     if (socket.state() != QLocalSocket::ConnectedState)
         return;
@@ -107,7 +108,7 @@ void NewsListen::startListen(bool ok)
     if (port == -1)
         return;
     const QString script = listenStartScript(listenUrl(ServiceAddresses::pushServerHost(), port));
-    qDebug().noquote() << script;
+    qCDebug(ulqDebug).noquote() << script;
     ui->webView->page()->mainFrame()->evaluateJavaScript(script);
 }
 
@@ -122,7 +123,7 @@ int NewsListen::parseXmlForListenPort()
     const QString path = updateDescriptionPath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "xml : open file error!";
+        qCDebug(ulqDebug) << "xml : open file error!";
         return -1;
     }
     QDomDocument description;
@@ -130,7 +131,7 @@ int NewsListen::parseXmlForListenPort()
     int errorLine = 0;
     int errorColumn = 0;
     if (!description.setContent(&file, false, &errorMessage, &errorLine, &errorColumn)) {
-        qDebug().noquote() << "parse file failed at line" << errorLine << ",column:" << errorColumn
+        qCDebug(ulqDebug).noquote() << "parse file failed at line" << errorLine << ",column:" << errorColumn
                            << ", error: " << errorMessage << "!\n" << path;
         return -1;
     }
@@ -145,7 +146,7 @@ int NewsListen::parseXmlForListenPort()
     const QString languageIndex = QString::number(languageRow(language.value(0)));
     const QList<int> ports = listenPortsFromDescription(description, languageIndex);
     if (ports.isEmpty()) {
-        qDebug() << "nodejs has no port!";
+        qCDebug(ulqDebug) << "nodejs has no port!";
         return -1;
     }
     return chooseListenPort(ports, random.generate());

@@ -1,4 +1,5 @@
 #include "NetworkPolling.h"
+#include "DebugLog.h"
 #include "NewsListen.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@ int main(int argc, char *argv[])
     NewsListen listen;
     // A listener lives only as long as the main program that started it.
     QObject::connect(&listen, &NewsListen::mainProgramGone, &app, [] {
-        qDebug() << "the main program is gone; the listener ends";
+        qCDebug(ulqDebug) << "the main program is gone; the listener ends";
         QCoreApplication::quit();
     });
     return app.exec();

@@ -10,6 +10,7 @@
 #include "CloseVerifyWindow.h"
 #include "ContentWidget.h"
 #include "CustomSetFuncOrderFormWindow.h"
+#include "DebugLog.h"
 #include "Globals.h"
 #include "IconFont.h"
 #include "ListenThread.h"
@@ -290,7 +291,7 @@ void MainWindow::init()
     newsFeedExpandWidget->initItemSequence();
     applyCustomMenu();
 
-    qDebug() << "read configs _ timeZone:" << timeZoneString;
+    qCDebug(ulqDebug) << "read configs _ timeZone:" << timeZoneString;
     setTimeZoneCookies(timeZoneString);
     restoreCookies();
 
@@ -336,7 +337,7 @@ void MainWindow::init()
     if (!serving) {
         // Another instance answers on the socket. End as soon as the event loop runs, without
         // ending companion programs or writing settings: they belong to the running instance.
-        qDebug() << "localSocketServer init error!";
+        qCDebug(ulqDebug) << "localSocketServer init error!";
         trayIcon->hide();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }

@@ -249,6 +249,7 @@ private:
     friend class TestChromeScreen;
     friend class TestArticles;
     friend class TestArticlesScreen;
+    friend class TestEveryWindowScreen;
     friend class TestPageRecovery;
 
     void init();

@@ -4,6 +4,7 @@
 #include "Clickwardenwindow.h"
 #include "Configuration.h"
 #include "CustomSetFuncOrderFormWindow.h"
+#include "DebugLog.h"
 #include "Globals.h"
 #include "LoginFormWindow.h"
 #include "NewsPageKeeper.h"
@@ -152,7 +153,7 @@ QString MainWindow::onNeedReturnUserEmail()
 void MainWindow::setUserId(int userId, bool isFromSubscribe)
 {
     this->userId = userId;
-    qDebug() << "setUserId : evaluateJavaScript Givesubscribe";
+    qCDebug(ulqDebug) << "setUserId : evaluateJavaScript Givesubscribe";
     if (isFromSubscribe) {
         livePage->evaluate(QStringLiteral("Givesubscribe(") + QString::number(userId) + QLatin1Char(')'));
     }
@@ -203,7 +204,7 @@ bool MainWindow::readLocalSubscribeSetting()
         const QStringList stored =
             Settings::shared().storedValues({Settings::SubscribedSources, Settings::SubscribedSourceNames});
         if (!stored.value(0).isNull())
-            qDebug() << "MainWindow::readLocalSubscribeSetting -- " << "has found local config";
+            qCDebug(ulqDebug) << "MainWindow::readLocalSubscribeSetting -- " << "has found local config";
         const Subscriptions::Local local = Subscriptions::fromStore(stored.value(0), stored.value(1));
         subscribedSources = local.sources;
         subscribedSourceNames = local.names;
@@ -223,7 +224,7 @@ void MainWindow::onSubscriptionsLoaded(int generation, int account, const Subscr
     if (reply.ok)
         loaded = Subscriptions::parseLoadReply(reply.body);
     if (!reply.ok || !loaded.ok) {
-        qDebug() << "subscription load failed:" << (reply.ok ? loaded.failure : reply.error);
+        qCDebug(ulqDebug) << "subscription load failed:" << (reply.ok ? loaded.failure : reply.error);
         // A list loaded earlier for this account stays, and so do the user's changes to it.
         if (subscriptionsLoadedFor != account)
             settingsWindow->setServerListMissing(true);
@@ -266,14 +267,14 @@ bool MainWindow::writeLocalSubscribeSetting()
             // No account on the server to save to.
         } else if (subscriptionsLoadedFor != accountUserId) {
             // A list that did not start from the account's own would replace it on the server.
-            qDebug() << "subscription save held back: the account's list has not been loaded";
+            qCDebug(ulqDebug) << "subscription save held back: the account's list has not been loaded";
             settingsWindow->setServerListMissing(true);
             if (!subscriptionRequests->loadPending())
                 readLocalSubscribeSetting();
         } else if (!everyExpertListLoaded()) {
             // A language area whose list has not come would drop its experts from the server's
             // list: nothing is sent until every area has its list.
-            qDebug() << "subscription save held back: an expert list is missing";
+            qCDebug(ulqDebug) << "subscription save held back: an expert list is missing";
             settingsWindow->showSaveHeldBack();
         } else {
             // Every language area's entries, in area order; "my subscriptions" (-1) and the
@@ -291,7 +292,7 @@ bool MainWindow::writeLocalSubscribeSetting()
             subscriptionRequests->save(Subscriptions::saveBody(accountUserId, sources),
                                        [](const SubscriptionRequests::Result &reply) {
                                            if (!reply.ok)
-                                               qDebug() << "subscription save failed:" << reply.error;
+                                               qCDebug(ulqDebug) << "subscription save failed:" << reply.error;
                                        });
         }
     } else {

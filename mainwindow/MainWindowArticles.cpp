@@ -3,6 +3,7 @@
 
 #include "ContentWidget.h"
 #include "CustomSetFuncOrderFormWindow.h"
+#include "DebugLog.h"
 #include "Globals.h"
 #include "NetworkCookie.h"
 #include "NewsServerPages.h"
@@ -88,7 +89,7 @@ void MainWindow::showPostWindow(int seconds)
 
 void MainWindow::jsCallContentWidget(QString newsId, QString language)
 {
-    qDebug().noquote() << "open content , news id :" + newsId;
+    qCDebug(ulqDebug).noquote() << "open content , news id :" + newsId;
     ui->webView_content->show();
     ui->webView_content->page()->mainFrame()->setScrollBarPolicy(Qt::Horizontal, Qt::ScrollBarAlwaysOff);
     ui->widget_7->show();
@@ -107,7 +108,7 @@ void MainWindow::jsCallContentWidget(QString newsId, QString language)
 
 void MainWindow::newCallContentWidget(QString newsId, QString language)
 {
-    qDebug().noquote() << "open content , news id :" + newsId;
+    qCDebug(ulqDebug).noquote() << "open content , news id :" + newsId;
     // The window shows an article now, not an expert's page.
     contentWidget->sourceMode = false;
     showArticleWindow(contentWidget, newsId, language);

@@ -108,12 +108,8 @@ void MainWindow::setupPlatformUi()
         }
     }
 
-    if (settings.contains(Settings::NotificationsOn)) {
-        ui->button3_shortcut->setIcon(QIcon(settings.notificationsOn() == QLatin1String("0")
-                                                ? QStringLiteral(":/img/shortcut_off.png")
-                                                : QStringLiteral(":/img/shortcut_on.png")));
-        ui->button3_shortcut->setIconSize(QSize(50, 20));
-    }
+    // A fresh store holds no value yet: the switch shows the default (on) rather than nothing.
+    setShortcutIcon(settings.notificationsOn() != QLatin1String("0"));
 
     const QPixmap logo(tr(":/img/logo_zh_cn.png"));
     if (!logo.isNull())

@@ -1,5 +1,6 @@
 // Language switching.
 #include "MainWindow.h"
+#include "DebugLog.h"
 #include "ui_MainWindow.h"
 
 #include "Clickwardenwindow.h"
@@ -79,7 +80,7 @@ void MainWindow::changeTranslator(QString index)
     languageIndex = QString::number(language);
     selectLanguageValues(languageIndex);
     if (!LanguageTranslators::shared().install(*qApp, languageIndex))
-        qDebug() << "language switch: the catalogue of language" << languageIndex << "did not load";
+        qCDebug(ulqDebug) << "language switch: the catalogue of language" << languageIndex << "did not load";
 }
 
 void MainWindow::onBoxChangeLanguageClicked(int row)
@@ -201,9 +202,9 @@ void MainWindow::startCompanionsWhenEnded()
         return;
     }
     if (listenerRuns)
-        qDebug() << "language switch: the listener thread has not ended";
+        qCDebug(ulqDebug) << "language switch: the listener thread has not ended";
     if (popupRuns)
-        qDebug() << "language switch: the popup thread has not ended";
+        qCDebug(ulqDebug) << "language switch: the popup thread has not ended";
     companionRestartPending = false;
     // The keeper hears of the ends the switch caused before it hears of the new starts, so it
     // schedules no restart of its own.

@@ -1,6 +1,7 @@
 // News routing: pushed items to the pages, the ticker and the popup program.
 #include "MainWindow.h"
 
+#include "DebugLog.h"
 #include "Globals.h"
 #include "SettingsSlots.h"
 #include "HopTrace.h"
@@ -40,7 +41,7 @@ void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QStr
 
 void MainWindow::popjson(QString newsType, QString pjson, QString p_index)
 {
-    qDebug() << "deal with one news.";
+    qCDebug(ulqDebug) << "deal with one news.";
     NewsRouting::DeliveryState state;
     state.popupPosition = funcOrderSettings.value(Configuration::SlotPopupPosition);
     state.popupTimeout = funcOrderSettings.value(Configuration::SlotPopupTimeout);
@@ -61,14 +62,14 @@ void MainWindow::popjson(QString newsType, QString pjson, QString p_index)
         return;
     LocalSockets::writeMessage(popupSocket, delivery.popupMessage);
     HopTrace::mark("popup_write", pjson);
-    qDebug() << "popup timeout is" << delivery.timeoutSeconds;
+    qCDebug(ulqDebug) << "popup timeout is" << delivery.timeoutSeconds;
 }
 
 void MainWindow::onPopupStarted()
 {
     // A restarted popup program gets a fresh connection; the old one is dropped first.
     LocalSockets::connectToServer(popupSocket, QStringLiteral("ulq_popup_localsocket"));
-    qDebug() << "connected to popup server!";
+    qCDebug(ulqDebug) << "connected to popup server!";
     LocalSockets::writeMessage(popupSocket, NewsRouting::popupCookieMessage(timeZoneString));
 }
 

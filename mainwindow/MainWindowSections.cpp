@@ -1,6 +1,7 @@
 // The web sections of the main window: bridge object, load handling and links.
 #include "MainWindow.h"
 
+#include "DebugLog.h"
 #include "DocumentReady.h"
 #include "Globals.h"
 #include "LivePageLoad.h"
@@ -83,7 +84,7 @@ void MainWindow::runLivePageLoadWork(bool ok)
         ui->webView_2->load(NewsServerPages::pageUrl(QStringLiteral("/Index/gg")));
         miniWindow->loadLivePage(NewsServerPages::pageUrl(QStringLiteral("/minipage")));
         liveFirstLoad = false;
-        qDebug().noquote() << QStringLiteral("unique identifier:") + machineIdentifier(SystemMachineIdentity());
+        qCDebug(ulqDebug).noquote() << QStringLiteral("unique identifier:") + machineIdentifier(SystemMachineIdentity());
     }
     if (plan.statisticsCall) {
         livePage->evaluate(
@@ -93,7 +94,7 @@ void MainWindow::runLivePageLoadWork(bool ok)
     }
     webViewNewsFilter_kuaixunzhibo();
     if (!plan.subscribeScript.isEmpty()) {
-        qDebug() << "onWebView_kuaixunzhiboNeedEvaluateJs : evaluateJavaScript Givesubscribe";
+        qCDebug(ulqDebug) << "onWebView_kuaixunzhiboNeedEvaluateJs : evaluateJavaScript Givesubscribe";
         livePage->evaluate(plan.subscribeScript);
     }
     saveCookies(QStringLiteral("webview_kuaixunzhibo"), liveCookieJar->getAllCookies());

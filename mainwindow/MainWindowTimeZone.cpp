@@ -1,5 +1,6 @@
 // The time-zone change: every page, the ticker and the popup program get the new zone.
 #include "MainWindow.h"
+#include "DebugLog.h"
 #include "ui_MainWindow.h"
 
 #include "Globals.h"
@@ -30,7 +31,7 @@ void MainWindow::onTimeZoneChanged(QString offset)
 {
     timeZoneString = offset;
     timeZoneCookieValue = offset;
-    qDebug() << "changed timeZone:" << offset;
+    qCDebug(ulqDebug) << "changed timeZone:" << offset;
 
     const auto page = [](const char *path) { return NewsServerPages::pageUrl(QLatin1String(path)); };
     setTimeZoneCookies(offset);

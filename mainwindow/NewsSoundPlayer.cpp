@@ -1,5 +1,6 @@
 #include "NewsSoundPlayer.h"
 
+#include "DebugLog.h"
 #include "SoundServer.h"
 
 #include <QDebug>
@@ -55,7 +56,7 @@ void NewsSoundPlayer::checkServer()
     const bool answers = m_serverCheck();
     m_checkedAt = m_clock();
     if (answers && !m_serverAnswers && m_checked) {
-        qDebug() << "a sound server answers: news sounds are on again";
+        qCDebug(ulqDebug) << "a sound server answers: news sounds are on again";
         dropPlayers();
     } else if (!answers && (m_serverAnswers || !m_checked)) {
         qWarning() << "no sound server answers: news sounds are silent until one does";

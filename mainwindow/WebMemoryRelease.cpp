@@ -1,4 +1,5 @@
 #include "WebMemoryRelease.h"
+#include "DebugLog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -28,7 +29,7 @@ void WebMemoryRelease::itemRouted()
 
 void WebMemoryRelease::release()
 {
-    qDebug() << "web engine memory released after" << m_itemsSinceRelease << "items";
+    qCDebug(ulqDebug) << "web engine memory released after" << m_itemsSinceRelease << "items";
     m_itemsSinceRelease = 0;
     m_release();
 }

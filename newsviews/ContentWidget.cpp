@@ -2,6 +2,7 @@
 
 #include "ArticleReport.h"
 #include "ContentWidgetBridge.h"
+#include "DebugLog.h"
 #include "DocumentReady.h"
 #include "Globals.h"
 #include "IconFont.h"
@@ -181,7 +182,7 @@ void ContentWidget::finishedSlot2(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug().noquote() << "//ContentWidget->finishedSlot2->NoError:" + reply->errorString();
+        qCDebug(ulqDebug).noquote() << "//ContentWidget->finishedSlot2->NoError:" + reply->errorString();
         return;
     }
     if (!ArticleReport::accepted(reply->readAll()))
@@ -200,7 +201,7 @@ void ContentWidget::onWidget3WebviewLinkClicked(QUrl url)
         QDesktopServices::openUrl(url);
         break;
     case LinkTarget::Dropped:
-        qDebug().noquote() << "link not opened:" << url.toDisplayString();
+        qCDebug(ulqDebug).noquote() << "link not opened:" << url.toDisplayString();
         break;
     }
 }

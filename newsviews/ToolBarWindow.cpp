@@ -1,4 +1,5 @@
 #include "ToolBarWindow.h"
+#include "DebugLog.h"
 #include "ui_ToolBarWindow.h"
 
 #include "IconFont.h"
@@ -110,7 +111,7 @@ void ToolBarWindow::initTableView()
     for (int i = 0; i < TickerModel::PinZoneRows; ++i) {
         const QTableWidgetItem *tag = ui->tableWidget_2->item(i, 0);
         if (tag && tag->text() == QLatin1String("--")) {
-            qDebug() << i << "rowIndex";
+            qCDebug(ulqDebug) << i << "rowIndex";
             ui->tableWidget_2->setRowHidden(i, true);
             ui->tableWidget->setRowHidden(i, true);
         }
@@ -187,7 +188,7 @@ void ToolBarWindow::updateTableWithNewMessage(QString newsJson, bool isNewsNeedT
 
     const TickerParse parse = parseTickerItem(newsJson, timeZone);
     if (!parse.ok) {
-        qDebug().noquote() << parse.logLine;
+        qCDebug(ulqDebug).noquote() << parse.logLine;
         return;
     }
     if (parse.item.remembersId) {
@@ -284,7 +285,7 @@ void ToolBarWindow::finishedSlot(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "//ToolBarWindow->finishedSlot->NoError:" << reply->errorString();
+        qCDebug(ulqDebug) << "//ToolBarWindow->finishedSlot->NoError:" << reply->errorString();
         return;
     }
     QStringList items;

@@ -1,4 +1,5 @@
 #include "QuitSignals.h"
+#include "DebugLog.h"
 
 #include <QDebug>
 #include <QSocketNotifier>
@@ -74,7 +75,7 @@ void QuitSignals::readPipe()
 {
     unsigned char byte = 0;
     while (read(pipeEnds[0], &byte, 1) == 1) {
-        qDebug() << "quit signal" << int(byte);
+        qCDebug(ulqDebug) << "quit signal" << int(byte);
         emit quitRequested(int(byte));
     }
 }

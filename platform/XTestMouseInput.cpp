@@ -1,4 +1,5 @@
 #include "XTestMouseInput.h"
+#include "DebugLog.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -55,7 +56,7 @@ Window topLevelOf(Display *display, Window window)
 std::unique_ptr<MouseInput> MouseInput::createForDisplay()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        qDebug() << "no synthetic mouse input on the platform" << QGuiApplication::platformName();
+        qCDebug(ulqDebug) << "no synthetic mouse input on the platform" << QGuiApplication::platformName();
         return std::make_unique<NoMouseInput>();
     }
     return std::make_unique<XTestMouseInput>();
@@ -65,7 +66,7 @@ XTestMouseInput::XTestMouseInput()
 {
     m_display = XOpenDisplay(nullptr);
     if (!m_display) {
-        qDebug() << "no X display for synthetic mouse input";
+        qCDebug(ulqDebug) << "no X display for synthetic mouse input";
         return;
     }
     int eventBase = 0;
@@ -73,7 +74,7 @@ XTestMouseInput::XTestMouseInput()
     int major = 0;
     int minor = 0;
     if (!XTestQueryExtension(m_display, &eventBase, &errorBase, &major, &minor)) {
-        qDebug() << "the X server offers no XTest extension: no synthetic mouse input";
+        qCDebug(ulqDebug) << "the X server offers no XTest extension: no synthetic mouse input";
         XCloseDisplay(m_display);
         m_display = nullptr;
     }

@@ -1,4 +1,5 @@
 #include "XTopLevelWindows.h"
+#include "DebugLog.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -72,7 +73,7 @@ std::unique_ptr<TopLevelWindows> TopLevelWindows::createForDisplay()
         if (windows->isAvailable())
             return windows;
     } else {
-        qDebug() << "no other programs' windows to fit on the platform" << QGuiApplication::platformName();
+        qCDebug(ulqDebug) << "no other programs' windows to fit on the platform" << QGuiApplication::platformName();
     }
     return std::make_unique<NoTopLevelWindows>();
 }
@@ -81,7 +82,7 @@ XTopLevelWindows::XTopLevelWindows()
 {
     m_display = XOpenDisplay(nullptr);
     if (!m_display) {
-        qDebug() << "no X display for fitting windows beside the split view";
+        qCDebug(ulqDebug) << "no X display for fitting windows beside the split view";
         return;
     }
     registerDisplay(m_display);

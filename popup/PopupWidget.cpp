@@ -1,4 +1,5 @@
 #include "PopupWidget.h"
+#include "DebugLog.h"
 #include "ui_PopupWidget.h"
 
 #include "Compositing.h"
@@ -102,7 +103,7 @@ void PopupWidget::initWindow()
     popupServer = new popup::LocalSocketServer;
     const bool receiving = popupServer->startServer(QStringLiteral("ulq_popup_localsocket"));
     if (!receiving)
-        qDebug() << "localSocketServer init error!";
+        qCDebug(ulqDebug) << "localSocketServer init error!";
 
     // Queued: a write that fails at once may report the end while this window is still built.
     connect(&mainSocket, &QLocalSocket::disconnected, this, &PopupWidget::onMainSocketDisconnected,
@@ -212,13 +213,13 @@ void PopupWidget::onGetNewMessage(QString newsContent, QString timeOut, QString 
     const QString item = popup::removeCrLfPairs(newsContent);
     // Nothing to show: it would only open an empty popup.
     if (item.trimmed().isEmpty()) {
-        qDebug() << "empty news item dropped";
+        qCDebug(ulqDebug) << "empty news item dropped";
         return;
     }
     // The item goes between the apostrophes of a script call: one that could end the literal
     // early would run its rest as script in the page.
     if (!popup::isEscapedStringBody(item)) {
-        qDebug() << "news item dropped: not an escaped string";
+        qCDebug(ulqDebug) << "news item dropped: not an escaped string";
         return;
     }
     // An item goes only to the news web server's page, once its document is there; the item is
@@ -324,7 +325,7 @@ void PopupWidget::setSizeToNormal()
 
 void PopupWidget::closeAnimation()
 {
-    qDebug() << "closeAnimation run.";
+    qCDebug(ulqDebug) << "closeAnimation run.";
     // A timer or movement of this showing must not act on the next one.
     closeTimer->stop();
     sizeTimer->stop();
@@ -384,7 +385,7 @@ void PopupWidget::onCookieNeedChanged(QString value)
 void PopupWidget::onMainSocketDisconnected()
 {
     // Items may still wait in the receiver; none of them is for anyone now.
-    qDebug() << "the main program is gone; the popup ends";
+    qCDebug(ulqDebug) << "the main program is gone; the popup ends";
     mainProgramLeft = true;
     closeTimer->stop();
     sizeTimer->stop();
@@ -423,7 +424,7 @@ bool PopupWidget::showsPopupPage() const
 void PopupWidget::webViewLoadFinished(bool ok)
 {
     if (replacingLoad) {
-        qDebug() << "load replaced by a new one";
+        qCDebug(ulqDebug) << "load replaced by a new one";
         return;
     }
     pageLoaded = false;
@@ -431,7 +432,7 @@ void PopupWidget::webViewLoadFinished(bool ok)
         // The engine can report the page finished before its functions exist: it counts as
         // loaded once its document is complete (or the wait's cap has passed).
         DocumentReady::whenComplete(ui->webView->page()->mainFrame(), this, [this] {
-            qDebug() << "load success";
+            qCDebug(ulqDebug) << "load success";
             pageLoaded = true;
             if (!isVisible())
                 prepareSlideIn();
@@ -441,9 +442,9 @@ void PopupWidget::webViewLoadFinished(bool ok)
     // A page of another origin (a redirect, a refresh, a form) counts as a failed load: the view
     // is taken back to the popup page like after any failure, after a pause (pageRetry).
     if (ok)
-        qDebug().noquote() << "page of another origin left:" << ui->webView->page()->mainFrame()->url().toString();
+        qCDebug(ulqDebug).noquote() << "page of another origin left:" << ui->webView->page()->mainFrame()->url().toString();
     else
-        qDebug() << "load error; the page is tried again after a pause";
+        qCDebug(ulqDebug) << "load error; the page is tried again after a pause";
 }
 
 void PopupWidget::prepareSlideIn()
@@ -479,7 +480,7 @@ void PopupWidget::jsWindowObjectCleared()
     QWebFrame *frame = ui->webView->page()->mainFrame();
     // Only the news web server's own page may ask the main program for articles.
     if (!isNewsServerPage(frame->url(), newsServerBaseUrl)) {
-        qDebug() << "no bridge for a page of another origin";
+        qCDebug(ulqDebug) << "no bridge for a page of another origin";
         return;
     }
     if (!bridge) {
@@ -493,7 +494,7 @@ void PopupWidget::onWebviewLinkClicked(QUrl url)
 {
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qDebug() << "link not opened: scheme" << scheme;
+        qCDebug(ulqDebug) << "link not opened: scheme" << scheme;
         return;
     }
     QDesktopServices::openUrl(url);
@@ -506,10 +507,10 @@ void PopupWidget::achieveid(QString id, QString lang)
     const bool idOk = !id.isEmpty() && !id.contains(QLatin1Char('/')) && !id.contains(QLatin1String("__"));
     const bool langOk = popup::pageLanguages().contains(lang) || popup::languageIndexes().contains(lang);
     if (!idOk || !langOk) {
-        qDebug() << "article request refused";
+        qCDebug(ulqDebug) << "article request refused";
         return;
     }
-    qDebug() << "send popup_open_content";
+    qCDebug(ulqDebug) << "send popup_open_content";
     writeToMain(QString::fromLatin1(LocalSockets::popupContentWord) + id + QLatin1Char('/') + lang);
 }
 
@@ -517,7 +518,7 @@ void PopupWidget::achieveid(QString id, QString lang)
 
 void PopupWidget::onBtnMoreClicked()
 {
-    qDebug() << "send popup_more";
+    qCDebug(ulqDebug) << "send popup_more";
     writeToMain(QString::fromLatin1(LocalSockets::popupMoreWord));
 }
 

@@ -1,4 +1,5 @@
 #include "Globals.h"
+#include "DebugLog.h"
 #include "NetworkPolling.h"
 #include "AppStyleSheet.h"
 #include "PopupStartup.h"
@@ -29,12 +30,12 @@ int main(int argc, char *argv[])
     QTranslator translator;
     if (!choice.translation.isEmpty()) {
         if (translator.load(choice.translation))
-            qDebug().noquote() << "Lang:" + choice.translation;
+            qCDebug(ulqDebug).noquote() << "Lang:" + choice.translation;
         else
-            qDebug().noquote() << "Lang: could not load" << choice.translation;
+            qCDebug(ulqDebug).noquote() << "Lang: could not load" << choice.translation;
         app.installTranslator(&translator);
     } else if (language != QLatin1String("0")) {
-        qDebug() << "Lang:zh_cn";
+        qCDebug(ulqDebug) << "Lang:zh_cn";
     }
     languageQuery = choice.languageQuery;
 

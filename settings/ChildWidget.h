@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QFontMetrics;
 class QLabel;
 
 // One expert tile: a framed picture and a check box with the expert's title. Named
@@ -19,6 +20,13 @@ public:
 
     // Names the tile, its picture and its box after the expert's source key and shows the title.
     void setExpert(const QString &source, const QString &title);
+    // The expert's title as given, whatever the box shows of it.
+    QString title() const { return m_title; }
+
+    // The title as the box shows it in `room` pixels: on one line when it fits, else broken
+    // after the last word that fits onto a second line, which is elided only when it is still
+    // too long. A word too long for a line is elided on its own.
+    static QString shownTitle(const QString &title, const QFontMetrics &metrics, int room);
 
     QCheckBox *checkBox = nullptr;
     QLabel *pictureLabel = nullptr;
@@ -27,4 +35,7 @@ signals:
     // The user ticked or unticked the box (a completed left click or the keyboard); boxes set
     // by program code do not announce themselves.
     void changCheckBox(bool ticked, QCheckBox *box);
+
+private:
+    QString m_title;
 };

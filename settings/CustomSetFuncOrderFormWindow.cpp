@@ -1,6 +1,7 @@
 #include "CustomSetFuncOrderFormWindow.h"
 
 #include "ChildWidget.h"
+#include "DebugLog.h"
 #include "Globals.h"
 #include "IconFont.h"
 #include "JsonFieldText.h"
@@ -693,7 +694,7 @@ void CustomSetFuncOrderFormWindow::finishedSlot2(QNetworkReply *reply)
         return;
     ui->comboBox_LanguageChoose->setCurrentIndex(0);
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "//CustomSetFuncOrderFormWindow->finishedSlot2->NoError" << reply->errorString() << "\n";
+        qCDebug(ulqDebug) << "//CustomSetFuncOrderFormWindow->finishedSlot2->NoError" << reply->errorString() << "\n";
         return;
     }
     const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
@@ -751,7 +752,7 @@ void CustomSetFuncOrderFormWindow::requestServerSubscriptions()
         if (call != mySubscriptionsCall)
             return;
         if (reply->error() != QNetworkReply::NoError) {
-            qDebug() << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
+            qCDebug(ulqDebug) << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
                      << "no local config , QNetworkReply error occur" << reply->errorString();
             return;
         }
@@ -760,7 +761,7 @@ void CustomSetFuncOrderFormWindow::requestServerSubscriptions()
         QList<SubscribeItem> collected;
         QList<SubscribeItem> newItems;
         if (!readServerSubscriptions(reply->readAll(), names, sources, collected, newItems)) {
-            qDebug() << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
+            qCDebug(ulqDebug) << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
                      << "no local config , QNetworkReply error occur" << "not a list";
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "ChildWidget.h"
 #include "ContentWidget.h"
+#include "DebugLog.h"
 #include "Globals.h"
 #include "NetworkCookie.h"
 #include "Settings.h"
@@ -213,7 +214,7 @@ void SubscribeWidget::onImageDownloadFinished()
     if (!reply)
         return;
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "SubscribeWidget->onImageDownloadFinished" << reply->errorString();
+        qCDebug(ulqDebug) << "SubscribeWidget->onImageDownloadFinished" << reply->errorString();
     } else {
         QPixmap pixmap;
         if (pixmap.loadFromData(reply->read(maxPictureBytes + 1)) && !pixmap.isNull())
@@ -283,7 +284,7 @@ void SubscribeWidget::readSubscribeJson()
     // The grid's own boxes, also those lent to the search grid.
     for (QCheckBox *box : qAsConst(checkBoxes))
         box->setChecked(false);
-    qDebug() << "Read From SubscribeJson:" << QJsonDocument(subscribedSources).toJson(QJsonDocument::Compact);
+    qCDebug(ulqDebug) << "Read From SubscribeJson:" << QJsonDocument(subscribedSources).toJson(QJsonDocument::Compact);
     for (const QString &key : qAsConst(subscribedSourceNames)) {
         const QString value = subscribedSources.value(key).toString();
         if (value.isEmpty() || value == alwaysSubscribedSource)
@@ -332,7 +333,7 @@ bool SubscribeWidget::eventFilter(QObject *watched, QEvent *event)
             break;
         pressArmed = false;
         emit itemClicked(tile->objectName());
-        openExpertPage(tile->checkBox->text(), item.pageUrl);
+        openExpertPage(tile->title(), item.pageUrl);
         break;
     }
     default:
@@ -450,8 +451,8 @@ bool SubscribeWidget::moveDraggedTile(const QPoint &dropPos)
         return false;
     const int from = subscribedSourceNames.indexOf(keyOfTile(pressedTile));
     const int to = subscribedSourceNames.indexOf(keyOfTile(target));
-    qDebug() << "drop onto" << keyOfTile(target);
-    qDebug() << "tiles" << tiles.size() << "from" << from << "to" << to;
+    qCDebug(ulqDebug) << "drop onto" << keyOfTile(target);
+    qCDebug(ulqDebug) << "tiles" << tiles.size() << "from" << from << "to" << to;
     subscribedSourceNames = ExpertList::withMoved(subscribedSourceNames, from, to);
 
     replaceGrid();

@@ -1,5 +1,6 @@
 #include "SubscribeWidgetExtent.h"
 
+#include "DebugLog.h"
 #include "Globals.h"
 #include "ServiceAddresses.h"
 
@@ -29,7 +30,7 @@ void SubscribeWidgetExtent::requestExpertList(QString lang)
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(timeoutMs);
-    qDebug() << "CustomSetFuncOrderFormWindow->onBtnSubscribeClicked->url" << url.toString();
+    qCDebug(ulqDebug) << "CustomSetFuncOrderFormWindow->onBtnSubscribeClicked->url" << url.toString();
     if (m_pending)
         m_pending->disconnect(this);
     QNetworkReply *reply = listManager->get(request);
@@ -53,14 +54,14 @@ void SubscribeWidgetExtent::finishedSlot2(QNetworkReply *reply)
     delete m_handled;
     m_handled = reply;
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "SubscribeWidgetExtent->finishedSlot2" << reply->errorString();
+        qCDebug(ulqDebug) << "SubscribeWidgetExtent->finishedSlot2" << reply->errorString();
         emit listFailed(reply->errorString());
         return;
     }
     const ExpertList::ReadResult read =
         ExpertList::readReply(reply->readAll(), newsServerBaseUrl, languageQueryList, m_itemMap);
     if (!read.ok) {
-        qDebug() << "SubscribeWidgetExtent->finishedSlot2" << read.error;
+        qCDebug(ulqDebug) << "SubscribeWidgetExtent->finishedSlot2" << read.error;
         emit listFailed(read.error);
         return;
     }

@@ -1,4 +1,5 @@
 #include "Widget.h"
+#include "DebugLog.h"
 #include "ui_Widget.h"
 
 #include "ExecutableFile.h"
@@ -86,7 +87,7 @@ Widget::Widget(QWidget *parent)
     connect(&m_deadlineTimer, &QTimer::timeout, this, &Widget::deadlinePassed);
     m_rateTimer.setInterval(m_limits.rateWindowMs);
     connect(&m_rateTimer, &QTimer::timeout, this, &Widget::checkRate);
-    qDebug() << "download folder:" << privateTempFolder();
+    qCDebug(ulqDebug) << "download folder:" << privateTempFolder();
     initAppearance();
 }
 
@@ -136,14 +137,14 @@ void Widget::startDownload()
         // Decided before a byte is fetched or a file touched.
         const QString refusal = refusalBeforeFetch(m_description, killAndInstall, m_limits);
         if (!refusal.isEmpty()) {
-            qDebug().noquote() << "nothing is fetched:" << refusal;
+            qCDebug(ulqDebug).noquote() << "nothing is fetched:" << refusal;
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
             return;
         }
     }
     file = new QFile(m_partPath);
     if (m_partPath.isEmpty() || !openOwnerOnlyForWriting(*file, m_partPath)) {
-        qDebug() << "file open error";
+        qCDebug(ulqDebug) << "file open error";
         delete file;
         file = nullptr;
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -255,12 +256,12 @@ bool Widget::fileSize(const char *filename)
         return false;
     QFile description(QString::fromUtf8(filename));
     if (!description.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "open file error!";
+        qCDebug(ulqDebug) << "open file error!";
         return false;
     }
     m_description = parseUpdateDescription(&description);
     if (!m_description.parsed) {
-        qDebug() << describeParseFailure(m_description);
+        qCDebug(ulqDebug) << describeParseFailure(m_description);
         return false;
     }
     // Only a size within the ceiling is ever expected; a larger one is refused before the fetch.
@@ -300,13 +301,13 @@ void Widget::httpFinished()
     file = nullptr;
 
     if (!failure.isEmpty()) {
-        qDebug() << "download failed:" << failure;
+        qCDebug(ulqDebug) << "download failed:" << failure;
         discardDownload();
         return;
     }
     if (!killAndInstall) {
         if (!replaceWithDownload(m_partPath, downloadDir + QLatin1Char('/') + fileName)) {
-            qDebug() << "could not store" << fileName;
+            qCDebug(ulqDebug) << "could not store" << fileName;
             QFile::remove(m_partPath);
         }
         QCoreApplication::exit(0);
@@ -337,11 +338,11 @@ void Widget::signatureFinished()
     if (failure.isEmpty())
         signature = m_signatureReply->read(signatureBytes + 1);
     else
-        qDebug() << "signature download failed:" << failure;
+        qCDebug(ulqDebug) << "signature download failed:" << failure;
     m_signatureReply->deleteLater();
     m_signatureReply = nullptr;
     if (!verifyInstallerSignature(m_partPath, m_description.version, signature, installerPublicKey())) {
-        qDebug().noquote() << "not installed, nothing ended: the installer's signature is missing or not valid for"
+        qCDebug(ulqDebug).noquote() << "not installed, nothing ended: the installer's signature is missing or not valid for"
                            << "version" << m_description.version.trimmed()
                            << "(an installer signed for another version is refused)";
         discardDownload();
@@ -355,7 +356,7 @@ void Widget::installDownload()
     const QString installer = downloadDir + QLatin1Char('/') + fileName;
     if (!replaceWithDownload(m_partPath, installer)
         || !QFile::setPermissions(installer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        qDebug() << "could not store" << fileName;
+        qCDebug(ulqDebug) << "could not store" << fileName;
         QFile::remove(installer);
         discardDownload();
         return;
@@ -364,7 +365,7 @@ void Widget::installDownload()
     // at every start: ask first.
     const QString problem = whyFileCannotBeExecuted(installer);
     if (!problem.isEmpty()) {
-        qDebug() << "the installer cannot be started:" << problem << "; it is deleted and nothing is ended";
+        qCDebug(ulqDebug) << "the installer cannot be started:" << problem << "; it is deleted and nothing is ended";
         QFile::remove(installer);
         QCoreApplication::exit(0);
         return;
@@ -380,7 +381,7 @@ void Widget::installDownload()
     if (process->startDetached())
         autoClose();
     else
-        qDebug() << "the installer could not be started";
+        qCDebug(ulqDebug) << "the installer could not be started";
     QCoreApplication::exit(0);
 }
 

@@ -1,4 +1,5 @@
 #include "ExecutableFile.h"
+#include "DebugLog.h"
 #include "InstallerSignature.h"
 #include "NetworkPolling.h"
 #include "PrivateFolder.h"
@@ -41,12 +42,12 @@ int main(int argc, char *argv[])
     // folder mounted without execution: end nothing and fetch nothing.
     if (options.installMode) {
         if (installerPublicKey().isEmpty()) {
-            qDebug() << "no publisher key is built in: no installer is fetched and no program is ended";
+            qCDebug(ulqDebug) << "no publisher key is built in: no installer is fetched and no program is ended";
             return 0;
         }
         const QString problem = whyFileCannotBeExecuted(privateTempFolder());
         if (!problem.isEmpty()) {
-            qDebug() << "no installer can be started from the download folder:" << problem;
+            qCDebug(ulqDebug) << "no installer can be started from the download folder:" << problem;
             return 0;
         }
     }

@@ -4,6 +4,7 @@
 // the Return key, and registration and retrieval from start to end.
 #include "CodeArea.h"
 #include "LoginFormWindow.h"
+#include "Languages.h"
 #include "LoginReply.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -400,7 +401,10 @@ void TestLoginPages::diallingCodeBoxes()
         window->loadCountryCodes(index);
         QCOMPARE(registerBox->count(), 236);
         QCOMPARE(retrieveBox->count(), 236);
-        QCOMPARE(registerBox->currentText(), index == QLatin1String("0") ? QStringLiteral("+86") : QStringLiteral("+1"));
+        const int row = Languages::exactRow(index);
+        // The language's own country; an index that names no language gets the fallback list's first.
+        QCOMPARE(registerBox->currentText(), row >= 0 ? QLatin1String(Languages::at(row).diallingCode) : QLatin1String("+1"));
+        QCOMPARE(retrieveBox->currentText(), registerBox->currentText());
     }
 }
 

@@ -34,6 +34,8 @@ private slots:
     void activationNoticeFits_data();
     void activationNoticeFits();
     void titleDragMovesWindow();
+    void qrCodeLiesInsideItsView_data();
+    void qrCodeLiesInsideItsView();
 
 private:
     static void setStoredLanguage(const QString &index);
@@ -236,6 +238,54 @@ void TestLoginPagesScreen::titleDragMovesWindow()
     // The page below the title does not move it.
     drag(page, QPoint(5, page->height() - 5), by);
     QCOMPARE(window.pos(), before + by);
+}
+
+void TestLoginPagesScreen::qrCodeLiesInsideItsView_data()
+{
+    QTest::addColumn<QString>("index");
+    QTest::newRow("zh_cn") << "0";
+    QTest::newRow("ru_ru") << "3";
+}
+
+// A code cut at any side cannot be scanned: every dark module the page draws lies inside the
+// view with light around it, and the code is drawn at the whole size the page asks for.
+void TestLoginPagesScreen::qrCodeLiesInsideItsView()
+{
+    QFETCH(QString, index);
+    setStoredLanguage(index);
+    LoginFormWindow window;
+    QVERIFY(waitForPage(&window));
+    window.showPage(1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *view = window.findChild<QWebView *>(QStringLiteral("webView"));
+    QWebFrame *frame = view->page()->mainFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(frame->evaluateJavaScript(QStringLiteral("qrcode._oQRCode !== null")).toBool(), 5000);
+    const int wantedWidth = frame->evaluateJavaScript(QStringLiteral("qrcode._htOption.width")).toInt();
+    const int wantedHeight = frame->evaluateJavaScript(QStringLiteral("qrcode._htOption.height")).toInt();
+    QVERIFY(wantedWidth > 0 && wantedHeight > 0);
+    QTest::qWait(200);
+
+    const QImage shot = view->grab().toImage();
+    QRect dark;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (qGray(shot.pixel(x, y)) < 96)
+                dark |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!dark.isEmpty());
+    const QRect inner = QRect(QPoint(0, 0), shot.size()).adjusted(1, 1, -1, -1);
+    QVERIFY2(inner.contains(dark), qPrintable(QStringLiteral("code at %1,%2 %3x%4 in a view of %5x%6")
+                                                  .arg(dark.x()).arg(dark.y()).arg(dark.width()).arg(dark.height())
+                                                  .arg(shot.width()).arg(shot.height())));
+    // Whole modules only: a few pixels of the size are lost to rounding, none to cutting.
+    QVERIFY2(dark.width() >= wantedWidth * 9 / 10 && dark.height() >= wantedHeight * 9 / 10,
+             qPrintable(QStringLiteral("code drawn %1x%2 of %3x%4")
+                            .arg(dark.width()).arg(dark.height()).arg(wantedWidth).arg(wantedHeight)));
+    const QString folder = qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath());
+    QDir().mkpath(folder);
+    QVERIFY(window.grab().save(folder + QStringLiteral("/loginpages_%1_qrcode.png").arg(QTest::currentDataTag())));
 }
 
 QTEST_MAIN(TestLoginPagesScreen)

@@ -1,6 +1,7 @@
 // The login window's pure rules: field rules, dialling-code lists, per-language sizes and the
 // title hit test.
 #include "CountryCodes.h"
+#include "Languages.h"
 #include "LoginLayout.h"
 #include "LoginRules.h"
 #include "WindowHitTest.h"
@@ -95,8 +96,10 @@ void TestLoginRules::embeddedList_data()
     QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("firstItem");
     QTest::addColumn<QString>("secondItemStart");
+    // Each language opens on its own country's code.
+    const char *ownCodes[] = {"+86", "+1", "+852", "+7", "+33", "+34", "+81", "+82", "+39", "+49", "+55", "+60", "+62"};
     for (int i = 0; i <= 12; ++i) {
-        QTest::addRow("index %d", i) << QString::number(i) << (i == 0 ? "+86" : "+1")
+        QTest::addRow("index %d", i) << QString::number(i) << ownCodes[i]
                                      << (i == 0 ? QString::fromUtf8("中国  +86") : QString());
     }
     QTest::newRow("not a number") << "abc" << "+1" << QString::fromUtf8("United States  +1");
@@ -119,7 +122,8 @@ void TestLoginRules::embeddedList()
     QCOMPARE(distinct.removeDuplicates(), 0);
     for (const QString &code : list.codes)
         QVERIFY2(QRegularExpression(QStringLiteral("^\\+[0-9]{1,4}$")).match(code).hasMatch(), qPrintable(code));
-    const QStringList items = list.boxItems();
+    const int row = Languages::exactRow(index);
+    const QStringList items = list.boxItems(row >= 0 ? QLatin1String(Languages::at(row).diallingCode) : QString());
     QCOMPARE(items.size(), 236);
     QCOMPARE(items.at(0), firstItem);
     if (!secondItemStart.isEmpty())
@@ -130,26 +134,30 @@ void TestLoginRules::listFallbacks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("openingCode");
     QTest::addColumn<QStringList>("items");
     const QString two = QStringLiteral(R"({"0":[{"countryName":["A"],"countryCode":["+7"]}],)"
                                        R"("1":[{"countryName":["B","C"],"countryCode":["+1","+44"]}],)"
                                        R"("5":[],"6":[{"countryName":[],"countryCode":[]}]})");
-    QTest::newRow("own list") << two << "0" << QStringList{"+7", "A  +7"};
-    QTest::newRow("list without an entry") << two << "5" << QStringList{"+1", "B  +1", "C  +44"};
-    QTest::newRow("entry with empty arrays") << two << "6" << QStringList{"+1", "B  +1", "C  +44"};
-    QTest::newRow("index with a blank") << two << " 0" << QStringList{"+1", "B  +1", "C  +44"};
-    QTest::newRow("no fallback list either") << R"({"0":[]})" << "0" << QStringList();
-    QTest::newRow("not JSON") << "value=" << "1" << QStringList();
+    QTest::newRow("own list") << two << "0" << QString() << QStringList{"+7", "A  +7"};
+    QTest::newRow("list without an entry") << two << "5" << QString() << QStringList{"+1", "B  +1", "C  +44"};
+    QTest::newRow("entry with empty arrays") << two << "6" << QString() << QStringList{"+1", "B  +1", "C  +44"};
+    QTest::newRow("index with a blank") << two << " 0" << QString() << QStringList{"+1", "B  +1", "C  +44"};
+    QTest::newRow("no fallback list either") << R"({"0":[]})" << "0" << QString() << QStringList();
+    QTest::newRow("not JSON") << "value=" << "1" << QString() << QStringList();
     QTest::newRow("names longer than codes pair up to the shorter")
-        << R"({"1":[{"countryName":["B","C"],"countryCode":["+1"]}]})" << "1" << QStringList{"+1", "B  +1"};
+        << R"({"1":[{"countryName":["B","C"],"countryCode":["+1"]}]})" << "1" << QString() << QStringList{"+1", "B  +1"};
+    QTest::newRow("opening code in the list") << two << "1" << "+44" << QStringList{"+44", "B  +1", "C  +44"};
+    QTest::newRow("opening code not in the list") << two << "1" << "+49" << QStringList{"+1", "B  +1", "C  +44"};
 }
 
 void TestLoginRules::listFallbacks()
 {
     QFETCH(QString, text);
     QFETCH(QString, index);
+    QFETCH(QString, openingCode);
     QFETCH(QStringList, items);
-    QCOMPARE(CountryCodes::forLanguage(text, index).boxItems(), items);
+    QCOMPARE(CountryCodes::forLanguage(text, index).boxItems(openingCode), items);
 }
 
 void TestLoginRules::sizes_data()

@@ -13,8 +13,6 @@ private slots:
     void restartsAfterTheWait();
     void nothingRestartedOnceStopped_data();
     void nothingRestartedOnceStopped();
-    void installPassHoldsRestarts_data();
-    void installPassHoldsRestarts();
     void wantedEndsAreNoCrashes_data();
     void wantedEndsAreNoCrashes();
 
@@ -103,35 +101,6 @@ void TestCompanionKeeper::nothingRestartedOnceStopped()
     QTest::qWait(100);
     QCOMPARE(f.starts, 1);
     QVERIFY(!f.keeper.isRestartPending(QStringLiteral("c")));
-}
-
-void TestCompanionKeeper::installPassHoldsRestarts_data()
-{
-    QTest::addColumn<bool>("endedBeforePass"); // its restart was due while the pass ran
-    QTest::addColumn<bool>("endedDuringPass");
-    QTest::addColumn<int>("startsAfterPass");
-    QTest::newRow("ended by the updater") << false << true << 2;
-    QTest::newRow("restart falls due during the pass") << true << false << 2;
-    QTest::newRow("not ended at all") << false << false << 1;
-}
-
-void TestCompanionKeeper::installPassHoldsRestarts()
-{
-    QFETCH(bool, endedBeforePass);
-    QFETCH(bool, endedDuringPass);
-    QFETCH(int, startsAfterPass);
-    Fixture f;
-    if (endedBeforePass)
-        f.keeper.companionEnded(QStringLiteral("c"));
-    f.keeper.setInstallPassRunning(true);
-    if (endedDuringPass)
-        f.keeper.companionEnded(QStringLiteral("c"));
-    QTest::qWait(100);
-    QCOMPARE(f.starts, 1);
-    f.keeper.setInstallPassRunning(false);
-    QCOMPARE(f.starts, startsAfterPass);
-    QTest::qWait(100);
-    QCOMPARE(f.starts, startsAfterPass);
 }
 
 // Ends the main program causes itself (a language switch ends the listener and starts it again)

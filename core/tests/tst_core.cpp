@@ -1,4 +1,5 @@
 #include "Globals.h"
+#include "DebugLog.h"
 #include "Log.h"
 #include "ServiceAddresses.h"
 #include "Settings.h"
@@ -28,6 +29,7 @@ private slots:
     void logLineFormat();
     void logLinesFromTwoThreadsStayWhole();
     void logIsFlushedPerLine();
+    void debugLinesOnlyWhenSwitchedOn();
     void dataFileRecord();
     void hostOption_data();
     void hostOption();
@@ -191,6 +193,33 @@ void TestCore::logLinesFromTwoThreadsStayWhole()
         "^Error: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} : [AB]\\d+ payload payload payload$"));
     for (const QString &line : lines)
         QVERIFY2(whole.match(line).hasMatch(), qPrintable(line));
+}
+
+// Started from a terminal, a program shows no debug lines (pushed items as received and the
+// like) unless the logging rules switch them on; warnings show either way.
+void TestCore::debugLinesOnlyWhenSwitchedOn()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("log.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+    logFile = &file;
+    qInstallMessageHandler(logMessageHandler);
+    qCDebug(ulqDebug) << "pushed item 1 as received";
+    qCWarning(ulqDebug) << "warning 1";
+    QLoggingCategory::setFilterRules(QStringLiteral("ulq.debug=true"));
+    qCDebug(ulqDebug) << "pushed item 2 as received";
+    QLoggingCategory::setFilterRules(QString());
+    qCDebug(ulqDebug) << "pushed item 3 as received";
+    qInstallMessageHandler(nullptr);
+    logFile = nullptr;
+    file.close();
+
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(!text.contains(QStringLiteral("pushed item 1")));
+    QVERIFY(text.contains(QStringLiteral("warning 1")));
+    QVERIFY(text.contains(QStringLiteral("Debug: ")) && text.contains(QStringLiteral("pushed item 2")));
+    QVERIFY(!text.contains(QStringLiteral("pushed item 3")));
 }
 
 void TestCore::logIsFlushedPerLine()

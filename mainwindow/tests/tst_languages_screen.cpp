@@ -209,7 +209,7 @@ void TestLanguagesScreen::everyRowSwitchesTheWindow()
     static const QHash<int, QPair<QString, QString>> headings = {
         {0, {QStringLiteral("\n推荐订阅"), QStringLiteral("专家滚动（任何专家有新的观点或评论就会前置在专家滚动）")}},
         {1, {QStringLiteral("\nRecommended Subscription"),
-             QStringLiteral("Recent Updates(any expert who has new opinion or comment will rank \nfirst in recent updates)")}},
+             QStringLiteral("Recent Updates (any expert with a new opinion or comment moves to the top of recent updates)")}},
         {4, {QStringLiteral("\nRecommandés"),
              QStringLiteral("Défilement des experts (tout expert ayant un nouvel avis ou commentaire passe en tête)")}},
     };

@@ -26,6 +26,7 @@ class TestSettingsWindowScreen : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void freshStoreShowsNotificationsOn();
     void basicPageFromSettingsButton();
     void timeZonePage();
     void titleBarMovesWindow();
@@ -89,6 +90,18 @@ void TestSettingsWindowScreen::drag(QWidget *widget, const QPoint &from, const Q
     }
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, settingsWindow->mapFromGlobal(startGlobal + by));
     QTest::qWait(100);
+}
+
+void TestSettingsWindowScreen::freshStoreShowsNotificationsOn()
+{
+    // The main window came up on a store that held no notification value: the switch beside
+    // the heading shows on.
+    auto *notificationSwitch = mainWindow->findChild<QPushButton *>(QStringLiteral("button3_shortcut"));
+    QVERIFY(notificationSwitch->isVisible());
+    QVERIFY(!notificationSwitch->icon().isNull());
+    QCOMPARE(notificationSwitch->iconSize(), QSize(50, 20));
+    QCOMPARE(notificationSwitch->icon().pixmap(50, 20).toImage(),
+             QIcon(QStringLiteral(":/img/shortcut_on.png")).pixmap(50, 20).toImage());
 }
 
 void TestSettingsWindowScreen::basicPageFromSettingsButton()

@@ -38,6 +38,8 @@ class TestExpertGrids : public QObject
     Q_OBJECT
 
 private slots:
+    void shownTitle_data();
+    void shownTitle();
     void initTestCase();
     void cleanupTestCase();
     void init();
@@ -495,7 +497,12 @@ void TestExpertGrids::titleToolTipIsPlainText()
     QFETCH(QString, title);
     ChildWidget tile;
     tile.setExpert(QStringLiteral("x"), title);
-    QCOMPARE(tile.checkBox->text(), title);
+    QCOMPARE(tile.title(), title);
+    // The box shows the title's own characters, on two lines and shortened where it is long.
+    QString boxText = tile.checkBox->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (boxText.endsWith(QChar(0x2026)))
+        boxText.chop(1);
+    QVERIFY2(title.startsWith(boxText), qPrintable(tile.checkBox->text()));
     // What the tool tip shows: rich text when it looks like markup, as the tool tip decides.
     const QString tip = tile.checkBox->toolTip();
     QTextDocument shown;
@@ -664,6 +671,42 @@ void TestExpertGrids::screenshots()
     control<QLineEdit>("lineEdit_search")->setText(QStringLiteral("Desk"));
     QTest::mouseClick(control<QPushButton>("Button_search"), Qt::LeftButton);
     QVERIFY(window->grab().save(folder + QStringLiteral("/experts_search.png")));
+}
+
+// A fixed-pitch font keeps the widths of the table exact.
+void TestExpertGrids::shownTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("characters"); // the room, in characters
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fits") << "Forex Desk" << 10 << "Forex Desk";
+    QTest::newRow("second line") << "Forex Desk English" << 10 << "Forex Desk\nEnglish";
+    QTest::newRow("breaks after the last word that fits") << "Gold Notes Deutsch" << 12 << "Gold Notes\nDeutsch";
+    QTest::newRow("second line still too long") << "Market Watch Portugues Brasil" << 12 << QString::fromUtf8("Market Watch\nPortugues B\u2026");
+    QTest::newRow("one long word") << "Marktbeobachtung" << 10 << QString::fromUtf8("Marktbeob\u2026");
+}
+
+void TestExpertGrids::shownTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(int, characters);
+    QFETCH(QString, shown);
+    QFont font(QStringLiteral("Monospace"));
+    font.setStyleHint(QFont::TypeWriter);
+    const QFontMetrics metrics(font);
+    QVERIFY(QFontInfo(font).fixedPitch());
+    const int room = metrics.horizontalAdvance(QString(characters, QLatin1Char('M')));
+    const QString result = ChildWidget::shownTitle(title, metrics, room);
+    const QChar ellipsis(0x2026);
+    if (shown.endsWith(ellipsis)) {
+        // Where the ellipsis is wider than a letter, one letter fewer stays.
+        QVERIFY2(result.endsWith(ellipsis) && shown.startsWith(result.chopped(2)) && result.size() >= shown.size() - 1,
+                 qPrintable(result));
+    } else {
+        QCOMPARE(result, shown);
+    }
+    for (const QString &line : result.split(QLatin1Char('\n')))
+        QVERIFY(metrics.horizontalAdvance(line) <= room);
 }
 
 QTEST_MAIN(TestExpertGrids)

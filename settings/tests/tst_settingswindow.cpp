@@ -753,7 +753,16 @@ void TestSettingsWindow::textsFit()
         for (QWidget *widget : page->findChildren<QWidget *>()) {
             if (widget->visibleRegion().isEmpty())
                 continue; // the zero-height holders
-            if (auto *label = qobject_cast<QLabel *>(widget))
+            if (auto *label = qobject_cast<QLabel *>(widget); label && label->wordWrap()) {
+                // A wrapping label shows whole when its lines fit its height and no word is wider.
+                const QRect room = label->contentsRect();
+                const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                                       Qt::TextWordWrap, label->text());
+                if (needed.height() > room.height() || needed.width() > room.width())
+                    clipped << QStringLiteral("%1 \"%2\" (%3x%4 > %5x%6)")
+                                   .arg(label->objectName(), label->text())
+                                   .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+            } else if (auto *label = qobject_cast<QLabel *>(widget))
                 check(label, label->text(), label->contentsRect().width());
             else if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget))
                 check(widget, static_cast<QAbstractButton *>(widget)->text(),

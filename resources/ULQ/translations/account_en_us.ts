@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>安装说明</source>
-        <translation>Installation instructions</translation>
+        <translation>Installation guide</translation>
     </message>
     <message>
         <source>使用说明</source>

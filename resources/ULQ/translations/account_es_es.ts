@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>产品介绍</source>
-        <translation>Descripción del producto</translation>
+        <translation>Presentación</translation>
     </message>
     <message>
         <source>安装说明</source>
-        <translation>Instrucciones de instalación</translation>
+        <translation>Instalación</translation>
     </message>
     <message>
         <source>使用说明</source>
@@ -26,7 +26,7 @@
     <message>
         <source> 点击启动
  疾点神手</source>
-        <translation> Haga clic para iniciar
+        <translation> Iniciar
  Clickwarden</translation>
     </message>
     <message>

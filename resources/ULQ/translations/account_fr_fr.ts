@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>产品介绍</source>
-        <translation>Description du produit</translation>
+        <translation>Présentation</translation>
     </message>
     <message>
         <source>安装说明</source>
-        <translation>Instructions d'installation</translation>
+        <translation>Installation</translation>
     </message>
     <message>
         <source>使用说明</source>
@@ -26,7 +26,7 @@
     <message>
         <source> 点击启动
  疾点神手</source>
-        <translation> Cliquez pour lancer
+        <translation> Lancer
  Clickwarden</translation>
     </message>
     <message>

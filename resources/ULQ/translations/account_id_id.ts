@@ -21,12 +21,12 @@
     </message>
     <message>
         <source>使用说明</source>
-        <translation>Petunjuk penggunaan</translation>
+        <translation>Cara pakai</translation>
     </message>
     <message>
         <source> 点击启动
  疾点神手</source>
-        <translation> Klik untuk memulai
+        <translation> Mulai
  Clickwarden</translation>
     </message>
     <message>

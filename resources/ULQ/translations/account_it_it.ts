@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>产品介绍</source>
-        <translation>Descrizione del prodotto</translation>
+        <translation>Presentazione</translation>
     </message>
     <message>
         <source>安装说明</source>
-        <translation>Istruzioni di installazione</translation>
+        <translation>Installazione</translation>
     </message>
     <message>
         <source>使用说明</source>

@@ -26,8 +26,8 @@
     <message>
         <source> 点击启动
  疾点神手</source>
-        <translation> 클릭하여 시작
- Clickwarden</translation>
+        <translation> 클릭하여
+ 시작하기</translation>
     </message>
     <message>
         <source>/product_zh.html?ver=201608101750</source>

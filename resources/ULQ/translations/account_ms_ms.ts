@@ -26,7 +26,7 @@
     <message>
         <source> 点击启动
  疾点神手</source>
-        <translation> Klik untuk memulakan
+        <translation> Mulakan
  Clickwarden</translation>
     </message>
     <message>

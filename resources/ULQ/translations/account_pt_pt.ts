@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>安装说明</source>
-        <translation>Instruções de instalação</translation>
+        <translation>Instalação</translation>
     </message>
     <message>
         <source>使用说明</source>
-        <translation>Instruções de utilização</translation>
+        <translation>Como usar</translation>
     </message>
     <message>
         <source> 点击启动

@@ -17,17 +17,17 @@
     </message>
     <message>
         <source>安装说明</source>
-        <translation>Инструкция по установке</translation>
+        <translation>Установка</translation>
     </message>
     <message>
         <source>使用说明</source>
-        <translation>Инструкция по использованию</translation>
+        <translation>Руководство</translation>
     </message>
     <message>
         <source> 点击启动
  疾点神手</source>
-        <translation> Нажмите, чтобы
- запустить Clickwarden</translation>
+        <translation> Запустить
+ Clickwarden</translation>
     </message>
     <message>
         <source>/product_zh.html?ver=201608101750</source>

@@ -5,15 +5,15 @@
     <name>MainWindow</name>
     <message>
         <source>订阅 ▼</source>
-        <translation>Suapan Berita  ▼</translation>
+        <translation>Berita  ▼</translation>
     </message>
     <message>
         <source>订阅  ▲</source>
-        <translation>Suapan Berita  ▲</translation>
+        <translation>Berita  ▲</translation>
     </message>
     <message>
         <source>订阅  ▼</source>
-        <translation>Suapan Berita  ▼</translation>
+        <translation>Berita  ▼</translation>
     </message>
     <message>
         <source>▲  All</source>

@@ -11,8 +11,7 @@ Recommended Subscription</translation>
     </message>
     <message>
         <source>专家滚动（任何专家有新的观点或评论就会前置在专家滚动）</source>
-        <translation>Recent Updates(any expert who has new opinion or comment will rank 
-first in recent updates)</translation>
+        <translation>Recent Updates (any expert with a new opinion or comment moves to the top of recent updates)</translation>
     </message>
     <message>
         <source>专家列表暂时无法加载，稍后再打开此区域即可重试。</source>

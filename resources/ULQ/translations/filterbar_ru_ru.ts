@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>能源</source>
-        <translation>Энергоносители</translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>农产品</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>能源</source>
-        <translation>Энергоносители</translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>农产品</source>

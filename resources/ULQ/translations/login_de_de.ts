@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>请输入正确的手机格式</source>
-        <translation>Gültige Handynummer eingeben</translation>
+        <translation>Handynummer</translation>
     </message>
     <message>
         <source>手机格式不正确</source>

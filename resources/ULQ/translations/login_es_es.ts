@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>请输入正确的手机格式</source>
-        <translation>Introduzca un móvil válido</translation>
+        <translation>Número de móvil</translation>
     </message>
     <message>
         <source>手机格式不正确</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>  请输入新密码：</source>
-        <translation>Nueva contraseña:</translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>密码格式错误</source>

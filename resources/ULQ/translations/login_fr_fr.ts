@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>请输入正确的手机格式</source>
-        <translation>Saisissez un mobile valide</translation>
+        <translation>Numéro de mobile</translation>
     </message>
     <message>
         <source>手机格式不正确</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>  请输入新密码：</source>
-        <translation>Nouveau mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>密码格式错误</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>请输入正确的手机格式</source>
-        <translation>Inserisci un cellulare valido</translation>
+        <translation>Numero di cellulare</translation>
     </message>
     <message>
         <source>手机格式不正确</source>

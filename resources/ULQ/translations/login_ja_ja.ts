@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>  请输入新密码：</source>
-        <translation>新しいパスワード：</translation>
+        <translation>新パスワード：</translation>
     </message>
     <message>
         <source>密码格式错误</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>请输入正确的手机格式</source>
-        <translation>Masukkan nombor yang sah</translation>
+        <translation>Nombor telefon</translation>
     </message>
     <message>
         <source>手机格式不正确</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>  请输入新密码：</source>
-        <translation>Kata laluan baharu:</translation>
+        <translation>Kata laluan baru:</translation>
     </message>
     <message>
         <source>密码格式错误</source>

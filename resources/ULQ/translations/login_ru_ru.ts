@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>发送</source>
-        <translation>Отправить</translation>
+        <translation>Выслать</translation>
     </message>
     <message>
         <source>提交失败！</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>4-20位字符，可由中文、字母及数字组成</source>
-        <translation>4-20位字符，可由中文、字母及数字组成</translation>
+        <translation>4-20位中文、字母或数字</translation>
     </message>
     <message>
         <source>用户名已存在</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>6-20位字符，可由中文、字母及数字组成</source>
-        <translation>6-20位字符，可由中文、字母及数字组成</translation>
+        <translation>6-20位中文、字母或数字</translation>
     </message>
     <message>
         <source>密码不能为空</source>

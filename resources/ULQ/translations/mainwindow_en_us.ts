@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>经济信号</source>
-        <translation>Economic Signals</translation>
+        <translation>Econ. Signals</translation>
     </message>
     <message>
         <source>每日要闻</source>

@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>经济信号</source>
-        <translation>Sinyal Ekonomi</translation>
+        <translation>Sinyal Eko.</translation>
     </message>
     <message>
         <source>每日要闻</source>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>退出</source>
-        <translation>Esci</translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>岚析坊快讯</source>

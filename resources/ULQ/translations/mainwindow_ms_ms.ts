@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>经济信号</source>
-        <translation>Isyarat Ekonomi</translation>
+        <translation>Isyarat Eko.</translation>
     </message>
     <message>
         <source>每日要闻</source>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>退出</source>
-        <translation>Sair</translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>岚析坊快讯</source>

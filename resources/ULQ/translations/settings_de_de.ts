@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>夏令时:</source>
-        <translation>Sommer:</translation>
+        <translation>Sommerzeit:</translation>
     </message>
     <message>
         <source>关闭</source>

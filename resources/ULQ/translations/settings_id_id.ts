@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>宏观经济</source>
-        <translation>Makroekonomi</translation>
+        <translation>Makro</translation>
     </message>
     <message>
         <source>外汇</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>夏令时:</source>
-        <translation>DST:</translation>
+        <translation>Waktu musim panas:</translation>
     </message>
     <message>
         <source>关闭</source>

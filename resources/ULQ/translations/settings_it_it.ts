@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>夏令时:</source>
-        <translation>Ora legale</translation>
+        <translation>Ora legale:</translation>
     </message>
     <message>
         <source>关闭</source>

@@ -5,7 +5,7 @@
     <name>PopupWidget</name>
     <message>
         <source>全球直播</source>
-        <translation>News feed</translation>
+        <translation>Notizie in diretta</translation>
     </message>
     <message>
         <source>更多》</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>更多》</source>
-        <translation>Больше》</translation>
+        <translation>Ещё》</translation>
     </message>
 </context>
 </TS>
