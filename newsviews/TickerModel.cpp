@@ -30,6 +30,13 @@ TickerRow TickerRow::pin(const TickerItem &item, int arrival)
     return row;
 }
 
+bool TickerRow::operator==(const TickerRow &other) const
+{
+    return tag == other.tag && tone == other.tone && fill == other.fill && newsType == other.newsType
+        && arrival == other.arrival && star == other.star && newsId == other.newsId
+        && text == other.text;
+}
+
 TickerModel::TickerModel(Clock clock, int pinDurationMs)
     : pinDurationMs(pinDurationMs)
     , rows(RowCount)

@@ -24,6 +24,9 @@ struct TickerRow
 
     static TickerRow news(const TickerItem &item, int arrival);
     static TickerRow pin(const TickerItem &item, int arrival);
+
+    bool operator==(const TickerRow &other) const;
+    bool operator!=(const TickerRow &other) const { return !(*this == other); }
 };
 
 // The ticker's eight rows and its pins. Rows 0 to 4 are the pin zone (rows 0 to

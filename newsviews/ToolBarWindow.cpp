@@ -48,6 +48,8 @@ QFont cellFont()
 ToolBarWindow::ToolBarWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::ToolBarWindow)
+    , shownRows(TickerModel::RowCount)
+    , shownRowValid(TickerModel::RowCount, false)
     , pinTimer(new QTimer(this))
     , networkManager(new QNetworkAccessManager(this))
 {
@@ -156,12 +158,15 @@ void ToolBarWindow::showRow(int index)
             text->setForeground(linkColour);
     }
     ui->tableWidget->setItem(index, 3, text);
+    shownRows[index] = row;
+    shownRowValid[index] = true;
 }
 
 void ToolBarWindow::showRows()
 {
     for (int i = 0; i < TickerModel::RowCount; ++i) {
-        showRow(i);
+        if (!shownRowValid.at(i) || shownRows.at(i) != model.row(i))
+            showRow(i);
         if (i < TickerModel::PinZoneRows) {
             ui->tableWidget_2->setRowHidden(i, model.isRowHidden(i));
             ui->tableWidget->setRowHidden(i, model.isRowHidden(i));
@@ -327,6 +332,13 @@ void ToolBarWindow::mouseReleaseEvent(QMouseEvent *event)
     QApplication::restoreOverrideCursor();
     update();
     QMainWindow::mouseReleaseEvent(event);
+}
+
+void ToolBarWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        shownRowValid.fill(false);
+    QMainWindow::changeEvent(event);
 }
 
 void ToolBarWindow::resizeEvent(QResizeEvent *event)

@@ -62,14 +62,21 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // A new catalogue: the tag words are looked up again the next time the rows change.
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Brings the tables to the model, touching only the rows whose content changed.
     void showRows();
     void showRow(int index);
     void schedulePinExpiry();
 
     Ui::ToolBarWindow *ui;
     TickerModel model;
+    // What each table row shows now; a new item mostly shifts a few rows, so only rows
+    // that differ from the model are built again.
+    QVector<TickerRow> shownRows;
+    QVector<bool> shownRowValid;
     QTimer *pinTimer;
     int rowHeight = 25;
     bool isExpanded = false;

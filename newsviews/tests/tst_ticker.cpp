@@ -126,6 +126,9 @@ private slots:
     void dragMovesWindow();
     void translatedTexts_data();
     void translatedTexts();
+    void newItemLeavesOtherRowsAlone_data();
+    void newItemLeavesOtherRowsAlone();
+    void newCatalogueReachesUnchangedRows();
 };
 
 void TestTicker::timeOfDay_data()
@@ -620,6 +623,73 @@ void TestTicker::translatedTexts()
     QCOMPARE(parse.item.text, economicText);
     QCOMPARE(tagTable(window)->item(5, 0)->text(), forexTag);
     QCOMPARE(tagTable(window)->item(0, 0)->text(), pinTag);
+}
+
+void TestTicker::newItemLeavesOtherRowsAlone_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("pin");
+    QTest::addColumn<QList<int>>("keptRows");   // rows whose cells stay the very same items
+
+    QTest::newRow("news under pins") << QStringList{ "pin", "pin", "news" } << false
+                                     << QList<int>{ 0, 1, 2, 3, 4 };
+    QTest::newRow("pin over news") << QStringList{ "news", "news", "pin" } << true
+                                   << QList<int>{ 3, 4, 5, 6, 7 };
+}
+
+// A pushed item shifts a few rows; the rows it does not change keep their cells.
+void TestTicker::newItemLeavesOtherRowsAlone()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, pin);
+    QFETCH(QList<int>, keptRows);
+
+    ToolBarWindow window;
+    auto add = [&window](bool asPin) {
+        ++window.arrivalCount;
+        if (asPin)
+            window.updateTableWithNewMessage(framed(economicItem("GDP")), true);
+        else
+            window.updateTableWithNewMessage(framed(newsItem("Forex", "x")), false);
+    };
+    for (const QString &step : before)
+        add(step == QLatin1String("pin"));
+    QHash<int, QList<const QTableWidgetItem *>> cells;
+    for (int row : keptRows) {
+        cells[row] << tagTable(window)->item(row, 0);
+        for (int column = 0; column < 4; ++column)
+            cells[row] << textTable(window)->item(row, column);
+    }
+    const QStringList shownBefore = shownRows(window);
+    add(pin);
+    QVERIFY(shownRows(window) != shownBefore);
+    for (int row : keptRows) {
+        QList<const QTableWidgetItem *> now{ tagTable(window)->item(row, 0) };
+        for (int column = 0; column < 4; ++column)
+            now << textTable(window)->item(row, column);
+        QCOMPARE(now, cells.value(row));
+    }
+}
+
+// Rows an item leaves alone still take the words of a catalogue loaded before it.
+void TestTicker::newCatalogueReachesUnchangedRows()
+{
+    ToolBarWindow window;
+    ++window.arrivalCount;
+    window.updateTableWithNewMessage(framed(economicItem("GDP")), true);
+    QCOMPARE(tagTable(window)->item(0, 0)->text(), QStringLiteral("聚焦"));
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(TICKER_QM_DIR "/Talvero_en_us.qm")));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    ++window.arrivalCount;
+    window.updateTableWithNewMessage(framed(newsItem("Forex", "x")), false);
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(tagTable(window)->item(0, 0)->text(), QStringLiteral("Focus"));
+    QCOMPARE(tagTable(window)->item(5, 0)->text(), QStringLiteral("Forex"));
 }
 
 QTEST_MAIN(TestTicker)
