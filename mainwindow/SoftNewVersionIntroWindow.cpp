@@ -1,5 +1,6 @@
 #include "SoftNewVersionIntroWindow.h"
 
+#include "IntroPicture.h"
 #include "ui_SoftNewVersionIntroWindow.h"
 
 #include <QCoreApplication>
@@ -87,9 +88,8 @@ void SoftNewVersionIntroWindow::onNeedUpdateIntroImages()
         ui->label_intro->clear();
         return;
     }
-    picture = picture.scaled(ui->label_intro->size() * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    picture.setDevicePixelRatio(2);
-    ui->label_intro->setPixmap(picture);
+    ui->label_intro->setPixmap(introPictureForScreen(introPictureForLabel(picture, ui->label_intro->size()),
+                                                     ui->label_intro->devicePixelRatioF()));
 }
 
 void SoftNewVersionIntroWindow::retranslateUi()

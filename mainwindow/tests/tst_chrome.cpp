@@ -10,6 +10,7 @@
 #include "Miniwindow.h"
 #include "PopupThread.h"
 #include "Settings.h"
+#include "IntroPicture.h"
 #include "SoftNewVersionIntroWindow.h"
 #include "StandinService.h"
 #include "ToolBarWindow.h"
@@ -81,6 +82,8 @@ private slots:
     void closeDialogChoices();
     void introductionPaging_data();
     void introductionPaging();
+    void introPictureLooksTheSame_data();
+    void introPictureLooksTheSame();
     void introductionEndsOnce();
     void aboutShowsVersionOnce();
     void aboutLinkGoesToMainWindow();
@@ -428,6 +431,47 @@ void TestChrome::introductionPaging()
     // empty and the paging works all the same.
     auto *picture = intro.findChild<QLabel *>(QStringLiteral("label_intro"));
     QVERIFY(picture->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestChrome::introPictureLooksTheSame_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("label");
+
+    QTest::newRow("wide picture") << QSize(1220, 620) << QSize(700, 300);
+    QTest::newRow("tall picture") << QSize(400, 900) << QSize(500, 333);
+    QTest::newRow("odd sizes") << QSize(1001, 777) << QSize(431, 279);
+}
+
+// The picture drawn once at the screen's ratio shows the very pixels the ratio-2 picture gave,
+// and the label copies it without scaling.
+void TestChrome::introPictureLooksTheSame()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, label);
+
+    QImage pattern(source, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            pattern.setPixelColor(x, y, QColor((x * 7) % 256, (y * 5) % 256, (x ^ y) % 256, 128 + (x + y) % 128));
+    const QPixmap picture = introPictureForLabel(QPixmap::fromImage(pattern), label);
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+
+    auto shown = [&label](const QPixmap &pixmap) {
+        QLabel view;
+        view.setAlignment(Qt::AlignCenter);
+        view.setStyleSheet(QStringLiteral("background:rgb(20,30,40);"));
+        view.resize(label);
+        view.setPixmap(pixmap);
+        return view.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    QLabel probe;
+    const qreal ratio = probe.devicePixelRatioF();
+    const QPixmap forScreen = introPictureForScreen(picture, ratio);
+    QCOMPARE(forScreen.devicePixelRatio(), ratio);
+    QCOMPARE(forScreen.size() / ratio, picture.size() / 2.0);
+    QCOMPARE(shown(forScreen), shown(picture));
+    QVERIFY(introPictureForScreen(QPixmap(), ratio).isNull());
 }
 
 void TestChrome::introductionEndsOnce()
