@@ -15,6 +15,10 @@ class QTimer;
 // (compiled code, garbage, unused resources, free blocks), once. While items keep coming the
 // engine reuses that memory, so releasing between them would only cost time; and nothing runs
 // while no items come.
+//
+// A language switch reloads the pages and rebuilds the forms' texts, leaving the old pages'
+// code and objects behind; `switchQuietMs` after the last new catalogue reaches the parent
+// window (the switch's pages have loaded by then) the memory is released once as well.
 class WebMemoryRelease : public QObject
 {
     Q_OBJECT
@@ -24,13 +28,20 @@ public:
 
     static constexpr int defaultItemsBeforeRelease = 500;
     static constexpr int defaultQuietMs = 10000;
+    static constexpr int defaultSwitchQuietMs = 3000;
 
-    // Clears the process's web engine caches.
+    // Clears the process's web engine caches and gives the heap's free pages back.
     explicit WebMemoryRelease(QObject *parent = nullptr);
-    WebMemoryRelease(Release release, int itemsBeforeRelease, int quietMs, QObject *parent = nullptr);
+    WebMemoryRelease(Release release, int itemsBeforeRelease, int quietMs, QObject *parent = nullptr,
+                     int switchQuietMs = defaultSwitchQuietMs);
 
     // One pushed item was routed to the pages.
     void itemRouted();
+    // A new catalogue was installed (the parent's language-change events call it too).
+    void languageChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void release();
@@ -39,4 +50,5 @@ private:
     int m_itemsBeforeRelease;
     int m_itemsSinceRelease = 0;
     QTimer *m_quiet;
+    QTimer *m_afterSwitch;
 };

@@ -1,5 +1,6 @@
 #include "WebMemoryRelease.h"
 
+#include <QWidget>
 #include <QtTest>
 
 // Runs of items: how many, then the pause after them in ms.
@@ -13,6 +14,8 @@ class TestWebMemoryRelease : public QObject
 private slots:
     void releases_data();
     void releases();
+    void afterLanguageSwitches_data();
+    void afterLanguageSwitches();
 };
 
 void TestWebMemoryRelease::releases_data()
@@ -39,6 +42,40 @@ void TestWebMemoryRelease::releases()
             memory.itemRouted();
         QTest::qWait(run.second);
     }
+    QCOMPARE(released, expected);
+}
+
+void TestWebMemoryRelease::afterLanguageSwitches_data()
+{
+    // Catalogues reaching the window (the pause after each in ms), with 200 ms of quiet after a
+    // switch; items to route before them.
+    QTest::addColumn<QList<int>>("switches");
+    QTest::addColumn<int>("itemsBefore");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("no switch") << QList<int>{} << 0 << 0;
+    QTest::newRow("one switch") << QList<int>{500} << 0 << 1;
+    QTest::newRow("switches in a row: once after the last") << QList<int>{20, 20, 20, 500} << 0 << 1;
+    QTest::newRow("two switches apart") << QList<int>{500, 500} << 0 << 2;
+    QTest::newRow("a run of items waiting is served by the same release") << QList<int>{500} << 6 << 1;
+}
+
+void TestWebMemoryRelease::afterLanguageSwitches()
+{
+    QFETCH(QList<int>, switches);
+    QFETCH(int, itemsBefore);
+    QFETCH(int, expected);
+    int released = 0;
+    QWidget window;
+    // The item release waits longer than the test: only the switch's one can run.
+    WebMemoryRelease memory([&released] { ++released; }, 5, 5000, &window, 200);
+    for (int i = 0; i < itemsBefore; ++i)
+        memory.itemRouted();
+    for (int pause : qAsConst(switches)) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+        QTest::qWait(pause);
+    }
+    QTest::qWait(5200 * (itemsBefore > 0));
     QCOMPARE(released, expected);
 }
 
