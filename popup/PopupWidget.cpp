@@ -327,10 +327,7 @@ void PopupWidget::closeAnimation()
 {
     qCDebug(ulqDebug) << "closeAnimation run.";
     // A timer or movement of this showing must not act on the next one.
-    closeTimer->stop();
-    sizeTimer->stop();
-    showAnimation->stop();
-    sizeAnimation->stop();
+    stopMoving();
 
     popupShown = false;
     setWindowOpacity(0.0);
@@ -373,10 +370,7 @@ void PopupWidget::onCookieNeedChanged(QString value)
     pageLoaded = false;
     loadPopupPage();
 
-    closeTimer->stop();
-    sizeTimer->stop();
-    showAnimation->stop();
-    sizeAnimation->stop();
+    stopMoving();
     hide();
     popupActive = false;
     state = State::Reloading;
@@ -387,10 +381,7 @@ void PopupWidget::onMainSocketDisconnected()
     // Items may still wait in the receiver; none of them is for anyone now.
     qCDebug(ulqDebug) << "the main program is gone; the popup ends";
     mainProgramLeft = true;
-    closeTimer->stop();
-    sizeTimer->stop();
-    showAnimation->stop();
-    sizeAnimation->stop();
+    stopMoving();
     hide();
     popupActive = false;
     popupShown = false;
@@ -562,4 +553,12 @@ bool PopupWidget::nativeEvent(const QByteArray &eventType, void *message, long *
 {
     // The desktop sends no hit-test message: the window-support hit-test filter answers presses.
     return QMainWindow::nativeEvent(eventType, message, result);
+}
+
+void PopupWidget::stopMoving()
+{
+    closeTimer->stop();
+    sizeTimer->stop();
+    showAnimation->stop();
+    sizeAnimation->stop();
 }

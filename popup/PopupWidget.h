@@ -87,6 +87,8 @@ private slots:
     void onMainSocketDisconnected();
 
 private:
+    // Stops the timers and movements of the current showing.
+    void stopMoving();
     void initWindow();
     void showPopup(int timeOut);
     void prepareSlideIn();

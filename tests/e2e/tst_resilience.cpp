@@ -44,7 +44,6 @@ private:
     // `instances` ULQ running in all).
     std::unique_ptr<QProcess> startUlq(const QProcessEnvironment &environment, int instances = 1);
     // Pushes numbered items until one reaches the live page (and the popup page, when asked).
-    bool itemsFlow(bool toPopup, int timeoutMs = 30000);
     QList<qint64> companions(const char *name) const { return companions(QString::fromLatin1(name)); }
     QList<qint64> companions(const QString &name) const;
     bool quitThroughCloseDialog(QProcess &ulq);
@@ -53,7 +52,6 @@ private:
     StandinService standin;
     QString binDir;
     std::unique_ptr<QProcess> running; // kept across the killed-companion rows
-    int probe = 0;
 };
 
 QList<qint64> TestResilience::companions(const QString &name) const
@@ -126,34 +124,6 @@ std::unique_ptr<QProcess> TestResilience::startUlq(const QProcessEnvironment &en
     return ulq;
 }
 
-bool TestResilience::itemsFlow(bool toPopup, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        const QString title = QStringLiteral("probe-%1").arg(++probe);
-        const QJsonObject item{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", double(700000 + probe)},
-                               {"lang", 0}, {"importance", 0}, {"title", title},
-                               {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
-        standin.pushItem(item);
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 2000) {
-            const auto reached = [this, &title](const char *page, const char *function) {
-                for (const QJsonValue &call : standin.pageCalls(QString::fromLatin1(page), QString::fromLatin1(function))) {
-                    if (call.toObject().value("args").toArray().at(0).toString().contains(title))
-                        return true;
-                }
-                return false;
-            };
-            if (reached("/Expresslive", "OutputMsg") && (!toPopup || reached("/wicket", "iojieshou")))
-                return true;
-            QTest::qWait(200);
-        }
-    }
-    return false;
-}
-
 bool TestResilience::quitThroughCloseDialog(QProcess &ulq)
 {
     return XWindows::quitThroughCloseDialog(ulq.processId()) && ulq.waitForFinished(20000);
@@ -195,7 +165,7 @@ void TestResilience::newsFlowsDespite()
 
     std::unique_ptr<QProcess> ulq = startUlq(environment);
     QVERIFY(ulq);
-    QVERIFY2(itemsFlow(true), qPrintable(why(*ulq)));
+    QVERIFY2(standin.pushUntilItemsFlow(QStringLiteral("probe"), 700000, true, 30000), qPrintable(why(*ulq)));
     if (fault == "taken") {
         // Everything went through a folder of this user's own, and nothing through the taken one.
         QVERIFY(QFile::exists(usual + QStringLiteral("-1/ulq_localsocket")));
@@ -238,7 +208,7 @@ void TestResilience::killedCompanionComesBack()
         QVERIFY2(standin.waitForPushClients(1, 30000), qPrintable(standin.errorString()));
     else
         QVERIFY(!standin.waitForPageCalls(popupPages + 1, "/wicket", "pageLoaded", 30000).isEmpty());
-    QVERIFY2(itemsFlow(true), qPrintable(why(*running)));
+    QVERIFY2(standin.pushUntilItemsFlow(QStringLiteral("probe"), 700000, true, 30000), qPrintable(why(*running)));
     QVERIFY(mainProgramLogText().contains(program + QStringLiteral(" ended; starting it again in 1000 ms")));
     QCOMPARE(running->state(), QProcess::Running);
 }

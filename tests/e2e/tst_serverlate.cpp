@@ -29,13 +29,11 @@ private slots:
 
 private:
     // Pushes numbered items until one reaches the live page and the popup's page.
-    bool itemsFlow(int timeoutMs);
     QString why(QProcess &ulq) const;
 
     StandinService standin;
     QString binDir;
     std::unique_ptr<QProcess> ulq;
-    int probe = 0;
 };
 
 void TestServerLate::initTestCase()
@@ -67,34 +65,6 @@ QString TestServerLate::why(QProcess &process) const
     return QStringLiteral("ULQ %1\n%2\n%3")
         .arg(process.state() == QProcess::Running ? QStringLiteral("runs") : QStringLiteral("ended"))
         .arg(QString::fromLocal8Bit(process.readAll()).right(3000), mainProgramLogText().right(3000));
-}
-
-bool TestServerLate::itemsFlow(int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        const QString title = QStringLiteral("late-%1").arg(++probe);
-        const QJsonObject item{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", double(800000 + probe)},
-                               {"lang", 0}, {"importance", 0}, {"title", title},
-                               {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
-        standin.pushItem(item);
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 2000) {
-            const auto reached = [this, &title](const char *page, const char *function) {
-                for (const QJsonValue &call : standin.pageCalls(QString::fromLatin1(page), QString::fromLatin1(function))) {
-                    if (call.toObject().value("args").toArray().at(0).toString().contains(title))
-                        return true;
-                }
-                return false;
-            };
-            if (reached("/Expresslive", "OutputMsg") && reached("/wicket", "iojieshou"))
-                return true;
-            QTest::qWait(200);
-        }
-    }
-    return false;
 }
 
 void TestServerLate::pagesComeWhenTheServerDoes()
@@ -132,7 +102,7 @@ void TestServerLate::pagesComeWhenTheServerDoes()
     }
     qDebug() << "all pages loaded" << up.elapsed() << "ms after the server came up";
 
-    QVERIFY2(itemsFlow(30000), qPrintable(why(*ulq)));
+    QVERIFY2(standin.pushUntilItemsFlow(QStringLiteral("late"), 800000, true, 30000), qPrintable(why(*ulq)));
     QVERIFY(ulq->state() == QProcess::Running);
 }
 

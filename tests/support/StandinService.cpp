@@ -1,6 +1,10 @@
 #include "StandinService.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QTest>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -458,4 +462,33 @@ bool StandinService::setAccountFault(const QString &path, const QString &mode, i
     return control("POST", QStringLiteral("/_standin/account/fault"),
                    QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("mode"), mode},
                                {QStringLiteral("count"), count}});
+}
+
+bool StandinService::pushUntilItemsFlow(const QString &titlePrefix, int idBase, bool toPopup, int timeoutMs)
+{
+    static int probe = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        const QString title = QStringLiteral("%1-%2").arg(titlePrefix).arg(++probe);
+        const QJsonObject item{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", double(idBase + probe)},
+                               {"lang", 0}, {"importance", 0}, {"title", title},
+                               {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
+        pushItem(item);
+        const auto reached = [this, &title](const char *page, const char *function) {
+            for (const QJsonValue &call : pageCalls(QString::fromLatin1(page), QString::fromLatin1(function))) {
+                if (call.toObject().value("args").toArray().at(0).toString().contains(title))
+                    return true;
+            }
+            return false;
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 2000) {
+            if (reached("/Expresslive", "OutputMsg") && (!toPopup || reached("/wicket", "iojieshou")))
+                return true;
+            QTest::qWait(200);
+        }
+    }
+    return false;
 }

@@ -62,6 +62,9 @@ public:
     // failure). pushText sends a text exactly as given.
     QString pushItem(const QJsonObject &item);
     QString pushText(const QString &text);
+    // Pushes probe items (titled titlePrefix-N, ids from idBase) every 2 s until one reaches the
+    // live page (and the popup's page when toPopup), or timeoutMs has passed.
+    bool pushUntilItemsFlow(const QString &titlePrefix, int idBase, bool toPopup, int timeoutMs);
     // N generated items numbered by "seq" and stamped with "emit_ms"; rate 0 sends them at once.
     bool pushBurst(int count, int ratePerSecond = 0, const QJsonObject &itemTemplate = {});
     QJsonObject burstStatus();
