@@ -5,6 +5,7 @@
 // the figure. Prints "gui_stall_max_ms" and its two parts.
 #include "BenchSupport.h"
 #include "Globals.h"
+#include "MainProgramValues.h"
 #include "MainWindow.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -60,13 +61,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the stand-in did not start: %s\n", qPrintable(standin.errorString()));
         return 1;
     }
-    QApplication::setOrganizationName(QStringLiteral("ULQ"));
-    QApplication::setApplicationName(QStringLiteral("ULQ"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    newsServerBaseUrl = QStringLiteral("http://") + standin.webHost();
-    languageIndex = QStringLiteral("0");
-    selectLanguageValues(languageIndex);
-    statisticsCookieName = selectLanguageValue(statisticsCookieNameList(), languageIndex);
+    setMainProgramValues(standin);
     writeSettings(QString(), QStringLiteral("funcorder_part3"), {"soft_version"}, {"9.8.000000"});
     writeSettings(QString(), QStringLiteral("state"),
                   {"auto", "kv_number", "userId", "status", "username", "mailbox", "isExpert"},
