@@ -49,13 +49,14 @@ bool LocalSockets::isServerRunning(const QString &name)
     const QString path = localSocketPath(name);
     if (path.isEmpty())
         return false;
+    // A local connect is decided at once: refused (no server, or a file left by one that died),
+    // accepted, or queued behind others a busy server has yet to take, which still means a
+    // server listens there. Nothing to wait for.
     QLocalSocket probe;
     probe.connectToServer(path, QIODevice::ReadWrite);
-    if (!probe.waitForConnected(1000))
-        return false;
-    probe.disconnectFromServer();
-    probe.close();
-    return true;
+    const bool running = probe.state() != QLocalSocket::UnconnectedState;
+    probe.abort();
+    return running;
 }
 
 QLocalServer *LocalSockets::startServer(const QString &name, QObject *parent)

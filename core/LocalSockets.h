@@ -48,7 +48,7 @@ extern const QByteArray popupContentWord; // "__popup_content__" + id + "/" + la
 extern const QByteArray cookieChangedWord;   // "cookieChanged_"
 extern const QByteArray positionChangedWord; // "positionChanged_"
 
-// True when some process answers on the name (waits up to 1000 ms for the connection).
+// True when some process listens on the name (decided at once, without waiting).
 bool isServerRunning(const QString &name);
 
 // Returns null when another process already answers on the name. Otherwise removes a stale

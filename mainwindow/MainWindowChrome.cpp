@@ -157,8 +157,8 @@ void MainWindow::ulqQuit()
         companions->stopRestarting();
     if (updateThread)
         updateThread->stop();
-    endRecordedCompanions(QStringLiteral("ulq_listen"));
-    endRecordedCompanions(QStringLiteral("ulq_popup"));
+    endRecordedCompanions(QStringLiteral("ulq_listen"), UntilGone::DontWait);
+    endRecordedCompanions(QStringLiteral("ulq_popup"), UntilGone::DontWait);
     if (popupThread)
         popupThread->quit();
     trayIcon->hide();
@@ -283,7 +283,8 @@ void MainWindow::endPopupProgram()
     popupThread->quit();
     if (!popupThread->wait(5000))
         qWarning() << "the popup thread did not end in time";
-    endRecordedCompanions(QStringLiteral("ulq_popup"));
+    // The popup thread ends a leftover itself before it starts the program again.
+    endRecordedCompanions(QStringLiteral("ulq_popup"), UntilGone::DontWait);
 }
 
 void MainWindow::onCloseVerifyRadio1Clicked()

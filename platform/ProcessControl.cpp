@@ -154,7 +154,7 @@ void forgetCompanion(qint64 pid)
         writeRecord(path, record);
 }
 
-void endRecordedCompanions(const QString &programName)
+void endRecordedCompanions(const QString &programName, UntilGone untilGone)
 {
     QList<RecordedCompanion> ending;
     {
@@ -171,6 +171,8 @@ void endRecordedCompanions(const QString &programName)
         if (stillRuns(companion))
             kill(pid_t(companion.pid), SIGKILL);
     }
+    if (untilGone == UntilGone::DontWait)
+        return;
     QElapsedTimer waited;
     waited.start();
     const auto anyRuns = [&ending] { return std::any_of(ending.cbegin(), ending.cend(), stillRuns); };

@@ -23,7 +23,11 @@ QString companionProgramPath(const QString &programName);
 // so a pid the system has given to another process since is left alone.
 void recordCompanion(const QString &programName, qint64 pid);
 void forgetCompanion(qint64 pid);
+// Whether endRecordedCompanions returns only once the ended processes are gone. Only a worker
+// thread that starts the program again right after waits; the window's thread never does (a
+// killed process is gone within moments anyway).
+enum class UntilGone { Wait, DontWait };
 // Ends every recorded process of that program (every recorded one when programName is empty)
-// that still runs it from this program's own folder, waits until they are gone (bounded), and
-// drops them from the record.
-void endRecordedCompanions(const QString &programName = QString());
+// that still runs it from this program's own folder, and drops them from the record; with
+// UntilGone::Wait it returns once they are gone (bounded).
+void endRecordedCompanions(const QString &programName = QString(), UntilGone untilGone = UntilGone::Wait);
