@@ -19,6 +19,21 @@ class TestPopupProgram : public QObject
 {
     Q_OBJECT
 
+    // Listens where the popup program looks for the main program.
+    static bool listenAsTheMainProgram(QLocalServer &server)
+    {
+        const QString path = localSocketPath(QStringLiteral("ulq_localsocket"));
+        QLocalServer::removeServer(path);
+        return server.listen(path);
+    }
+    static bool startPopupProgram(QProcess &program, const StandinService &standin)
+    {
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_popup"),
+                      {QStringLiteral("-host"), standin.webBaseUrl()});
+        return program.waitForStarted(5000);
+    }
+
 private slots:
     void startsAnnouncesAndShows();
     void endsWhenTheMainProgramGoes();
@@ -34,16 +49,10 @@ void TestPopupProgram::startsAnnouncesAndShows()
     writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("funcorder_part1"), {QStringLiteral("popup")}, {QStringLiteral("1")});
 
     QLocalServer mainServer;
-    const QString mainPath = localSocketPath(QStringLiteral("ulq_localsocket"));
-    QLocalServer::removeServer(mainPath);
-    QVERIFY(mainServer.listen(mainPath));
+    QVERIFY(listenAsTheMainProgram(mainServer));
 
     QProcess program;
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_popup"),
-                  {QStringLiteral("-host"), standin.webBaseUrl()});
-    QVERIFY(program.waitForStarted(5000));
-
+    QVERIFY(startPopupProgram(program, standin));
     QTRY_VERIFY_WITH_TIMEOUT(mainServer.hasPendingConnections(), 10000);
     QLocalSocket *fromPopup = mainServer.nextPendingConnection();
     QByteArray announced;
@@ -97,14 +106,9 @@ void TestPopupProgram::endsWhenTheMainProgramGoes()
     StandinService standin;
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     QLocalServer mainServer;
-    const QString mainPath = localSocketPath(QStringLiteral("ulq_localsocket"));
-    QLocalServer::removeServer(mainPath);
-    QVERIFY(mainServer.listen(mainPath));
+    QVERIFY(listenAsTheMainProgram(mainServer));
     QProcess program;
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_popup"),
-                  {QStringLiteral("-host"), standin.webBaseUrl()});
-    QVERIFY(program.waitForStarted(5000));
+    QVERIFY(startPopupProgram(program, standin));
     QTRY_VERIFY_WITH_TIMEOUT(mainServer.hasPendingConnections(), 10000);
     QLocalSocket *fromPopup = mainServer.nextPendingConnection();
     QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 15000).isEmpty());
@@ -132,9 +136,7 @@ void TestPopupProgram::pageRequestedOnceWithTheCookie()
     StandinService standin;
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     QLocalServer mainServer;
-    const QString mainPath = localSocketPath(QStringLiteral("ulq_localsocket"));
-    QLocalServer::removeServer(mainPath);
-    QVERIFY(mainServer.listen(mainPath));
+    QVERIFY(listenAsTheMainProgram(mainServer));
     QLocalSocket toPopup;
     connect(&mainServer, &QLocalServer::newConnection, this, [&] {
         QLocalSocket *fromPopup = mainServer.nextPendingConnection();
@@ -149,9 +151,7 @@ void TestPopupProgram::pageRequestedOnceWithTheCookie()
     });
 
     QProcess program;
-    program.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_popup"),
-                  {QStringLiteral("-host"), standin.webBaseUrl()});
-    QVERIFY(program.waitForStarted(5000));
+    QVERIFY(startPopupProgram(program, standin));
     QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 15000).isEmpty());
     QTest::qWait(1000); // a later request would come by now
 

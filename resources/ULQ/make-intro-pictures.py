@@ -12,8 +12,7 @@ The pictures are the project's own, drawn here from plain shapes with anti-alias
 they can be rebuilt and changed at will. Run it from this folder."""
 import math
 import os
-import struct
-import zlib
+from pngwrite import write_png
 
 WIDTH, HEIGHT = 800, 480
 
@@ -27,21 +26,6 @@ GOLD = (242, 178, 36)
 GREEN = (46, 170, 110)
 RED = (222, 76, 64)
 WHITE = (255, 255, 255)
-
-
-def write_png(name, width, height, pixels):
-    rows = b''.join(b'\x00' + bytes(c for px in pixels[y * width:(y + 1) * width] for c in px)
-                    for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
-
-    png = b'\x89PNG\r\n\x1a\n'
-    png += chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0))
-    png += chunk(b'IDAT', zlib.compress(rows, 9))
-    png += chunk(b'IEND', b'')
-    with open(name, 'wb') as out:
-        out.write(png)
 
 
 class Canvas:

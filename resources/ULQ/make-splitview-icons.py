@@ -6,28 +6,12 @@ for the selected one, and the title bar's expert button (a person).
 The pictures are the project's own, drawn here from plain shapes with 4 x 4 supersampling so
 they can be rebuilt and changed at will. Run it from this folder."""
 import math
-import struct
-import zlib
+from pngwrite import write_png
 
 SAMPLES = 4
 WHITE = (250, 250, 250)
 ORANGE = (255, 121, 0)
 TITLE = (60, 120, 210)
-
-
-def write_png(name, width, height, pixels):
-    rows = b''.join(b'\x00' + bytes(c for px in pixels[y * width:(y + 1) * width] for c in px)
-                    for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
-
-    png = b'\x89PNG\r\n\x1a\n'
-    png += chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0))
-    png += chunk(b'IDAT', zlib.compress(rows, 9))
-    png += chunk(b'IEND', b'')
-    with open(name, 'wb') as out:
-        out.write(png)
 
 
 def render(name, size, colour, inside):
