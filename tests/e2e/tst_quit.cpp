@@ -4,6 +4,7 @@
 // keep what a quit stores (the ticker state and the article pages' cookie).
 #include "MainProgramLog.h"
 #include "ProcessControl.h"
+#include "ReturningUser.h"
 #include "RunningCompanions.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -45,11 +46,8 @@ void TestQuit::initTestCase()
 {
     binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
-    QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
-    QCoreApplication::setApplicationName(QStringLiteral("ULQ"));
     // A returning user of this version: no introduction over the window.
-    writeSettings(QString(), QStringLiteral("funcorder_part3"), {"soft_version"}, {"9.8.000000"});
-    writeSettings(QString(), QStringLiteral("funcorder_part4"), {"mark"}, {"0"});
+    useStoreOfAReturningUser();
     storeFile = QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ULQ"), QStringLiteral("ULQ")).fileName();
 }
 

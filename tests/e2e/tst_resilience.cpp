@@ -5,6 +5,7 @@
 // may end the other's companions, and no companion may outlive its ULQ.
 #include "MainProgramLog.h"
 #include "ProcessControl.h"
+#include "ReturningUser.h"
 #include "RunningCompanions.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -64,10 +65,7 @@ void TestResilience::initTestCase()
     binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     // A returning user of this version: no introduction over the window.
-    QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
-    QCoreApplication::setApplicationName(QStringLiteral("ULQ"));
-    writeSettings(QString(), QStringLiteral("funcorder_part3"), {"soft_version"}, {"9.8.000000"});
-    writeSettings(QString(), QStringLiteral("funcorder_part4"), {"mark"}, {"0"});
+    useStoreOfAReturningUser();
 }
 
 void TestResilience::cleanup()

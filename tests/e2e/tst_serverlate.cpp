@@ -3,6 +3,7 @@
 // retry interval, and a pushed item reaches the live page and the popup.
 #include "MainProgramLog.h"
 #include "ProcessControl.h"
+#include "ReturningUser.h"
 #include "RunningCompanions.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -41,10 +42,7 @@ void TestServerLate::initTestCase()
     binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     // A returning user of this version: no introduction over the window.
-    QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
-    QCoreApplication::setApplicationName(QStringLiteral("ULQ"));
-    writeSettings(QString(), QStringLiteral("funcorder_part3"), {"soft_version"}, {"9.8.000000"});
-    writeSettings(QString(), QStringLiteral("funcorder_part4"), {"mark"}, {"0"});
+    useStoreOfAReturningUser();
 }
 
 void TestServerLate::cleanupTestCase()

@@ -4,6 +4,7 @@
 #include "MainProgramLog.h"
 #include "ProcessControl.h"
 #include "Settings.h"
+#include "ReturningUser.h"
 #include "StandinService.h"
 #include "XWindows.h"
 
@@ -32,11 +33,8 @@ void TestSilentAccount::initTestCase()
 {
     binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
-    QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
-    QCoreApplication::setApplicationName(QStringLiteral("ULQ"));
     // A returning user of this version who stays logged in.
-    writeSettings(QString(), QStringLiteral("funcorder_part3"), {"soft_version"}, {"9.8.000000"});
-    writeSettings(QString(), QStringLiteral("funcorder_part4"), {"mark"}, {"0"});
+    useStoreOfAReturningUser();
     writeSettings(QString(), QStringLiteral("state"),
                   {"auto", "kv_number", "userId", "status", "username", "mailbox", "isExpert"},
                   {"1", "100001", "7", "1", "ann", "13800000001", "0"});
