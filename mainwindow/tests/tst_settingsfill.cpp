@@ -71,10 +71,14 @@ void TestSettingsFill::initTestCase()
     writeSettings(QString(), QStringLiteral("customMenu"), {QStringLiteral("value")}, {QStringLiteral("1ef")});
     writeSettings(QString(), QStringLiteral("version"), {QStringLiteral("value")}, {programVersion});
     mainWindow = std::make_unique<MainWindow>();
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<CustomSetFuncOrderFormWindow *>(window))
-            settingsWindow = found;
-    QVERIFY(settingsWindow);
+    // The settings window is built once the live page has loaded (it asks for the expert lists).
+    const auto builtSettingsWindow = [this] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<CustomSetFuncOrderFormWindow *>(window))
+                settingsWindow = found;
+        return settingsWindow != nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(builtSettingsWindow(), 20000);
     QVERIFY(!settingsWindow->isVisible());
 }
 

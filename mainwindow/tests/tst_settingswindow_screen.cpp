@@ -55,10 +55,14 @@ void TestSettingsWindowScreen::initTestCase()
     writeSettings(QString(), QStringLiteral("funcorder_part3"), {QStringLiteral("soft_version")}, {programVersion});
     mainWindow = std::make_unique<MainWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<CustomSetFuncOrderFormWindow *>(window))
-            settingsWindow = found;
-    QVERIFY(settingsWindow);
+    // The settings window is built once the live page has loaded (it asks for the expert lists).
+    const auto builtSettingsWindow = [this] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<CustomSetFuncOrderFormWindow *>(window))
+                settingsWindow = found;
+        return settingsWindow != nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(builtSettingsWindow(), 20000);
 }
 
 void TestSettingsWindowScreen::cleanupTestCase()
