@@ -263,6 +263,7 @@ private:
     friend class TestArticlesScreen;
     friend class TestEveryWindowScreen;
     friend class TestPageRecovery;
+    friend class TestLazyWindows;
 
     void init();
     // What the live page does not need at start: other pages, the expert lists, the assistant's

@@ -1,6 +1,7 @@
 // The main window built against the stand-in service (offscreen): what the construction loads,
 // the cookies it sets, the tray menu, every connection it makes and the bridge object's origin.
 #include "MainProgramValues.h"
+#include "BusySpinnerGuard.h"
 #include "CloseVerifyWindow.h"
 #include "ContentWidget.h"
 #include "CustomSetFuncOrderFormWindow.h"
@@ -53,6 +54,8 @@ private slots:
     void statisticsPageLoadsHidden();
     void otherLoadsWaitForTheLivePage();
     void spinnerPageIsEmbedded();
+    void spinnerFollowsAShowBeforeItsPageLoaded_data();
+    void spinnerFollowsAShowBeforeItsPageLoaded();
     void timeZoneCookieInSixJars_data();
     void timeZoneCookieInSixJars();
     void trayMenuHoldsActionsInOrder();
@@ -173,6 +176,30 @@ void TestMainWindow::spinnerPageIsEmbedded()
     QVERIFY(spinning());
     spinner->hide();
     QVERIFY(!spinning());
+}
+
+void TestMainWindow::spinnerFollowsAShowBeforeItsPageLoaded_data()
+{
+    QTest::addColumn<bool>("shownWhileLoading");
+    QTest::newRow("shown before the page came") << true;
+    QTest::newRow("hidden before the page came") << false;
+}
+
+void TestMainWindow::spinnerFollowsAShowBeforeItsPageLoaded()
+{
+    // The window shows its spinner view while the spinner page is still loading: the page
+    // takes the view's state once it is there.
+    QFETCH(bool, shownWhileLoading);
+    QWebView view;
+    new BusySpinnerGuard(&view);
+    QSignalSpy loaded(&view, &QWebView::loadFinished);
+    view.load(QUrl(QStringLiteral("qrc:/spin.html")));
+    view.show();
+    if (!shownWhileLoading)
+        view.hide();
+    QVERIFY(loaded.wait(15000));
+    const bool spinning = !view.page()->mainFrame()->findFirstElement(QStringLiteral("#spinner .spinner")).isNull();
+    QCOMPARE(spinning, shownWhileLoading);
 }
 
 void TestMainWindow::timeZoneCookieInSixJars_data()
