@@ -62,7 +62,8 @@ class MainWindow;
 
 // The main window of ULQ and the hub of the main program: it frames the news web server's
 // sections, owns the tray icon, the cookie jars, the local-socket server and the companion
-// threads, and builds every other window once, hidden, for the life of the process.
+// threads, and builds every other window once, hidden, for the life of the process: the ticker
+// with itself, the others when first needed (the live page comes first at start).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
