@@ -40,7 +40,7 @@ QUrl expertPageUrl(const QString &pageUrl, const QString &userId);
 constexpr qint64 maxListBytes = 1024 * 1024;
 // The most experts a grid keeps of one list, and so the most tiles it builds: several times what
 // an area has, while a list of thousands neither takes the memory nor holds up the window.
-constexpr int maxExpertsPerList = 60;
+constexpr int maxExpertsPerList = 30;
 
 struct ReadResult
 {

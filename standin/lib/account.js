@@ -181,8 +181,13 @@ async function sendInPieces(res, data) {
   for (let at = 0; at < data.length && !res.destroyed; at += PIECE_BYTES) {
     if (!res.write(data.subarray(at, at + PIECE_BYTES))) {
       await new Promise((resolve) => {
-        res.once('drain', resolve);
-        res.once('close', resolve);
+        const done = () => {
+          res.off('drain', done);
+          res.off('close', done);
+          resolve();
+        };
+        res.on('drain', done);
+        res.on('close', done);
       });
     }
   }

@@ -124,13 +124,13 @@ function pictureAt(pathname) {
   if (!pathname.startsWith('/' + PICTURE_DIR)) return null;
   const name = decodeURIComponent(pathname.slice(PICTURE_DIR.length + 1));
   const m = /^(.+?)(_min)?\.png$/.exec(name);
-  if (!m || !knownSource(m[1])) return null;
+  if (!m || !(knownSource(m[1]) || /^bulk_\d+_\d+$/.test(m[1]))) return null;
   return picture(m[1], m[2] ? 96 : 240);
 }
 
 // A list far longer than any area has: `count` experts of language `lang` with every field
 // filled and long titles (about 250 bytes a row), for the clients' bounds on what they read and
-// build. Made once per size and language.
+// build; their pictures are served as well. Made once per size and language.
 const bulkLists = new Map();
 function bulkExpertList(lang, count) {
   const key = lang + '/' + count;

@@ -54,7 +54,9 @@ test('experts', async (t) => {
       assert.strictEqual(rows.length, experts, mode);
       assert.ok(rows.every((row) => row.lnumber === 4 && row.source && row.title && row.subdefault !== ''), mode);
       assert.strictEqual(new Set(rows.map((row) => row.source)).size, experts, mode);
+      assert.strictEqual((await request(web, 'GET', '/' + rows[experts - 1].image_min)).status, 200, mode);
     }
+    assert.strictEqual((await request(web, 'GET', '/uploads/experts/bulk_x_min.png')).status, 404);
     // Disarmed after one: the usual list again.
     assert.ok((await json(account, 'GET', '/news/expertsort?lang=4')).json.dbres.length < 10);
   });
