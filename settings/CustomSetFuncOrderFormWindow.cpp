@@ -683,14 +683,14 @@ void CustomSetFuncOrderFormWindow::changeyuquSlot(int index)
     // One request, through the grid: its answer gives the area list and, to a grid whose list
     // failed or has not come yet, the experts as well.
     endAreaListRequests(area);
-    if (SubscribeWidget *grid = area >= 0 ? areaWidgets.value(area) : nullptr) {
-        grid->extent->requestExpertList(QString::number(area));
-        areaListAwaited = area;
-    }
     // Another area's keys name none of this area's tiles.
     if (area != currentAreaKey)
         areaSourceKeys.clear();
     currentAreaKey = area;
+    if (SubscribeWidget *grid = area >= 0 ? areaWidgets.value(area) : nullptr) {
+        areaListAwaited = area;
+        grid->extent->requestExpertList(QString::number(area));
+    }
 }
 
 void CustomSetFuncOrderFormWindow::finishedSlot2(int area, bool hasRows, const QStringList &sources)
