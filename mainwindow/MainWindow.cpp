@@ -4,21 +4,16 @@
 #include "BusySpinnerGuard.h"
 #include "CategoryViews.h"
 
-#include "Clickwardenwindow.h"
 #include "CompanionKeeper.h"
 #include "Configuration.h"
-#include "CloseVerifyWindow.h"
-#include "ContentWidget.h"
 #include "CustomSetFuncOrderFormWindow.h"
 #include "DebugLog.h"
 #include "Globals.h"
 #include "IconFont.h"
 #include "ListenThread.h"
 #include "LocalSocketServer.h"
-#include "LoginFormWindow.h"
 #include "MainWindowBridge.h"
 #include "MiniSplitThread.h"
-#include "Miniwindow.h"
 #include "NetworkCookie.h"
 #include "NewsCategories.h"
 #include "NewsPageKeeper.h"
@@ -30,18 +25,14 @@
 #include "PageOrigin.h"
 #include "PageRetry.h"
 #include "PopupThread.h"
-#include "PostWindow.h"
 #include "PrivateFolder.h"
 #include "ServiceAddresses.h"
 #include "Settings.h"
 #include "SoftNewVersionIntroWindow.h"
-#include "SubscribeWidget.h"
 #include "SubscriptionRequests.h"
 #include "TimeZones.h"
 #include "ToolBarWindow.h"
 #include "UnreachablePage.h"
-#include "UserAccountWindow.h"
-#include "VersionsWindow.h"
 #include "WindowHitTest.h"
 #include "ZQQtExtrasOnWin.h"
 #include "ui_MainWindow.h"
@@ -61,6 +52,9 @@
 #include <QWebPage>
 #include <QWebSettings>
 #include <QWebView>
+
+#include <algorithm>
+#include <tuple>
 
 static void initMainWindowResources()
 {
