@@ -313,9 +313,15 @@ bool Settings::writePaths(const QStringList &paths, const QStringList &values)
         // A null text is stored as the empty text it reads back as from the file.
         const QString value = values.at(i).isNull() ? QStringLiteral("") : values.at(i);
         const QString before = storedText(*store, paths.at(i));
-        changedStore = changedStore || before.isNull() || before != value;
+        if (!before.isNull() && before == value)
+            continue;
+        changedStore = true;
         store->setValue(paths.at(i), value);
     }
+    // Values that are all stored already cost no write of the file (every start stores the
+    // configuration it has just read).
+    if (!changedStore)
+        return false;
     store->sync();
     // The program goes on (a quit still ends everything), but the loss is on record.
     if (store->status() != QSettings::NoError) {

@@ -78,10 +78,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     new BusySpinnerGuard(ui->webView_loading);
 
-    newVersionIntroWindow = new SoftNewVersionIntroWindow(this);
-    newVersionIntroWindow->hide();
-    connect(newVersionIntroWindow, SIGNAL(firstLogin()), this, SLOT(firstLogin()));
-    connect(newVersionIntroWindow, &SoftNewVersionIntroWindow::topStripDoubleClicked, this, &MainWindow::onBtnMaxClicked);
+    // The new-version introduction is built when a start shows it (newVersionIntro).
 
     init();
 }

@@ -290,6 +290,9 @@ private:
     CustomSetFuncOrderFormWindow *settingsWindow();
     UserAccountWindow *userAccountWindow();
     Clickwardenwindow *assistantWindow();
+    // The new-version introduction over the main window; a start that does not show it never
+    // builds it.
+    SoftNewVersionIntroWindow *newVersionIntro();
     // Rows 21 to 23 of the connection table, a pass per panel of the settings window: the
     // panel's rows to the main window (panelRows), and the article window's to the panel once
     // both windows exist.

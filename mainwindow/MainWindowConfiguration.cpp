@@ -41,8 +41,9 @@ void MainWindow::showNewVersionIntroOnce()
 {
     Settings &settings = Settings::shared();
     if (Configuration::isVersionOlder(settings.introShownVersion(), programVersion)) {
-        newVersionIntroWindow->setGeometry(0, 0, width(), height());
-        newVersionIntroWindow->show();
+        SoftNewVersionIntroWindow *intro = newVersionIntro();
+        intro->setGeometry(0, 0, width(), height());
+        intro->show();
     }
     settings.setIntroShownVersion(programVersion);
 }

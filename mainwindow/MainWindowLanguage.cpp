@@ -105,7 +105,8 @@ void MainWindow::onBoxChangeLanguageClicked(int row)
     const QList<QWidget *> windows = builtWindows();
 
     ui->retranslateUi(this);
-    newVersionIntroWindow->retranslateUi();
+    if (newVersionIntroWindow)
+        newVersionIntroWindow->retranslateUi();
     for (QWidget *window : windows)
         switchLanguageOf(window, LanguageStep::FormTexts);
     // The filter bar and the category drop-down follow the language-change event themselves.
@@ -212,7 +213,8 @@ void MainWindow::startCompanionsWhenEnded()
 void MainWindow::retranslateCodeTexts()
 {
     setWindowTitle(tr("岚析坊"));
-    newVersionIntroWindow->setConfirmText(tr("跳过"));
+    if (newVersionIntroWindow)
+        newVersionIntroWindow->setConfirmText(tr("跳过"));
     if (loggedIn)
         ui->label_userName->setText(tr("  KV号：") + accountNo);
     ui->button2_newsFeed->setText(tr("订阅  ▲"));

@@ -8,11 +8,13 @@
 #include "CustomSetFuncOrderFormWindow.h"
 #include "LoginFormWindow.h"
 #include "Miniwindow.h"
+#include "NewsFeedExpandWidget.h"
 #include "NewsPageKeeper.h"
 #include "NewsServerPages.h"
 #include "NewsSoundThread.h"
 #include "PageRetry.h"
 #include "PostWindow.h"
+#include "SoftNewVersionIntroWindow.h"
 #include "SubscribeWidget.h"
 #include "UnreachablePage.h"
 #include "UserAccountWindow.h"
@@ -195,6 +197,23 @@ Clickwardenwindow *MainWindow::assistantWindow()
     m_assistantWindow = new Clickwardenwindow;
     catchUpLanguage(m_assistantWindow);
     return m_assistantWindow;
+}
+
+SoftNewVersionIntroWindow *MainWindow::newVersionIntro()
+{
+    if (newVersionIntroWindow)
+        return newVersionIntroWindow;
+    newVersionIntroWindow = new SoftNewVersionIntroWindow(this);
+    newVersionIntroWindow->hide();
+    // Where the construction used to put it: over the form, under the category drop-down.
+    if (newsFeedExpandWidget)
+        newVersionIntroWindow->stackUnder(newsFeedExpandWidget);
+    connect(newVersionIntroWindow, SIGNAL(firstLogin()), this, SLOT(firstLogin()));
+    connect(newVersionIntroWindow, &SoftNewVersionIntroWindow::topStripDoubleClicked, this, &MainWindow::onBtnMaxClicked);
+    // Its form is translated as it is built; the confirm text is the main window's own.
+    if (languageSwitches > 0)
+        newVersionIntroWindow->setConfirmText(tr("跳过"));
+    return newVersionIntroWindow;
 }
 
 void MainWindow::showServerListMissing(bool missing)

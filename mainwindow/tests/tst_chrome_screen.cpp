@@ -219,17 +219,17 @@ void TestChromeScreen::smallWindowsLookRight()
     keepScreenshot(w.versionsWindow(), QStringLiteral("about"));
     w.versionsWindow()->hide();
 
-    w.newVersionIntroWindow->setGeometry(0, 0, w.width(), w.height());
-    w.newVersionIntroWindow->show();
+    w.newVersionIntro()->setGeometry(0, 0, w.width(), w.height());
+    w.newVersionIntro()->show();
     QTest::qWait(200);
     keepScreenshot(&w, QStringLiteral("introduction"));
     // A double click on the overlay's top strip maximises, as on the title bar.
-    QTest::mouseDClick(w.newVersionIntroWindow->findChild<QWidget *>(QStringLiteral("widget_top")), Qt::LeftButton);
+    QTest::mouseDClick(w.newVersionIntro()->findChild<QWidget *>(QStringLiteral("widget_top")), Qt::LeftButton);
     QTRY_VERIFY(w.isMaximized());
-    QTRY_COMPARE(w.newVersionIntroWindow->geometry(), QRect(0, 0, w.width(), w.height()));
+    QTRY_COMPARE(w.newVersionIntro()->geometry(), QRect(0, 0, w.width(), w.height()));
     w.onBtnMaxClicked();
     QTRY_VERIFY(!w.isMaximized());
-    w.newVersionIntroWindow->hide();
+    w.newVersionIntro()->hide();
 }
 
 QTEST_MAIN(TestChromeScreen)

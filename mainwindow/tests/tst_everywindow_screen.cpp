@@ -147,7 +147,7 @@ void TestEveryWindowScreen::everyWindowFitsItsTexts()
 
     // The main window with each section, and the drop-down of the live section; the
     // introduction over it on a first start is looked at on its own below.
-    m->newVersionIntroWindow->hide();
+    m->newVersionIntro()->hide();
     m->showNormal();
     m->raise();
     QVERIFY(QTest::qWaitForWindowExposed(m.get()));
@@ -244,8 +244,8 @@ void TestEveryWindowScreen::everyWindowFitsItsTexts()
     m->closeVerifyWindow()->hide();
     checkShown(m->versionsWindow(), QStringLiteral("about"));
     m->versionsWindow()->hide();
-    checkShown(m->newVersionIntroWindow, QStringLiteral("introduction"));
-    m->newVersionIntroWindow->hide();
+    checkShown(m->newVersionIntro(), QStringLiteral("introduction"));
+    m->newVersionIntro()->hide();
 
     // The popup program's window, with its own catalogue, as it starts in this language.
     {
