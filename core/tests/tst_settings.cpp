@@ -125,6 +125,7 @@ private slots:
     void freshStoreGivesTheDefaults();
     void writesTheSameFile();
     void changedFollowsARealChange();
+    void unchangedValuesLeaveTheFile();
     void updaterReadsItsOwnStore();
 };
 
@@ -275,6 +276,33 @@ void TestSettings::changedFollowsARealChange()
     settings.setViewCookies(QStringLiteral("webview_2"), {QStringLiteral("a")}, {QStringLiteral("1")});
     settings.setViewCookies(QStringLiteral("webview_2"), {QStringLiteral("a")}, {QStringLiteral("1")});
     QCOMPARE(changed.count(), 4);
+}
+
+// Every start stores the configuration it has just read: values that are stored already leave
+// the file as it is (no rewrite), while a write with one new value among them stores it.
+void TestSettings::unchangedValuesLeaveTheFile()
+{
+    replaceStore(fixture());
+    const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-3);
+    {
+        QFile file(storeFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    Settings settings;
+    for (const Accessor &accessor : accessors)
+        (settings.*accessor.set)((settings.*accessor.get)());
+    for (const ViewCookies &view : fixtureCookies())
+        settings.setViewCookies(QLatin1String(view.view), view.names, view.values);
+    QCOMPARE(QFileInfo(storeFile()).lastModified().toUTC().toSecsSinceEpoch(), past.toSecsSinceEpoch());
+    QCOMPARE(fileBytes(storeFile()), fixture());
+
+    const QString sound = settings.soundChoice();
+    const QString split = settings.splitMode() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    settings.setValues({Settings::SoundChoice, Settings::SplitMode}, {sound, split});
+    QVERIFY(QFileInfo(storeFile()).lastModified().toUTC().toSecsSinceEpoch() != past.toSecsSinceEpoch());
+    QCOMPARE(Settings().soundChoice(), sound);
+    QCOMPARE(Settings().splitMode(), split);
 }
 
 // The updater's language lives in the settings file named by the programs, beside the working
