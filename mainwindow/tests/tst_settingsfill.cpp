@@ -9,6 +9,7 @@
 #include "Settings.h"
 #include "SettingsSlots.h"
 #include "StandinService.h"
+#include "TopLevelWidgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,13 +73,7 @@ void TestSettingsFill::initTestCase()
     writeSettings(QString(), QStringLiteral("version"), {QStringLiteral("value")}, {programVersion});
     mainWindow = std::make_unique<MainWindow>();
     // The settings window is built once the live page has loaded (it asks for the expert lists).
-    const auto builtSettingsWindow = [this] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<CustomSetFuncOrderFormWindow *>(window))
-                settingsWindow = found;
-        return settingsWindow != nullptr;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(builtSettingsWindow(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((settingsWindow = topLevelWidgetOf<CustomSetFuncOrderFormWindow>()), 20000);
     QVERIFY(!settingsWindow->isVisible());
 }
 

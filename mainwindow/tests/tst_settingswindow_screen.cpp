@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "TopLevelWidgets.h"
 
 #include <QApplication>
 #include <QCommandLinkButton>
@@ -56,13 +57,7 @@ void TestSettingsWindowScreen::initTestCase()
     mainWindow = std::make_unique<MainWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
     // The settings window is built once the live page has loaded (it asks for the expert lists).
-    const auto builtSettingsWindow = [this] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<CustomSetFuncOrderFormWindow *>(window))
-                settingsWindow = found;
-        return settingsWindow != nullptr;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(builtSettingsWindow(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((settingsWindow = topLevelWidgetOf<CustomSetFuncOrderFormWindow>()), 20000);
 }
 
 void TestSettingsWindowScreen::cleanupTestCase()
