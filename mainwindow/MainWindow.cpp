@@ -2,6 +2,7 @@
 
 #include "AppStyleSheet.h"
 #include "BusySpinnerGuard.h"
+#include "PageVisibility.h"
 #include "CategoryViews.h"
 
 #include "Clickwardenwindow.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
     initMainWindowResources();
     ui->setupUi(this);
     new BusySpinnerGuard(ui->webView_loading);
+    PageVisibility::followAll(this);
 
     newVersionIntroWindow = new SoftNewVersionIntroWindow(this);
     newVersionIntroWindow->hide();
@@ -206,6 +208,7 @@ void MainWindow::init()
     ui->button2_meirifenxi->hide();
 
     statisticsView = new QWebView;
+    new PageVisibility(statisticsView); // never shown
 
     calendarCookieJar = new NetworkCookie(this);
     liveCookieJar = new NetworkCookie(this);
