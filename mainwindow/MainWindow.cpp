@@ -208,7 +208,6 @@ void MainWindow::init()
     ui->button2_meirifenxi->hide();
 
     statisticsView = new QWebView;
-    new PageVisibility(statisticsView); // never shown
 
     calendarCookieJar = new NetworkCookie(this);
     liveCookieJar = new NetworkCookie(this);
