@@ -34,7 +34,6 @@ namespace {
 const QString activeNavigationStyle = QStringLiteral("color:rgb(60,120,210);");
 const QString activeTabStyle = QStringLiteral("color: rgb(255, 153, 0)");
 const QString inactiveTabStyle = QStringLiteral("color: rgb(0, 0, 0)");
-const char *const areaKeyProperty = "ulqAreaKey";
 
 // The three sounds of the sound list's first rows; its last row ("none") plays nothing.
 const char *const soundResources[] = {":/sound/News.wav", ":/sound/Band.wav", ":/sound/Notify.wav"};
@@ -61,7 +60,6 @@ CustomSetFuncOrderFormWindow::CustomSetFuncOrderFormWindow(QWidget *parent, Page
     ui->label_expand_3->setAttribute(Qt::WA_TransparentForMouseEvents);
     successTimer = new QTimer(this);
     successTimer->setSingleShot(true);
-    areaListManager = new QNetworkAccessManager(this);
     mySubscriptionsManager = new QNetworkAccessManager(this);
     currentPage = 0;
     initLayout();
@@ -231,7 +229,16 @@ void CustomSetFuncOrderFormWindow::initConnections()
     connect(ui->button_MySubscribe, &QPushButton::clicked, this, &CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked);
     connect(ui->Button_search, &QPushButton::clicked, this, &CustomSetFuncOrderFormWindow::onBtnSearchSubscribeClicked);
     connect(areaSelector, &VariousLanguageAreas::Various_Language_Areas, this, &CustomSetFuncOrderFormWindow::changeyuquSlot);
-    connect(areaListManager, &QNetworkAccessManager::finished, this, &CustomSetFuncOrderFormWindow::finishedSlot2);
+    // The area list comes with the area grid's own list request, the only one made for it.
+    for (auto it = areaWidgets.cbegin(); it != areaWidgets.cend(); ++it) {
+        if (it.key() < 0)
+            continue;
+        const int area = it.key();
+        connect(it.value()->extent, &SubscribeWidgetExtent::listRead, this,
+                [this, area](bool hasRows, const QStringList &sources) { finishedSlot2(area, hasRows, sources); });
+        connect(it.value()->extent, &SubscribeWidgetExtent::listFailed, this,
+                [this, area](const QString &why) { onAreaListFailed(area, why); });
+    }
     connect(ui->comboBox_LanguageChoose, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CustomSetFuncOrderFormWindow::changetype);
     connect(ui->comboBox_LanguageChoose_2, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -399,6 +406,8 @@ void CustomSetFuncOrderFormWindow::onWidgetAccountNeedShow()
 void CustomSetFuncOrderFormWindow::showPage(int page)
 {
     dropMySubscriptionsRequest();
+    if (page != 3)
+        endAreaListRequests(noArea);
     currentPage = page;
     if (!isVisible())
         show();
@@ -606,6 +615,8 @@ void CustomSetFuncOrderFormWindow::hideEvent(QHideEvent *event)
     // A "my subscriptions" reply that arrives after the window was closed (or the user logged
     // out, which hides it) changes nothing.
     dropMySubscriptionsRequest();
+    // Nor is the area list wanted any longer.
+    endAreaListRequests(noArea);
 }
 
 void CustomSetFuncOrderFormWindow::sychronizedTimeUpdate()
@@ -669,42 +680,52 @@ void CustomSetFuncOrderFormWindow::changeyuquSlot(int index)
     ui->comboBox_LanguageChoose->show();
     ui->comboBox_LanguageChoose_2->hide();
 
-    // A grid whose list failed asks again now that its area is shown.
-    SubscribeWidget *grid = areaWidgets.value(area);
-    if (grid && !grid->listLoaded && !grid->extent->isRequesting())
-        grid->extent->requestExpertList(QString::number(area));
-
-    QNetworkRequest request(QUrl(ServiceAddresses::accountServer() + QStringLiteral("/news/expertsort?lang=")
-                                 + QString::number(area)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(SubscribeWidgetExtent::timeoutMs);
-    QNetworkReply *reply = areaListManager->get(request);
-    reply->setProperty(areaKeyProperty, area);
+    // One request, through the grid: its answer gives the area list and, to a grid whose list
+    // failed or has not come yet, the experts as well.
+    endAreaListRequests(area);
     // Another area's keys name none of this area's tiles.
     if (area != currentAreaKey)
         areaSourceKeys.clear();
     currentAreaKey = area;
+    if (SubscribeWidget *grid = area >= 0 ? areaWidgets.value(area) : nullptr) {
+        areaListAwaited = area;
+        grid->extent->requestExpertList(QString::number(area));
+    }
 }
 
-void CustomSetFuncOrderFormWindow::finishedSlot2(QNetworkReply *reply)
+void CustomSetFuncOrderFormWindow::finishedSlot2(int area, bool hasRows, const QStringList &sources)
 {
-    reply->deleteLater();
-    // The user has gone on to another area since this one was asked for.
-    if (reply->property(areaKeyProperty).toInt() != currentAreaKey)
+    // Only the answer to the latest area the user chose; the others fill their grids only.
+    if (area != areaListAwaited || area != currentAreaKey)
         return;
+    areaListAwaited = noArea;
     ui->comboBox_LanguageChoose->setCurrentIndex(0);
-    if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(ulqDebug) << "//CustomSetFuncOrderFormWindow->finishedSlot2->NoError" << reply->errorString() << "\n";
+    if (!hasRows)
         return;
-    }
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
-    const QJsonValue rows = document.object().value(QLatin1String("dbres"));
-    if (!document.isObject() || !rows.isArray())
-        return;
-    areaSourceKeys.clear();
-    for (const QJsonValue &row : rows.toArray())
-        areaSourceKeys << JsonFieldText::memberText(row, QStringLiteral("source"));
+    areaSourceKeys = sources;
     changetype(0);
+}
+
+void CustomSetFuncOrderFormWindow::onAreaListFailed(int area, const QString &why)
+{
+    if (area != areaListAwaited || area != currentAreaKey)
+        return;
+    areaListAwaited = noArea;
+    ui->comboBox_LanguageChoose->setCurrentIndex(0);
+    qCDebug(ulqDebug) << "//CustomSetFuncOrderFormWindow->finishedSlot2->NoError" << why << "\n";
+}
+
+void CustomSetFuncOrderFormWindow::endAreaListRequests(int keptArea)
+{
+    for (auto it = areaWidgets.cbegin(); it != areaWidgets.cend(); ++it) {
+        SubscribeWidgetExtent *extent = it.value()->extent;
+        // A grid still without its experts waits for its list wherever the user is.
+        if (it.key() < 0 || it.key() == keptArea || !extent->itemsRead() || !extent->isRequesting())
+            continue;
+        extent->endRequest();
+        if (areaListAwaited == it.key())
+            areaListAwaited = noArea;
+    }
 }
 
 void CustomSetFuncOrderFormWindow::changetype(int type)
@@ -812,6 +833,7 @@ void CustomSetFuncOrderFormWindow::dropMySubscriptionsRequest()
 void CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked()
 {
     dropMySubscriptionsRequest();
+    endAreaListRequests(noArea);
     mySubscriptionsOnce = true;
     showAreaWidget(-1);
     ui->widget_7->hide();
@@ -930,6 +952,7 @@ void CustomSetFuncOrderFormWindow::onBtnSearchSubscribeClicked()
     if (text.isEmpty())
         return;
     dropMySubscriptionsRequest();
+    endAreaListRequests(noArea);
     showAreaWidget(-2);
     for (ChildWidget *tile : qAsConst(searchResultWidget->tiles))
         tile->hide();

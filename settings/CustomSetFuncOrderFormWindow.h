@@ -109,7 +109,9 @@ public:
     int currentAreaKey = 0;
     bool loggedIn = false;
     int userId = 0;
-    QNetworkAccessManager *areaListManager = nullptr;
+    // The area whose list the type filter waits for (noArea: none).
+    static constexpr int noArea = -100;
+    int areaListAwaited = noArea;
     bool expertListsRequested = false;
     // Sends the "my subscriptions" request of a logged-in user.
     QNetworkAccessManager *mySubscriptionsManager = nullptr;
@@ -163,7 +165,10 @@ private slots:
     void onBtnSubscribeClicked();
     // One language area: its grid, its entry highlighted, its list asked for.
     void changeyuquSlot(int index);
-    void finishedSlot2(QNetworkReply *reply);
+    // The list of an area was read: when it is the area the user chose last, its sources become
+    // the area list and the type filter shows all categories.
+    void finishedSlot2(int area, bool hasRows, const QStringList &sources);
+    void onAreaListFailed(int area, const QString &why);
     // Category filter of the area grid.
     void changetype(int type);
     // The user's experts, from the server (logged in) or the store.
@@ -199,6 +204,9 @@ private:
     bool readServerSubscriptions(const QByteArray &body, QStringList &names, QJsonObject &sources,
                                  QList<SubscribeItem> &collected, QList<SubscribeItem> &newItems) const;
     void dropMySubscriptionsRequest();
+    // Ends the list requests that only the area list still waits for (their grids have their
+    // experts), except keptArea's.
+    void endAreaListRequests(int keptArea);
     void showMySubscriptions(const QStringList &names, const QJsonObject &sources,
                              const QList<SubscribeItem> &collected, const QList<SubscribeItem> &newItems);
 

@@ -32,33 +32,46 @@ QUrl expertPageUrl(const QString &pageUrl, const QString &userId)
     return url;
 }
 
-ReadResult readReply(const QByteArray &body, const QString &newsServerBase, const QString &languageQueries,
-                     QMap<QString, SubscribeItem> &itemMap)
+namespace {
+
+// The body's "dbres" rows; result says whether the body is an object and whether it has rows.
+QJsonArray listRows(const QByteArray &body, ReadResult &result)
 {
-    ReadResult result;
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (!document.isObject()) {
         result.error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
                                                                      : QStringLiteral("not a JSON object");
-        return result;
+        return QJsonArray();
     }
     result.ok = true;
     const QJsonValue rows = document.object().value(QLatin1String("dbres"));
-    if (!rows.isArray())
-        return result;
+    result.hasRows = rows.isArray();
+    return rows.toArray();
+}
 
+} // namespace
+
+ReadResult readReply(const QByteArray &body, const QString &newsServerBase, const QString &languageQueries,
+                     QMap<QString, SubscribeItem> &itemMap, int maxItems)
+{
+    using JsonFieldText::memberText;
+    ReadResult result;
+    const QJsonArray rows = listRows(body, result);
     int index = itemMap.size();
-    for (const QJsonValue &row : rows.toArray()) {
-        using JsonFieldText::memberText;
+    for (const QJsonValue &row : rows) {
+        const QString source = memberText(row, QStringLiteral("source"));
+        result.sources << source;
         const QString lnumberText = memberText(row, QStringLiteral("lnumber"));
         const QString subdefault = memberText(row, QStringLiteral("subdefault"));
-        if (!subdefault.isEmpty()) {
+        if (!subdefault.isEmpty() && itemMap.size() >= maxItems && !itemMap.contains(source)) {
+            ++result.leftOut;
+        } else if (!subdefault.isEmpty()) {
             SubscribeItem item;
             item.index = index;
             item.lnumber = lnumberText.toInt();
             item.subdefault = subdefault;
-            item.source = memberText(row, QStringLiteral("source"));
+            item.source = source;
             item.title = memberText(row, QStringLiteral("title"));
             item.imageMinUrl = newsServerBase + QLatin1Char('/') + memberText(row, QStringLiteral("image_min"));
             item.imageUrl = newsServerBase + QLatin1Char('/') + memberText(row, QStringLiteral("image"));
@@ -69,6 +82,14 @@ ReadResult readReply(const QByteArray &body, const QString &newsServerBase, cons
         }
         ++index;
     }
+    return result;
+}
+
+ReadResult readSources(const QByteArray &body)
+{
+    ReadResult result;
+    for (const QJsonValue &row : listRows(body, result))
+        result.sources << JsonFieldText::memberText(row, QStringLiteral("source"));
     return result;
 }
 

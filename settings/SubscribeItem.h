@@ -36,17 +36,29 @@ QString pageUrl(const QString &newsServerBase, const QString &source, int lnumbe
 // percent-encoded. Empty unless the page address is http or https.
 QUrl expertPageUrl(const QString &pageUrl, const QString &userId);
 
+// The most bytes of an expert list that are read; a longer reply is refused as a failed load.
+constexpr qint64 maxListBytes = 1024 * 1024;
+// The most experts a grid keeps of one list, and so the most tiles it builds: several times what
+// an area has, while a list of thousands neither takes the memory nor holds up the window.
+constexpr int maxExpertsPerList = 30;
+
 struct ReadResult
 {
-    bool ok = false; // the body is a JSON object (a missing or odd "dbres" still counts as read)
-    QString error;   // why not
+    bool ok = false;      // the body is a JSON object (a missing or odd "dbres" still counts as read)
+    QString error;        // why not
+    bool hasRows = false; // "dbres" is an array
+    QStringList sources;  // the "source" text of every row, in the server's order
+    int leftOut = 0;      // experts left out because the grid held maxItems already
 };
 
 // Reads a "/news/expertsort" reply into itemMap (keyed by source; an existing key is replaced).
 // Rows without "subdefault" are dropped but still counted for the index, which continues from the
 // number of experts itemMap held before. Fields are taken as text as the service's pages see them.
+// New experts beyond maxItems in itemMap are left out.
 ReadResult readReply(const QByteArray &body, const QString &newsServerBase, const QString &languageQueries,
-                     QMap<QString, SubscribeItem> &itemMap);
+                     QMap<QString, SubscribeItem> &itemMap, int maxItems = maxExpertsPerList);
+// Reads only the rows' sources of a "/news/expertsort" reply (the area list).
+ReadResult readSources(const QByteArray &body);
 
 // The items of itemMap in the server's order (by index, stable).
 QList<SubscribeItem> itemsInOrder(const QMap<QString, SubscribeItem> &itemMap);

@@ -1,5 +1,6 @@
 #include "SubscribeWidgetExtent.h"
 
+#include "BoundedReply.h"
 #include "DebugLog.h"
 #include "Globals.h"
 #include "ServiceAddresses.h"
@@ -20,6 +21,7 @@ SubscribeWidgetExtent::SubscribeWidgetExtent(QMap<QString, SubscribeItem> &itemM
 
 SubscribeWidgetExtent::~SubscribeWidgetExtent()
 {
+    endRequest();
     delete m_handled;
 }
 
@@ -31,11 +33,24 @@ void SubscribeWidgetExtent::requestExpertList(QString lang)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(timeoutMs);
     qCDebug(ulqDebug) << "CustomSetFuncOrderFormWindow->onBtnSubscribeClicked->url" << url.toString();
-    if (m_pending)
-        m_pending->disconnect(this);
+    // The same list asked for again: the answer to the older request would only be read twice,
+    // and a request left waiting holds one of the few connections to the server.
+    endRequest();
     QNetworkReply *reply = listManager->get(request);
+    BoundedReply::watch(reply, ExpertList::maxListBytes);
     m_pending = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply]() { finishedSlot2(reply); });
+}
+
+void SubscribeWidgetExtent::endRequest()
+{
+    QNetworkReply *reply = m_pending;
+    if (!reply)
+        return;
+    m_pending = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
 }
 
 void SubscribeWidgetExtent::searchImageName(bool ok)
@@ -53,17 +68,32 @@ void SubscribeWidgetExtent::finishedSlot2(QNetworkReply *reply)
     m_pending = nullptr;
     delete m_handled;
     m_handled = reply;
-    if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(ulqDebug) << "SubscribeWidgetExtent->finishedSlot2" << reply->errorString();
-        emit listFailed(reply->errorString());
+    BoundedReply *bounded = BoundedReply::of(reply);
+    QString failure;
+    if (bounded && bounded->tooLarge())
+        failure = QStringLiteral("the list is longer than %1 bytes").arg(bounded->maxBytes());
+    else if (reply->error() != QNetworkReply::NoError)
+        failure = reply->errorString();
+    if (!failure.isEmpty()) {
+        qCDebug(ulqDebug) << "SubscribeWidgetExtent->finishedSlot2" << failure;
+        emit listFailed(failure);
         return;
     }
+    const QByteArray body = bounded ? bounded->takeBody() : reply->readAll();
     const ExpertList::ReadResult read =
-        ExpertList::readReply(reply->readAll(), newsServerBaseUrl, languageQueryList, m_itemMap);
+        m_itemsRead ? ExpertList::readSources(body)
+                    : ExpertList::readReply(body, newsServerBaseUrl, languageQueryList, m_itemMap);
     if (!read.ok) {
         qCDebug(ulqDebug) << "SubscribeWidgetExtent->finishedSlot2" << read.error;
         emit listFailed(read.error);
         return;
     }
-    emit itemInitializeComplete(true);
+    if (read.leftOut > 0)
+        qCDebug(ulqDebug) << "SubscribeWidgetExtent->finishedSlot2: kept" << ExpertList::maxExpertsPerList
+                          << "experts, left out" << read.leftOut;
+    if (!m_itemsRead) {
+        m_itemsRead = true;
+        emit itemInitializeComplete(true);
+    }
+    emit listRead(read.hasRows, read.sources);
 }

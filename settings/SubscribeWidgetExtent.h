@@ -6,12 +6,17 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// Asks the account server for the experts of one language area and reads the reply into the
-// grid's item map. Only the reply of the latest request is read.
+// Asks the account server for the experts of one language area: the one place that sends that
+// list's request, for the grid's first build and for each showing of the area. The first list
+// read fills the grid's item map; every list read reports its rows' sources (the area list the
+// settings window lays the tiles out by). One request at a time: a newer one ends the older, and
+// an ended request reports nothing. A reply longer than ExpertList::maxListBytes is refused as a
+// failed load as soon as it says or shows so.
 class SubscribeWidgetExtent : public QObject
 {
     Q_OBJECT
@@ -20,8 +25,12 @@ public:
     ~SubscribeWidgetExtent() override;
 
     void requestExpertList(QString lang);
+    // Ends the request on its way, if there is one, without a report.
+    void endRequest();
     // Whether a request is on its way.
     bool isRequesting() const { return !m_pending.isNull(); }
+    // Whether a list has been read into the item map.
+    bool itemsRead() const { return m_itemsRead; }
 
     QNetworkAccessManager *listManager = nullptr;
     static constexpr int timeoutMs = 15000;
@@ -30,8 +39,11 @@ signals:
     void itemInitializeComplete(bool ok);
     void iteminitAllItems();
     void imageDownloadComplete(QString key, bool isSuccess);
-    // The list could not be had (network, HTTP or a body that is not a JSON object).
+    // The list could not be had (network, HTTP, too long, or a body that is not a JSON object).
     void listFailed(QString why);
+    // A list was read; hasRows: its body has a "dbres" array, whose rows' sources are given in
+    // the server's order.
+    void listRead(bool hasRows, QStringList sources);
 
 public slots:
     void searchImageName(bool ok);
@@ -41,4 +53,5 @@ private:
     QMap<QString, SubscribeItem> &m_itemMap;
     QPointer<QNetworkReply> m_pending;
     QNetworkReply *m_handled = nullptr;
+    bool m_itemsRead = false;
 };

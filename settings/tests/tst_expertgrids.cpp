@@ -9,6 +9,7 @@
 #include "StandinService.h"
 #include "SubscribeWidget.h"
 #include "SubscribeWidgetExtent.h"
+#include "VariousLanguageAreas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,6 +62,14 @@ private slots:
     void lowTileInAFilteredListTicks_data();
     void lowTileInAFilteredListTicks();
     void failedListLoadsOnNextShowing();
+    void oneRequestPerAreaClick_data();
+    void oneRequestPerAreaClick();
+    void supersededListRequestsEnd_data();
+    void supersededListRequestsEnd();
+    void unneededListRequestEnds_data();
+    void unneededListRequestEnds();
+    void longListsNeitherTakeMemoryNorTheWindow_data();
+    void longListsNeitherTakeMemoryNorTheWindow();
     void expertPageOpens();
     void screenshots();
 
@@ -82,6 +91,13 @@ private:
     // The keys of the visible tiles of a grid, by their place in its layout (row-major).
     static QStringList shownKeys(SubscribeWidget *in);
     bool everyListLoaded(CustomSetFuncOrderFormWindow *w) const;
+    // The expert-list requests that reached the stand-in, oldest first.
+    QJsonArray listRequests();
+    // How many of them the window ended before their answer, and how many it left running.
+    QPair<int, int> endedAndOpenListRequests();
+    // A click on the entry of an area in the window's area column.
+    static void clickArea(CustomSetFuncOrderFormWindow *w, int area);
+    static double rssMb();
 
     StandinService standin;
     std::unique_ptr<CustomSetFuncOrderFormWindow> window;
@@ -101,6 +117,73 @@ QStringList TestExpertGrids::shownKeys(SubscribeWidget *in)
     }
     return byPlace.values();
 }
+
+QJsonArray TestExpertGrids::listRequests()
+{
+    QJsonArray lists;
+    for (const QJsonValue &request : standin.requests(QStringLiteral("account")))
+        if (request[QStringLiteral("path")] == QStringLiteral("/news/expertsort"))
+            lists << request;
+    return lists;
+}
+
+QPair<int, int> TestExpertGrids::endedAndOpenListRequests()
+{
+    int ended = 0;
+    const QJsonArray requests = listRequests();
+    for (const QJsonValue &request : requests)
+        ended += request[QStringLiteral("endedByClient")].toBool() ? 1 : 0;
+    return qMakePair(ended, requests.size() - ended);
+}
+
+void TestExpertGrids::clickArea(CustomSetFuncOrderFormWindow *w, int area)
+{
+    for (QWidget *row : w->areaSelector->areaRows) {
+        if (row->objectName() == QString::number(area)) {
+            QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
+            return;
+        }
+    }
+    QFAIL("no such area");
+}
+
+double TestExpertGrids::rssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+namespace {
+
+// The longest time the window's thread went without turning its event loop, while it ran: the
+// longest a click would have waited for an answer.
+class ThreadWatch
+{
+public:
+    ThreadWatch()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = qMax(m_longest, m_since.restart());
+        });
+        m_since.start();
+        m_timer.start();
+    }
+    qint64 longestStallMs() const { return m_longest; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
+
+} // namespace
 
 bool TestExpertGrids::everyListLoaded(CustomSetFuncOrderFormWindow *w) const
 {
@@ -594,6 +677,198 @@ void TestExpertGrids::failedListLoadsOnNextShowing()
     QVERIFY(english->failureLabel->isHidden());
     QCOMPARE(english->tiles.size(), 6);
     QTRY_VERIFY_WITH_TIMEOUT(second.areaWidgets.value(0)->listLoaded, 20000);
+    second.hide();
+}
+
+void TestExpertGrids::oneRequestPerAreaClick_data()
+{
+    QTest::addColumn<QString>("startFault"); // what the lists asked for at start got; empty: the lists
+    QTest::newRow("lists loaded") << QString();
+    QTest::newRow("lists failed at start") << "http-error";
+}
+
+void TestExpertGrids::oneRequestPerAreaClick()
+{
+    QFETCH(QString, startFault);
+    std::unique_ptr<CustomSetFuncOrderFormWindow> fresh;
+    CustomSetFuncOrderFormWindow *w = window.get();
+    if (!startFault.isEmpty()) {
+        QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), startFault, 12));
+        fresh = std::make_unique<CustomSetFuncOrderFormWindow>();
+        w = fresh.get();
+        for (SubscribeWidget *area : w->areaWidgets) {
+            if (area->areaKey >= 0)
+                QTRY_VERIFY_WITH_TIMEOUT(!area->failureLabel->isHidden(), 20000);
+        }
+    }
+    w->onWidgetSubscribeNeedShow();
+    QTRY_VERIFY_WITH_TIMEOUT(w->areaListAwaited == CustomSetFuncOrderFormWindow::noArea, 20000);
+    QVERIFY(standin.control("DELETE", QStringLiteral("/_standin/requests")));
+
+    int asked = 0;
+    for (int area : {1, 4, 3, 0, 1, 12}) {
+        clickArea(w, area);
+        ++asked;
+        // The click's answer has laid the area out (and filled a grid that had no experts yet).
+        QTRY_VERIFY_WITH_TIMEOUT(w->areaListAwaited == CustomSetFuncOrderFormWindow::noArea, 20000);
+        QVERIFY(w->areaWidgets.value(area)->listLoaded);
+        QVERIFY(!w->areaSourceKeys.isEmpty());
+        const QJsonArray requests = listRequests();
+        QCOMPARE(requests.size(), asked);
+        QCOMPARE(requests.last()[QStringLiteral("query")].toString(), QStringLiteral("?lang=%1").arg(area));
+    }
+    w->hide();
+}
+
+void TestExpertGrids::supersededListRequestsEnd_data()
+{
+    QTest::addColumn<QList<int>>("clicks"); // against a server that never answers
+    QTest::addColumn<int>("last");          // then this one, answered
+    QTest::newRow("six areas, then a seventh") << QList<int>{1, 3, 4, 5, 6, 7} << 8;
+    QTest::newRow("one area six times, then again") << QList<int>{9, 9, 9, 9, 9, 9} << 9;
+    QTest::newRow("back and forth") << QList<int>{10, 11, 10, 11, 10, 11} << 10;
+}
+
+void TestExpertGrids::supersededListRequestsEnd()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, last);
+    window->onWidgetSubscribeNeedShow();
+    QTRY_VERIFY_WITH_TIMEOUT(window->areaListAwaited == CustomSetFuncOrderFormWindow::noArea, 20000);
+    QMap<int, int> tilesBefore;
+    for (SubscribeWidget *area : window->areaWidgets)
+        tilesBefore.insert(area->areaKey, area->tiles.size());
+    QVERIFY(standin.control("DELETE", QStringLiteral("/_standin/requests")));
+    QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), QStringLiteral("hang"), clicks.size()));
+
+    for (int i = 0; i < clicks.size(); ++i) {
+        clickArea(window.get(), clicks.at(i));
+        QTRY_COMPARE_WITH_TIMEOUT(listRequests().size(), i + 1, 10000);
+    }
+    // The seventh leaves at once: the six before it hold no connection, the server has seen each
+    // of them ended.
+    clickArea(window.get(), last);
+    QTRY_COMPARE_WITH_TIMEOUT(listRequests().size(), clicks.size() + 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(endedAndOpenListRequests(), qMakePair(int(clicks.size()), 1), 5000);
+    QCOMPARE(listRequests().last()[QStringLiteral("query")].toString(), QStringLiteral("?lang=%1").arg(last));
+    QTRY_VERIFY_WITH_TIMEOUT(window->areaListAwaited == CustomSetFuncOrderFormWindow::noArea, 10000);
+    QCOMPARE(window->currentAreaKey, last);
+    QVERIFY(!window->areaSourceKeys.isEmpty());
+    QCOMPARE(endedAndOpenListRequests(), qMakePair(int(clicks.size()), 1));
+    // The ended requests said nothing and took nothing away.
+    for (SubscribeWidget *area : window->areaWidgets) {
+        QVERIFY(area->failureLabel->isHidden());
+        QCOMPARE(area->tiles.size(), tilesBefore.value(area->areaKey));
+    }
+    QVERIFY(grid(last)->isVisible());
+    QVERIFY(tile(grid(last), QStringLiteral("expert_%1_1").arg(last))->isVisible());
+    window->hide();
+}
+
+void TestExpertGrids::unneededListRequestEnds_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the window is closed") << "close";
+    QTest::newRow("the window is hidden") << "hide";
+    QTest::newRow("my subscriptions") << "my subscriptions";
+    QTest::newRow("a search") << "search";
+    QTest::newRow("the basic page") << "basic page";
+}
+
+void TestExpertGrids::unneededListRequestEnds()
+{
+    QFETCH(QString, how);
+    window->onWidgetSubscribeNeedShow();
+    QTRY_VERIFY_WITH_TIMEOUT(window->areaListAwaited == CustomSetFuncOrderFormWindow::noArea, 20000);
+    const QStringList keys = window->areaSourceKeys;
+    const int tiles = grid(0)->tiles.size();
+    QVERIFY(standin.control("DELETE", QStringLiteral("/_standin/requests")));
+    QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), QStringLiteral("hang"), 10));
+    clickArea(window.get(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(listRequests().size(), 1, 10000);
+
+    if (how == QLatin1String("close")) {
+        QTest::mouseClick(control<QPushButton>("funcOrder_close"), Qt::LeftButton);
+    } else if (how == QLatin1String("hide")) {
+        window->hide();
+    } else if (how == QLatin1String("my subscriptions")) {
+        QTest::mouseClick(control<QPushButton>("button_MySubscribe"), Qt::LeftButton);
+    } else if (how == QLatin1String("search")) {
+        control<QLineEdit>("lineEdit_search")->setText(QStringLiteral("Desk"));
+        QTest::mouseClick(control<QPushButton>("Button_search"), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(control<QPushButton>("button_navigator_base"), Qt::LeftButton);
+    }
+    // Every request that went out is ended (closing first shows the user's own area again,
+    // which asks once more), and nothing is shown or lost for it.
+    QTRY_VERIFY_WITH_TIMEOUT(endedAndOpenListRequests().first > 0 && endedAndOpenListRequests().second == 0, 5000);
+    QCOMPARE(window->areaSourceKeys, keys);
+    QCOMPARE(grid(0)->tiles.size(), tiles);
+    QVERIFY(grid(0)->failureLabel->isHidden());
+    QCOMPARE(control<QComboBox>("comboBox_LanguageChoose")->currentIndex(), 0);
+    window->hide();
+}
+
+void TestExpertGrids::longListsNeitherTakeMemoryNorTheWindow_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("refused"); // a failed load; otherwise the experts up to the cap
+    QTest::newRow("5 MB, length announced") << "huge-list" << true;
+    QTest::newRow("5 MB, no length") << "huge-list-unsized" << true;
+    QTest::newRow("3,500 experts under 1 MiB") << "long-list" << false;
+}
+
+void TestExpertGrids::longListsNeitherTakeMemoryNorTheWindow()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, refused);
+    // Every list of a new window is long, from the start and at each area's showing.
+    QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), mode, 100));
+    // What a normal start took is in the process already (the first window); this one's lists
+    // may add up to 50 MB more.
+    const double startMb = rssMb();
+    ThreadWatch watch;
+    CustomSetFuncOrderFormWindow second;
+    for (SubscribeWidget *area : second.areaWidgets) {
+        if (area->areaKey < 0)
+            continue;
+        QTRY_VERIFY_WITH_TIMEOUT(!area->extent->isRequesting(), 30000);
+        QCOMPARE(area->listLoaded, !refused);
+        QCOMPARE(area->failureLabel->isHidden(), !refused);
+        QVERIFY(area->tiles.size() <= ExpertList::maxExpertsPerList);
+    }
+
+    second.onWidgetSubscribeNeedShow();
+    for (QWidget *row : second.areaSelector->areaRows) {
+        const int area = row->objectName().toInt();
+        clickArea(&second, area);
+        QTRY_VERIFY_WITH_TIMEOUT(second.areaListAwaited == CustomSetFuncOrderFormWindow::noArea, 30000);
+        SubscribeWidget *shown = second.areaWidgets.value(area);
+        QVERIFY(shown->isVisible());
+        if (refused) {
+            // The page says the list could not be loaded, in the grid's place.
+            QVERIFY(shown->failureLabel->isVisible());
+            QCOMPARE(shown->failureLabel->text(), QStringLiteral("专家列表暂时无法加载，稍后再打开此区域即可重试。"));
+            QVERIFY(shown->tiles.isEmpty());
+        } else {
+            QCOMPARE(shown->tiles.size(), ExpertList::maxExpertsPerList);
+            QCOMPARE(shown->tiles.first()->objectName(), QStringLiteral("childItemByKey_bulk_%1_0").arg(area));
+            QVERIFY(shown->tiles.first()->isVisible() && shown->tiles.last()->isVisible());
+        }
+    }
+    if (!refused) {
+        for (SubscribeWidget *area : second.areaWidgets)
+            for (ChildWidget *t : area->tiles)
+                QTRY_VERIFY_WITH_TIMEOUT(hasPicture(t), 20000);
+    }
+    // Each list was asked for once at start and once for each click.
+    QCOMPARE(listRequests().size(), 12 + second.areaSelector->areaRows.size() + 1);
+
+    const double grownMb = rssMb() - startMb;
+    qInfo("memory %.1f MB over a normal start; the window's thread stalled %lld ms at most", grownMb,
+          watch.longestStallMs());
+    QVERIFY2(grownMb < 50, qPrintable(QString::number(grownMb)));
+    QVERIFY2(watch.longestStallMs() < 1000, qPrintable(QString::number(watch.longestStallMs())));
     second.hide();
 }
 

@@ -11,6 +11,10 @@ class TestExpertList : public QObject
 private slots:
     void readReply_data();
     void readReply();
+    void longListKeepsTheFirstExperts_data();
+    void longListKeepsTheFirstExperts();
+    void areaListSources_data();
+    void areaListSources();
     void pageUrl_data();
     void pageUrl();
     void listChanges_data();
@@ -97,6 +101,85 @@ void TestExpertList::readReply()
             read << describe(item);
     QCOMPARE(read, items);
     QCOMPARE(itemMap.size(), known + items.size());
+}
+
+void TestExpertList::longListKeepsTheFirstExperts_data()
+{
+    QTest::addColumn<int>("known");    // experts the grid held before
+    QTest::addColumn<int>("maxItems");
+    QTest::addColumn<QString>("rows"); // sources; "-" a row without "subdefault"
+    QTest::addColumn<QStringList>("kept"); // in the server's order, known ones included
+    QTest::addColumn<int>("leftOut");
+
+    QTest::newRow("under the cap") << 0 << 3 << "a b" << QStringList{"a", "b"} << 0;
+    QTest::newRow("exactly the cap") << 0 << 3 << "a b c" << QStringList{"a", "b", "c"} << 0;
+    QTest::newRow("the first ones in the server's order") << 0 << 2 << "a b c d" << QStringList{"a", "b"} << 2;
+    QTest::newRow("dropped rows take no place") << 0 << 2 << "a - b c" << QStringList{"a", "b"} << 1;
+    QTest::newRow("a known expert is still replaced") << 0 << 2 << "a b c a" << QStringList{"b", "a"} << 1;
+    QTest::newRow("the grid's experts count") << 2 << 3 << "a b" << QStringList{"known0", "known1", "a"} << 1;
+    QTest::newRow("a full grid takes none") << 3 << 3 << "a" << QStringList{"known0", "known1", "known2"} << 1;
+}
+
+void TestExpertList::longListKeepsTheFirstExperts()
+{
+    QFETCH(int, known);
+    QFETCH(int, maxItems);
+    QFETCH(QString, rows);
+    QFETCH(QStringList, kept);
+    QFETCH(int, leftOut);
+
+    QMap<QString, SubscribeItem> itemMap;
+    for (int i = 0; i < known; ++i) {
+        SubscribeItem item;
+        item.index = i;
+        item.source = QStringLiteral("known") + QString::number(i);
+        itemMap.insert(item.source, item);
+    }
+    QJsonArray array;
+    for (const QString &source : rows.split(QLatin1Char(' ')))
+        array << (source == QLatin1String("-") ? QJsonObject{{"source", "x"}}
+                                               : QJsonObject{{"source", source}, {"subdefault", "0"}});
+    const QByteArray body = QJsonDocument(QJsonObject{{"dbres", array}}).toJson();
+    const ExpertList::ReadResult result = ExpertList::readReply(body, base, queries, itemMap, maxItems);
+    QVERIFY(result.ok);
+    QStringList read;
+    for (const SubscribeItem &item : ExpertList::itemsInOrder(itemMap))
+        read << item.source;
+    QCOMPARE(read, kept);
+    QCOMPARE(result.leftOut, leftOut);
+}
+
+void TestExpertList::areaListSources_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("hasRows");
+    QTest::addColumn<QStringList>("sources");
+
+    // Every row counts for the area list, also one the grid drops; numbers are taken as text.
+    QTest::newRow("rows") << QByteArray(R"({"dbres":[{"source":"a","subdefault":"1"},{"source":"b"},{"source":7}]})")
+                          << true << true << QStringList{"a", "b", "7"};
+    QTest::newRow("empty list") << QByteArray(R"({"dbres":[]})") << true << true << QStringList();
+    QTest::newRow("no dbres") << QByteArray(R"({"result":1})") << true << false << QStringList();
+    QTest::newRow("not JSON") << QByteArray("<html>") << false << false << QStringList();
+}
+
+void TestExpertList::areaListSources()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, ok);
+    QFETCH(bool, hasRows);
+    QFETCH(QStringList, sources);
+
+    const ExpertList::ReadResult result = ExpertList::readSources(body);
+    QCOMPARE(result.ok, ok);
+    QCOMPARE(result.hasRows, hasRows);
+    QCOMPARE(result.sources, sources);
+    // Reading the experts gives the same area list.
+    QMap<QString, SubscribeItem> itemMap;
+    const ExpertList::ReadResult full = ExpertList::readReply(body, base, queries, itemMap);
+    QCOMPARE(full.hasRows, hasRows);
+    QCOMPARE(full.sources, sources);
 }
 
 void TestExpertList::pageUrl_data()

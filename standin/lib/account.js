@@ -9,11 +9,16 @@ const { listen, close, readBody, send, sendJson, requestUrl } = require('./http'
 const { Faults } = require('./faults');
 const { LoginAccounts } = require('./login');
 const { partnerPage } = require('./pages');
-const { expertList } = require('./experts');
+const { expertList, bulkExpertList } = require('./experts');
 
 const SEED_LIMIT = 10;
 // How late a request armed with the "late" fault is answered.
 const LATE_MS = 2000;
+// The expert lists of the "huge-list" and "long-list" faults, and the pieces the unsized one is
+// sent in.
+const HUGE_LIST_EXPERTS = 20000;
+const LONG_LIST_EXPERTS = 3500;
+const PIECE_BYTES = 16 * 1024;
 
 class AccountServer {
   constructor(store) {
@@ -50,10 +55,16 @@ class AccountServer {
       this.store.addCalls(String(record.page || ''), String(record.url || ''), record.calls);
       return sendJson(res, 200, { recorded: record.calls.length });
     }
-    this.store.addRequest({
+    const record = this.store.addRequest({
       server: 'account', method: req.method, path: url.pathname, query: url.search, body,
       contentType: req.headers['content-type'] || '',
     });
+    // A client that gives up on a request (closes it before the whole answer was sent) is
+    // recorded as having ended it.
+    res.on('close', () => {
+      if (!res.writableFinished) record.endedByClient = true;
+    });
+    const lang = Number(url.searchParams.get('lang'));
     switch (this.faults.take(url.pathname)) {
       case 'http-error': return sendJson(res, 500, { error: 'fault armed by a test' });
       case 'hang': return undefined;
@@ -61,6 +72,9 @@ class AccountServer {
       case 'no-dbres': return sendJson(res, 200, { result: 1 });
       case 'success-0': return sendJson(res, 200, { success: 0 });
       case 'late': await new Promise((resolve) => setTimeout(resolve, LATE_MS)); break;
+      case 'huge-list': return send(res, 200, 'application/json; charset=utf-8', bulkExpertList(lang, HUGE_LIST_EXPERTS));
+      case 'huge-list-unsized': return sendInPieces(res, bulkExpertList(lang, HUGE_LIST_EXPERTS));
+      case 'long-list': return send(res, 200, 'application/json; charset=utf-8', bulkExpertList(lang, LONG_LIST_EXPERTS));
       default: break;
     }
     switch (url.pathname) {
@@ -158,6 +172,26 @@ class AccountServer {
     this.subscriptions.set(msg.userid, [msg.subscribe]);
     return sendJson(res, 200, { result: 1 });
   }
+}
+
+// A body without a length, written piece by piece as the client reads it, until it is all sent
+// or the client has gone.
+async function sendInPieces(res, data) {
+  res.writeHead(200, { 'Content-Type': 'application/json; charset=utf-8', 'Cache-Control': 'no-store' });
+  for (let at = 0; at < data.length && !res.destroyed; at += PIECE_BYTES) {
+    if (!res.write(data.subarray(at, at + PIECE_BYTES))) {
+      await new Promise((resolve) => {
+        const done = () => {
+          res.off('drain', done);
+          res.off('close', done);
+          resolve();
+        };
+        res.on('drain', done);
+        res.on('close', done);
+      });
+    }
+  }
+  if (!res.destroyed) res.end();
 }
 
 module.exports = { AccountServer };

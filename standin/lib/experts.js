@@ -124,8 +124,35 @@ function pictureAt(pathname) {
   if (!pathname.startsWith('/' + PICTURE_DIR)) return null;
   const name = decodeURIComponent(pathname.slice(PICTURE_DIR.length + 1));
   const m = /^(.+?)(_min)?\.png$/.exec(name);
-  if (!m || !knownSource(m[1])) return null;
+  if (!m || !(knownSource(m[1]) || /^bulk_\d+_\d+$/.test(m[1]))) return null;
   return picture(m[1], m[2] ? 96 : 240);
 }
 
-module.exports = { expertList, pictureAt, PICTURE_DIR };
+// A list far longer than any area has: `count` experts of language `lang` with every field
+// filled and long titles (about 250 bytes a row), for the clients' bounds on what they read and
+// build; their pictures are served as well. Made once per size and language.
+const bulkLists = new Map();
+function bulkExpertList(lang, count) {
+  const key = lang + '/' + count;
+  if (!bulkLists.has(key)) {
+    const rows = [];
+    for (let i = 0; i < count; i += 1) {
+      const source = 'bulk_' + lang + '_' + i;
+      rows.push({
+        source,
+        title: OTHER_TITLES[i % OTHER_TITLES.length] + ' ' + (AREA_NAMES[lang] || '') + ' No. ' + i
+          + ' of the long list, with a title that goes on for a while',
+        subdefault: i % 5 === 0 ? '1' : '0',
+        flag: ['1', '2,3', '10', '4,6', '7', '5'][i % 6],
+        sub: '0',
+        lnumber: Number.isInteger(lang) ? lang : 0,
+        image_min: PICTURE_DIR + source + '_min.png',
+        image: PICTURE_DIR + source + '.png',
+      });
+    }
+    bulkLists.set(key, Buffer.from(JSON.stringify({ dbres: rows }), 'utf8'));
+  }
+  return bulkLists.get(key);
+}
+
+module.exports = { expertList, bulkExpertList, pictureAt, PICTURE_DIR };

@@ -63,9 +63,12 @@ class Store {
       (!page || c.page === page) && (!fn || c.function === fn) && (!since || c.time >= since));
   }
 
+  // Returns the record, so that what happens to the request later can be added to it.
   addRequest(entry) {
-    this.requests.push(Object.assign({ time: Date.now() }, entry));
+    const record = Object.assign({ time: Date.now() }, entry);
+    this.requests.push(record);
     if (this.requests.length > LOG_LIMIT) this.requests.shift();
+    return record;
   }
 }
 

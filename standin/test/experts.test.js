@@ -4,7 +4,8 @@
 
 const test = require('node:test');
 const assert = require('node:assert');
-const { startStandin, request, json } = require('./helpers');
+const http = require('http');
+const { startStandin, request, json, until } = require('./helpers');
 
 test('experts', async (t) => {
   const standin = await startStandin();
@@ -37,6 +38,45 @@ test('experts', async (t) => {
       assert.ok(r.body.length < 20000);
     }
     assert.strictEqual((await request(web, 'GET', '/uploads/experts/nobody_min.png')).status, 404);
+  });
+
+  await t.test('the list faults: a huge list with and without a length, a long one under 1 MiB', async () => {
+    const arm = (mode) => json(web, 'POST', '/_standin/account/fault', { path: '/news/expertsort', mode });
+    for (const [mode, experts, sized] of [['huge-list', 20000, true], ['huge-list-unsized', 20000, false],
+      ['long-list', 3500, true]]) {
+      assert.strictEqual((await arm(mode)).status, 200, mode);
+      const r = await request(account, 'GET', '/news/expertsort?lang=4');
+      assert.strictEqual(r.status, 200, mode);
+      assert.strictEqual(r.headers['content-length'] !== undefined, sized, mode);
+      if (mode === 'long-list') assert.ok(r.body.length < 1024 * 1024, mode);
+      else assert.ok(r.body.length > 4 * 1024 * 1024, mode);
+      const rows = JSON.parse(r.body.toString('utf8')).dbres;
+      assert.strictEqual(rows.length, experts, mode);
+      assert.ok(rows.every((row) => row.lnumber === 4 && row.source && row.title && row.subdefault !== ''), mode);
+      assert.strictEqual(new Set(rows.map((row) => row.source)).size, experts, mode);
+      assert.strictEqual((await request(web, 'GET', '/' + rows[experts - 1].image_min)).status, 200, mode);
+    }
+    assert.strictEqual((await request(web, 'GET', '/uploads/experts/bulk_x_min.png')).status, 404);
+    // Disarmed after one: the usual list again.
+    assert.ok((await json(account, 'GET', '/news/expertsort?lang=4')).json.dbres.length < 10);
+  });
+
+  await t.test('a request the client gives up on is recorded as ended by it', async () => {
+    await request(web, 'DELETE', '/_standin/requests');
+    await json(web, 'POST', '/_standin/account/fault', { path: '/news/expertsort', mode: 'hang' });
+    const req = http.get({ host: '127.0.0.1', port: account, path: '/news/expertsort?lang=1' });
+    req.on('error', () => {});
+    await until(async () => (await json(web, 'GET', '/_standin/requests?server=account')).json.requests.length === 1,
+      'the hanging request');
+    req.destroy();
+    const seen = await until(async () => {
+      const r = (await json(web, 'GET', '/_standin/requests?server=account')).json.requests[0];
+      return r.endedByClient ? r : null;
+    }, 'the end of the request');
+    assert.strictEqual(seen.query, '?lang=1');
+    await json(account, 'GET', '/news/expertsort?lang=1');
+    const answered = (await json(web, 'GET', '/_standin/requests?server=account')).json.requests[1];
+    assert.strictEqual(answered.endedByClient, undefined);
   });
 
   await t.test('the column page records its query and the "setLanguage" cookie', async () => {

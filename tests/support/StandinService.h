@@ -113,7 +113,9 @@ public:
     bool setAccountOptions(const QJsonObject &options);
     // The next `count` requests to an account-server path fail: "http-error" (HTTP 500), "hang"
     // (no answer), "not-json" (200 with a body that is not JSON), "no-dbres" (a JSON object
-    // without "dbres") or "success-0" ({"success":0}).
+    // without "dbres"), "success-0" ({"success":0}), "late" (2 s late), and for expert lists
+    // "huge-list" (20,000 experts, about 5 MB, length announced), "huge-list-unsized" (the same
+    // without a length) or "long-list" (3,500 experts, under 1 MiB).
     bool setAccountFault(const QString &path, const QString &mode, int count = 1);
 
     // Forgets recorded calls, requests and pushed items, the account server's users, codes and
