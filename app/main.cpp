@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
 
     // The user's own arguments are read below from argv; the application object gets none of
     // them. (The Windows-only platform arguments have no meaning here.)
+    setApplicationAttributes();
     int appArgc = 1;
     char *appArgv[] = {argv[0], nullptr};
     QApplication app(appArgc, appArgv);

@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,6 +56,8 @@ private:
 
 int main(int argc, char **argv)
 {
+    // As ULQ's main has it.
+    setApplicationAttributes();
     QApplication app(argc, argv);
     StandinService standin;
     if (!standin.start()) {

@@ -27,6 +27,11 @@ QString baseUrlFromArguments(const QStringList &arguments, const QString &defaul
     return base;
 }
 
+void setApplicationAttributes()
+{
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+}
+
 void createDataFolders()
 {
     const QStandardPaths::StandardLocation locations[] = {QStandardPaths::GenericCacheLocation,

@@ -12,6 +12,11 @@ class QMessageBox;
 // last "-host" option that is not the last argument.
 QString baseUrlFromArguments(const QStringList &arguments, const QString &defaultHost);
 
+// Before the application object exists: every window draws with the raster engine only. No
+// window of the program uses OpenGL, and a window that could would make the first one shown load
+// the OpenGL driver on the window's thread (about 50 ms before the live page can load).
+void setApplicationAttributes();
+
 // Makes the folders "ULQ" under the generic cache and the generic data locations.
 void createDataFolders();
 

@@ -9,14 +9,23 @@ BusySpinnerGuard::BusySpinnerGuard(QWebView *view)
     , view(view)
 {
     view->installEventFilter(this);
-    connect(view, &QWebView::loadFinished, this, &BusySpinnerGuard::tellPage);
+    connect(view, &QWebView::loadFinished, this, &BusySpinnerGuard::onPageLoaded);
+    // A view being destroyed has no page to tell (and asking it for one would make a new one):
+    // its page goes first, then its last hide comes.
+    connect(view->page(), &QObject::destroyed, this, [this] { this->view->removeEventFilter(this); });
 }
 
 bool BusySpinnerGuard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    if (pageLoaded && watched == view && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         tellPage();
     return QObject::eventFilter(watched, event);
+}
+
+void BusySpinnerGuard::onPageLoaded()
+{
+    pageLoaded = true;
+    tellPage();
 }
 
 void BusySpinnerGuard::tellPage()

@@ -17,7 +17,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void onPageLoaded();
     void tellPage();
 
     QWebView *view;
+    // Until the page has loaded there is no spinner to tell; a script run earlier would only
+    // start the page's script engine on the window's thread, while the window is being shown.
+    bool pageLoaded = false;
 };

@@ -41,7 +41,8 @@ void CategoryMenu::showMask()
 {
     for (const NewsCategory *category : CategoryViews::menuOrder()) {
         const bool on = NewsCategories::maskHas(m_mask, *category);
-        m_widgets.settingsWindow->setPopupCategoryEnabled(*category, on);
+        if (m_widgets.settingsWindow)
+            m_widgets.settingsWindow->setPopupCategoryEnabled(*category, on);
         if (QCheckBox *box = categoryBox(*category))
             box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
         if (!on) {
@@ -49,6 +50,13 @@ void CategoryMenu::showMask()
                 all->setCheckState(Qt::Unchecked);
         }
     }
+}
+
+void CategoryMenu::setSettingsWindow(CustomSetFuncOrderFormWindow *window)
+{
+    m_widgets.settingsWindow = window;
+    for (const NewsCategory *category : CategoryViews::menuOrder())
+        window->setPopupCategoryEnabled(*category, NewsCategories::maskHas(m_mask, *category));
 }
 
 void CategoryMenu::setCategory(int pos, bool on)

@@ -31,7 +31,7 @@ public:
         NewsFeedExpandWidget *dropDown = nullptr;
         // The box that holds the bar in the window: the bar counts as open while it shows.
         QWidget *barBox = nullptr;
-        // Its popup-category boxes are enabled by the mask.
+        // Its popup-category boxes are enabled by the mask; none until it is built.
         CustomSetFuncOrderFormWindow *settingsWindow = nullptr;
     };
 
@@ -40,6 +40,8 @@ public:
     // The drop-down's boxes and the settings window's popup-category boxes follow the mask; a
     // category that is off unticks the select-all box.
     void showMask();
+    // The settings window, built after the menu: its popup-category boxes follow the mask from now.
+    void setSettingsWindow(CustomSetFuncOrderFormWindow *window);
     // Sets or clears the bit at pos (0 to 63; others are ignored) and stores the mask.
     void setCategory(int pos, bool on);
     // A category box changed: while the bar is open every box speaks for its category.

@@ -5,21 +5,16 @@
 #include "PageVisibility.h"
 #include "CategoryViews.h"
 
-#include "Clickwardenwindow.h"
 #include "CompanionKeeper.h"
 #include "Configuration.h"
-#include "CloseVerifyWindow.h"
-#include "ContentWidget.h"
 #include "CustomSetFuncOrderFormWindow.h"
 #include "DebugLog.h"
 #include "Globals.h"
 #include "IconFont.h"
 #include "ListenThread.h"
 #include "LocalSocketServer.h"
-#include "LoginFormWindow.h"
 #include "MainWindowBridge.h"
 #include "MiniSplitThread.h"
-#include "Miniwindow.h"
 #include "NetworkCookie.h"
 #include "NewsCategories.h"
 #include "NewsPageKeeper.h"
@@ -31,18 +26,14 @@
 #include "PageOrigin.h"
 #include "PageRetry.h"
 #include "PopupThread.h"
-#include "PostWindow.h"
 #include "PrivateFolder.h"
 #include "ServiceAddresses.h"
 #include "Settings.h"
 #include "SoftNewVersionIntroWindow.h"
-#include "SubscribeWidget.h"
 #include "SubscriptionRequests.h"
 #include "TimeZones.h"
 #include "ToolBarWindow.h"
 #include "UnreachablePage.h"
-#include "UserAccountWindow.h"
-#include "VersionsWindow.h"
 #include "WindowHitTest.h"
 #include "ZQQtExtrasOnWin.h"
 #include "ui_MainWindow.h"
@@ -62,6 +53,9 @@
 #include <QWebPage>
 #include <QWebSettings>
 #include <QWebView>
+
+#include <algorithm>
+#include <tuple>
 
 static void initMainWindowResources()
 {
@@ -239,43 +233,25 @@ void MainWindow::init()
     newsFeedExpandWidget = new NewsFeedExpandWidget(this);
     newsFeedExpandWidget->hide();
 
-    miniWindow = new Miniwindow;
-    miniWindow->setCookieJars(miniLiveCookieJar, miniCalendarCookieJar, miniQuotesCookieJar);
-
-    const auto pageAt = [](const char *path) {
-        return [path] { return NewsServerPages::pageUrl(QLatin1String(path)); };
-    };
-    livePage = new NewsPageKeeper(ui->webView_kuaixunzhibo, QStringLiteral("live view"), pageAt("/Expresslive"));
+    livePage = new NewsPageKeeper(ui->webView_kuaixunzhibo, QStringLiteral("live view"), NewsServerPages::currentPageUrl("/Expresslive"));
     calendarPage = new NewsPageKeeper(ui->webView_caijingrili, QStringLiteral("calendar view"),
-                                      pageAt("/Ecrilicalendar/smallindex"));
-    miniLivePage = new NewsPageKeeper(miniWindow->liveView(), QStringLiteral("split-view live view"),
-                                      pageAt("/minipage"));
-    liveRetry = new PageRetry(ui->webView_kuaixunzhibo, pageAt("/Expresslive"), &UnreachablePage::html);
+                                      NewsServerPages::currentPageUrl("/Ecrilicalendar/smallindex"));
+    liveRetry = new PageRetry(ui->webView_kuaixunzhibo, NewsServerPages::currentPageUrl("/Expresslive"), &UnreachablePage::html);
     connect(liveRetry, &PageRetry::stateShown, this, &MainWindow::onLivePageUnreachable);
-    sidePanelRetry = new PageRetry(ui->webView_2, pageAt("/Index/gg"), &UnreachablePage::html);
-    miniLiveRetry = new PageRetry(miniWindow->liveView(), pageAt("/minipage"), &UnreachablePage::html);
+    sidePanelRetry = new PageRetry(ui->webView_2, NewsServerPages::currentPageUrl("/Index/gg"), &UnreachablePage::html);
 
     newsSounds = new NewsSoundThread(this);
     webMemoryRelease = new WebMemoryRelease(this);
 
     miniSplitThread = new MiniSplitThread;
 
-    loginWindow = new LoginFormWindow(nullptr, PageLoad::WhenAsked);
-    registerWindow = new LoginFormWindow(nullptr, PageLoad::WhenAsked);
-    postWindow = new PostWindow;
-    contentWidget = new ContentWidget(nullptr, false);
-    sourceContentWidget = new ContentWidget(nullptr, false);
-    versionsWindow = new VersionsWindow;
-    closeVerifyWindow = new CloseVerifyWindow;
-    settingsWindow = new CustomSetFuncOrderFormWindow(nullptr, PageLoad::WhenAsked);
-    // The preview plays through the news sounds' own player.
-    settingsWindow->setSoundPlayer([this](const QString &resource) { newsSounds->play(resource); });
+    // The split view, the login, settings, account and assistant windows, the article windows,
+    // the notice popup, the about window and the close dialog are built when first needed
+    // (their accessors), so that the live page does not wait for them.
 
     articleUrlBase = QUrl(newsServerBaseUrl + QStringLiteral("/minipage/pagetext?id="));
 
     toolBarWindow = new ToolBarWindow;
-    userAccountWindow = new UserAccountWindow(nullptr, PageLoad::WhenAsked);
-    assistantWindow = new Clickwardenwindow;
     subscriptionRequests = new SubscriptionRequests(this);
     setupCategoryMenu();
 
@@ -320,10 +296,10 @@ void MainWindow::init()
 
     autoLogin();
 
+    // The settings window takes the stored time zone when it is built.
     const QVector<Settings::Key> &timeZoneKeys = Configuration::generalLanguageSettings();
-    settingsWindow->setSavedTimeZone(
-        Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::TimeZoneIndex).toInt(),
-        Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::DstIndex).toInt());
+    startTimeZoneRows = {Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::TimeZoneIndex).toInt(),
+                         Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::DstIndex).toInt()};
 
     currentPage = -1;
     emit CloseSignal();
@@ -387,160 +363,134 @@ void MainWindow::startHeldBackWork()
         return;
     heldBackWorkStarted = true;
     statisticsView->load(statisticsPageUrl());
-    loginWindow->loadPage();
-    registerWindow->loadPage();
-    settingsWindow->requestExpertLists();
-    if (loggedIn)
-        updatePlacingWindow();
-    // Not while the split view replaces the main window, nor for an instance that ends at once.
-    if (servesLocalSocket && !miniMode)
-        startPopupThread();
+    // The windows this work needs are built one per turn of the event loop, so that none of
+    // these turns keeps the window's thread for long.
+    QTimer::singleShot(0, this, [this] {
+        settingsWindow()->requestExpertLists();
+        QTimer::singleShot(0, this, [this] {
+            if (loggedIn)
+                updatePlacingWindow();
+            // Not while the split view replaces the main window, nor for an instance that ends
+            // at once.
+            if (servesLocalSocket && !miniMode)
+                startPopupThread();
+        });
+    });
 }
 
-void MainWindow::connectRecorded(QObject *sender, const char *signal, QObject *receiver, const char *slot)
+void MainWindow::connectRecorded(ConnectionRow row, QObject *sender, const char *signal, QObject *receiver,
+                                 const char *slot)
 {
     const bool made = static_cast<bool>(QObject::connect(sender, signal, receiver, slot));
     if (!made)
         qWarning() << "connection failed:" << signal << slot;
-    connections.append({sender, QByteArray(signal), receiver, QByteArray(slot), made});
+    // The record keeps the table's order, whenever the window of a row was built.
+    const ConnectionRecord record{sender, QByteArray(signal), receiver, QByteArray(slot), made, row};
+    const auto later = std::upper_bound(connections.begin(), connections.end(), record,
+                                        [](const ConnectionRecord &a, const ConnectionRecord &b) {
+                                            return std::tie(a.row.row, a.row.pass, a.row.rowInPass)
+                                                   < std::tie(b.row.row, b.row.pass, b.row.rowInPass);
+                                        });
+    connections.insert(later, record);
 }
 
 void MainWindow::initConnections()
 {
-    connections.clear();
-    const auto c = [this](QObject *sender, const char *signal, QObject *receiver, const char *slot) {
-        connectRecorded(sender, signal, receiver, slot);
+    const auto c = [this](int row, QObject *sender, const char *signal, QObject *receiver, const char *slot) {
+        connectRecorded({row}, sender, signal, receiver, slot);
     };
 
-    c(resizeRefreshTimer, SIGNAL(timeout()), this, SLOT(onResizeRefreshCounterTimeout()));
-    c(ui->button_loginIn, SIGNAL(clicked()), this, SLOT(onBtnLoginInClicked()));
-    c(ui->button_loginOut, SIGNAL(clicked()), this, SLOT(onBtnLoginOutClicked()));
-    c(ui->button_reg, SIGNAL(clicked()), this, SLOT(onBtnRegClicked()));
-    c(ui->button_sound, SIGNAL(clicked()), this, SLOT(onBtnSoundClicked()));
-    c(ui->button_info, SIGNAL(clicked()), this, SLOT(onBtnVersionClicked()));
-    c(ui->button_close, SIGNAL(clicked()), this, SLOT(onBtnCloseClicked()));
-    c(ui->button_min, SIGNAL(clicked()), this, SLOT(onBtnMinClicked()));
-    c(ui->button_max, SIGNAL(clicked()), this, SLOT(onBtnMaxClicked()));
-    c(ui->button3_gongnengdingzhi, SIGNAL(clicked()), this, SLOT(onBtn3FuncOrderClicked()));
-    c(ui->button3_shortcut, SIGNAL(clicked()), this, SLOT(onBtn3ShortcutClicked()));
-    c(ui->button3_subscribe, SIGNAL(clicked()), this, SLOT(onBtn3SubscribeClicked()));
-    c(userAccountWindow, SIGNAL(btnStartClickwarden()), this, SLOT(onBtn3PlacingClicked()));
-    c(miniWindow, SIGNAL(zhuanjiaClick()), this, SLOT(onBtn3SubscribeClicked()));
-    c(settingsWindow, SIGNAL(sendTimeZoneChanged(QString)), this, SLOT(onTimeZoneChanged(QString)));
-    c(settingsWindow, SIGNAL(sendAutoToolbarChanged(bool)), this, SLOT(onAutoToolbarChanged(bool)));
-    c(settingsWindow, SIGNAL(sendPopupPositionChanged(QString)), this, SLOT(onPopupPositionChanged(QString)));
-    c(settingsWindow, SIGNAL(sendPopupStateSettingChange(bool)), this, SLOT(onBtn3ShortcutChange(bool)));
-    c(settingsWindow, SIGNAL(sendSubscribeHasChanged()), this, SLOT(onSubscribeChanged()));
-    c(settingsWindow, SIGNAL(sendNeedLogin()), this, SLOT(onBtnLoginInClicked()));
-    for (auto it = settingsWindow->areaWidgets.cbegin(); it != settingsWindow->areaWidgets.cend(); ++it) {
-        // The search results hold no experts of their own.
-        if (it.key() == -2)
-            continue;
-        SubscribeWidget *panel = it.value();
-        c(panel, SIGNAL(itemSaveClicked()), this, SLOT(writeLocalSubscribeSetting()));
-        c(panel, SIGNAL(jsNeedShowContentWidget(QString,QString)), this, SLOT(popupCallContentWidget(QString,QString)));
-        c(contentWidget, SIGNAL(ShowsourceWidget(QString)), panel, SLOT(showSubscribeSourceWindow(QString)));
+    // Rows whose other end is a window built on first use are made when it is built
+    // (connectLoginWindows, connectSettingsWindow ...), each in its row of this table.
+    c(1, resizeRefreshTimer, SIGNAL(timeout()), this, SLOT(onResizeRefreshCounterTimeout()));
+    c(2, ui->button_loginIn, SIGNAL(clicked()), this, SLOT(onBtnLoginInClicked()));
+    c(3, ui->button_loginOut, SIGNAL(clicked()), this, SLOT(onBtnLoginOutClicked()));
+    c(4, ui->button_reg, SIGNAL(clicked()), this, SLOT(onBtnRegClicked()));
+    c(5, ui->button_sound, SIGNAL(clicked()), this, SLOT(onBtnSoundClicked()));
+    c(6, ui->button_info, SIGNAL(clicked()), this, SLOT(onBtnVersionClicked()));
+    c(7, ui->button_close, SIGNAL(clicked()), this, SLOT(onBtnCloseClicked()));
+    c(8, ui->button_min, SIGNAL(clicked()), this, SLOT(onBtnMinClicked()));
+    c(9, ui->button_max, SIGNAL(clicked()), this, SLOT(onBtnMaxClicked()));
+    c(10, ui->button3_gongnengdingzhi, SIGNAL(clicked()), this, SLOT(onBtn3FuncOrderClicked()));
+    c(11, ui->button3_shortcut, SIGNAL(clicked()), this, SLOT(onBtn3ShortcutClicked()));
+    c(12, ui->button3_subscribe, SIGNAL(clicked()), this, SLOT(onBtn3SubscribeClicked()));
+    int box = 0;
+    for (const NewsCategory *category : CategoryViews::menuOrder()) {
+        c(25 + box, newsFeedExpandWidget->categoryBox(*category), SIGNAL(stateChanged(int)), this,
+          SLOT(onCheckBoxChanged(int)));
+        ++box;
     }
-    c(contentWidget, SIGNAL(jsShowsourceWidget(QString,QString)), this, SLOT(newCallContentSourceWidget(QString,QString)));
-    for (const NewsCategory *category : CategoryViews::menuOrder())
-        c(newsFeedExpandWidget->categoryBox(*category), SIGNAL(stateChanged(int)), this, SLOT(onCheckBoxChanged(int)));
     QCheckBox *allBox = newsFeedWidget->selectAllBox();
-    c(allBox, SIGNAL(stateChanged(int)), this, SLOT(onCheckBoxAllSelected(int)));
-    c(allBox, SIGNAL(clicked(bool)), this, SLOT(onCheckBoxAllSelectedByManual(bool)));
-    c(newsFeedWidget, SIGNAL(widgetPositionHasChanged()), newsFeedExpandWidget, SLOT(initItemSequence()));
-    c(newsFeedExpandWidget, SIGNAL(widgetPositionHasChanged()), newsFeedWidget, SLOT(initItemSequence()));
-    c(newsFeedExpandWidget, SIGNAL(widgetHasAutoHide()), newsFeedWidget, SLOT(initAllButtons()));
-    c(newsFeedWidget, SIGNAL(newsFeedWidgetItemHasHide(QList<QWidget*>)),
+    c(34, allBox, SIGNAL(stateChanged(int)), this, SLOT(onCheckBoxAllSelected(int)));
+    c(35, allBox, SIGNAL(clicked(bool)), this, SLOT(onCheckBoxAllSelectedByManual(bool)));
+    c(36, newsFeedWidget, SIGNAL(widgetPositionHasChanged()), newsFeedExpandWidget, SLOT(initItemSequence()));
+    c(37, newsFeedExpandWidget, SIGNAL(widgetPositionHasChanged()), newsFeedWidget, SLOT(initItemSequence()));
+    c(38, newsFeedExpandWidget, SIGNAL(widgetHasAutoHide()), newsFeedWidget, SLOT(initAllButtons()));
+    c(39, newsFeedWidget, SIGNAL(newsFeedWidgetItemHasHide(QList<QWidget*>)),
       newsFeedExpandWidget, SLOT(setWidgetMoreItems(QList<QWidget*>)));
+    int pass = 0;
     for (QPushButton *button : newsFeedWidget->dropDownButtons())
-        c(button, SIGNAL(clicked()), this, SLOT(onNewsFeedMoreClicked()));
-    c(newsFeedWidget, SIGNAL(newsFeedNeedHighLight(QString)), this, SLOT(onNewsFeedNeedHighlightItem(QString)));
-    c(ui->button2_hangyebaodao, SIGNAL(clicked()), this, SLOT(onBtnHangYeBaoDaoClick()));
-    c(ui->button2_meirifenxi, SIGNAL(clicked()), this, SLOT(onBtnMeiRiFenXiClick()));
-    c(ui->button2_meiritoutiao, SIGNAL(clicked()), this, SLOT(onBtnMeiRiTouTiaoClick()));
-    c(ui->button2_caijingrili, SIGNAL(clicked()), this, SLOT(onBtnCaiJingRiLiClick()));
-    c(ui->button3_hangqingzhongxin, SIGNAL(clicked()), this, SLOT(onBtnHangQingZhongXinClick()));
-    c(ui->button2_submission, SIGNAL(clicked()), this, SLOT(onBtnSubmissionClicked()));
-    c(ui->button2_aboutus, SIGNAL(clicked()), this, SLOT(onBtnAboutUsClicked()));
-    c(ui->button2_kuaixunzhibo, SIGNAL(clicked()), this, SLOT(webView_kuaixunzhiboShow()));
-    c(ui->button2_lanxifang, SIGNAL(clicked()), this, SLOT(webView_lanxifangShow()));
-    c(ui->button2_jingjixinhao, SIGNAL(clicked()), this, SLOT(webView_jingjixinhaoShow()));
-    c(ui->button2_waihui, SIGNAL(clicked()), this, SLOT(webView_waihuiShow()));
-    c(ui->button2_guijingshu, SIGNAL(clicked()), this, SLOT(webView_guijingshuShow()));
-    c(ui->button2_shiyou, SIGNAL(clicked()), this, SLOT(webView_shiyouShow()));
-    c(ui->button2_tong, SIGNAL(clicked()), this, SLOT(webView_tongShow()));
-    c(ui->button2_hongguanjingji, SIGNAL(clicked()), this, SLOT(webView_hongguanjingjiShow()));
-    c(ui->button2_zhaiquan, SIGNAL(clicked()), this, SLOT(webView_zhaiquanShow()));
-    c(ui->button2_quanqiugushi, SIGNAL(clicked()), this, SLOT(webView_quanqiugushiShow()));
-    c(ui->button2_all, SIGNAL(clicked()), this, SLOT(webView_allShow()));
-    c(contentButton, SIGNAL(clicked()), this, SLOT(onbuttonContentCliked()));
-    c(contentWidget, SIGNAL(OpenComplaintCliked()), this, SLOT(onbutton7complaintCliked()));
-    c(ui->button2_newsFeed, SIGNAL(clicked()), this, SLOT(webView_newsFeedShow()));
-    c(ui->button2_favourite, SIGNAL(clicked()), this, SLOT(webView_favouriteNewsShow()));
-    c(this, SIGNAL(webViewShowStateChanged()), this, SLOT(onWebViewShowStateChanged()));
-    c(loginWindow, SIGNAL(sendFromLoginSuccessRequest(QString,int,int,QString,QString,QString,QString,QString,int)),
-      this, SLOT(onLoginSuccess(QString,int,int,QString,QString,QString,QString,QString,int)));
-    c(loginWindow, SIGNAL(sendFromRegRequest()), this, SLOT(onBtnRegClicked()));
-    c(loginWindow, SIGNAL(sendFromResetPwdRequest()), this, SLOT(onResetPwdRequest()));
-    c(registerWindow, SIGNAL(sendFromLoginRequest()), this, SLOT(onBtnLoginInClicked()));
-    c(registerWindow, SIGNAL(sendFromRegVerifyRequest(QString)), this, SLOT(onRegVerifyRequest(QString)));
-    c(registerWindow, SIGNAL(sendFromRegVerifySuccess(QString,int,int,QString,QString,QString,QString,QString,int)),
-      this, SLOT(onLoginSuccess(QString,int,int,QString,QString,QString,QString,QString,int)));
-    c(localSocketServer, SIGNAL(getNewMessage(QString,QString,QString,QString)),
+        connectRecorded({40, pass++}, button, SIGNAL(clicked()), this, SLOT(onNewsFeedMoreClicked()));
+    c(41, newsFeedWidget, SIGNAL(newsFeedNeedHighLight(QString)), this, SLOT(onNewsFeedNeedHighlightItem(QString)));
+    c(42, ui->button2_hangyebaodao, SIGNAL(clicked()), this, SLOT(onBtnHangYeBaoDaoClick()));
+    c(43, ui->button2_meirifenxi, SIGNAL(clicked()), this, SLOT(onBtnMeiRiFenXiClick()));
+    c(44, ui->button2_meiritoutiao, SIGNAL(clicked()), this, SLOT(onBtnMeiRiTouTiaoClick()));
+    c(45, ui->button2_caijingrili, SIGNAL(clicked()), this, SLOT(onBtnCaiJingRiLiClick()));
+    c(46, ui->button3_hangqingzhongxin, SIGNAL(clicked()), this, SLOT(onBtnHangQingZhongXinClick()));
+    c(47, ui->button2_submission, SIGNAL(clicked()), this, SLOT(onBtnSubmissionClicked()));
+    c(48, ui->button2_aboutus, SIGNAL(clicked()), this, SLOT(onBtnAboutUsClicked()));
+    c(49, ui->button2_kuaixunzhibo, SIGNAL(clicked()), this, SLOT(webView_kuaixunzhiboShow()));
+    c(50, ui->button2_lanxifang, SIGNAL(clicked()), this, SLOT(webView_lanxifangShow()));
+    c(51, ui->button2_jingjixinhao, SIGNAL(clicked()), this, SLOT(webView_jingjixinhaoShow()));
+    c(52, ui->button2_waihui, SIGNAL(clicked()), this, SLOT(webView_waihuiShow()));
+    c(53, ui->button2_guijingshu, SIGNAL(clicked()), this, SLOT(webView_guijingshuShow()));
+    c(54, ui->button2_shiyou, SIGNAL(clicked()), this, SLOT(webView_shiyouShow()));
+    c(55, ui->button2_tong, SIGNAL(clicked()), this, SLOT(webView_tongShow()));
+    c(56, ui->button2_hongguanjingji, SIGNAL(clicked()), this, SLOT(webView_hongguanjingjiShow()));
+    c(57, ui->button2_zhaiquan, SIGNAL(clicked()), this, SLOT(webView_zhaiquanShow()));
+    c(58, ui->button2_quanqiugushi, SIGNAL(clicked()), this, SLOT(webView_quanqiugushiShow()));
+    c(59, ui->button2_all, SIGNAL(clicked()), this, SLOT(webView_allShow()));
+    c(60, contentButton, SIGNAL(clicked()), this, SLOT(onbuttonContentCliked()));
+    c(62, ui->button2_newsFeed, SIGNAL(clicked()), this, SLOT(webView_newsFeedShow()));
+    c(63, ui->button2_favourite, SIGNAL(clicked()), this, SLOT(webView_favouriteNewsShow()));
+    c(64, this, SIGNAL(webViewShowStateChanged()), this, SLOT(onWebViewShowStateChanged()));
+    c(71, localSocketServer, SIGNAL(getNewMessage(QString,QString,QString,QString)),
       this, SLOT(onGetNewMessage(QString,QString,QString,QString)));
-    c(localSocketServer, SIGNAL(onPopupContentRequest(QString,QString)), this, SLOT(popupCallContentWidget(QString,QString)));
-    c(localSocketServer, SIGNAL(onPopupMoreRequest()), this, SLOT(mainWindowShow()));
-    c(localSocketServer, SIGNAL(onPopupStartedRequest()), this, SLOT(onPopupStarted()));
+    c(72, localSocketServer, SIGNAL(onPopupContentRequest(QString,QString)), this, SLOT(popupCallContentWidget(QString,QString)));
+    c(73, localSocketServer, SIGNAL(onPopupMoreRequest()), this, SLOT(mainWindowShow()));
+    c(74, localSocketServer, SIGNAL(onPopupStartedRequest()), this, SLOT(onPopupStarted()));
     QWebFrame *calendarFrame = ui->webView_caijingrili->page()->mainFrame();
     QWebFrame *liveFrame = ui->webView_kuaixunzhibo->page()->mainFrame();
     QWebFrame *sidePanelFrame = ui->webView_2->page()->mainFrame();
     QWebFrame *contentFrame = ui->webView_content->page()->mainFrame();
     QWebFrame *otherFrame = ui->webView_oth->page()->mainFrame();
-    c(calendarFrame, SIGNAL(javaScriptWindowObjectCleared()), this, SLOT(onWebView_caijingriliNeedBindJs()));
-    c(calendarFrame, SIGNAL(loadFinished(bool)), this, SLOT(onWebView_caijingriliNeedEvaluateJs(bool)));
-    c(liveFrame, SIGNAL(javaScriptWindowObjectCleared()), this, SLOT(onWebView_kuaixunzhiboNeedBindJs()));
-    c(liveFrame, SIGNAL(loadFinished(bool)), this, SLOT(onWebView_kuaixunzhiboNeedEvaluateJs(bool)));
-    c(ui->webView_kuaixunzhibo, SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
-    c(sidePanelFrame, SIGNAL(javaScriptWindowObjectCleared()), this, SLOT(onWebView_2NeedBindJs()));
-    c(contentFrame, SIGNAL(javaScriptWindowObjectCleared()), this, SLOT(onWebView_contentBindJs()));
-    c(sidePanelFrame, SIGNAL(loadFinished(bool)), this, SLOT(onWebView_2NeedEvaluateJs(bool)));
-    c(ui->webView_2, SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
-    c(ui->webView_oth, SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
-    c(ui->webView_content, SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
-    c(otherFrame, SIGNAL(javaScriptWindowObjectCleared()), this, SLOT(onWebView_othNeedBindJs()));
-    c(ui->webView_oth, SIGNAL(loadFinished(bool)), this, SLOT(onWebView_othNeedEvaluateJs(bool)));
-    c(statisticsView, SIGNAL(loadFinished(bool)), this, SLOT(onWebView_cnzzNeedEvaluateJs(bool)));
-    c(ui->button3_minimoshi, SIGNAL(clicked()), this, SLOT(onBtn3MiniMoshiClicked()));
-    c(miniWindow, SIGNAL(ulqMiniClose()), this, SLOT(mainWindowShow()));
-    c(miniWindow, SIGNAL(closeUlqWindow()), this, SLOT(ulqMiniClose()));
-    c(miniWindow, SIGNAL(sendChangeMiniRight()), this, SLOT(showMiniRight()));
-    c(miniWindow, SIGNAL(sendChangeMiniLeft()), this, SLOT(showMiniLeft()));
-    c(miniWindow, SIGNAL(ulqMiniHide()), this, SLOT(hideMini()));
-    c(miniWindow, SIGNAL(closeSound()), this, SLOT(closePopSound()));
-    c(miniWindow, SIGNAL(sendUrlId(QString,QString)), this, SLOT(popupCallContentWidget(QString,QString)));
-    c(miniWindow->liveView(), SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
-    c(miniWindow->liveView(), SIGNAL(loadFinished(bool)), this, SLOT(onMiniWebviewLoadFinished(bool)));
-    c(postWindow->pageView(), SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
-    c(closeVerifyWindow, SIGNAL(radioButton1Clicked()), this, SLOT(onCloseVerifyRadio1Clicked()));
-    c(closeVerifyWindow, SIGNAL(radioButton2Clicked()), this, SLOT(onCloseVerifyRadio2Clicked()));
-    c(closeVerifyWindow, SIGNAL(radioButton3Clicked()), this, SLOT(ulqQuit()));
-    c(versionsWindow, SIGNAL(urlClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
-    c(trayIcon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)),
+    c(75, calendarFrame, SIGNAL(javaScriptWindowObjectCleared()), this, SLOT(onWebView_caijingriliNeedBindJs()));
+    c(76, calendarFrame, SIGNAL(loadFinished(bool)), this, SLOT(onWebView_caijingriliNeedEvaluateJs(bool)));
+    c(77, liveFrame, SIGNAL(javaScriptWindowObjectCleared()), this, SLOT(onWebView_kuaixunzhiboNeedBindJs()));
+    c(78, liveFrame, SIGNAL(loadFinished(bool)), this, SLOT(onWebView_kuaixunzhiboNeedEvaluateJs(bool)));
+    c(79, ui->webView_kuaixunzhibo, SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
+    c(80, sidePanelFrame, SIGNAL(javaScriptWindowObjectCleared()), this, SLOT(onWebView_2NeedBindJs()));
+    c(81, contentFrame, SIGNAL(javaScriptWindowObjectCleared()), this, SLOT(onWebView_contentBindJs()));
+    c(82, sidePanelFrame, SIGNAL(loadFinished(bool)), this, SLOT(onWebView_2NeedEvaluateJs(bool)));
+    c(83, ui->webView_2, SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
+    c(84, ui->webView_oth, SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
+    c(85, ui->webView_content, SIGNAL(linkClicked(QUrl)), this, SLOT(onWidget3WebviewLinkClicked(QUrl)));
+    c(86, otherFrame, SIGNAL(javaScriptWindowObjectCleared()), this, SLOT(onWebView_othNeedBindJs()));
+    c(87, ui->webView_oth, SIGNAL(loadFinished(bool)), this, SLOT(onWebView_othNeedEvaluateJs(bool)));
+    c(88, statisticsView, SIGNAL(loadFinished(bool)), this, SLOT(onWebView_cnzzNeedEvaluateJs(bool)));
+    c(89, ui->button3_minimoshi, SIGNAL(clicked()), this, SLOT(onBtn3MiniMoshiClicked()));
+    c(104, trayIcon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)),
       this, SLOT(trayiconActivated(QSystemTrayIcon::ActivationReason)));
-    c(actionMaximize, SIGNAL(triggered()), this, SLOT(onBtnMaxClicked()));
-    c(actionAbout, SIGNAL(triggered()), this, SLOT(onBtnVersionClicked()));
-    c(actionMinimize, SIGNAL(triggered()), this, SLOT(onBtnMinClicked()));
-    c(actionShowMain, SIGNAL(triggered()), this, SLOT(mainWindowShowOnMac()));
-    c(actionQuit, SIGNAL(triggered()), this, SLOT(ulqQuit()));
-    c(ui->button3_toolBarWindow, SIGNAL(clicked()), this, SLOT(onBtn3ToolBarWindowClicked()));
-    c(toolBarWindow, SIGNAL(toolBarNeedOpenContent(QString,QString)), this, SLOT(popupCallContentWidget(QString,QString)));
-    c(toolBarWindow, SIGNAL(toolBarWindowNeedHide()), this, SLOT(onBtn3ToolBarWindowClicked()));
-    c(qApp, SIGNAL(applicationStateChanged(Qt::ApplicationState)), this, SLOT(onApplicationStateChanged(Qt::ApplicationState)));
-    c(ui->BoxChangeLanguage, SIGNAL(currentIndexChanged(int)), this, SLOT(onBoxChangeLanguageClicked(int)));
-    c(closeVerifyWindow, SIGNAL(langugeChange(bool)), this, SLOT(ChangeLanguage(bool)));
-    connect(settingsWindow, &CustomSetFuncOrderFormWindow::serverSubscriptionsShown, this,
-            &MainWindow::onServerSubscriptionsShown);
-    connect(settingsWindow, &CustomSetFuncOrderFormWindow::subscribePageShown, this, &MainWindow::onSubscribePageShown);
+    c(105, actionMaximize, SIGNAL(triggered()), this, SLOT(onBtnMaxClicked()));
+    c(106, actionAbout, SIGNAL(triggered()), this, SLOT(onBtnVersionClicked()));
+    c(107, actionMinimize, SIGNAL(triggered()), this, SLOT(onBtnMinClicked()));
+    c(108, actionShowMain, SIGNAL(triggered()), this, SLOT(mainWindowShowOnMac()));
+    c(109, actionQuit, SIGNAL(triggered()), this, SLOT(ulqQuit()));
+    c(110, ui->button3_toolBarWindow, SIGNAL(clicked()), this, SLOT(onBtn3ToolBarWindowClicked()));
+    c(111, toolBarWindow, SIGNAL(toolBarNeedOpenContent(QString,QString)), this, SLOT(popupCallContentWidget(QString,QString)));
+    c(112, toolBarWindow, SIGNAL(toolBarWindowNeedHide()), this, SLOT(onBtn3ToolBarWindowClicked()));
+    c(113, qApp, SIGNAL(applicationStateChanged(Qt::ApplicationState)), this, SLOT(onApplicationStateChanged(Qt::ApplicationState)));
+    c(114, ui->BoxChangeLanguage, SIGNAL(currentIndexChanged(int)), this, SLOT(onBoxChangeLanguageClicked(int)));
 }
 
 void MainWindow::bindBridge(QWebView *view)

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QMainWindow>
 #include <QPointer>
 #include <QThread>
@@ -61,7 +62,8 @@ class MainWindow;
 
 // The main window of ULQ and the hub of the main program: it frames the news web server's
 // sections, owns the tray icon, the cookie jars, the local-socket server and the companion
-// threads, and builds every other window once, hidden, for the life of the process.
+// threads, and builds every other window once, hidden, for the life of the process: the ticker
+// with itself, the others when first needed (the live page comes first at start).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -70,7 +72,15 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // One connection made by initConnections, as it was asked for and whether Qt accepted it.
+    // Where a connection stands in the connection table: its row, and for the rows made in a
+    // loop (one pass per panel or button) the pass and the row within it.
+    struct ConnectionRow
+    {
+        int row = 0;
+        int pass = 0;
+        int rowInPass = 0;
+    };
+    // One connection of the connection table, as it was asked for and whether Qt accepted it.
     struct ConnectionRecord
     {
         QObject *sender;
@@ -78,7 +88,10 @@ public:
         QObject *receiver;
         QByteArray slot;
         bool made;
+        ConnectionRow row;
     };
+    // The connections made so far, in the table's order: those of a window built on first use
+    // are there once it has been built.
     const QVector<ConnectionRecord> &connectionRecords() const { return connections; }
 
     // False when another instance already answered on the main program's local socket: this
@@ -251,6 +264,7 @@ private:
     friend class TestArticlesScreen;
     friend class TestEveryWindowScreen;
     friend class TestPageRecovery;
+    friend class TestLazyWindows;
 
     void init();
     // What the live page does not need at start: other pages, the expert lists, the assistant's
@@ -259,7 +273,37 @@ private:
     // How long, at most, that work waits for the live page.
     static constexpr int heldBackWorkMaxWaitMs = 10000;
     void initConnections();
-    void connectRecorded(QObject *sender, const char *signal, QObject *receiver, const char *slot);
+    void connectRecorded(ConnectionRow row, QObject *sender, const char *signal, QObject *receiver, const char *slot);
+
+    // The windows the first screen does not show, built the first time something needs them:
+    // with the connections of their rows of the connection table, the state the main window
+    // gave them so far, and, after a language switch, what the switch does to them. What only
+    // tells a window of a change (hide it, a login state) skips a window not built yet.
+    Miniwindow *miniWindow();
+    LoginFormWindow *loginWindow();
+    LoginFormWindow *registerWindow();
+    PostWindow *postWindow();
+    ContentWidget *contentWidget();
+    ContentWidget *sourceContentWidget();
+    VersionsWindow *versionsWindow();
+    CloseVerifyWindow *closeVerifyWindow();
+    CustomSetFuncOrderFormWindow *settingsWindow();
+    UserAccountWindow *userAccountWindow();
+    Clickwardenwindow *assistantWindow();
+    // Rows 21 to 23 of the connection table, a pass per panel of the settings window: the
+    // panel's rows to the main window (panelRows), and the article window's to the panel once
+    // both windows exist.
+    void connectSubscriptionPanels(bool panelRows);
+    // The settings window's "the account's list could not be loaded", now or once it is built.
+    void showServerListMissing(bool missing);
+    // What a language switch does to one window, in the switch's three steps: its form texts,
+    // the texts and pictures the main window gives it, its layout and pages.
+    enum class LanguageStep { FormTexts, CodeTexts, Layout };
+    void switchLanguageOf(QWidget *window, LanguageStep step);
+    // A window built after a language switch: what the switches did to the others.
+    void catchUpLanguage(QWidget *window);
+    // Every window built so far, in the order the language switch takes them.
+    QList<QWidget *> builtWindows() const;
     void bindBridge(QWebView *view);
     // What a finished load of the live page does, once its document is there; and what the
     // split view's live page brings with it.
@@ -285,6 +329,7 @@ private:
     void setTimeZoneCookies(const QString &timeZone);
     void applyCustomMenu();
     void autoLogin();
+    void hideLoginWindows();
     void showNewVersionIntroOnce();
     bool readLocalSubscribeSetting();
     // The answer of a subscription load started as `generation` for `account`.
@@ -359,6 +404,16 @@ private:
     quint64 customMenuMask = 0;
     int currentPage = -1;
     QString timeZoneString;
+    // The stored time-zone and daylight rows at start, for the settings window when it is built.
+    QPair<int, int> startTimeZoneRows;
+    // The settings window's navigation width for the language (0 before the first display
+    // set-up), and whether it says that the account's list is missing.
+    int settingsNavigationWidth = 0;
+    bool serverListMissing = false;
+    // Language switches carried out in this run; while a switch takes the windows through its
+    // steps, a window it builds gets them from the switch itself.
+    int languageSwitches = 0;
+    bool languageStepsRunning = false;
     QStringList orderAssistantServers;
     QStringList stateValues;
     QStringList funcOrderPart1Values;
@@ -418,20 +473,21 @@ private:
     NewsFeedWidget *newsFeedWidget = nullptr;
     NewsFeedExpandWidget *newsFeedExpandWidget = nullptr;
     CategoryMenu *categoryMenu = nullptr;
-    Miniwindow *miniWindow = nullptr;
     MiniSplitThread *miniSplitThread = nullptr;
-    LoginFormWindow *loginWindow = nullptr;
-    LoginFormWindow *registerWindow = nullptr;
-    PostWindow *postWindow = nullptr;
-    ContentWidget *contentWidget = nullptr;
-    ContentWidget *sourceContentWidget = nullptr;
-    VersionsWindow *versionsWindow = nullptr;
-    CloseVerifyWindow *closeVerifyWindow = nullptr;
-    CustomSetFuncOrderFormWindow *settingsWindow = nullptr;
+    // The windows the first screen does not show: null until their accessor builds them.
+    Miniwindow *m_miniWindow = nullptr;
+    LoginFormWindow *m_loginWindow = nullptr;
+    LoginFormWindow *m_registerWindow = nullptr;
+    PostWindow *m_postWindow = nullptr;
+    ContentWidget *m_contentWidget = nullptr;
+    ContentWidget *m_sourceContentWidget = nullptr;
+    VersionsWindow *m_versionsWindow = nullptr;
+    CloseVerifyWindow *m_closeVerifyWindow = nullptr;
+    CustomSetFuncOrderFormWindow *m_settingsWindow = nullptr;
+    UserAccountWindow *m_userAccountWindow = nullptr;
+    Clickwardenwindow *m_assistantWindow = nullptr;
     QUrl articleUrlBase;
     ToolBarWindow *toolBarWindow = nullptr;
-    UserAccountWindow *userAccountWindow = nullptr;
-    Clickwardenwindow *assistantWindow = nullptr;
     QPushButton *contentButton = nullptr;
     double scaleFactor = 1.0;
     SoftNewVersionIntroWindow *newVersionIntroWindow = nullptr;

@@ -45,8 +45,7 @@ void MainWindow::onLoginSuccess(QString kv_numberString, int deadlineByUtc, int 
                                       Settings::ExpertAccount},
                                      {kv_numberString, state, userName, mailBox, isAuto, QString::number(userId),
                                       QString::number(isExpert)});
-        loginWindow->hide();
-        registerWindow->hide();
+        hideLoginWindows();
         loggedIn = true;
         accountNo = kv_numberString;
         this->isExpert = isExpert;
@@ -60,18 +59,19 @@ void MainWindow::onLoginSuccess(QString kv_numberString, int deadlineByUtc, int 
             setUserId(userId, true);
         else
             this->userId = 0;
-        settingsWindow->setLoginState(true, accountUserId);
+        if (m_settingsWindow)
+            m_settingsWindow->setLoginState(true, accountUserId);
         updatePlacingWindow();
         readLocalSubscribeSetting();
         webViewNewsFilter_kuaixunzhibo();
     } else if (isError == QLatin1String("-1")) {
-        loginWindow->hide();
+        if (m_loginWindow)
+            m_loginWindow->hide();
         onRegVerifyRequest(mailBox);
     } else if (isError == QLatin1String("-2")) {
         if (mailBox.isEmpty())
             return;
-        loginWindow->hide();
-        registerWindow->hide();
+        hideLoginWindows();
         userEmail = mailBox;
         accountKind = accountKindOf(mailBox);
         Settings::shared().setMailbox(mailBox);
@@ -95,15 +95,17 @@ void MainWindow::onBtnLoginOutClicked()
     accountUserId = 0;
     subscriptionsLoadedFor = 0;
     loadedSourceObjects.clear();
-    settingsWindow->setLoginState(false, 0);
+    if (m_settingsWindow)
+        m_settingsWindow->setLoginState(false, 0);
     // Nothing listens or clicks for the old account any longer, and no phone is bound to it.
-    assistantWindow->disarm();
-    if (!registerWindow->registerMode)
-        registerWindow->hide();
+    if (m_assistantWindow)
+        m_assistantWindow->disarm();
+    if (m_registerWindow && !m_registerWindow->registerMode)
+        m_registerWindow->hide();
     if (currentPage == 3 || currentPage == 4)
         webView_newsFeedShow();
-    if (settingsWindow->isVisible())
-        settingsWindow->hide();
+    if (m_settingsWindow && m_settingsWindow->isVisible())
+        m_settingsWindow->hide();
     readLocalSubscribeSetting();
     SubsribeTypeChange();
     webViewNewsFilter_kuaixunzhibo();
@@ -111,18 +113,28 @@ void MainWindow::onBtnLoginOutClicked()
 
 void MainWindow::onBtnLoginInClicked()
 {
-    loginWindow->showPage(1);
-    registerWindow->hide();
-    loginWindow->show();
-    loginWindow->activateWindow();
+    loginWindow()->showPage(1);
+    if (m_registerWindow)
+        m_registerWindow->hide();
+    m_loginWindow->show();
+    m_loginWindow->activateWindow();
 }
 
 void MainWindow::onBtnRegClicked()
 {
-    loginWindow->hide();
-    registerWindow->showPage(2);
-    registerWindow->show();
-    registerWindow->activateWindow();
+    if (m_loginWindow)
+        m_loginWindow->hide();
+    registerWindow()->showPage(2);
+    m_registerWindow->show();
+    m_registerWindow->activateWindow();
+}
+
+void MainWindow::hideLoginWindows()
+{
+    if (m_loginWindow)
+        m_loginWindow->hide();
+    if (m_registerWindow)
+        m_registerWindow->hide();
 }
 
 void MainWindow::onRegRequest()
@@ -132,17 +144,18 @@ void MainWindow::onRegRequest()
 
 void MainWindow::onRegVerifyRequest(QString mailBox)
 {
-    loginWindow->hide();
+    if (m_loginWindow)
+        m_loginWindow->hide();
     // The verification page sends the activation mail again to this address.
-    registerWindow->loginAccount = mailBox;
-    registerWindow->showPage(3);
-    registerWindow->show();
+    registerWindow()->loginAccount = mailBox;
+    m_registerWindow->showPage(3);
+    m_registerWindow->show();
 }
 
 void MainWindow::onResetPwdRequest()
 {
-    loginWindow->showPage(4);
-    loginWindow->show();
+    loginWindow()->showPage(4);
+    m_loginWindow->show();
 }
 
 QString MainWindow::onNeedReturnUserEmail()
@@ -176,7 +189,7 @@ void MainWindow::updatePlacingWindow()
     // At start the assistant's page waits for the live page (startHeldBackWork).
     if (!heldBackWorkStarted)
         return;
-    assistantWindow->openListenPage(orderAssistantServers.value(languageIndex.toInt()), accountNo);
+    assistantWindow()->openListenPage(orderAssistantServers.value(languageIndex.toInt()), accountNo);
 }
 
 bool MainWindow::readLocalSubscribeSetting()
@@ -208,7 +221,7 @@ bool MainWindow::readLocalSubscribeSetting()
         const Subscriptions::Local local = Subscriptions::fromStore(stored.value(0), stored.value(1));
         subscribedSources = local.sources;
         subscribedSourceNames = local.names;
-        settingsWindow->setServerListMissing(false);
+        showServerListMissing(false);
     }
     // The house news is always subscribed.
     subscribedSources.insert(alwaysSubscribedSource, alwaysSubscribedSource);
@@ -227,7 +240,7 @@ void MainWindow::onSubscriptionsLoaded(int generation, int account, const Subscr
         qCDebug(ulqDebug) << "subscription load failed:" << (reply.ok ? loaded.failure : reply.error);
         // A list loaded earlier for this account stays, and so do the user's changes to it.
         if (subscriptionsLoadedFor != account)
-            settingsWindow->setServerListMissing(true);
+            showServerListMissing(true);
         return;
     }
     subscriptionsLoadedFor = account;
@@ -237,10 +250,10 @@ void MainWindow::onSubscriptionsLoaded(int generation, int account, const Subscr
         subscribedSources.insert(name, name);
     subscribedSources.insert(alwaysSubscribedSource, alwaysSubscribedSource);
     loadedSourceObjects = loaded.objects;
-    settingsWindow->setServerListMissing(false);
+    showServerListMissing(false);
     // An open subscription page shows the ticks of the list that has come.
-    if (settingsWindow->isVisible())
-        settingsWindow->showSubscriptionTicks();
+    if (m_settingsWindow && m_settingsWindow->isVisible())
+        m_settingsWindow->showSubscriptionTicks();
     SubsribeTypeChange();
 }
 
@@ -249,7 +262,7 @@ void MainWindow::onServerSubscriptionsShown(int account)
     // "My subscriptions" replaced the values by this account's list from the server.
     if (loggedIn && account == accountUserId && account > 0) {
         subscriptionsLoadedFor = account;
-        settingsWindow->setServerListMissing(false);
+        showServerListMissing(false);
     }
 }
 
@@ -268,19 +281,19 @@ bool MainWindow::writeLocalSubscribeSetting()
         } else if (subscriptionsLoadedFor != accountUserId) {
             // A list that did not start from the account's own would replace it on the server.
             qCDebug(ulqDebug) << "subscription save held back: the account's list has not been loaded";
-            settingsWindow->setServerListMissing(true);
+            showServerListMissing(true);
             if (!subscriptionRequests->loadPending())
                 readLocalSubscribeSetting();
         } else if (!everyExpertListLoaded()) {
             // A language area whose list has not come would drop its experts from the server's
             // list: nothing is sent until every area has its list.
             qCDebug(ulqDebug) << "subscription save held back: an expert list is missing";
-            settingsWindow->showSaveHeldBack();
+            settingsWindow()->showSaveHeldBack();
         } else {
             // Every language area's entries, in area order; "my subscriptions" (-1) and the
             // search results (-2) repeat entries of the areas.
             QList<QList<QJsonObject>> areas;
-            for (auto it = settingsWindow->areaWidgets.cbegin(); it != settingsWindow->areaWidgets.cend(); ++it) {
+            for (auto it = m_settingsWindow->areaWidgets.cbegin(); it != m_settingsWindow->areaWidgets.cend(); ++it) {
                 if (it.key() < 0)
                     continue;
                 QList<QJsonObject> entries;
@@ -306,7 +319,10 @@ bool MainWindow::writeLocalSubscribeSetting()
 
 bool MainWindow::everyExpertListLoaded() const
 {
-    for (auto it = settingsWindow->areaWidgets.cbegin(); it != settingsWindow->areaWidgets.cend(); ++it) {
+    // The lists are asked for by the settings window: none has come before it is built.
+    if (!m_settingsWindow)
+        return false;
+    for (auto it = m_settingsWindow->areaWidgets.cbegin(); it != m_settingsWindow->areaWidgets.cend(); ++it) {
         if (it.key() >= 0 && !it.value()->listLoaded)
             return false;
     }
@@ -328,17 +344,18 @@ void MainWindow::onBtn3PlacingClicked()
     }
     if (accountKind == 3) {
         // An account known by its e-mail address binds a phone number first.
-        registerWindow->registerMode = false;
+        registerWindow()->registerMode = false;
         onBtnRegClicked();
         return;
     }
-    assistantWindow->fitButtonPanel(languageIndex);
-    assistantWindow->show();
-    assistantWindow->expanded = false;
-    assistantWindow->onBtnMaxMinClicked();
+    Clickwardenwindow *assistant = assistantWindow();
+    assistant->fitButtonPanel(languageIndex);
+    assistant->show();
+    assistant->expanded = false;
+    assistant->onBtnMaxMinClicked();
 }
 
 void MainWindow::onBtn3UserInfoClicked(QObject *button)
 {
-    userAccountWindow->openInMode(button == ui->button3_Placing ? 1 : 2);
+    userAccountWindow()->openInMode(button == ui->button3_Placing ? 1 : 2);
 }

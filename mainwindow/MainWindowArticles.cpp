@@ -62,7 +62,8 @@ void MainWindow::SubsribeTypeChange()
 void MainWindow::showsourceWindow(QString key)
 {
     const QString storedUserId = Settings::shared().userId();
-    for (auto it = settingsWindow->areaWidgets.cbegin(); it != settingsWindow->areaWidgets.cend(); ++it) {
+    const CustomSetFuncOrderFormWindow *settings = settingsWindow();
+    for (auto it = settings->areaWidgets.cbegin(); it != settings->areaWidgets.cend(); ++it) {
         if (it.key() == -1)
             continue;
         for (const SubscribeItem &item : it.value()->items) {
@@ -73,18 +74,19 @@ void MainWindow::showsourceWindow(QString key)
                 qWarning().noquote() << "expert page not opened:" << item.pageUrl;
                 continue;
             }
-            contentWidget->show();
-            contentWidget->showPage();
-            contentWidget->resize(800, 600);
-            contentWidget->pageView()->load(page);
-            contentWidget->sourceMode = true;
+            ContentWidget *window = contentWidget();
+            window->show();
+            window->showPage();
+            window->resize(800, 600);
+            window->pageView()->load(page);
+            window->sourceMode = true;
         }
     }
 }
 
 void MainWindow::showPostWindow(int seconds)
 {
-    postWindow->showNotice(NewsServerPages::pageUrl(QStringLiteral("/wicket/lefttanchuang")), seconds);
+    postWindow()->showNotice(NewsServerPages::pageUrl(QStringLiteral("/wicket/lefttanchuang")), seconds);
 }
 
 void MainWindow::jsCallContentWidget(QString newsId, QString language)
@@ -102,22 +104,22 @@ void MainWindow::jsCallContentWidget(QString newsId, QString language)
     ui->webView_content->page()->networkAccessManager()->cookieJar()->setCookiesFromUrl(
         {timeZoneCookie(timeZoneString)}, article);
     ui->webView_content->load(article);
-    contentWidget->setNewsId(newsId);
-    bringForward(contentWidget);
+    contentWidget()->setNewsId(newsId);
+    bringForward(m_contentWidget);
 }
 
 void MainWindow::newCallContentWidget(QString newsId, QString language)
 {
     qCDebug(ulqDebug).noquote() << "open content , news id :" + newsId;
     // The window shows an article now, not an expert's page.
-    contentWidget->sourceMode = false;
-    showArticleWindow(contentWidget, newsId, language);
+    contentWidget()->sourceMode = false;
+    showArticleWindow(m_contentWidget, newsId, language);
 }
 
 void MainWindow::newCallContentSourceWidget(QString newsId, QString language)
 {
-    sourceContentWidget->sourceMode = false;
-    showArticleWindow(sourceContentWidget, newsId, language);
+    sourceContentWidget()->sourceMode = false;
+    showArticleWindow(m_sourceContentWidget, newsId, language);
 }
 
 void MainWindow::showArticleWindow(ContentWidget *window, const QString &newsId, const QString &language)
@@ -148,6 +150,6 @@ void MainWindow::onbutton7complaintCliked()
         onBtnLoginInClicked();
         return;
     }
-    contentWidget->show();
-    contentWidget->showComplaintForm();
+    contentWidget()->show();
+    m_contentWidget->showComplaintForm();
 }

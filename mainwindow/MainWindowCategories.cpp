@@ -86,7 +86,8 @@ void MainWindow::showTypeOnLiveView(const QString &list)
 
 void MainWindow::showTypeOnSplitLiveView(const QString &list)
 {
-    miniLivePage->evaluate(CategoryViews::showTypeScript(list, subscribedSources));
+    if (miniLivePage)
+        miniLivePage->evaluate(CategoryViews::showTypeScript(list, subscribedSources));
 }
 
 void MainWindow::showRowView(const QString &key)
@@ -248,7 +249,7 @@ void MainWindow::onNewsFeedNeedHighlightItem(QString key)
 
 void MainWindow::setupCategoryMenu()
 {
-    categoryMenu = new CategoryMenu({newsFeedWidget, newsFeedExpandWidget, ui->widget_newsFeed, settingsWindow},
+    categoryMenu = new CategoryMenu({newsFeedWidget, newsFeedExpandWidget, ui->widget_newsFeed, m_settingsWindow},
                                     customMenuMask, customMenuValues, this);
     connect(categoryMenu, &CategoryMenu::filterNeeded, this, &MainWindow::webViewNewsFilter_kuaixunzhibo);
     connect(categoryMenu, &CategoryMenu::firstRunGuideClosed, this, &MainWindow::onBtn3SubscribeClicked);
@@ -310,5 +311,5 @@ void MainWindow::onBtn3SubscribeClicked()
 {
     readLocalSubscribeSetting();
     onBtn3FuncOrderClicked(false);
-    settingsWindow->onWidgetSubscribeNeedShow();
+    settingsWindow()->onWidgetSubscribeNeedShow();
 }

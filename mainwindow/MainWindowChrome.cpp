@@ -112,10 +112,11 @@ void MainWindow::onBtnCloseClicked()
 {
     // In the middle of what it closes: this window, or the screen when the split view asks.
     const QRect around = isVisible() && !isMinimized() ? frameGeometry() : screen()->availableGeometry();
-    closeVerifyWindow->move(around.center() - closeVerifyWindow->rect().center());
-    closeVerifyWindow->show();
-    closeVerifyWindow->activateWindow();
-    closeVerifyWindow->resetChoice();
+    CloseVerifyWindow *dialog = closeVerifyWindow();
+    dialog->move(around.center() - dialog->rect().center());
+    dialog->show();
+    dialog->activateWindow();
+    dialog->resetChoice();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -178,8 +179,8 @@ void MainWindow::waitForCompanionThreads()
 
 void MainWindow::onBtnVersionClicked()
 {
-    versionsWindow->show();
-    versionsWindow->raise();
+    versionsWindow()->show();
+    m_versionsWindow->raise();
 }
 
 QString MainWindow::soundPicture() const
@@ -191,7 +192,8 @@ void MainWindow::onBtnSoundClicked()
 {
     soundOn = !soundOn;
     setScaledButtonPicture(ui->button_sound, soundPicture(), 0.7);
-    miniWindow->showSoundPicture(soundPicture());
+    if (m_miniWindow)
+        m_miniWindow->showSoundPicture(soundPicture());
 }
 
 void MainWindow::closePopSound()
@@ -221,11 +223,11 @@ void MainWindow::trayiconActivated(QSystemTrayIcon::ActivationReason kind)
         return;
     minimisedForTray = false;
     if (miniMode) {
-        miniWindow->show();
-        miniWindow->showNormal();
-        if (miniWindow->dockSide == 1)
+        miniWindow()->show();
+        m_miniWindow->showNormal();
+        if (m_miniWindow->dockSide == 1)
             showMiniLeft();
-        else if (miniWindow->dockSide == 2)
+        else if (m_miniWindow->dockSide == 2)
             showMiniRight();
     } else {
         leaveSplitView();
@@ -264,7 +266,8 @@ void MainWindow::restoreTicker()
 
 void MainWindow::leaveSplitView()
 {
-    miniWindow->hide();
+    if (m_miniWindow)
+        m_miniWindow->hide();
     miniMode = false;
     stopMiniSplitThread();
 }
@@ -292,7 +295,8 @@ void MainWindow::onCloseVerifyRadio1Clicked()
     leaveSplitView();
     restoreTicker();
     startPopupThread();
-    closeVerifyWindow->hide();
+    if (m_closeVerifyWindow)
+        m_closeVerifyWindow->hide();
     sendToTray();
 }
 
@@ -300,7 +304,8 @@ void MainWindow::onCloseVerifyRadio2Clicked()
 {
     leaveSplitView();
     restoreTicker();
-    closeVerifyWindow->hide();
+    if (m_closeVerifyWindow)
+        m_closeVerifyWindow->hide();
     // Chosen again while silent (the window can be shown without leaving silent mode): what
     // comes back at the end is still what there was before the first choice.
     if (!silentMode) {
@@ -319,8 +324,8 @@ void MainWindow::onApplicationStateChanged(Qt::ApplicationState state)
 {
     if (state != Qt::ApplicationActive)
         return;
-    for (QWidget *window : {static_cast<QWidget *>(versionsWindow), static_cast<QWidget *>(settingsWindow),
-                            static_cast<QWidget *>(userAccountWindow)}) {
+    for (QWidget *window : {static_cast<QWidget *>(m_versionsWindow), static_cast<QWidget *>(m_settingsWindow),
+                            static_cast<QWidget *>(m_userAccountWindow)}) {
         if (window && window->isVisible())
             window->raise();
     }

@@ -57,9 +57,9 @@ void MainWindow::setupPlatformUi()
 
         static const QStringList narrowNavigation{"0", "1", "2", "4", "8", "11", "12"};
         const int navigationWidth = narrowNavigation.contains(language) ? 145 : 180;
-        if (settingsWindow) {
-            settingsWindow->setNavigationWidth(navigationWidth);
-        }
+        settingsNavigationWidth = navigationWidth;
+        if (m_settingsWindow)
+            m_settingsWindow->setNavigationWidth(navigationWidth);
 
         static const QStringList wideLanguages{"3", "4", "5", "6", "8", "9", "10"};
         const bool wide = wideLanguages.contains(language);

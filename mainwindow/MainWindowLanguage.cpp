@@ -98,35 +98,28 @@ void MainWindow::onBoxChangeLanguageClicked(int row)
     Settings::shared().setLanguage(languageIndex);
     stopCompanionsForLanguage();
 
+    // Windows not built yet get these steps when they are built; the account window loads its
+    // page in the new language at every switch, so it is built now.
+    languageStepsRunning = true;
+    userAccountWindow();
+    const QList<QWidget *> windows = builtWindows();
+
     ui->retranslateUi(this);
-    settingsWindow->retranslateForm();
-    closeVerifyWindow->retranslateUi();
-    contentWidget->retranslateUi();
-    sourceContentWidget->retranslateUi();
-    loginWindow->retranslateUi();
-    registerWindow->retranslateUi();
-    miniWindow->retranslateUi();
-    postWindow->retranslateUi();
-    userAccountWindow->retranslateUi();
-    versionsWindow->retranslateUi();
     newVersionIntroWindow->retranslateUi();
-    assistantWindow->retranslateUi();
+    for (QWidget *window : windows)
+        switchLanguageOf(window, LanguageStep::FormTexts);
     // The filter bar and the category drop-down follow the language-change event themselves.
 
     retranslateCodeTexts();
+    for (QWidget *window : windows)
+        switchLanguageOf(window, LanguageStep::CodeTexts);
     setupPlatformUi();
 
-    userAccountWindow->initIntroPage();
-    userAccountWindow->hide();
-    assistantWindow->initSightLabels();
-    assistantWindow->hide();
-    versionsWindow->setupPlatformUi();
-    loginWindow->applyLanguageLayout();
-    registerWindow->applyLanguageLayout();
-    settingsWindow->retranslateLanguageAreas();
-    settingsWindow->initWindow();
-    contentWidget->hide();
+    for (QWidget *window : windows)
+        switchLanguageOf(window, LanguageStep::Layout);
     ui->webView_content->hide();
+    ++languageSwitches;
+    languageStepsRunning = false;
     if (loggedIn)
         updatePlacingWindow();
 
@@ -157,7 +150,8 @@ void MainWindow::onBoxChangeLanguageClicked(int row)
     startCompanionsForLanguage();
     writeLocalSubscribeSetting();
     SubsribeTypeChange();
-    settingsWindow->resetLanguageChoice();
+    if (m_settingsWindow)
+        m_settingsWindow->resetLanguageChoice();
     languageSwitchRunning = false;
 }
 
@@ -219,25 +213,109 @@ void MainWindow::retranslateCodeTexts()
 {
     setWindowTitle(tr("岚析坊"));
     newVersionIntroWindow->setConfirmText(tr("跳过"));
-    miniWindow->setLogo(QPixmap(tr(":/img/logo_zh_cn.png")));
     if (loggedIn)
         ui->label_userName->setText(tr("  KV号：") + accountNo);
     ui->button2_newsFeed->setText(tr("订阅  ▲"));
-    contentWidget->setWindowTitle(tr("详情页") + QStringLiteral(" - ") + contentWidget->headline());
-    closeVerifyWindow->setWindowTitle(tr("关闭选项"));
-    // The close dialog's logo: the translated picture at 70% of its label.
-    closeVerifyWindow->setupPlatformUi();
-    settingsWindow->retranslateExpertLabels();
     actionClickwarden->setText(tr("疾点神手  "));
     actionMaximize->setText(tr("最大化   "));
     actionAbout->setText(tr("关于   "));
     actionMinimize->setText(tr("最小化   "));
     actionShowMain->setText(tr("显示主程序   "));
     actionQuit->setText(tr("退出   "));
-    assistantWindow->setSightTexts(
-        {tr("大于预期瞄准器1"), tr("大于预期瞄准器2"), tr("小于预期瞄准器1"), tr("小于预期瞄准器2")},
-        {QCoreApplication::translate("ChildPoswindow", "瞄准器1"), QCoreApplication::translate("ChildPoswindow", "瞄准器2"),
-         QCoreApplication::translate("ChildPoswindow", "瞄准器1"), QCoreApplication::translate("ChildPoswindow", "瞄准器2")});
+}
+
+QList<QWidget *> MainWindow::builtWindows() const
+{
+    QList<QWidget *> windows;
+    for (QWidget *window : std::initializer_list<QWidget *>{
+             m_settingsWindow, m_closeVerifyWindow, m_contentWidget, m_sourceContentWidget, m_loginWindow,
+             m_registerWindow, m_miniWindow, m_postWindow, m_userAccountWindow, m_versionsWindow, m_assistantWindow}) {
+        if (window)
+            windows << window;
+    }
+    return windows;
+}
+
+void MainWindow::catchUpLanguage(QWidget *window)
+{
+    if (languageSwitches == 0 || languageStepsRunning)
+        return;
+    for (LanguageStep step : {LanguageStep::FormTexts, LanguageStep::CodeTexts, LanguageStep::Layout})
+        switchLanguageOf(window, step);
+    if (window == m_settingsWindow)
+        m_settingsWindow->resetLanguageChoice();
+}
+
+void MainWindow::switchLanguageOf(QWidget *window, LanguageStep step)
+{
+    if (window == m_settingsWindow) {
+        if (step == LanguageStep::FormTexts) {
+            m_settingsWindow->retranslateForm();
+        } else if (step == LanguageStep::CodeTexts) {
+            m_settingsWindow->retranslateExpertLabels();
+        } else {
+            m_settingsWindow->retranslateLanguageAreas();
+            m_settingsWindow->initWindow();
+        }
+    } else if (window == m_closeVerifyWindow) {
+        if (step == LanguageStep::FormTexts) {
+            m_closeVerifyWindow->retranslateUi();
+        } else if (step == LanguageStep::CodeTexts) {
+            m_closeVerifyWindow->setWindowTitle(tr("关闭选项"));
+            // The close dialog's logo: the translated picture at 70% of its label.
+            m_closeVerifyWindow->setupPlatformUi();
+        }
+    } else if (window == m_contentWidget) {
+        if (step == LanguageStep::FormTexts)
+            m_contentWidget->retranslateUi();
+        else if (step == LanguageStep::CodeTexts)
+            m_contentWidget->setWindowTitle(tr("详情页") + QStringLiteral(" - ") + m_contentWidget->headline());
+        else
+            m_contentWidget->hide();
+    } else if (window == m_sourceContentWidget) {
+        if (step == LanguageStep::FormTexts)
+            m_sourceContentWidget->retranslateUi();
+    } else if (window == m_loginWindow || window == m_registerWindow) {
+        auto *login = static_cast<LoginFormWindow *>(window);
+        if (step == LanguageStep::FormTexts)
+            login->retranslateUi();
+        else if (step == LanguageStep::Layout)
+            login->applyLanguageLayout();
+    } else if (window == m_miniWindow) {
+        if (step == LanguageStep::FormTexts)
+            m_miniWindow->retranslateUi();
+        else if (step == LanguageStep::CodeTexts)
+            m_miniWindow->setLogo(QPixmap(tr(":/img/logo_zh_cn.png")));
+    } else if (window == m_postWindow) {
+        if (step == LanguageStep::FormTexts)
+            m_postWindow->retranslateUi();
+    } else if (window == m_userAccountWindow) {
+        if (step == LanguageStep::FormTexts) {
+            m_userAccountWindow->retranslateUi();
+        } else if (step == LanguageStep::Layout) {
+            m_userAccountWindow->initIntroPage();
+            m_userAccountWindow->hide();
+        }
+    } else if (window == m_versionsWindow) {
+        if (step == LanguageStep::FormTexts)
+            m_versionsWindow->retranslateUi();
+        else if (step == LanguageStep::Layout)
+            m_versionsWindow->setupPlatformUi();
+    } else if (window == m_assistantWindow) {
+        if (step == LanguageStep::FormTexts) {
+            m_assistantWindow->retranslateUi();
+        } else if (step == LanguageStep::CodeTexts) {
+            m_assistantWindow->setSightTexts(
+                {tr("大于预期瞄准器1"), tr("大于预期瞄准器2"), tr("小于预期瞄准器1"), tr("小于预期瞄准器2")},
+                {QCoreApplication::translate("ChildPoswindow", "瞄准器1"),
+                 QCoreApplication::translate("ChildPoswindow", "瞄准器2"),
+                 QCoreApplication::translate("ChildPoswindow", "瞄准器1"),
+                 QCoreApplication::translate("ChildPoswindow", "瞄准器2")});
+        } else {
+            m_assistantWindow->initSightLabels();
+            m_assistantWindow->hide();
+        }
+    }
 }
 
 void MainWindow::ChangeLanguage(bool fromDialog)

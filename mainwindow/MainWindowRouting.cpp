@@ -32,7 +32,8 @@ void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QStr
     HopTrace::mark("live_call", newsContent);
     livePage->evaluate(route.liveScript);
     HopTrace::mark("live_done", newsContent);
-    miniLivePage->evaluate(route.miniScript);
+    if (miniLivePage)
+        miniLivePage->evaluate(route.miniScript);
     HopTrace::mark("mini_done", newsContent);
     webMemoryRelease->itemRouted();
     if (route.deliver)

@@ -82,7 +82,7 @@ void MainWindow::runLivePageLoadWork(bool ok)
         livePage->evaluate(plan.bannerScript);
     if (plan.firstLoadWork) {
         ui->webView_2->load(NewsServerPages::pageUrl(QStringLiteral("/Index/gg")));
-        miniWindow->loadLivePage(NewsServerPages::pageUrl(QStringLiteral("/minipage")));
+        miniWindow()->loadLivePage(NewsServerPages::pageUrl(QStringLiteral("/minipage")));
         liveFirstLoad = false;
         qCDebug(ulqDebug).noquote() << QStringLiteral("unique identifier:") + machineIdentifier(SystemMachineIdentity());
     }
@@ -144,7 +144,7 @@ void MainWindow::onWebView_cnzzNeedEvaluateJs(bool ok)
 
 void MainWindow::onMiniWebviewLoadFinished(bool ok)
 {
-    QWebFrame *miniLive = miniWindow->livePage();
+    QWebFrame *miniLive = miniWindow()->livePage();
     // A view blanked while the split view was hidden has no page to follow up.
     if (miniLive->url().isEmpty() || miniLive->url() == QUrl(QStringLiteral("about:blank")))
         return;
@@ -161,7 +161,7 @@ void MainWindow::followUpSplitLivePage()
     const QUrl calendarUrl = NewsServerPages::pageUrl(QStringLiteral("/Ecrilicalendar/smallindex"));
     if (ui->webView_caijingrili->url() != calendarUrl)
         ui->webView_caijingrili->load(calendarUrl);
-    miniWindow->ensureCalendarAndQuotesPages(NewsServerPages::pageUrl(QStringLiteral("/app/minicalendar")),
+    miniWindow()->ensureCalendarAndQuotesPages(NewsServerPages::pageUrl(QStringLiteral("/app/minicalendar")),
                                              NewsServerPages::pageUrl(QStringLiteral("/app/miniquotation")));
     webViewNewsFilter_kuaixunzhibo();
     saveCookies(QStringLiteral("webview_mini"), miniLiveCookieJar->getAllCookies());

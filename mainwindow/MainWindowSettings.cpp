@@ -11,12 +11,13 @@
 
 void MainWindow::onBtn3FuncOrderClicked(bool isAutoShowBase)
 {
+    CustomSetFuncOrderFormWindow *window = settingsWindow();
     // An open window keeps what the user changed and has not saved yet.
-    if (settingsWindow->isVisible()) {
-        settingsWindow->activateWindow();
-        settingsWindow->raise();
+    if (window->isVisible()) {
+        window->activateWindow();
+        window->raise();
         if (isAutoShowBase)
-            settingsWindow->onWidgetBaseNeedShow();
+            window->onWidgetBaseNeedShow();
         return;
     }
 
@@ -25,19 +26,19 @@ void MainWindow::onBtn3FuncOrderClicked(bool isAutoShowBase)
     const SettingsWindowChoices choices = SettingsWindowChoices::fromStored(
         funcOrderSettings, Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::TimeZoneIndex),
         Configuration::valueOf(generalLanguageValues, timeZoneKeys, Settings::DstIndex));
-    settingsWindow->showChoices(choices);
-    settingsWindow->onPopupStateChanged(choices.popupPosition == SettingsWindowChoices::NoPopup ? 0 : 2);
+    window->showChoices(choices);
+    window->onPopupStateChanged(choices.popupPosition == SettingsWindowChoices::NoPopup ? 0 : 2);
     // Boxes of categories the live feed leaves out are disabled, whatever their check state.
     applyCustomMenu();
-    settingsWindow->setTimeZoneWarningShown(TimeZones::zoneWarningShownNow(choices.timeZoneRow, choices.dstRow));
+    window->setTimeZoneWarningShown(TimeZones::zoneWarningShownNow(choices.timeZoneRow, choices.dstRow));
 
-    for (auto it = settingsWindow->areaWidgets.cbegin(); it != settingsWindow->areaWidgets.cend(); ++it) {
+    for (auto it = window->areaWidgets.cbegin(); it != window->areaWidgets.cend(); ++it) {
         if (it.key() != -1)
             it.value()->readSubscribeJson();
     }
     // The last login's id, never one a page has set.
-    settingsWindow->setLoginState(loggedIn, accountUserId);
+    window->setLoginState(loggedIn, accountUserId);
 
     if (isAutoShowBase)
-        settingsWindow->onWidgetBaseNeedShow();
+        window->onWidgetBaseNeedShow();
 }

@@ -29,40 +29,40 @@ void MainWindow::onBtn3MiniMoshiClicked()
 {
     hide();
     miniSplitThread->stopFitting();
-    miniWindow->soundOn = soundOn;
-    miniWindow->setSound(true);
+    miniWindow()->soundOn = soundOn;
+    miniWindow()->setSound(true);
     miniMode = true;
     savedToolBarShown = toolBarShown;
     toolBarShown = false;
     toolBarWindow->hide();
-    miniWindow->ensurePages(NewsServerPages::pageUrl(QStringLiteral("/minipage")),
+    miniWindow()->ensurePages(NewsServerPages::pageUrl(QStringLiteral("/minipage")),
                             NewsServerPages::pageUrl(QStringLiteral("/app/minicalendar")),
                             NewsServerPages::pageUrl(QStringLiteral("/app/miniquotation")));
     miniSplitThread->firstPass = true;
     // Taken here, not at start: the window's native handle is made with it.
-    miniSplitThread->ownWindow = miniWindow->winId();
+    miniSplitThread->ownWindow = miniWindow()->winId();
 
     const SplitViewGeometry::DockSide side =
         SplitViewGeometry::dockSideForSplit(funcOrderSettings.value(Configuration::SlotSplitMode));
-    miniWindow->dockSide = side;
+    miniWindow()->dockSide = side;
     if (side == SplitViewGeometry::Floating) {
-        miniWindow->setMinimumHeight(SplitViewGeometry::floatingMinimumHeight);
-        miniWindow->setMaximumHeight(SplitViewGeometry::floatingMaximumHeight);
-        miniWindow->setTitleBarHidden(false);
-        miniWindow->setMaximumWidth(350);
-        miniWindow->setMinimumWidth(300);
+        miniWindow()->setMinimumHeight(SplitViewGeometry::floatingMinimumHeight);
+        miniWindow()->setMaximumHeight(SplitViewGeometry::floatingMaximumHeight);
+        miniWindow()->setTitleBarHidden(false);
+        miniWindow()->setMaximumWidth(350);
+        miniWindow()->setMinimumWidth(300);
         placeMiniWindow();
-        miniWindow->show();
+        miniWindow()->show();
     } else {
-        miniWindow->setTitleBarHidden(false);
+        miniWindow()->setTitleBarHidden(false);
         // Placed before it is mapped too, so the window manager takes the place as asked for.
         placeMiniWindow();
-        miniWindow->show();
+        miniWindow()->show();
         placeMiniWindow();
         miniSplitThread->dockSide = side;
         miniSplitThread->startFitting();
     }
-    miniWindow->raise();
+    miniWindow()->raise();
 
     // The popup program is not wanted while the split view replaces the main window. The loop
     // ends the program it started (waiting within the usual bound); a leftover of this
@@ -72,12 +72,12 @@ void MainWindow::onBtn3MiniMoshiClicked()
 
 void MainWindow::placeMiniWindow()
 {
-    const SplitViewGeometry::DockSide side = SplitViewGeometry::DockSide(miniWindow->dockSide);
-    const QRect place = SplitViewGeometry::placement(side, primaryAvailableArea(), miniWindow->height());
+    const SplitViewGeometry::DockSide side = SplitViewGeometry::DockSide(miniWindow()->dockSide);
+    const QRect place = SplitViewGeometry::placement(side, primaryAvailableArea(), miniWindow()->height());
     if (side == SplitViewGeometry::Floating)
-        miniWindow->resize(miniWindow->width(), place.height());
-    miniWindow->adjustWidthToHeight();
-    miniWindow->move(place.topLeft());
+        miniWindow()->resize(miniWindow()->width(), place.height());
+    miniWindow()->adjustWidthToHeight();
+    miniWindow()->move(place.topLeft());
 }
 
 void MainWindow::dockMiniWindow(int side)
@@ -85,8 +85,8 @@ void MainWindow::dockMiniWindow(int side)
     miniSplitThread->stopFitting();
     miniSplitThread->firstPass = true;
     miniSplitThread->dockSide = side;
-    miniWindow->dockSide = side;
-    miniWindow->setTitleBarHidden(false);
+    miniWindow()->dockSide = side;
+    miniWindow()->setTitleBarHidden(false);
     placeMiniWindow();
     miniSplitThread->startFitting();
 }

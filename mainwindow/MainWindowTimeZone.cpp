@@ -44,10 +44,11 @@ void MainWindow::onTimeZoneChanged(QString offset)
         ui->webView_oth->load(ui->webView_oth->url());
 
     // A hidden split view loads its pages afresh when it next opens.
-    if (miniWindow->isVisible())
-        miniWindow->setPages(page("/minipage"), page("/app/minicalendar"), page("/app/miniquotation"));
-    else
-        miniWindow->setPages(QUrl(), QUrl(), QUrl());
+    // (A split view not built yet loads them when it is.)
+    if (m_miniWindow && m_miniWindow->isVisible())
+        m_miniWindow->setPages(page("/minipage"), page("/app/minicalendar"), page("/app/miniquotation"));
+    else if (m_miniWindow)
+        m_miniWindow->setPages(QUrl(), QUrl(), QUrl());
 
     // The ticker is rebuilt for the new zone. The old one goes at once, with every connection
     // it had, so nothing of it is delivered after this; the new one is wired as the first was.

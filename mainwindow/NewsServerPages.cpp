@@ -16,6 +16,11 @@ QUrl pageUrl(const QString &path)
     return QUrl(newsServerBaseUrl + path + languageQuery);
 }
 
+std::function<QUrl()> currentPageUrl(const char *path)
+{
+    return [path] { return pageUrl(QLatin1String(path)); };
+}
+
 QUrl favouritesUrl(const QString &email)
 {
     return QUrl(newsServerBaseUrl + QStringLiteral("/Expresslive/collect?email=") + encoded(email) + languageQueryAmp);

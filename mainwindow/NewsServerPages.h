@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 // Addresses of the news web server's pages as the main window loads them, and the rules that
 // recognise a page by its address. Loads and comparisons use the same builders and compare
 // QUrls, so a page is recognised whatever case the -host option used and however a query value
@@ -13,6 +15,8 @@ namespace NewsServerPages {
 
 // newsServerBaseUrl + path + languageQuery.
 QUrl pageUrl(const QString &path);
+// pageUrl(path) as it is at each call, for views that reload their page after a language switch.
+std::function<QUrl()> currentPageUrl(const char *path);
 
 // A user's favourites: "/Expresslive/collect?email=" + the e-mail, percent-encoded (so "a+b@x.org"
 // reaches the server as itself), + languageQueryAmp.

@@ -45,13 +45,6 @@ void TestAccountWindowScreen::initTestCase()
     QCoreApplication::installTranslator(&translator);
     mainWindow = std::make_unique<MainWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
-    account = mainWindow->findChild<UserAccountWindow *>();
-    if (!account) {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<UserAccountWindow *>(top))
-                account = found;
-    }
-    QVERIFY(account);
 }
 
 void TestAccountWindowScreen::cleanupTestCase()
@@ -65,6 +58,11 @@ void TestAccountWindowScreen::opensFromAssistantButton()
     auto *placing = mainWindow->findChild<QPushButton *>(QStringLiteral("button3_Placing"));
     QVERIFY(placing);
     QTest::mousePress(placing, Qt::LeftButton);
+    // The window is built the first time it is asked for.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<UserAccountWindow *>(top))
+            account = found;
+    QVERIFY(account);
     QVERIFY(QTest::qWaitForWindowExposed(account));
     QCOMPARE(account->mode, 1);
     QCOMPARE(account->size(), QSize(910, 557));
@@ -80,6 +78,7 @@ void TestAccountWindowScreen::opensFromAssistantButton()
 
 void TestAccountWindowScreen::titleDragMovesWindow()
 {
+    QVERIFY(account);
     auto *title = account->findChild<QLabel *>(QStringLiteral("clickWarden_label"));
     QVERIFY(title);
     account->move(150, 80);

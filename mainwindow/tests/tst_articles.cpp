@@ -166,7 +166,7 @@ SubscribeItem TestArticles::expert(const QString &source, int area) const
 
 QNetworkAccessManager *TestArticles::reportManager() const
 {
-    return m->contentWidget->findChild<QNetworkAccessManager *>(QStringLiteral("reportManager"));
+    return m->contentWidget()->findChild<QNetworkAccessManager *>(QStringLiteral("reportManager"));
 }
 
 // Logged in, an article in the first window, and its page's report button pressed.
@@ -174,18 +174,18 @@ void TestArticles::openReportForm(const QString &newsId)
 {
     m->loggedIn = true;
     m->newCallContentWidget(newsId, QStringLiteral("zh-cn"));
-    QWebView *page = m->contentWidget->pageView();
+    QWebView *page = m->contentWidget()->pageView();
     QTRY_VERIFY_WITH_TIMEOUT(page->url() == article(newsId, QStringLiteral("zh-cn"))
                                  && !page->page()->mainFrame()->findFirstElement(QStringLiteral("#button-report")).isNull(),
                              15000);
     click(page, QStringLiteral("button-report"));
-    auto *form = m->contentWidget->findChild<QWidget *>(QStringLiteral("widget_2"));
+    auto *form = m->contentWidget()->findChild<QWidget *>(QStringLiteral("widget_2"));
     QVERIFY(form->isVisible());
     QVERIFY(!page->isVisible());
     // 600 x 390, or what the form needs at least (title bar and the form's 355 px).
-    QCOMPARE(m->contentWidget->size(), QSize(600, 390).expandedTo(m->contentWidget->minimumSizeHint()));
-    QVERIFY(m->contentWidget->height() <= 400);
-    QVERIFY(!m->contentWidget->findChild<QLabel *>(QStringLiteral("label"))->isVisible());
+    QCOMPARE(m->contentWidget()->size(), QSize(600, 390).expandedTo(m->contentWidget()->minimumSizeHint()));
+    QVERIFY(m->contentWidget()->height() <= 400);
+    QVERIFY(!m->contentWidget()->findChild<QLabel *>(QStringLiteral("label"))->isVisible());
 }
 
 void TestArticles::initTestCase()
@@ -196,7 +196,7 @@ void TestArticles::initTestCase()
     m = new MainWindow;
     QTRY_VERIFY_WITH_TIMEOUT(!m->liveFirstLoad, 20000);
     // The expert lists are in, so no late list replaces the experts the cases put into the grids.
-    for (SubscribeWidget *panel : m->settingsWindow->areaWidgets) {
+    for (SubscribeWidget *panel : m->settingsWindow()->areaWidgets) {
         if (panel->areaKey >= 0)
             QTRY_VERIFY_WITH_TIMEOUT(panel->listLoaded, 30000);
     }
@@ -210,15 +210,15 @@ void TestArticles::initTestCase()
 void TestArticles::init()
 {
     systemBrowser.opened.clear();
-    for (ContentWidget *window : {m->contentWidget, m->sourceContentWidget}) {
+    for (ContentWidget *window : {m->contentWidget(), m->sourceContentWidget()}) {
         window->hide();
         window->sourceMode = false;
         window->showPage();
         QVERIFY(load(window->pageView(), QUrl(QStringLiteral("about:blank"))));
     }
     m->loggedIn = false;
-    m->contentWidget->setTimings(ContentWidget::Timings{});
-    for (SubscribeWidget *panel : m->settingsWindow->areaWidgets)
+    m->contentWidget()->setTimings(ContentWidget::Timings{});
+    for (SubscribeWidget *panel : m->settingsWindow()->areaWidgets)
         panel->items.clear();
 }
 
@@ -320,25 +320,25 @@ void TestArticles::requestRouting()
         QVERIFY(popup.waitForConnected(5000));
         popup.write(LocalSockets::popupContentWord + newsId.toUtf8() + '/' + language.toUtf8());
         QVERIFY(popup.waitForBytesWritten(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(m->contentWidget->isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m->contentWidget()->isVisible(), 15000);
     } else if (from == QLatin1String("live page")) {
         liveFrame()->evaluateJavaScript(QStringLiteral("Qtconnectjs.jsCallContentWidget('%1','%2')").arg(newsId, language));
     } else if (from == QLatin1String("expert page")) {
-        m->settingsWindow->areaWidgets.value(0)->items << expert(QStringLiteral("routing_expert"), 0);
+        m->settingsWindow()->areaWidgets.value(0)->items << expert(QStringLiteral("routing_expert"), 0);
         m->showsourceWindow(QStringLiteral("routing_expert"));
-        QWebView *source = m->contentWidget->pageView();
+        QWebView *source = m->contentWidget()->pageView();
         QTRY_VERIFY_WITH_TIMEOUT(!source->page()->mainFrame()->findFirstElement(QStringLiteral("#button-article")).isNull(),
                                  15000);
         QCOMPARE(source->url().path(), QStringLiteral("/subscribe/index"));
         click(source, QStringLiteral("button-article"));
     } else if (from == QLatin1String("article page")) {
         m->newCallContentWidget(QStringLiteral("5"), language);
-        QTRY_VERIFY_WITH_TIMEOUT(showsArticle(m->contentWidget->pageView(), article(QStringLiteral("5"), language)), 15000);
-        click(m->contentWidget->pageView(), QStringLiteral("button-related"));
+        QTRY_VERIFY_WITH_TIMEOUT(showsArticle(m->contentWidget()->pageView(), article(QStringLiteral("5"), language)), 15000);
+        click(m->contentWidget()->pageView(), QStringLiteral("button-related"));
         QVERIFY(waitForPageCall(QStringLiteral("/minipage/pagetext"), QStringLiteral("jsCallContentWidget"), since));
     } else if (from == QLatin1String("subscription mode")) {
         panelWindow = std::make_unique<ContentWidget>(nullptr, true);
-        SubscribeWidget *panel = m->settingsWindow->areaWidgets.value(0);
+        SubscribeWidget *panel = m->settingsWindow()->areaWidgets.value(0);
         connect(panelWindow.get(), &ContentWidget::jsNeedCalledExternContentWidget, panel,
                 &SubscribeWidget::onNeedShowNewsDetail);
         const QUrl related(newsServerBaseUrl + QStringLiteral("/minipage/pagetext?id=3&related=%1&lang=%2").arg(newsId, language));
@@ -353,10 +353,10 @@ void TestArticles::requestRouting()
         QVERIFY(embedded->isVisibleTo(m));
         QVERIFY(!view("webView_kuaixunzhibo")->isVisibleTo(m));
         QCOMPARE(setLanguageCookie(embedded->page()->networkAccessManager()->cookieJar(), expected), timeZone);
-        QCOMPARE(m->contentWidget->newsId, newsId); // the report form reports what the view shows
-        QVERIFY(!m->contentWidget->isVisible());
+        QCOMPARE(m->contentWidget()->newsId, newsId); // the report form reports what the view shows
+        QVERIFY(!m->contentWidget()->isVisible());
     } else if (!shownIn.isEmpty()) {
-        ContentWidget *window = shownIn == QLatin1String("first") ? m->contentWidget : m->sourceContentWidget;
+        ContentWidget *window = shownIn == QLatin1String("first") ? m->contentWidget() : m->sourceContentWidget();
         QTRY_VERIFY_WITH_TIMEOUT(showsArticle(window->pageView(), expected), 15000);
         QVERIFY(window->isVisible());
         QVERIFY(window->pageView()->isVisible());
@@ -365,12 +365,12 @@ void TestArticles::requestRouting()
         QCOMPARE(setLanguageCookie(window->cookieJar, expected), timeZone);
         QCOMPARE(window->pageView()->page()->networkAccessManager()->cookieJar(), static_cast<QNetworkCookieJar *>(window->cookieJar));
         if (from == QLatin1String("expert page")) // the source page stays in the first window
-            QCOMPARE(m->contentWidget->pageView()->url().path(), QStringLiteral("/subscribe/index"));
+            QCOMPARE(m->contentWidget()->pageView()->url().path(), QStringLiteral("/subscribe/index"));
     } else {
         QTest::qWait(300);
-        QCOMPARE(m->sourceContentWidget->pageView()->url(), QUrl(QStringLiteral("about:blank")));
-        QVERIFY(!m->sourceContentWidget->isVisible());
-        QCOMPARE(m->contentWidget->pageView()->url(), article(QStringLiteral("5"), language));
+        QCOMPARE(m->sourceContentWidget()->pageView()->url(), QUrl(QStringLiteral("about:blank")));
+        QVERIFY(!m->sourceContentWidget()->isVisible());
+        QCOMPARE(m->contentWidget()->pageView()->url(), article(QStringLiteral("5"), language));
     }
     QCOMPARE(m->currentPage, pageBefore);
 }
@@ -379,9 +379,9 @@ void TestArticles::articleTitleFollowsTheHeading()
 {
     standin.pushItem(QJsonObject{{"id", 4101}, {"ulq_news_type", "Forex"}, {"title", QStringLiteral("美元指数走强")}});
     m->newCallContentWidget(QStringLiteral("4101"), QStringLiteral("zh-cn"));
-    QTRY_COMPARE_WITH_TIMEOUT(m->contentWidget->windowTitle(), QStringLiteral("详情页 - 美元指数走强"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(m->contentWidget()->windowTitle(), QStringLiteral("详情页 - 美元指数走强"), 15000);
     m->newCallContentWidget(QStringLiteral("no-such-id"), QStringLiteral("zh-cn"));
-    QTRY_COMPARE_WITH_TIMEOUT(m->contentWidget->windowTitle(), QStringLiteral("详情页 - 未找到该资讯"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(m->contentWidget()->windowTitle(), QStringLiteral("详情页 - 未找到该资讯"), 15000);
 
     // The expert panel's window keeps its own title.
     ContentWidget panelWindow(nullptr, true);
@@ -445,9 +445,9 @@ void TestArticles::reportSendsTheBoxes()
     QFETCH(QString, report);
     openReportForm(newsId);
     for (int box : checked)
-        m->contentWidget->findChild<QCheckBox *>(QStringLiteral("checkBox_%1").arg(box))->click();
+        m->contentWidget()->findChild<QCheckBox *>(QStringLiteral("checkBox_%1").arg(box))->click();
     const int before = standin.requests(QStringLiteral("account")).size();
-    m->contentWidget->findChild<QPushButton *>(QStringLiteral("button2_submit"))->click();
+    m->contentWidget()->findChild<QPushButton *>(QStringLiteral("button2_submit"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(standin.requests(QStringLiteral("account")).size() > before, 15000);
     QCOMPARE(lastReport(), report);
     const QJsonObject request = standin.requests(QStringLiteral("account")).last().toObject();
@@ -471,14 +471,14 @@ void TestArticles::reportReplies()
 {
     QFETCH(QString, fault);
     QFETCH(bool, messageShown);
-    m->contentWidget->setTimings(ContentWidget::Timings{300, 1000});
+    m->contentWidget()->setTimings(ContentWidget::Timings{300, 1000});
     openReportForm(QStringLiteral("12345"));
     if (!fault.isEmpty())
         QVERIFY(standin.setAccountFault(QStringLiteral("/articlereport"), fault));
-    auto *label = m->contentWidget->findChild<QLabel *>(QStringLiteral("label"));
-    auto *form = m->contentWidget->findChild<QWidget *>(QStringLiteral("widget_2"));
+    auto *label = m->contentWidget()->findChild<QLabel *>(QStringLiteral("label"));
+    auto *form = m->contentWidget()->findChild<QWidget *>(QStringLiteral("widget_2"));
     QSignalSpy finished(reportManager(), &QNetworkAccessManager::finished);
-    m->contentWidget->findChild<QPushButton *>(QStringLiteral("button2_submit"))->click();
+    m->contentWidget()->findChild<QPushButton *>(QStringLiteral("button2_submit"))->click();
     QVERIFY(finished.wait(15000));
     if (messageShown) {
         QVERIFY(label->isVisible());
@@ -494,10 +494,10 @@ void TestArticles::reportReplies()
 void TestArticles::secondSuccessKeepsTheMessageUp()
 {
     const int shownMs = 1500;
-    m->contentWidget->setTimings(ContentWidget::Timings{shownMs, 10000});
+    m->contentWidget()->setTimings(ContentWidget::Timings{shownMs, 10000});
     openReportForm(QStringLiteral("12345"));
-    auto *label = m->contentWidget->findChild<QLabel *>(QStringLiteral("label"));
-    auto *submit = m->contentWidget->findChild<QPushButton *>(QStringLiteral("button2_submit"));
+    auto *label = m->contentWidget()->findChild<QLabel *>(QStringLiteral("label"));
+    auto *submit = m->contentWidget()->findChild<QPushButton *>(QStringLiteral("button2_submit"));
     QSignalSpy finished(reportManager(), &QNetworkAccessManager::finished);
     submit->click();
     QVERIFY(finished.wait(15000));
@@ -520,44 +520,44 @@ void TestArticles::secondSuccessKeepsTheMessageUp()
 void TestArticles::loggedOutReportOpensTheLogin()
 {
     m->newCallContentWidget(QStringLiteral("5"), QStringLiteral("zh-cn"));
-    QWebView *page = m->contentWidget->pageView();
+    QWebView *page = m->contentWidget()->pageView();
     QTRY_VERIFY_WITH_TIMEOUT(showsArticle(page, article(QStringLiteral("5"), QStringLiteral("zh-cn"))), 15000);
-    const QSize size = m->contentWidget->size();
+    const QSize size = m->contentWidget()->size();
     QVERIFY(!m->loggedIn);
     click(page, QStringLiteral("button-report"));
-    QTRY_VERIFY_WITH_TIMEOUT(m->loginWindow->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m->loginWindow()->isVisible(), 5000);
     QVERIFY(page->isVisible());
-    QVERIFY(!m->contentWidget->findChild<QWidget *>(QStringLiteral("widget_2"))->isVisible());
-    QCOMPARE(m->contentWidget->size(), size);
+    QVERIFY(!m->contentWidget()->findChild<QWidget *>(QStringLiteral("widget_2"))->isVisible());
+    QCOMPARE(m->contentWidget()->size(), size);
     QCOMPARE(page->url(), article(QStringLiteral("5"), QStringLiteral("zh-cn")));
-    m->loginWindow->hide();
+    m->loginWindow()->hide();
 }
 
 void TestArticles::expertPageOnlyFromLanguageAreas()
 {
-    m->settingsWindow->areaWidgets.value(-1)->items << expert(QStringLiteral("mine_only"), 0);
-    QSignalSpy loads(m->contentWidget->pageView(), SIGNAL(loadStarted()));
+    m->settingsWindow()->areaWidgets.value(-1)->items << expert(QStringLiteral("mine_only"), 0);
+    QSignalSpy loads(m->contentWidget()->pageView(), SIGNAL(loadStarted()));
     m->showsourceWindow(QStringLiteral("mine_only"));
     QTest::qWait(200);
     QCOMPARE(loads.count(), 0);
-    QVERIFY(!m->contentWidget->isVisible());
-    QVERIFY(!m->contentWidget->sourceMode);
+    QVERIFY(!m->contentWidget()->isVisible());
+    QVERIFY(!m->contentWidget()->sourceMode);
 }
 
 void TestArticles::expertPageOncePerArea()
 {
     Settings::shared().setUserId(QStringLiteral("4711"));
-    m->settingsWindow->areaWidgets.value(1)->items << expert(QStringLiteral("twice"), 1);
-    m->settingsWindow->areaWidgets.value(5)->items << expert(QStringLiteral("twice"), 5);
-    m->settingsWindow->areaWidgets.value(3)->items << expert(QStringLiteral("other"), 3);
-    QSignalSpy loads(m->contentWidget->pageView()->page()->mainFrame(), SIGNAL(loadStarted()));
+    m->settingsWindow()->areaWidgets.value(1)->items << expert(QStringLiteral("twice"), 1);
+    m->settingsWindow()->areaWidgets.value(5)->items << expert(QStringLiteral("twice"), 5);
+    m->settingsWindow()->areaWidgets.value(3)->items << expert(QStringLiteral("other"), 3);
+    QSignalSpy loads(m->contentWidget()->pageView()->page()->mainFrame(), SIGNAL(loadStarted()));
     m->showsourceWindow(QStringLiteral("twice"));
-    QVERIFY(m->contentWidget->isVisible());
-    QVERIFY(m->contentWidget->sourceMode);
-    QCOMPARE(m->contentWidget->size(), QSize(800, 600));
+    QVERIFY(m->contentWidget()->isVisible());
+    QVERIFY(m->contentWidget()->sourceMode);
+    QCOMPARE(m->contentWidget()->size(), QSize(800, 600));
     // The higher area key loads last and stands.
     const QUrl last = NewsServerPages::expertPageUrl(expert(QStringLiteral("twice"), 5).pageUrl, QStringLiteral("4711"));
-    QTRY_VERIFY_WITH_TIMEOUT(m->contentWidget->pageView()->url() == last, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m->contentWidget()->pageView()->url() == last, 15000);
     QCOMPARE(loads.count(), 2);
     QVERIFY(last.toString().endsWith(QLatin1String("&userId=4711")));
     Settings::shared().setUserId(QString());
@@ -580,7 +580,7 @@ void TestArticles::articleWindowLinks()
     QFETCH(bool, loadsInWindow);
     QFETCH(bool, toBrowser);
     m->newCallContentWidget(QStringLiteral("5"), QStringLiteral("zh-cn"));
-    QWebView *page = m->contentWidget->pageView();
+    QWebView *page = m->contentWidget()->pageView();
     const QUrl shown = article(QStringLiteral("5"), QStringLiteral("zh-cn"));
     QTRY_VERIFY_WITH_TIMEOUT(showsArticle(page, shown), 15000);
     QWebFrame *frame = page->page()->mainFrame();
@@ -602,7 +602,7 @@ void TestArticles::articleWindowLinks()
 
 void TestArticles::bridgeOnlyForTheNewsServer()
 {
-    QWebView *page = m->contentWidget->pageView();
+    QWebView *page = m->contentWidget()->pageView();
     const auto type = [page](const QString &name) {
         return page->page()->mainFrame()->evaluateJavaScript(QStringLiteral("typeof ") + name).toString();
     };
@@ -610,7 +610,7 @@ void TestArticles::bridgeOnlyForTheNewsServer()
     const QStringList pageSlots{"jsCallContentWidget", "onbutton7complaintCliked", "showsourceWindow"};
     for (const QString &name : pageSlots)
         QCOMPARE(type(QStringLiteral("Qtconnectjs.") + name), QStringLiteral("function"));
-    const QMetaObject *meta = m->contentWidget->metaObject();
+    const QMetaObject *meta = m->contentWidget()->metaObject();
     for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
         const QString name = QString::fromLatin1(meta->method(i).name());
         if (!pageSlots.contains(name))
@@ -622,7 +622,7 @@ void TestArticles::bridgeOnlyForTheNewsServer()
     elsewhere.setHost(QStringLiteral("localhost"));
     QVERIFY(load(page, elsewhere));
     QCOMPARE(type(QStringLiteral("Qtconnectjs")), QStringLiteral("undefined"));
-    QSignalSpy complaints(m->contentWidget, &ContentWidget::OpenComplaintCliked);
+    QSignalSpy complaints(m->contentWidget(), &ContentWidget::OpenComplaintCliked);
     click(page, QStringLiteral("button-report"));
     QTest::qWait(100);
     QCOMPARE(complaints.count(), 0);
@@ -630,10 +630,10 @@ void TestArticles::bridgeOnlyForTheNewsServer()
 
 void TestArticles::noticeFromAPage()
 {
-    QWebView *notice = m->postWindow->pageView();
+    QWebView *notice = m->postWindow()->pageView();
     const QUrl noticePage = NewsServerPages::pageUrl(QStringLiteral("/wicket/lefttanchuang"));
     liveFrame()->evaluateJavaScript(QStringLiteral("Qtconnectjs.showPostWindow(30)"));
-    QVERIFY(m->postWindow->isVisible());
+    QVERIFY(m->postWindow()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(notice->url() == noticePage
                                  && !notice->page()->mainFrame()->findFirstElement(QStringLiteral(".content")).isNull(),
                              15000);
@@ -641,9 +641,9 @@ void TestArticles::noticeFromAPage()
     liveFrame()->evaluateJavaScript(QStringLiteral("Qtconnectjs.showPostWindow(30)"));
     QTest::qWait(200);
     QCOMPARE(loads.count(), 0);
-    QVERIFY(m->postWindow->isVisible());
+    QVERIFY(m->postWindow()->isVisible());
     liveFrame()->evaluateJavaScript(QStringLiteral("Qtconnectjs.showPostWindow(-1)"));
-    QTRY_VERIFY_WITH_TIMEOUT(!m->postWindow->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m->postWindow()->isVisible(), 5000);
 }
 
 QTEST_MAIN(TestArticles)

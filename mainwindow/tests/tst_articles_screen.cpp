@@ -102,7 +102,7 @@ void TestArticlesScreen::cleanupTestCase()
 void TestArticlesScreen::articleWindow()
 {
     mainWindow->popupCallContentWidget(QStringLiteral("5101"), QStringLiteral("zh-cn"));
-    ContentWidget *window = mainWindow->contentWidget;
+    ContentWidget *window = mainWindow->contentWidget();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY_WITH_TIMEOUT(!window->pageView()->page()->mainFrame()->findFirstElement(QStringLiteral(".new_content h2")).isNull(),
                              20000);
@@ -127,7 +127,7 @@ void TestArticlesScreen::titleBarMovesTheArticleWindow()
 {
     QFETCH(QString, pressed);
     QFETCH(bool, moves);
-    ContentWidget *window = mainWindow->contentWidget;
+    ContentWidget *window = mainWindow->contentWidget();
     QVERIFY(window->isVisible());
     window->move(200, 100);
     QTest::qWait(100);
@@ -147,7 +147,7 @@ void TestArticlesScreen::titleBarMovesTheArticleWindow()
 
 void TestArticlesScreen::reportForm()
 {
-    ContentWidget *window = mainWindow->contentWidget;
+    ContentWidget *window = mainWindow->contentWidget();
     mainWindow->loggedIn = true;
     window->pageView()->page()->mainFrame()->evaluateJavaScript(QStringLiteral("document.getElementById('button-report').click()"));
     auto *form = window->findChild<QWidget *>(QStringLiteral("widget_2"));
@@ -171,7 +171,7 @@ void TestArticlesScreen::reportForm()
 void TestArticlesScreen::noticePopup()
 {
     liveFrame()->evaluateJavaScript(QStringLiteral("Qtconnectjs.showPostWindow(30)"));
-    PostWindow *popup = mainWindow->postWindow;
+    PostWindow *popup = mainWindow->postWindow();
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     QTRY_VERIFY_WITH_TIMEOUT(!popup->pageView()->page()->mainFrame()->findFirstElement(QStringLiteral(".content")).isNull(),
                              20000);
@@ -184,7 +184,7 @@ void TestArticlesScreen::noticePopup()
 // is kept as a screenshot.
 void TestArticlesScreen::reportTextsFitInEveryLanguage()
 {
-    ContentWidget *window = mainWindow->contentWidget;
+    ContentWidget *window = mainWindow->contentWidget();
     window->show();
     window->showComplaintForm();
     QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -71,7 +71,7 @@ private:
     QWebView *liveView() const { return m->findChild<QWebView *>(QStringLiteral("webView_kuaixunzhibo")); }
     QWebView *miniLiveView() const
     {
-        return m->miniWindow->findChild<QWebView *>(QStringLiteral("webView_kuaixunzhibo"));
+        return m->miniWindow()->findChild<QWebView *>(QStringLiteral("webView_kuaixunzhibo"));
     }
     QWidget *widget(const char *name) const { return m->findChild<QWidget *>(QLatin1String(name)); }
     QPushButton *barButton(const QString &name) const;
@@ -183,7 +183,7 @@ void TestCategories::cleanupTestCase()
 
 void TestCategories::init()
 {
-    m->settingsWindow->hide();
+    m->settingsWindow()->hide();
     m->toolBarShown = false;
     m->loggedIn = false;
     m->userEmail.clear();
@@ -522,7 +522,7 @@ void TestCategories::settingsBoxesFollowTheMask()
         const bool on = key != QLatin1String("jingjixinhao") && key != QLatin1String("quanqiugushi");
         const QString settingsBox = key == QLatin1String("guijingshu") ? QStringLiteral("checkBox_guijinshu")
                                                                         : QStringLiteral("checkBox_") + key;
-        QCOMPARE(m->settingsWindow->findChild<QCheckBox *>(settingsBox)->isEnabled(), on);
+        QCOMPARE(m->settingsWindow()->findChild<QCheckBox *>(settingsBox)->isEnabled(), on);
         QCOMPARE(expandBox(key)->isChecked(), on);
     }
     QVERIFY(!selectAllBox()->isChecked());
@@ -580,7 +580,7 @@ void TestCategories::dropDownPanels()
 
     press();
     QVERIFY(!m->newsFeedExpandWidget->isVisible());
-    QVERIFY(!m->settingsWindow->isVisible());
+    QVERIFY(!m->settingsWindow()->isVisible());
     QCOMPARE(m->currentPage, 100);
 }
 
@@ -617,7 +617,7 @@ void TestCategories::firstRunMark()
     else
         barButton(QStringLiteral("newsFeed_") + action.section(QLatin1Char(' '), 1))->click();
 
-    QCOMPARE(m->settingsWindow->isVisible(), settingsShown);
+    QCOMPARE(m->settingsWindow()->isVisible(), settingsShown);
     QCOMPARE(stored(QStringLiteral("funcorder_part4"), QStringLiteral("mark")), markAfter);
     m->newsFeedWidget->initAllButtons();
 }

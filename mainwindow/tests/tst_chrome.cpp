@@ -130,7 +130,7 @@ void TestChrome::resetState(bool soundOn)
     w.savedSoundOn = w.soundOn;
     w.toolBarShown = w.savedToolBarShown = false;
     w.toolBarWindow->hide();
-    w.closeVerifyWindow->hide();
+    w.closeVerifyWindow()->hide();
     w.showNormal();
     w.show();
     if (!w.popupThread->isRunning())
@@ -141,9 +141,9 @@ void TestChrome::act(const QString &step)
 {
     MainWindow &w = *mainWindow;
     if (step == QLatin1String("choice 1"))
-        emit w.closeVerifyWindow->radioButton1Clicked();
+        emit w.closeVerifyWindow()->radioButton1Clicked();
     else if (step == QLatin1String("choice 2"))
-        emit w.closeVerifyWindow->radioButton2Clicked();
+        emit w.closeVerifyWindow()->radioButton2Clicked();
     else if (step == QLatin1String("tray click"))
         emit w.trayIcon->activated(QSystemTrayIcon::Trigger);
     else if (step == QLatin1String("tray double click"))
@@ -212,12 +212,12 @@ void TestChrome::closeChoicesAndTray()
     QTEST(w.toolBarWindow->isVisible(), "ticker");
     const QString picture = w.soundOn ? QStringLiteral("sound") : QStringLiteral("no_sound");
     QCOMPARE(soundPictureOf(formChild<QPushButton>(&w, "button_sound")), picture);
-    QCOMPARE(soundPictureOf(formChild<QPushButton>(w.miniWindow, "mini_sound")), picture);
+    QCOMPARE(soundPictureOf(formChild<QPushButton>(w.miniWindow(), "mini_sound")), picture);
     QFETCH(QString, window);
     const QString state = !w.isVisible() ? QStringLiteral("hidden")
                                          : w.isMinimized() ? QStringLiteral("minimised") : QStringLiteral("shown");
     QCOMPARE(state, window);
-    QVERIFY(!w.closeVerifyWindow->isVisible());
+    QVERIFY(!w.closeVerifyWindow()->isVisible());
     QVERIFY(!w.miniMode);
 }
 
@@ -316,7 +316,7 @@ void TestChrome::displaySetUp()
             QVERIFY2(button->text().isEmpty(), name);
     }
     QTEST(formChild<QTableWidget>(w.toolBarWindow, "tableWidget_2")->maximumWidth(), "tickerColumn");
-    QTEST(formChild<QWidget>(w.settingsWindow, "widget_navigation")->maximumWidth(), "navigation");
+    QTEST(formChild<QWidget>(w.settingsWindow(), "widget_navigation")->maximumWidth(), "navigation");
 }
 
 void TestChrome::economicSignalButtonStableOverTwoRuns()
@@ -538,7 +538,7 @@ void TestChrome::quitPaths()
 
     if (path == QLatin1String("choice 3")) {
         w.onBtnCloseClicked();
-        auto *dialog = w.closeVerifyWindow;
+        auto *dialog = w.closeVerifyWindow();
         clickOption(dialog->findChild<QRadioButton *>(QStringLiteral("radioButton_3")));
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
     } else if (path == QLatin1String("tray quit")) {

@@ -144,8 +144,8 @@ void TestChromeScreen::activationRaisesVisibleToolWindows()
 {
     MainWindow &w = *mainWindow;
     w.onBtnVersionClicked();
-    QVERIFY(QTest::qWaitForWindowExposed(w.versionsWindow));
-    const QRect about = w.versionsWindow->frameGeometry();
+    QVERIFY(QTest::qWaitForWindowExposed(w.versionsWindow()));
+    const QRect about = w.versionsWindow()->frameGeometry();
 
     // Another program's window comes over the about window and takes the focus.
     QProcess other;
@@ -158,7 +158,7 @@ void TestChromeScreen::activationRaisesVisibleToolWindows()
     QTRY_VERIFY_WITH_TIMEOUT(!(otherWindow = firstWindowNamed(QStringLiteral("xmessage"))).isEmpty(), 10000);
     const auto aboutAboveOther = [&] {
         const QStringList order = stackingOrder();
-        return order.indexOf(windowId(w.versionsWindow)) > order.indexOf(otherWindow);
+        return order.indexOf(windowId(w.versionsWindow())) > order.indexOf(otherWindow);
     };
     QTRY_VERIFY_WITH_TIMEOUT(!aboutAboveOther(), 10000);
 
@@ -169,7 +169,7 @@ void TestChromeScreen::activationRaisesVisibleToolWindows()
     QTRY_VERIFY_WITH_TIMEOUT(aboutAboveOther(), 10000);
     other.kill();
     other.waitForFinished();
-    w.versionsWindow->hide();
+    w.versionsWindow()->hide();
 }
 
 void TestChromeScreen::withoutTrayChoicesMinimiseAndRestoreEndsSilence()
@@ -178,7 +178,7 @@ void TestChromeScreen::withoutTrayChoicesMinimiseAndRestoreEndsSilence()
     w.systemTrayAvailable = noTray;
     QVERIFY(w.soundOn);
 
-    emit w.closeVerifyWindow->radioButton1Clicked();
+    emit w.closeVerifyWindow()->radioButton1Clicked();
     QTRY_VERIFY(w.isMinimized());
     QVERIFY(w.isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(iconic(&w), 10000);
@@ -186,7 +186,7 @@ void TestChromeScreen::withoutTrayChoicesMinimiseAndRestoreEndsSilence()
     QTRY_VERIFY(!w.isMinimized());
     QTRY_VERIFY_WITH_TIMEOUT(!iconic(&w), 10000);
 
-    emit w.closeVerifyWindow->radioButton2Clicked();
+    emit w.closeVerifyWindow()->radioButton2Clicked();
     QVERIFY(w.silentMode);
     QVERIFY(!w.soundOn);
     QTRY_VERIFY(w.isMinimized());
@@ -210,14 +210,14 @@ void TestChromeScreen::smallWindowsLookRight()
 {
     MainWindow &w = *mainWindow;
     w.onBtnCloseClicked();
-    QVERIFY(QTest::qWaitForWindowExposed(w.closeVerifyWindow));
-    keepScreenshot(w.closeVerifyWindow, QStringLiteral("close_dialog"));
-    w.closeVerifyWindow->hide();
+    QVERIFY(QTest::qWaitForWindowExposed(w.closeVerifyWindow()));
+    keepScreenshot(w.closeVerifyWindow(), QStringLiteral("close_dialog"));
+    w.closeVerifyWindow()->hide();
 
     w.onBtnVersionClicked();
-    QVERIFY(QTest::qWaitForWindowExposed(w.versionsWindow));
-    keepScreenshot(w.versionsWindow, QStringLiteral("about"));
-    w.versionsWindow->hide();
+    QVERIFY(QTest::qWaitForWindowExposed(w.versionsWindow()));
+    keepScreenshot(w.versionsWindow(), QStringLiteral("about"));
+    w.versionsWindow()->hide();
 
     w.newVersionIntroWindow->setGeometry(0, 0, w.width(), w.height());
     w.newVersionIntroWindow->show();

@@ -165,7 +165,7 @@ void TestEveryWindowScreen::everyWindowFitsItsTexts()
         m->findChild<QPushButton *>(QStringLiteral("button2_newsFeed"))->click();
 
     // The settings window's three pages.
-    CustomSetFuncOrderFormWindow *settings = m->settingsWindow;
+    CustomSetFuncOrderFormWindow *settings = m->settingsWindow();
     m->onBtn3FuncOrderClicked();
     QVERIFY(QTest::qWaitForWindowExposed(settings));
     QTest::qWait(300);
@@ -181,7 +181,7 @@ void TestEveryWindowScreen::everyWindowFitsItsTexts()
     settings->hide();
 
     // Every page of the two login windows.
-    LoginFormWindow *login = m->loginWindow;
+    LoginFormWindow *login = m->loginWindow();
     login->showPage(1);
     checkShown(login, QStringLiteral("login_qrcode"));
     login->showPasswordLogin();
@@ -191,7 +191,7 @@ void TestEveryWindowScreen::everyWindowFitsItsTexts()
     login->findChild<QPushButton *>(QStringLiteral("button6_email"))->click();
     check(login, QStringLiteral("login_retrieval_email"));
     login->hide();
-    LoginFormWindow *registration = m->registerWindow;
+    LoginFormWindow *registration = m->registerWindow();
     registration->registerMode = true;
     registration->showPage(2);
     checkShown(registration, QStringLiteral("login_registration_phone"));
@@ -206,7 +206,7 @@ void TestEveryWindowScreen::everyWindowFitsItsTexts()
     registration->hide();
 
     // The account window in both modes.
-    UserAccountWindow *account = m->userAccountWindow;
+    UserAccountWindow *account = m->userAccountWindow();
     account->openInMode(1);
     checkShown(account, QStringLiteral("account_assistant"));
     account->openInMode(2);
@@ -214,7 +214,7 @@ void TestEveryWindowScreen::everyWindowFitsItsTexts()
     account->hide();
 
     // The assistant with its sights.
-    Clickwardenwindow *assistant = m->assistantWindow;
+    Clickwardenwindow *assistant = m->assistantWindow();
     assistant->fitButtonPanel(languageIndex);
     checkShown(assistant, QStringLiteral("assistant"));
     int sightNumber = 0;
@@ -229,21 +229,21 @@ void TestEveryWindowScreen::everyWindowFitsItsTexts()
     // The ticker, the split view, the article window with its report form.
     checkShown(m->toolBarWindow, QStringLiteral("ticker"));
     m->toolBarWindow->hide();
-    checkShown(m->miniWindow, QStringLiteral("splitview"));
-    m->miniWindow->hide();
-    checkShown(m->contentWidget, QStringLiteral("article"));
-    m->contentWidget->showComplaintForm();
-    check(m->contentWidget, QStringLiteral("article_report"));
-    m->contentWidget->hide();
-    checkShown(m->postWindow, QStringLiteral("post_notice"));
-    m->postWindow->hide();
+    checkShown(m->miniWindow(), QStringLiteral("splitview"));
+    m->miniWindow()->hide();
+    checkShown(m->contentWidget(), QStringLiteral("article"));
+    m->contentWidget()->showComplaintForm();
+    check(m->contentWidget(), QStringLiteral("article_report"));
+    m->contentWidget()->hide();
+    checkShown(m->postWindow(), QStringLiteral("post_notice"));
+    m->postWindow()->hide();
 
     // The small windows.
-    m->closeVerifyWindow->resetChoice();
-    checkShown(m->closeVerifyWindow, QStringLiteral("close_dialog"));
-    m->closeVerifyWindow->hide();
-    checkShown(m->versionsWindow, QStringLiteral("about"));
-    m->versionsWindow->hide();
+    m->closeVerifyWindow()->resetChoice();
+    checkShown(m->closeVerifyWindow(), QStringLiteral("close_dialog"));
+    m->closeVerifyWindow()->hide();
+    checkShown(m->versionsWindow(), QStringLiteral("about"));
+    m->versionsWindow()->hide();
     checkShown(m->newVersionIntroWindow, QStringLiteral("introduction"));
     m->newVersionIntroWindow->hide();
 

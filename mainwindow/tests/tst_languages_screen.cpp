@@ -47,6 +47,9 @@ private:
     QStringList clippedTexts(QWidget *window) const;
     QString folder() const;
     static QWidget *topLevel(const QString &objectName);
+    // A window the main window builds when it first opens: opened once by its button, as a
+    // user would, and closed again.
+    QWidget *openedOnce(const QString &objectName, const char *buttonName);
     // The tray menu's texts, by the action's Chinese text at start.
     QString trayText(const QString &chinese) const
     {
@@ -69,6 +72,14 @@ void TestLanguagesScreen::initTestCase()
     auto *live = mainWindow->findChild<QWebView *>(QStringLiteral("webView_kuaixunzhibo"));
     QSignalSpy loaded(live, SIGNAL(loadFinished(bool)));
     QVERIFY(loaded.count() > 0 || loaded.wait(15000));
+    // The settings window is built once the live page has loaded.
+    const auto settingsWindowBuilt = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("CustomSetFuncOrderFormWindow"))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settingsWindowBuilt(), 15000);
     auto *intro = mainWindow->findChild<SoftNewVersionIntroWindow *>();
     if (intro && intro->isVisible())
         QTest::mouseClick(intro->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
@@ -96,6 +107,18 @@ QWidget *TestLanguagesScreen::topLevel(const QString &objectName)
             return top;
     }
     qFatal("no window %s", qPrintable(objectName));
+}
+
+QWidget *TestLanguagesScreen::openedOnce(const QString &objectName, const char *buttonName)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == objectName)
+            return top;
+    }
+    QTest::mouseClick(mainWindow->findChild<QPushButton *>(QLatin1String(buttonName)), Qt::LeftButton);
+    QWidget *window = topLevel(objectName);
+    window->hide();
+    return window;
 }
 
 // Visible single-line texts that do not fit the widget that shows them.
@@ -184,8 +207,8 @@ void TestLanguagesScreen::everyRowSwitchesTheWindow()
     QTest::qWait(1500);
 
     const QString code = QLatin1String(row.catalogue);
-    auto *about = topLevel(QStringLiteral("VersionsWindow"));
-    auto *closeDialog = topLevel(QStringLiteral("CloseVerifyWindow"));
+    auto *about = openedOnce(QStringLiteral("VersionsWindow"), "button_info");
+    auto *closeDialog = openedOnce(QStringLiteral("CloseVerifyWindow"), "button_close");
     // The version once, whatever the number of switches before.
     const QString versionText = about->findChild<QLabel *>(QStringLiteral("label_version"))->text();
     QCOMPARE(versionText.count(programVersion), 1);

@@ -98,7 +98,7 @@ void TestLoginState::initTestCase()
     QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/Expresslive"), QStringLiteral("guanggaoshow"), 30000).isEmpty());
     // Saves are held back until every language area has its expert list.
     const auto everyListLoaded = [this]() {
-        for (SubscribeWidget *panel : m->settingsWindow->areaWidgets)
+        for (SubscribeWidget *panel : m->settingsWindow()->areaWidgets)
             if (panel->areaKey >= 0 && !panel->listLoaded)
                 return false;
         return true;
@@ -118,10 +118,10 @@ void TestLoginState::init()
     QVERIFY(waitForSubscriptionRequests());
     if (m->loggedIn)
         m->onBtnLoginOutClicked();
-    m->loginWindow->hide();
-    m->registerWindow->hide();
-    m->assistantWindow->hide();
-    m->userAccountWindow->hide();
+    m->loginWindow()->hide();
+    m->registerWindow()->hide();
+    m->assistantWindow()->hide();
+    m->userAccountWindow()->hide();
     QSettings store(storeFile(), QSettings::NativeFormat);
     store.remove(QStringLiteral("state"));
     store.remove(QStringLiteral("funcorder_part2/subscribeSetting"));
@@ -278,14 +278,14 @@ void TestLoginState::loginResult()
     QCOMPARE(m->findChild<QPushButton *>(QStringLiteral("button_loginIn"))->isVisible(), !loggedIn);
     QCOMPARE(m->findChild<QPushButton *>(QStringLiteral("button_reg"))->isVisible(), !loggedIn);
     QCOMPARE(m->findChild<QPushButton *>(QStringLiteral("button_loginOut"))->isVisible(), loggedIn);
-    QCOMPARE(currentPage(m->loginWindow), loginPage);
-    QCOMPARE(currentPage(m->registerWindow), registerPage);
+    QCOMPARE(currentPage(m->loginWindow()), loginPage);
+    QCOMPARE(currentPage(m->registerWindow()), registerPage);
     if (!registerPage.isEmpty())
-        QCOMPARE(m->registerWindow->loginAccount, mailBox);
+        QCOMPARE(m->registerWindow()->loginAccount, mailBox);
     QCOMPARE(m->onNeedReturnUserEmail(), loggedIn ? m->userEmail : QString());
     // The assistant listens for the account at the current language's event server.
-    QCOMPARE(m->assistantWindow->listenAccount(), loggedIn ? QStringLiteral("8001") : QString());
-    QCOMPARE(m->assistantWindow->listenAddress(), loggedIn ? m->orderAssistantServers.value(0) : QString());
+    QCOMPARE(m->assistantWindow()->listenAccount(), loggedIn ? QStringLiteral("8001") : QString());
+    QCOMPARE(m->assistantWindow()->listenAddress(), loggedIn ? m->orderAssistantServers.value(0) : QString());
 
     if (!givesubscribe.isEmpty())
         standin.waitForPageCalls(givesubscribe.size(), QStringLiteral("/Expresslive"), QStringLiteral("Givesubscribe"), 10000);
@@ -312,9 +312,9 @@ void TestLoginState::logoutUndoesTheLogin()
 {
     m->onLoginSuccess(QStringLiteral("8001"), 0, 42, QStringLiteral("1"), QStringLiteral("Ann"),
                       QStringLiteral("13800000000"), QStringLiteral("1"), QStringLiteral("1"), 1);
-    QVERIFY(m->assistantWindow->listenAccount() == QLatin1String("8001"));
+    QVERIFY(m->assistantWindow()->listenAccount() == QLatin1String("8001"));
     m->onBtn3PlacingClicked();
-    QVERIFY(m->assistantWindow->isVisible());
+    QVERIFY(m->assistantWindow()->isVisible());
     // A page's own id still reaches its function but not the requests.
     m->pageBridge()->setUserId(99);
     QCOMPARE(m->userId, 99);
@@ -329,9 +329,9 @@ void TestLoginState::logoutUndoesTheLogin()
     QVERIFY(m->findChild<QPushButton *>(QStringLiteral("button_loginIn"))->isVisible());
     QVERIFY(!m->findChild<QPushButton *>(QStringLiteral("button_loginOut"))->isVisible());
     // The assistant no longer acts for the account.
-    QVERIFY(!m->assistantWindow->isVisible());
-    QVERIFY(m->assistantWindow->listenAccount().isEmpty());
-    QVERIFY(!m->assistantWindow->isStarted());
+    QVERIFY(!m->assistantWindow()->isVisible());
+    QVERIFY(m->assistantWindow()->listenAccount().isEmpty());
+    QVERIFY(!m->assistantWindow()->isStarted());
 }
 
 void TestLoginState::load_data()
@@ -434,13 +434,13 @@ void TestLoginState::saveLoggedInSendsTheEntries()
         item.title = QStringLiteral("A") + QString::number(area);
         item.imageUrl = QStringLiteral("http://img/a.png");
         item.lnumber = area;
-        m->settingsWindow->areaWidgets.value(area)->items << item;
+        m->settingsWindow()->areaWidgets.value(area)->items << item;
     }
     subscribedSourceNames = QStringList{"a", "x"};
 
     QVERIFY(m->writeLocalSubscribeSetting());
     QVERIFY(waitForSubscriptionRequests());
-    for (SubscribeWidget *panel : m->settingsWindow->areaWidgets)
+    for (SubscribeWidget *panel : m->settingsWindow()->areaWidgets)
         panel->items.clear();
 
     const QJsonArray saves = accountRequests(QStringLiteral("/expertsubscribe"));
@@ -515,8 +515,8 @@ void TestLoginState::failedLoadHoldsBackEverySave()
     const QString loadPath = QStringLiteral("/getexpertsubscribe");
     QVERIFY(standin.setAccountFault(loadPath, fault, 100));
     auto *languageBox = m->findChild<QComboBox *>(QStringLiteral("BoxChangeLanguage"));
-    auto *confirm = m->settingsWindow->findChild<QPushButton *>(QStringLiteral("button_confirm"));
-    auto *confirmation = m->settingsWindow->findChild<QLabel *>(QStringLiteral("label_success"));
+    auto *confirm = m->settingsWindow()->findChild<QPushButton *>(QStringLiteral("button_confirm"));
+    auto *confirmation = m->settingsWindow()->findChild<QLabel *>(QStringLiteral("label_success"));
     int nextRow = 1;
     const auto save = [&]() {
         if (languageSwitch) {
@@ -533,14 +533,14 @@ void TestLoginState::failedLoadHoldsBackEverySave()
     login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
     QVERIFY(waitForSubscriptionRequests());
     QCOMPARE(subscribedSourceNames, QStringList{});
-    QVERIFY(m->settingsWindow->serverListMissingShown());
+    QVERIFY(m->settingsWindow()->serverListMissingShown());
 
     // Held back: nothing posted, the load tried again, the user told.
     const int loadsBefore = accountRequests(loadPath).size();
     save();
     QVERIFY(accountRequests(QStringLiteral("/expertsubscribe")).isEmpty());
     QVERIFY(accountRequests(loadPath).size() > loadsBefore);
-    QVERIFY(m->settingsWindow->serverListMissingShown());
+    QVERIFY(m->settingsWindow()->serverListMissingShown());
     if (!languageSwitch)
         QVERIFY(confirmation->isVisible() && confirmation->text() != QStringLiteral("保存成功！"));
     QVERIFY(standin.setAccountFault(loadPath, fault, 0));
@@ -549,7 +549,7 @@ void TestLoginState::failedLoadHoldsBackEverySave()
     // The server answers again: the next save attempt loads, and the one after that keeps both.
     save();
     QTRY_COMPARE(subscribedSourceNames, both);
-    QVERIFY(!m->settingsWindow->serverListMissingShown());
+    QVERIFY(!m->settingsWindow()->serverListMissingShown());
     save();
     QTRY_VERIFY(!accountRequests(QStringLiteral("/expertsubscribe")).isEmpty());
     QVERIFY(waitForSubscriptionRequests());
@@ -559,7 +559,7 @@ void TestLoginState::failedLoadHoldsBackEverySave()
     if (languageBox->currentIndex() != 0)
         languageBox->setCurrentIndex(0);
     QVERIFY(waitForSubscriptionRequests());
-    m->settingsWindow->hide();
+    m->settingsWindow()->hide();
 }
 
 void TestLoginState::settingsWindowFollowsLoginAndLogout()
@@ -570,12 +570,12 @@ void TestLoginState::settingsWindowFollowsLoginAndLogout()
     writeSettings(QString(), QStringLiteral("funcorder_part2"), {"subscribeSetting", "subscribeName"},
                   {R"({"zhang_wei":"zhang_wei"})", "zhang_wei"});
     QVERIFY(presetRows(42, {liNa}));
-    auto *mine = m->settingsWindow->findChild<QPushButton *>(QStringLiteral("button_MySubscribe"));
-    auto *confirm = m->settingsWindow->findChild<QPushButton *>(QStringLiteral("button_confirm"));
+    auto *mine = m->settingsWindow()->findChild<QPushButton *>(QStringLiteral("button_MySubscribe"));
+    auto *confirm = m->settingsWindow()->findChild<QPushButton *>(QStringLiteral("button_confirm"));
 
     // The subscription page opened logged out; the user logs in from the main window.
     m->onBtn3SubscribeClicked();
-    QVERIFY(m->settingsWindow->isVisible());
+    QVERIFY(m->settingsWindow()->isVisible());
     login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
     QVERIFY(waitForSubscriptionRequests());
     // A page points the main window's id elsewhere.
@@ -599,7 +599,7 @@ void TestLoginState::settingsWindowFollowsLoginAndLogout()
 
     // Logged out (which closes the window), "my subscriptions" is the store's and asks nobody.
     m->onBtnLoginOutClicked();
-    QVERIFY(!m->settingsWindow->isVisible());
+    QVERIFY(!m->settingsWindow()->isVisible());
     QVERIFY(standin.reset());
     m->onBtn3SubscribeClicked();
     QTest::mouseClick(mine, Qt::LeftButton);
@@ -609,7 +609,7 @@ void TestLoginState::settingsWindowFollowsLoginAndLogout()
     QVERIFY(accountRequests(QStringLiteral("/getexpertsubscribe")).isEmpty());
     QVERIFY(accountRequests(QStringLiteral("/expertsubscribe")).isEmpty());
     QCOMPARE(readSettings(QString(), QStringLiteral("funcorder_part2"), {"subscribeName"}).value(0), QStringLiteral("zhang_wei"));
-    m->settingsWindow->hide();
+    m->settingsWindow()->hide();
 }
 
 void TestLoginState::missingExpertListHoldsBackAndSays()
@@ -621,16 +621,16 @@ void TestLoginState::missingExpertListHoldsBackAndSays()
     m->onBtn3SubscribeClicked();
     QVERIFY(waitForSubscriptionRequests());
     // The English area's list has not come.
-    SubscribeWidget *english = m->settingsWindow->areaWidgets.value(1);
+    SubscribeWidget *english = m->settingsWindow()->areaWidgets.value(1);
     english->listLoaded = false;
-    QTest::mouseClick(m->settingsWindow->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
+    QTest::mouseClick(m->settingsWindow()->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
     english->listLoaded = true;
     QVERIFY(waitForSubscriptionRequests());
     QVERIFY(accountRequests(QStringLiteral("/expertsubscribe")).isEmpty());
-    auto *confirmation = m->settingsWindow->findChild<QLabel *>(QStringLiteral("label_success"));
+    auto *confirmation = m->settingsWindow()->findChild<QLabel *>(QStringLiteral("label_success"));
     QVERIFY(confirmation->isVisible());
     QCOMPARE(confirmation->text(), QStringLiteral("订阅未保存：部分专家列表尚未读取。"));
-    m->settingsWindow->hide();
+    m->settingsWindow()->hide();
 }
 
 void TestLoginState::accountAndAssistantWindows_data()
@@ -668,27 +668,27 @@ void TestLoginState::accountAndAssistantWindows()
 
     // The account window opens for either button, logged in or not.
     for (const char *name : {"button3_userInfo", "button3_Placing"}) {
-        m->userAccountWindow->hide();
+        m->userAccountWindow()->hide();
         m->onBtn3UserInfoClicked(m->findChild<QPushButton *>(QLatin1String(name)));
-        QVERIFY(m->userAccountWindow->isVisible());
-        QCOMPARE(m->userAccountWindow->size(), QSize(accountWidth, 557));
-        QCOMPARE(m->userAccountWindow->mode, qstrcmp(name, "button3_Placing") == 0 ? 1 : 2);
+        QVERIFY(m->userAccountWindow()->isVisible());
+        QCOMPARE(m->userAccountWindow()->size(), QSize(accountWidth, 557));
+        QCOMPARE(m->userAccountWindow()->mode, qstrcmp(name, "button3_Placing") == 0 ? 1 : 2);
     }
 
-    m->assistantWindow->resize(300, 100); // collapsed by the user before
-    emit m->userAccountWindow->btnStartClickwarden();
-    QCOMPARE(currentPage(m->loginWindow), opens == QLatin1String("login") ? QStringLiteral("page_QRCode") : QString());
-    QCOMPARE(currentPage(m->registerWindow), opens == QLatin1String("phone binding") ? QStringLiteral("page_Register") : QString());
+    m->assistantWindow()->resize(300, 100); // collapsed by the user before
+    emit m->userAccountWindow()->btnStartClickwarden();
+    QCOMPARE(currentPage(m->loginWindow()), opens == QLatin1String("login") ? QStringLiteral("page_QRCode") : QString());
+    QCOMPARE(currentPage(m->registerWindow()), opens == QLatin1String("phone binding") ? QStringLiteral("page_Register") : QString());
     if (opens == QLatin1String("phone binding"))
-        QVERIFY(!m->registerWindow->registerMode);
-    QCOMPARE(m->assistantWindow->isVisible(), opens == QLatin1String("assistant"));
+        QVERIFY(!m->registerWindow()->registerMode);
+    QCOMPARE(m->assistantWindow()->isVisible(), opens == QLatin1String("assistant"));
     if (opens == QLatin1String("assistant")) {
-        QCOMPARE(m->assistantWindow->size(), QSize(696, 400));
-        auto *panel = m->assistantWindow->findChild<QWidget *>(QStringLiteral("widget_5"));
+        QCOMPARE(m->assistantWindow()->size(), QSize(696, 400));
+        auto *panel = m->assistantWindow()->findChild<QWidget *>(QStringLiteral("widget_5"));
         QCOMPARE(panel->minimumWidth(), minimumWidth);
         QCOMPARE(panel->maximumWidth(), maximumWidth);
     }
-    m->registerWindow->registerMode = true;
+    m->registerWindow()->registerMode = true;
 }
 
 void TestLoginState::loggedInTitleBarScreenshot()
@@ -727,13 +727,13 @@ void TestLoginState::nextStart()
     // What the next start reads of group "state", and its automatic login; the window of this
     // process stands in for the next one, which starts logged out.
     m->loggedIn = false;
-    m->assistantWindow->disarm();
+    m->assistantWindow()->disarm();
     m->stateValues = readSettings(QString(), QStringLiteral("state"), stateKeyNames);
     m->autoLogin();
     QVERIFY(waitForSubscriptionRequests());
     QCOMPARE(m->loggedIn, !logout);
     QCOMPARE(subscribedSourceNames, logout ? QStringList{} : QStringList{"a"});
-    QCOMPARE(m->assistantWindow->listenAccount(), logout ? QString() : QStringLiteral("8001"));
+    QCOMPARE(m->assistantWindow()->listenAccount(), logout ? QString() : QStringLiteral("8001"));
     QCOMPARE(m->accountUserId, logout ? 0 : 42);
 }
 

@@ -1,6 +1,7 @@
 // The main window built against the stand-in service (offscreen): what the construction loads,
 // the cookies it sets, the tray menu, every connection it makes and the bridge object's origin.
 #include "MainProgramValues.h"
+#include "BusySpinnerGuard.h"
 #include "CloseVerifyWindow.h"
 #include "ContentWidget.h"
 #include "CustomSetFuncOrderFormWindow.h"
@@ -53,6 +54,8 @@ private slots:
     void statisticsPageLoadsHidden();
     void otherLoadsWaitForTheLivePage();
     void spinnerPageIsEmbedded();
+    void spinnerFollowsAShowBeforeItsPageLoaded_data();
+    void spinnerFollowsAShowBeforeItsPageLoaded();
     void timeZoneCookieInSixJars_data();
     void timeZoneCookieInSixJars();
     void trayMenuHoldsActionsInOrder();
@@ -173,6 +176,30 @@ void TestMainWindow::spinnerPageIsEmbedded()
     QVERIFY(spinning());
     spinner->hide();
     QVERIFY(!spinning());
+}
+
+void TestMainWindow::spinnerFollowsAShowBeforeItsPageLoaded_data()
+{
+    QTest::addColumn<bool>("shownWhileLoading");
+    QTest::newRow("shown before the page came") << true;
+    QTest::newRow("hidden before the page came") << false;
+}
+
+void TestMainWindow::spinnerFollowsAShowBeforeItsPageLoaded()
+{
+    // The window shows its spinner view while the spinner page is still loading: the page
+    // takes the view's state once it is there.
+    QFETCH(bool, shownWhileLoading);
+    QWebView view;
+    new BusySpinnerGuard(&view);
+    QSignalSpy loaded(&view, &QWebView::loadFinished);
+    view.load(QUrl(QStringLiteral("qrc:/spin.html")));
+    view.show();
+    if (!shownWhileLoading)
+        view.hide();
+    QVERIFY(loaded.wait(15000));
+    const bool spinning = !view.page()->mainFrame()->findFirstElement(QStringLiteral("#spinner .spinner")).isNull();
+    QCOMPARE(spinning, shownWhileLoading);
 }
 
 void TestMainWindow::timeZoneCookieInSixJars_data()
@@ -318,24 +345,24 @@ void TestMainWindow::everyConnectionIsMade()
         {form("button3_gongnengdingzhi"), "clicked()", m, "onBtn3FuncOrderClicked()"},
         {form("button3_shortcut"), "clicked()", m, "onBtn3ShortcutClicked()"},
         {form("button3_subscribe"), "clicked()", m, "onBtn3SubscribeClicked()"},
-        {m->userAccountWindow, "btnStartClickwarden()", m, "onBtn3PlacingClicked()"},
-        {m->miniWindow, "zhuanjiaClick()", m, "onBtn3SubscribeClicked()"},
-        {m->settingsWindow, "sendTimeZoneChanged(QString)", m, "onTimeZoneChanged(QString)"},
-        {m->settingsWindow, "sendAutoToolbarChanged(bool)", m, "onAutoToolbarChanged(bool)"},
-        {m->settingsWindow, "sendPopupPositionChanged(QString)", m, "onPopupPositionChanged(QString)"},
-        {m->settingsWindow, "sendPopupStateSettingChange(bool)", m, "onBtn3ShortcutChange(bool)"},
-        {m->settingsWindow, "sendSubscribeHasChanged()", m, "onSubscribeChanged()"},
-        {m->settingsWindow, "sendNeedLogin()", m, "onBtnLoginInClicked()"},
+        {m->userAccountWindow(), "btnStartClickwarden()", m, "onBtn3PlacingClicked()"},
+        {m->miniWindow(), "zhuanjiaClick()", m, "onBtn3SubscribeClicked()"},
+        {m->settingsWindow(), "sendTimeZoneChanged(QString)", m, "onTimeZoneChanged(QString)"},
+        {m->settingsWindow(), "sendAutoToolbarChanged(bool)", m, "onAutoToolbarChanged(bool)"},
+        {m->settingsWindow(), "sendPopupPositionChanged(QString)", m, "onPopupPositionChanged(QString)"},
+        {m->settingsWindow(), "sendPopupStateSettingChange(bool)", m, "onBtn3ShortcutChange(bool)"},
+        {m->settingsWindow(), "sendSubscribeHasChanged()", m, "onSubscribeChanged()"},
+        {m->settingsWindow(), "sendNeedLogin()", m, "onBtnLoginInClicked()"},
     };
-    QVERIFY(!m->settingsWindow->areaWidgets.isEmpty());
-    for (SubscribeWidget *panel : m->settingsWindow->areaWidgets) {
-        if (panel == m->settingsWindow->searchResultWidget)
+    QVERIFY(!m->settingsWindow()->areaWidgets.isEmpty());
+    for (SubscribeWidget *panel : m->settingsWindow()->areaWidgets) {
+        if (panel == m->settingsWindow()->searchResultWidget)
             continue;
         expected.append({panel, "itemSaveClicked()", m, "writeLocalSubscribeSetting()"});
         expected.append({panel, "jsNeedShowContentWidget(QString,QString)", m, "popupCallContentWidget(QString,QString)"});
-        expected.append({m->contentWidget, "ShowsourceWidget(QString)", panel, "showSubscribeSourceWindow(QString)"});
+        expected.append({m->contentWidget(), "ShowsourceWidget(QString)", panel, "showSubscribeSourceWindow(QString)"});
     }
-    expected.append({m->contentWidget, "jsShowsourceWidget(QString,QString)", m, "newCallContentSourceWidget(QString,QString)"});
+    expected.append({m->contentWidget(), "jsShowsourceWidget(QString,QString)", m, "newCallContentSourceWidget(QString,QString)"});
     for (const char *key : {"lanxifang", "jingjixinhao", "waihui", "guijingshu", "shiyou", "tong",
                             "hongguanjingji", "zhaiquan", "quanqiugushi"}) {
         QObject *box = m->newsFeedExpandWidget->findChild<QCheckBox *>(QStringLiteral("newsFeed_") + QLatin1String(key));
@@ -387,17 +414,17 @@ void TestMainWindow::everyConnectionIsMade()
         {form("button2_quanqiugushi"), "clicked()", m, "webView_quanqiugushiShow()"},
         {form("button2_all"), "clicked()", m, "webView_allShow()"},
         {m->contentButton, "clicked()", m, "onbuttonContentCliked()"},
-        {m->contentWidget, "OpenComplaintCliked()", m, "onbutton7complaintCliked()"},
+        {m->contentWidget(), "OpenComplaintCliked()", m, "onbutton7complaintCliked()"},
         {form("button2_newsFeed"), "clicked()", m, "webView_newsFeedShow()"},
         {form("button2_favourite"), "clicked()", m, "webView_favouriteNewsShow()"},
         {m, "webViewShowStateChanged()", m, "onWebViewShowStateChanged()"},
-        {m->loginWindow, "sendFromLoginSuccessRequest(QString,int,int,QString,QString,QString,QString,QString,int)",
+        {m->loginWindow(), "sendFromLoginSuccessRequest(QString,int,int,QString,QString,QString,QString,QString,int)",
          m, "onLoginSuccess(QString,int,int,QString,QString,QString,QString,QString,int)"},
-        {m->loginWindow, "sendFromRegRequest()", m, "onBtnRegClicked()"},
-        {m->loginWindow, "sendFromResetPwdRequest()", m, "onResetPwdRequest()"},
-        {m->registerWindow, "sendFromLoginRequest()", m, "onBtnLoginInClicked()"},
-        {m->registerWindow, "sendFromRegVerifyRequest(QString)", m, "onRegVerifyRequest(QString)"},
-        {m->registerWindow, "sendFromRegVerifySuccess(QString,int,int,QString,QString,QString,QString,QString,int)",
+        {m->loginWindow(), "sendFromRegRequest()", m, "onBtnRegClicked()"},
+        {m->loginWindow(), "sendFromResetPwdRequest()", m, "onResetPwdRequest()"},
+        {m->registerWindow(), "sendFromLoginRequest()", m, "onBtnLoginInClicked()"},
+        {m->registerWindow(), "sendFromRegVerifyRequest(QString)", m, "onRegVerifyRequest(QString)"},
+        {m->registerWindow(), "sendFromRegVerifySuccess(QString,int,int,QString,QString,QString,QString,QString,int)",
          m, "onLoginSuccess(QString,int,int,QString,QString,QString,QString,QString,int)"},
         {m->localSocketServer, "getNewMessage(QString,QString,QString,QString)", m, "onGetNewMessage(QString,QString,QString,QString)"},
         {m->localSocketServer, "onPopupContentRequest(QString,QString)", m, "popupCallContentWidget(QString,QString)"},
@@ -418,20 +445,20 @@ void TestMainWindow::everyConnectionIsMade()
         {form("webView_oth"), "loadFinished(bool)", m, "onWebView_othNeedEvaluateJs(bool)"},
         {m->statisticsView, "loadFinished(bool)", m, "onWebView_cnzzNeedEvaluateJs(bool)"},
         {form("button3_minimoshi"), "clicked()", m, "onBtn3MiniMoshiClicked()"},
-        {m->miniWindow, "ulqMiniClose()", m, "mainWindowShow()"},
-        {m->miniWindow, "closeUlqWindow()", m, "ulqMiniClose()"},
-        {m->miniWindow, "sendChangeMiniRight()", m, "showMiniRight()"},
-        {m->miniWindow, "sendChangeMiniLeft()", m, "showMiniLeft()"},
-        {m->miniWindow, "ulqMiniHide()", m, "hideMini()"},
-        {m->miniWindow, "closeSound()", m, "closePopSound()"},
-        {m->miniWindow, "sendUrlId(QString,QString)", m, "popupCallContentWidget(QString,QString)"},
-        {m->miniWindow->findChild<QWebView *>("webView_kuaixunzhibo"), "linkClicked(QUrl)", m, "onWidget3WebviewLinkClicked(QUrl)"},
-        {m->miniWindow->findChild<QWebView *>("webView_kuaixunzhibo"), "loadFinished(bool)", m, "onMiniWebviewLoadFinished(bool)"},
-        {m->postWindow->findChild<QWebView *>("webView"), "linkClicked(QUrl)", m, "onWidget3WebviewLinkClicked(QUrl)"},
-        {m->closeVerifyWindow, "radioButton1Clicked()", m, "onCloseVerifyRadio1Clicked()"},
-        {m->closeVerifyWindow, "radioButton2Clicked()", m, "onCloseVerifyRadio2Clicked()"},
-        {m->closeVerifyWindow, "radioButton3Clicked()", m, "ulqQuit()"},
-        {m->versionsWindow, "urlClicked(QUrl)", m, "onWidget3WebviewLinkClicked(QUrl)"},
+        {m->miniWindow(), "ulqMiniClose()", m, "mainWindowShow()"},
+        {m->miniWindow(), "closeUlqWindow()", m, "ulqMiniClose()"},
+        {m->miniWindow(), "sendChangeMiniRight()", m, "showMiniRight()"},
+        {m->miniWindow(), "sendChangeMiniLeft()", m, "showMiniLeft()"},
+        {m->miniWindow(), "ulqMiniHide()", m, "hideMini()"},
+        {m->miniWindow(), "closeSound()", m, "closePopSound()"},
+        {m->miniWindow(), "sendUrlId(QString,QString)", m, "popupCallContentWidget(QString,QString)"},
+        {m->miniWindow()->findChild<QWebView *>("webView_kuaixunzhibo"), "linkClicked(QUrl)", m, "onWidget3WebviewLinkClicked(QUrl)"},
+        {m->miniWindow()->findChild<QWebView *>("webView_kuaixunzhibo"), "loadFinished(bool)", m, "onMiniWebviewLoadFinished(bool)"},
+        {m->postWindow()->findChild<QWebView *>("webView"), "linkClicked(QUrl)", m, "onWidget3WebviewLinkClicked(QUrl)"},
+        {m->closeVerifyWindow(), "radioButton1Clicked()", m, "onCloseVerifyRadio1Clicked()"},
+        {m->closeVerifyWindow(), "radioButton2Clicked()", m, "onCloseVerifyRadio2Clicked()"},
+        {m->closeVerifyWindow(), "radioButton3Clicked()", m, "ulqQuit()"},
+        {m->versionsWindow(), "urlClicked(QUrl)", m, "onWidget3WebviewLinkClicked(QUrl)"},
         {m->trayIcon, "activated(QSystemTrayIcon::ActivationReason)", m, "trayiconActivated(QSystemTrayIcon::ActivationReason)"},
         {m->actionMaximize, "triggered()", m, "onBtnMaxClicked()"},
         {m->actionAbout, "triggered()", m, "onBtnVersionClicked()"},
@@ -443,7 +470,7 @@ void TestMainWindow::everyConnectionIsMade()
         {m->toolBarWindow, "toolBarWindowNeedHide()", m, "onBtn3ToolBarWindowClicked()"},
         {qApp, "applicationStateChanged(Qt::ApplicationState)", m, "onApplicationStateChanged(Qt::ApplicationState)"},
         {form("BoxChangeLanguage"), "currentIndexChanged(int)", m, "onBoxChangeLanguageClicked(int)"},
-        {m->closeVerifyWindow, "langugeChange(bool)", m, "ChangeLanguage(bool)"},
+        {m->closeVerifyWindow(), "langugeChange(bool)", m, "ChangeLanguage(bool)"},
     };
     expected += rest;
 

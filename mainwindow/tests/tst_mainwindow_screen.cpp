@@ -150,9 +150,10 @@ static QWidget *topLevelNamed(const char *objectName)
 void TestMainWindowScreen::closeAndAboutOpenFromTitleBar()
 {
     const QString folder = qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath());
+    // The dialogs are built the first time they are asked for.
+    QTest::mouseClick(mainWindow->findChild<QPushButton *>(QStringLiteral("button_close")), Qt::LeftButton);
     QWidget *dialog = topLevelNamed("CloseVerifyWindow");
     QVERIFY(dialog);
-    QTest::mouseClick(mainWindow->findChild<QPushButton *>(QStringLiteral("button_close")), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QVERIFY(mainWindow->isVisible());
     auto *first = dialog->findChild<QRadioButton *>(QStringLiteral("radioButton"));
@@ -162,9 +163,9 @@ void TestMainWindowScreen::closeAndAboutOpenFromTitleBar()
     QVERIFY(!dialog->isVisible());
     QVERIFY(mainWindow->isVisible());
 
+    QTest::mouseClick(mainWindow->findChild<QPushButton *>(QStringLiteral("button_info")), Qt::LeftButton);
     QWidget *about = topLevelNamed("VersionsWindow");
     QVERIFY(about);
-    QTest::mouseClick(mainWindow->findChild<QPushButton *>(QStringLiteral("button_info")), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QCOMPARE(about->findChild<QLabel *>(QStringLiteral("label_version"))->text(),
              QStringLiteral("版本号：9.8.000000"));

@@ -95,7 +95,7 @@ QWebView *TestSections::view(const char *name) const
 
 QWebView *TestSections::miniView(const char *name) const
 {
-    return m->miniWindow->findChild<QWebView *>(QLatin1String(name));
+    return m->miniWindow()->findChild<QWebView *>(QLatin1String(name));
 }
 
 bool TestSections::load(QWebView *webView, const QUrl &url)

@@ -9,6 +9,7 @@
 #include "Settings.h"
 #include "SettingsSlots.h"
 #include "StandinService.h"
+#include "TopLevelWidgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,10 +72,8 @@ void TestSettingsFill::initTestCase()
     writeSettings(QString(), QStringLiteral("customMenu"), {QStringLiteral("value")}, {QStringLiteral("1ef")});
     writeSettings(QString(), QStringLiteral("version"), {QStringLiteral("value")}, {programVersion});
     mainWindow = std::make_unique<MainWindow>();
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<CustomSetFuncOrderFormWindow *>(window))
-            settingsWindow = found;
-    QVERIFY(settingsWindow);
+    // The settings window is built once the live page has loaded (it asks for the expert lists).
+    QTRY_VERIFY_WITH_TIMEOUT((settingsWindow = topLevelWidgetOf<CustomSetFuncOrderFormWindow>()), 20000);
     QVERIFY(!settingsWindow->isVisible());
 }
 

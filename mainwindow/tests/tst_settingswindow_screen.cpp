@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "TopLevelWidgets.h"
 
 #include <QApplication>
 #include <QCommandLinkButton>
@@ -55,10 +56,8 @@ void TestSettingsWindowScreen::initTestCase()
     writeSettings(QString(), QStringLiteral("funcorder_part3"), {QStringLiteral("soft_version")}, {programVersion});
     mainWindow = std::make_unique<MainWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<CustomSetFuncOrderFormWindow *>(window))
-            settingsWindow = found;
-    QVERIFY(settingsWindow);
+    // The settings window is built once the live page has loaded (it asks for the expert lists).
+    QTRY_VERIFY_WITH_TIMEOUT((settingsWindow = topLevelWidgetOf<CustomSetFuncOrderFormWindow>()), 20000);
 }
 
 void TestSettingsWindowScreen::cleanupTestCase()

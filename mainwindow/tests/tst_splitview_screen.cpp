@@ -83,7 +83,7 @@ void TestSplitView::initTestCase()
     if (intro && intro->isVisible())
         QTest::mouseClick(intro->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
     // The split view's pages load once the live page has.
-    QTRY_VERIFY_WITH_TIMEOUT(m->miniWindow->livePage()->url().path() == QLatin1String("/minipage"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m->miniWindow()->livePage()->url().path() == QLatin1String("/minipage"), 20000);
 }
 
 void TestSplitView::cleanupTestCase()
@@ -104,7 +104,7 @@ void TestSplitView::cleanup()
 
 QPushButton *TestSplitView::miniButton(const char *name) const
 {
-    return m->miniWindow->findChild<QPushButton *>(QLatin1String(name));
+    return m->miniWindow()->findChild<QPushButton *>(QLatin1String(name));
 }
 
 void TestSplitView::enter(const QString &split)
@@ -115,7 +115,7 @@ void TestSplitView::enter(const QString &split)
         QVERIFY(QTest::qWaitForWindowExposed(m));
     }
     QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("button3_minimoshi")), Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(m->miniWindow));
+    QVERIFY(QTest::qWaitForWindowExposed(m->miniWindow()));
 }
 
 void TestSplitView::leave()
@@ -185,16 +185,16 @@ void TestSplitView::dockedRightMovesAWindowOutOfTheStrip()
     enter(QStringLiteral("2"));
     const int strip = 350; // the available height, 1000, is 900 or more
     QVERIFY(!m->isVisible());
-    QTRY_COMPARE(m->miniWindow->geometry(), QRect(available().right() + 1 - strip, available().top(), strip, available().height()));
+    QTRY_COMPARE(m->miniWindow()->geometry(), QRect(available().right() + 1 - strip, available().top(), strip, available().height()));
     QVERIFY(m->miniSplitThread->isRunning());
     QCOMPARE(miniWindowWidth, strip);
     QTRY_COMPARE_WITH_TIMEOUT(foreignGeometry(window).right(), available().right() - strip, 5000);
     QCOMPARE(foreignGeometry(window).width(), before.width());
     QCOMPARE(foreignGeometry(window).top(), before.top());
     // The docked view does not drag.
-    const QPoint pos = m->miniWindow->pos();
-    realDrag(m->miniWindow->mapToGlobal(QPoint(150, 25)), QPoint(-80, 60));
-    QCOMPARE(m->miniWindow->pos(), pos);
+    const QPoint pos = m->miniWindow()->pos();
+    realDrag(m->miniWindow()->mapToGlobal(QPoint(150, 25)), QPoint(-80, 60));
+    QCOMPARE(m->miniWindow()->pos(), pos);
     keepScreenshot(QStringLiteral("splitview_docked.png"));
 }
 
@@ -204,7 +204,7 @@ void TestSplitView::maximisedWindowEndsBesideTheStrip()
     // A window maximised while the strip is docked: the loop fits it.
     const quint64 window = startForeignWindow(QRect(100, 100, 600, 400), true);
     QVERIFY(window);
-    const int strip = m->miniWindow->width();
+    const int strip = m->miniWindow()->width();
     QTRY_COMPARE_WITH_TIMEOUT(foreignGeometry(window).left(), available().left(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(foreignGeometry(window).width(), available().width() - strip, 5000);
     // It stays there.
@@ -215,26 +215,26 @@ void TestSplitView::maximisedWindowEndsBesideTheStrip()
 void TestSplitView::minimiseStopsFittingAndRestoreDocksAgain()
 {
     enter(QStringLiteral("1"));
-    QCOMPARE(m->miniWindow->pos(), available().topLeft());
+    QCOMPARE(m->miniWindow()->pos(), available().topLeft());
     QVERIFY(m->miniSplitThread->isRunning());
     QVERIFY(!m->popupThread->isRunning());
 
     QTest::mouseClick(miniButton("mini_mini"), Qt::LeftButton);
-    QTRY_VERIFY(m->miniWindow->isMinimized());
+    QTRY_VERIFY(m->miniWindow()->isMinimized());
     QVERIFY(!m->miniSplitThread->isRunning());
     QVERIFY(m->popupThread->isRunning()); // popups back while the view is minimised
     QVERIFY(m->miniMode);
 
-    m->miniWindow->showNormal(); // as from the task bar
+    m->miniWindow()->showNormal(); // as from the task bar
     QTRY_VERIFY(m->miniSplitThread->isRunning());
-    QTRY_COMPARE(m->miniWindow->pos(), available().topLeft());
-    QCOMPARE(m->miniWindow->height(), available().height());
+    QTRY_COMPARE(m->miniWindow()->pos(), available().topLeft());
+    QCOMPARE(m->miniWindow()->height(), available().height());
 }
 
 void TestSplitView::floatingViewDragsAndDocksWithTheArrow()
 {
     enter(QStringLiteral("3"));
-    Miniwindow *mini = m->miniWindow;
+    Miniwindow *mini = m->miniWindow();
     QVERIFY(!m->miniSplitThread->isRunning());
     QCOMPARE(mini->dockSide, 0);
     // Its height as it was, within the floating range; the width follows it.
@@ -269,7 +269,7 @@ void TestSplitView::tickerAndPopupProgramComeBackWithTheMainWindow()
         QVERIFY(m->miniMode);
 
         leave();
-        QVERIFY(!m->miniWindow->isVisible());
+        QVERIFY(!m->miniWindow()->isVisible());
         QVERIFY(!m->miniSplitThread->isRunning());
         QCOMPARE(m->toolBarWindow->isVisible(), tickerShown);
         QCOMPARE(m->toolBarShown, tickerShown);
@@ -280,7 +280,7 @@ void TestSplitView::tickerAndPopupProgramComeBackWithTheMainWindow()
 void TestSplitView::enteringTwiceReloadsNothing()
 {
     enter(QStringLiteral("2"));
-    QTRY_VERIFY_WITH_TIMEOUT(m->miniWindow->findChild<QWebView *>(QStringLiteral("webView_hangqingzhongxin"))
+    QTRY_VERIFY_WITH_TIMEOUT(m->miniWindow()->findChild<QWebView *>(QStringLiteral("webView_hangqingzhongxin"))
                                  ->url().path() == QLatin1String("/app/miniquotation"), 15000);
     QTest::qWait(1000);
     leave();
@@ -301,7 +301,7 @@ void TestSplitView::pagesAreHiddenWhileTheirWindowIs()
     const auto state = [](QWebFrame *frame) {
         return frame->evaluateJavaScript(QStringLiteral("document.visibilityState")).toString();
     };
-    QWebFrame *miniLive = m->miniWindow->livePage();
+    QWebFrame *miniLive = m->miniWindow()->livePage();
     QWebFrame *mainLive = m->findChild<QWebView *>(QStringLiteral("webView_kuaixunzhibo"))->page()->mainFrame();
     QCOMPARE(state(miniLive), QStringLiteral("hidden"));
     QCOMPARE(state(mainLive), QStringLiteral("visible"));
@@ -318,15 +318,15 @@ void TestSplitView::pagesAreHiddenWhileTheirWindowIs()
 
 void TestSplitView::livePageMayOnlyAskForArticles()
 {
-    QWebFrame *live = m->miniWindow->livePage();
-    QSignalSpy asked(m->miniWindow, &Miniwindow::sendUrlId);
+    QWebFrame *live = m->miniWindow()->livePage();
+    QSignalSpy asked(m->miniWindow(), &Miniwindow::sendUrlId);
     live->evaluateJavaScript(QStringLiteral("miniconnectjs.achieveid('123', 'en')"));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first(), (QList<QVariant>{QStringLiteral("123"), QStringLiteral("en")}));
     for (const char *other : {"closeUlq", "showUlq", "hideMiniWindow", "changeLeft", "setSound"})
         QCOMPARE(live->evaluateJavaScript(QStringLiteral("typeof miniconnectjs.%1").arg(QLatin1String(other))).toString(),
                  QStringLiteral("undefined"));
-    QSignalSpy closing(m->miniWindow, &Miniwindow::closeUlqWindow);
+    QSignalSpy closing(m->miniWindow(), &Miniwindow::closeUlqWindow);
     live->evaluateJavaScript(QStringLiteral("try { miniconnectjs.closeUlq(); } catch (e) {}"));
     QCOMPARE(closing.size(), 0);
 }
@@ -335,9 +335,9 @@ void TestSplitView::tabTextsFitInEveryLanguage()
 {
     // The narrowest view: floating at 650 high.
     enter(QStringLiteral("3"));
-    m->miniWindow->resize(m->miniWindow->width(), 650);
-    m->miniWindow->adjustWidthToHeight();
-    QTRY_COMPARE(m->miniWindow->width(), 300);
+    m->miniWindow()->resize(m->miniWindow()->width(), 650);
+    m->miniWindow()->adjustWidthToHeight();
+    QTRY_COMPARE(m->miniWindow()->width(), 300);
     const QStringList codes{"zh_cn", "en_us", "zh_hk", "ru_ru", "fr_fr", "es_es", "ja_ja", "ko_ko",
                             "it_it", "de_de", "pt_pt", "ms_ms", "id_id"};
     QStringList texts;
@@ -345,7 +345,7 @@ void TestSplitView::tabTextsFitInEveryLanguage()
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(":/Talvero_%1.qm").arg(code)));
         QApplication::installTranslator(&translator);
-        m->miniWindow->retranslate();
+        m->miniWindow()->retranslate();
         for (const char *name : {"button_kuaixunzhibo", "button_caijingrili", "button_hangqingzhongxin"}) {
             QPushButton *tab = miniButton(name);
             texts << tab->text();
@@ -357,7 +357,7 @@ void TestSplitView::tabTextsFitInEveryLanguage()
             keepScreenshot(QStringLiteral("splitview_docked_en.png"));
         QApplication::removeTranslator(&translator);
     }
-    m->miniWindow->retranslate();
+    m->miniWindow()->retranslate();
     QVERIFY(texts.contains(QStringLiteral("News Feed")));
     QVERIFY(texts.contains(QStringLiteral("Markets")));
 }

@@ -54,7 +54,7 @@ void TestTimeZoneChange::initTestCase()
     setMainProgramValues(standin);
     mainWindow = std::make_unique<MainWindow>();
     m = mainWindow.get();
-    QTRY_VERIFY_WITH_TIMEOUT(m->miniWindow->livePage()->url().path() == QLatin1String("/minipage"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m->miniWindow()->livePage()->url().path() == QLatin1String("/minipage"), 20000);
 }
 
 void TestTimeZoneChange::cleanupTestCase()
@@ -132,14 +132,14 @@ void TestTimeZoneChange::shownPagesReloadWithIt()
 
 void TestTimeZoneChange::hiddenViewsAreNotReloaded()
 {
-    QVERIFY(!m->miniWindow->isVisible());
+    QVERIFY(!m->miniWindow()->isVisible());
     QVERIFY(!otherView()->isVisible());
     const QUrl otherPage = otherView()->url();
     QVERIFY(standin.control("DELETE", QStringLiteral("/_standin/requests")));
     changeZone(QStringLiteral("-3"));
     // The hidden split view's views are blanked, so they load afresh when it opens.
     for (const char *name : {"webView_kuaixunzhibo", "webView_caijingrili", "webView_hangqingzhongxin"}) {
-        const QUrl url = m->miniWindow->findChild<QWebView *>(QLatin1String(name))->url();
+        const QUrl url = m->miniWindow()->findChild<QWebView *>(QLatin1String(name))->url();
         QVERIFY2(url.isEmpty() || url == QUrl(QStringLiteral("about:blank")), name);
     }
     QVERIFY(pageLoadedWith(QStringLiteral("/Expresslive"), QStringLiteral("-3")));
@@ -183,10 +183,10 @@ void TestTimeZoneChange::tickerIsRebuilt()
             row = r;
     }
     QVERIFY(row >= 0);
-    QVERIFY(!m->contentWidget->isVisible());
+    QVERIFY(!m->contentWidget()->isVisible());
     QVERIFY(QMetaObject::invokeMethod(m->toolBarWindow, "onTableCellClicked", Q_ARG(int, row), Q_ARG(int, 3)));
-    QTRY_VERIFY(m->contentWidget->isVisible());
-    m->contentWidget->hide();
+    QTRY_VERIFY(m->contentWidget()->isVisible());
+    m->contentWidget()->hide();
     m->show();
 }
 

@@ -38,6 +38,19 @@ QString describe(const SubscribeItem &item)
         .join(QLatin1Char(' '));
 }
 
+// A grid's experts before a reply: "known0" to "known<n-1>", in that order.
+QMap<QString, SubscribeItem> gridHolding(int known)
+{
+    QMap<QString, SubscribeItem> itemMap;
+    for (int i = 0; i < known; ++i) {
+        SubscribeItem item;
+        item.index = i;
+        item.source = QStringLiteral("known") + QString::number(i);
+        itemMap.insert(item.source, item);
+    }
+    return itemMap;
+}
+
 // A cell as "row:column", a hidden or unplaced tile as "-".
 QString cellText(const ExpertList::Cell &cell)
 {
@@ -84,13 +97,7 @@ void TestExpertList::readReply()
     QFETCH(bool, ok);
     QFETCH(QStringList, items);
 
-    QMap<QString, SubscribeItem> itemMap;
-    for (int i = 0; i < known; ++i) {
-        SubscribeItem item;
-        item.index = i;
-        item.source = QStringLiteral("known") + QString::number(i);
-        itemMap.insert(item.source, item);
-    }
+    QMap<QString, SubscribeItem> itemMap = gridHolding(known);
     const ExpertList::ReadResult result = ExpertList::readReply(body, base, queries, itemMap);
     QCOMPARE(result.ok, ok);
     QCOMPARE(result.error.isEmpty(), ok);
@@ -128,13 +135,7 @@ void TestExpertList::longListKeepsTheFirstExperts()
     QFETCH(QStringList, kept);
     QFETCH(int, leftOut);
 
-    QMap<QString, SubscribeItem> itemMap;
-    for (int i = 0; i < known; ++i) {
-        SubscribeItem item;
-        item.index = i;
-        item.source = QStringLiteral("known") + QString::number(i);
-        itemMap.insert(item.source, item);
-    }
+    QMap<QString, SubscribeItem> itemMap = gridHolding(known);
     QJsonArray array;
     for (const QString &source : rows.split(QLatin1Char(' ')))
         array << (source == QLatin1String("-") ? QJsonObject{{"source", "x"}}
