@@ -10,6 +10,7 @@
 #include "LoginPageBridge.h"
 #include "LoginReply.h"
 #include "LoginWebPage.h"
+#include "PageVisibility.h"
 #include "ServiceAddresses.h"
 #include "LoginRules.h"
 #include "Settings.h"
@@ -69,6 +70,7 @@ LoginFormWindow::LoginFormWindow(QWidget *parent, PageLoad pageLoad)
     page->settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
     page->settings()->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, true);
     ui->webView->setPage(page);
+    new PageVisibility(ui->webView);
     connectSignals();
     if (pageLoad == PageLoad::AtOnce)
         loadPage();

@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "IconFont.h"
 #include "PageOrigin.h"
+#include "PageVisibility.h"
 #include "ServiceAddresses.h"
 #include "WindowHitTest.h"
 #include "ZQQtExtrasOnWin.h"
@@ -26,6 +27,7 @@ UserAccountWindow::UserAccountWindow(QWidget *parent, PageLoad pageLoad)
     : QMainWindow(parent), ui(new Ui::UserAccountWindow)
 {
     ui->setupUi(this);
+    PageVisibility::followAll(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     windowHelper = new ZQQtExtrasOnWin(this);
     // The title strip and the title labels drag the window; no edge resizes it.

@@ -2,6 +2,7 @@
 
 #include "AppStyleSheet.h"
 #include "BusySpinnerGuard.h"
+#include "PageVisibility.h"
 #include "CategoryViews.h"
 
 #include "CompanionKeeper.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(QWidget *parent)
     initMainWindowResources();
     ui->setupUi(this);
     new BusySpinnerGuard(ui->webView_loading);
+    PageVisibility::followAll(this);
 
     // The new-version introduction is built when a start shows it (newVersionIntro).
 

@@ -1,6 +1,7 @@
 #include "Miniwindow.h"
 
 #include "BusySpinnerGuard.h"
+#include "PageVisibility.h"
 #include "ButtonPicture.h"
 #include "DocumentReady.h"
 #include "Globals.h"
@@ -47,6 +48,8 @@ Miniwindow::Miniwindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::Miniwindow)
 {
     ui->setupUi(this);
+    // The live page takes every pushed item while the split view is not shown.
+    PageVisibility::followAll(this);
     new BusySpinnerGuard(ui->webView_loading);
     setWindowTitle(tr("Miniwindow"));
     ui->zhuanjia->setIcon(QIcon(QStringLiteral(":/img/item_minimoshi_qian.png")));

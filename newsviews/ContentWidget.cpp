@@ -8,6 +8,7 @@
 #include "IconFont.h"
 #include "NetworkCookie.h"
 #include "PageOrigin.h"
+#include "PageVisibility.h"
 #include "ServiceAddresses.h"
 #include "WindowHitTest.h"
 #include "ZQQtExtrasOnWin.h"
@@ -31,6 +32,7 @@ ContentWidget::ContentWidget(QWidget *parent, bool subscriptionMode)
     : QMainWindow(parent), subscriptionMode(subscriptionMode), ui(new Ui::ContentWidget)
 {
     ui->setupUi(this);
+    PageVisibility::followAll(this);
     setupPlatformUi();
     initWindow();
     cookieJar = new NetworkCookie(this);

@@ -1,6 +1,7 @@
 #include "PostWindow.h"
 
 #include "IconFont.h"
+#include "PageVisibility.h"
 #include "PostWindowCount.h"
 #include "ui_PostWindow.h"
 
@@ -14,6 +15,7 @@ PostWindow::PostWindow(QWidget *parent)
     : QWidget(parent), ui(new Ui::PostWindow)
 {
     ui->setupUi(this);
+    PageVisibility::followAll(this);
     initWindow();
     setupPlatformUi();
 }

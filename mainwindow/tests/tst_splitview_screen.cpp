@@ -47,6 +47,7 @@ private slots:
     void floatingViewDragsAndDocksWithTheArrow();
     void tickerAndPopupProgramComeBackWithTheMainWindow();
     void enteringTwiceReloadsNothing();
+    void pagesAreHiddenWhileTheirWindowIs();
     void livePageMayOnlyAskForArticles();
     void tabTextsFitInEveryLanguage();
 
@@ -290,6 +291,29 @@ void TestSplitView::enteringTwiceReloadsNothing()
         const QString path = request.toObject().value("path").toString();
         QVERIFY2(!path.startsWith(QLatin1String("/minipage")) && !path.startsWith(QLatin1String("/app/")), qPrintable(path));
     }
+}
+
+void TestSplitView::pagesAreHiddenWhileTheirWindowIs()
+{
+    // The split view's live page takes every item while the split view is not shown; told it is
+    // hidden, the engine leaves out the animations nobody sees. The main window's live page is
+    // hidden while the split view stands in for it.
+    const auto state = [](QWebFrame *frame) {
+        return frame->evaluateJavaScript(QStringLiteral("document.visibilityState")).toString();
+    };
+    QWebFrame *miniLive = m->miniWindow()->livePage();
+    QWebFrame *mainLive = m->findChild<QWebView *>(QStringLiteral("webView_kuaixunzhibo"))->page()->mainFrame();
+    QCOMPARE(state(miniLive), QStringLiteral("hidden"));
+    QCOMPARE(state(mainLive), QStringLiteral("visible"));
+
+    enter(QStringLiteral("2"));
+    QCOMPARE(state(miniLive), QStringLiteral("visible"));
+    QTRY_VERIFY(!m->isVisible());
+    QCOMPARE(state(mainLive), QStringLiteral("hidden"));
+
+    leave();
+    QCOMPARE(state(miniLive), QStringLiteral("hidden"));
+    QCOMPARE(state(mainLive), QStringLiteral("visible"));
 }
 
 void TestSplitView::livePageMayOnlyAskForArticles()
