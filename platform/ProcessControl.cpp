@@ -10,12 +10,15 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
-#include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <vector>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -36,15 +39,20 @@ bool runsProgram(pid_t pid, const QString &wanted)
     return path == wanted;
 }
 
+// Canonical path of the program of that name installed beside the running one, or in `folder`.
+QString installedProgram(const QString &programName, const QString &folder)
+{
+    return QFileInfo(folder.isEmpty() ? companionProgramPath(programName) : folder + QLatin1Char('/') + programName)
+        .canonicalFilePath();
+}
+
 // Pids of this user's processes that run the program of that name installed beside the running
 // one (the running process excluded). Other installations, such as a second build tree, are
 // left alone.
 QList<pid_t> findProcesses(const QString &programName, const QString &folder = QString())
 {
     QList<pid_t> pids;
-    const QString installed = folder.isEmpty() ? companionProgramPath(programName)
-                                               : folder + QLatin1Char('/') + programName;
-    const QString wanted = QFileInfo(installed).canonicalFilePath();
+    const QString wanted = installedProgram(programName, folder);
     if (wanted.isEmpty())
         return pids;
     const pid_t self = getpid();
@@ -124,7 +132,61 @@ void writeRecord(const QString &path, const QList<RecordedCompanion> &record)
 bool stillRuns(const RecordedCompanion &companion)
 {
     return processStartTime(companion.pid) == companion.startTime
-        && runsProgram(pid_t(companion.pid), QFileInfo(companionProgramPath(companion.programName)).canonicalFilePath());
+        && runsProgram(pid_t(companion.pid), installedProgram(companion.programName, QString()));
+}
+
+// Process descriptors, through the system calls themselves (not every C library declares them).
+int openProcess(pid_t pid)
+{
+    return int(syscall(SYS_pidfd_open, pid, 0));
+}
+
+bool killHeldProcess(int processFd)
+{
+    return syscall(SYS_pidfd_send_signal, processFd, SIGKILL, nullptr, 0) == 0;
+}
+
+// How long an ender waits for killed processes to be gone.
+constexpr int goneWithinMs = 5000;
+
+// Kills the processes for which `stillWanted` holds and, with UntilGone::Wait, returns once the
+// system has taken them down (bounded). Each process is held by a process descriptor before it
+// is checked and signalled, so a pid the system gives to another process meanwhile is never hit,
+// and the wait is woken by the system when a process ends instead of polling.
+template <class StillWanted>
+void killProcesses(const QList<pid_t> &pids, StillWanted stillWanted, UntilGone untilGone)
+{
+    std::vector<pollfd> ending;
+    for (pid_t pid : pids) {
+        const int fd = openProcess(pid);
+        if (fd < 0) {
+            // Already gone, or a system without process descriptors: signal it by pid.
+            if (errno != ESRCH && stillWanted(pid))
+                kill(pid, SIGKILL);
+            continue;
+        }
+        if (stillWanted(pid) && killHeldProcess(fd) && untilGone == UntilGone::Wait)
+            ending.push_back(pollfd{fd, POLLIN, 0});
+        else
+            close(fd);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    // A descriptor becomes readable once its process has ended.
+    while (!ending.empty() && waited.elapsed() < goneWithinMs) {
+        if (poll(ending.data(), nfds_t(ending.size()), int(goneWithinMs - waited.elapsed())) < 0 && errno != EINTR)
+            break;
+        for (auto p = ending.begin(); p != ending.end();) {
+            if (p->revents == 0) {
+                ++p;
+                continue;
+            }
+            close(p->fd);
+            p = ending.erase(p);
+        }
+    }
+    for (const pollfd &p : ending)
+        close(p.fd);
 }
 
 } // namespace
@@ -167,17 +229,13 @@ void endRecordedCompanions(const QString &programName, UntilGone untilGone)
             return;
         writeRecord(path, kept);
     }
-    for (const RecordedCompanion &companion : qAsConst(ending)) {
-        if (stillRuns(companion))
-            kill(pid_t(companion.pid), SIGKILL);
-    }
-    if (untilGone == UntilGone::DontWait)
-        return;
-    QElapsedTimer waited;
-    waited.start();
-    const auto anyRuns = [&ending] { return std::any_of(ending.cbegin(), ending.cend(), stillRuns); };
-    while (anyRuns() && waited.elapsed() < 5000)
-        QThread::msleep(20);
+    QList<pid_t> pids;
+    for (const RecordedCompanion &companion : qAsConst(ending))
+        pids << pid_t(companion.pid);
+    killProcesses(pids, [&ending](pid_t pid) {
+        return std::any_of(ending.cbegin(), ending.cend(),
+                           [pid](const RecordedCompanion &companion) { return companion.pid == pid && stillRuns(companion); });
+    }, untilGone);
 }
 
 QList<qint64> processIdsByName(const QString &programName, const QString &folder)
@@ -191,13 +249,9 @@ QList<qint64> processIdsByName(const QString &programName, const QString &folder
 void endProgramsByName(const QString &programName, const QString &folder)
 {
     const QList<pid_t> pids = findProcesses(programName, folder);
-    for (pid_t pid : pids)
-        kill(pid, SIGKILL);
-    QElapsedTimer waited;
-    waited.start();
+    const QString wanted = installedProgram(programName, folder);
     // Like the forced end it stands for, return only once they are gone (bounded).
-    while (!findProcesses(programName, folder).isEmpty() && waited.elapsed() < 5000)
-        QThread::msleep(20);
+    killProcesses(pids, [&wanted](pid_t pid) { return runsProgram(pid, wanted); }, UntilGone::Wait);
 }
 
 QString companionProgramPath(const QString &programName)
