@@ -1,3 +1,4 @@
+#include "EngineWarmUp.h"
 #include "Globals.h"
 #include "InstallerSignature.h"
 #include "LocalSockets.h"
@@ -36,6 +37,9 @@ int main(int argc, char *argv[])
 
     // One private folder per user whatever TMPDIR says; the companions are told which.
     const QString privateFolder = settlePrivateFolder();
+    // The environment is settled: what the first page needs is loaded on a thread of its own while
+    // the windows are built.
+    const EngineWarmUp engineWarmUp;
 
     loadLanguage(app);
     QStringList arguments;

@@ -219,7 +219,6 @@ void MainWindow::init()
     ui->webView_2->page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
     ui->webView_2->page()->networkAccessManager()->setCookieJar(sidePanelCookieJar);
     ui->webView_oth->page()->networkAccessManager()->setCookieJar(otherPageCookieJar);
-    statisticsView->page()->networkAccessManager()->setCookieJar(statisticsCookieJar);
 
     newsFeedWidget = new NewsFeedWidget;
     auto *filterBarLayout = new QGridLayout(ui->widget_newsFeed_body);
@@ -229,6 +228,9 @@ void MainWindow::init()
 
     newsFeedExpandWidget = new NewsFeedExpandWidget(this);
     newsFeedExpandWidget->hide();
+    // Looks given before the first show cost nothing; given after it, each one re-polishes its
+    // button.
+    setUnselectedLooks();
 
     livePage = new NewsPageKeeper(ui->webView_kuaixunzhibo, QStringLiteral("live view"), NewsServerPages::currentPageUrl("/Expresslive"));
     calendarPage = new NewsPageKeeper(ui->webView_caijingrili, QStringLiteral("calendar view"),
@@ -274,6 +276,8 @@ void MainWindow::init()
     // taken up, and the pages it does not need wait until it has loaded (they would share the
     // GUI thread with it).
     ui->webView_kuaixunzhibo->load(NewsServerPages::pageUrl(QStringLiteral("/Expresslive")));
+    // The spinner's page is loaded behind the live page's request.
+    ui->webView_loading->load(QUrl(QStringLiteral("qrc:/spin.html")));
     const auto livePageWaitEnds = [this] {
         livePageWaitOver = true;
         startHeldBackWork();
@@ -359,6 +363,8 @@ void MainWindow::startHeldBackWork()
     if (!constructed || !livePageWaitOver || heldBackWorkStarted)
         return;
     heldBackWorkStarted = true;
+    // The statistics page's engine page is made here, not at start.
+    statisticsView->page()->networkAccessManager()->setCookieJar(statisticsCookieJar);
     statisticsView->load(statisticsPageUrl());
     // The windows this work needs are built one per turn of the event loop, so that none of
     // these turns keeps the window's thread for long.

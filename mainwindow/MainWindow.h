@@ -340,6 +340,7 @@ private:
     // Every language area of the settings window has its expert list.
     bool everyExpertListLoaded() const;
     void resetViewsAndButtons();
+    void setUnselectedLooks();
     // Shown as a live-feed view: loads the live page unless the live view shows it already.
     void ensureLivePage();
     // A view of the category row ("all" or a category key), as its button shows it.

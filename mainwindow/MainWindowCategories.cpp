@@ -1,6 +1,7 @@
 // Live-feed views and the category menu of the main window.
 #include "MainWindow.h"
 
+#include "AppStyleSheet.h"
 #include "CategoryMenu.h"
 #include "CategoryViews.h"
 #include "Configuration.h"
@@ -44,22 +45,27 @@ void MainWindow::resetViewsAndButtons()
     CategoryMenu::takeDownFirstRunMark();
     ui->webView_loading->hide();
     newsFeedExpandWidget->initAllWidgetsVisibility();
-    newsFeedWidget->initAllButtons();
-    for (QPushButton *button : {ui->button2_hangyebaodao, ui->button3_hangqingzhongxin, ui->button2_meiritoutiao,
-                                ui->button2_caijingrili, ui->button2_kuaixunzhibo, ui->button2_aboutus,
-                                ui->button2_submission, ui->button2_favourite, ui->button2_jingjixinhao})
-        button->setStyleSheet(sectionButtonStyle);
-    for (QPushButton *button : {ui->button2_lanxifang, ui->button2_hongguanjingji, ui->button2_zhaiquan,
-                                ui->button2_waihui, ui->button2_guijingshu, ui->button2_shiyou,
-                                ui->button2_quanqiugushi, ui->button2_tong, ui->button2_all})
-        button->setStyleSheet(categoryButtonStyle);
-    ui->button2_newsFeed->setStyleSheet(
-        newsFeedButtonLook.arg(QStringLiteral("rgba(255,255,255,1)"), QStringLiteral("rgba(208,208,209,1)")));
+    setUnselectedLooks();
     ui->widget1_2->hide();
     ui->widget_newsFeed->hide();
     ui->button2_newsFeed->setText(tr("订阅 ▼"));
     livePage->evaluate(QStringLiteral("guanggaoshow()"));
     onResizeRefreshCounterTimeout();
+}
+
+void MainWindow::setUnselectedLooks()
+{
+    newsFeedWidget->initAllButtons();
+    for (QPushButton *button : {ui->button2_hangyebaodao, ui->button3_hangqingzhongxin, ui->button2_meiritoutiao,
+                                ui->button2_caijingrili, ui->button2_kuaixunzhibo, ui->button2_aboutus,
+                                ui->button2_submission, ui->button2_favourite, ui->button2_jingjixinhao})
+        setStyleSheetIfChanged(button, sectionButtonStyle);
+    for (QPushButton *button : {ui->button2_lanxifang, ui->button2_hongguanjingji, ui->button2_zhaiquan,
+                                ui->button2_waihui, ui->button2_guijingshu, ui->button2_shiyou,
+                                ui->button2_quanqiugushi, ui->button2_tong, ui->button2_all})
+        setStyleSheetIfChanged(button, categoryButtonStyle);
+    setStyleSheetIfChanged(ui->button2_newsFeed, newsFeedButtonLook.arg(QStringLiteral("rgba(255,255,255,1)"),
+                                                                        QStringLiteral("rgba(208,208,209,1)")));
 }
 
 void MainWindow::ensureLivePage()
@@ -97,9 +103,9 @@ void MainWindow::showRowView(const QString &key)
         return;
     resetViewsAndButtons();
     ui->widget1_2->show();
-    ui->button2_kuaixunzhibo->setStyleSheet(sectionButtonSelectedStyle);
+    setStyleSheetIfChanged(ui->button2_kuaixunzhibo, sectionButtonSelectedStyle);
     if (auto *button = ui->widget1_2->findChild<QPushButton *>(QStringLiteral("button2_") + key))
-        button->setStyleSheet(categoryButtonSelectedStyle);
+        setStyleSheetIfChanged(button, categoryButtonSelectedStyle);
     currentPage = view->page;
     ensureLivePage();
     showTypeOnLiveView(view->list);
@@ -126,7 +132,7 @@ void MainWindow::webView_kuaixunzhiboShow()
 {
     resetViewsAndButtons();
     ui->widget1_2->show();
-    ui->button2_kuaixunzhibo->setStyleSheet(sectionButtonSelectedStyle);
+    setStyleSheetIfChanged(ui->button2_kuaixunzhibo, sectionButtonSelectedStyle);
     currentPage = NewsCategories::newsFeedPage;
     ensureLivePage();
     webView_allShow();
@@ -139,7 +145,7 @@ void MainWindow::webView_jingjixinhaoShow()
     otherPageUrl = NewsServerPages::pageUrl(QStringLiteral("/Expresslive")).toString();
     currentViewName = QStringLiteral("webView_kuaixunzhibo");
     resetViewsAndButtons();
-    ui->button2_jingjixinhao->setStyleSheet(sectionButtonSelectedStyle);
+    setStyleSheetIfChanged(ui->button2_jingjixinhao, sectionButtonSelectedStyle);
     currentPage = CategoryViews::economicSignalsPage;
     ensureLivePage();
     showTypeOnLiveView(QLatin1String(NewsCategories::byUiKey(QStringLiteral("jingjixinhao"))->pushedType));
@@ -163,13 +169,13 @@ void MainWindow::webView_newsFeedShow()
         ui->widget_newsFeed->show();
         newsFeedWidget->initItemSequence();
         ui->button2_newsFeed->setText(tr("订阅  ▲"));
-        ui->button2_newsFeed->setStyleSheet(
-            newsFeedButtonLook.arg(QStringLiteral("rgba(250,250,250,1)"), QStringLiteral("rgba(250,250,250,1)")));
+        setStyleSheetIfChanged(ui->button2_newsFeed, newsFeedButtonLook.arg(QStringLiteral("rgba(250,250,250,1)"),
+                                                                            QStringLiteral("rgba(250,250,250,1)")));
     } else {
         ui->widget_newsFeed->hide();
         ui->button2_newsFeed->setText(tr("订阅  ▼"));
-        ui->button2_newsFeed->setStyleSheet(
-            newsFeedButtonLook.arg(QStringLiteral("rgba(250,250,250,1)"), QStringLiteral("rgba(240,240,240,1)")));
+        setStyleSheetIfChanged(ui->button2_newsFeed, newsFeedButtonLook.arg(QStringLiteral("rgba(250,250,250,1)"),
+                                                                            QStringLiteral("rgba(240,240,240,1)")));
     }
 
     currentPage = NewsCategories::newsFeedPage;
@@ -190,7 +196,7 @@ void MainWindow::webView_favouriteNewsShow()
     otherPageUrl = url.toString();
     currentViewName = QStringLiteral("webView_oth");
     resetViewsAndButtons();
-    ui->button2_favourite->setStyleSheet(sectionButtonSelectedStyle);
+    setStyleSheetIfChanged(ui->button2_favourite, sectionButtonSelectedStyle);
     currentPage = CategoryViews::favouritesPage;
     ui->webView_loading->show();
     otherPageCookieJar->setCookies({timeZoneCookie(timeZoneString)}, url);

@@ -1,6 +1,7 @@
 // The web sections of the main window: bridge object, load handling and links.
 #include "MainWindow.h"
 
+#include "AppStyleSheet.h"
 #include "DebugLog.h"
 #include "DocumentReady.h"
 #include "Globals.h"
@@ -202,7 +203,7 @@ void MainWindow::openOtherPageSection(const QUrl &url, QPushButton *button, bool
     otherPageUrl = url.toString();
     currentViewName = QStringLiteral("webView_oth");
     resetViewsAndButtons();
-    button->setStyleSheet(sectionButtonSelectedStyle);
+    setStyleSheetIfChanged(button, sectionButtonSelectedStyle);
     if (withTimeZoneCookie)
         otherPageCookieJar->setCookies({timeZoneCookie(timeZoneString)}, url);
     ui->webView_oth->load(url);
@@ -255,7 +256,7 @@ void MainWindow::onBtnCaiJingRiLiClick()
     otherPageUrl = url.toString();
     currentViewName = QStringLiteral("webView_caijingrili");
     resetViewsAndButtons();
-    ui->button2_caijingrili->setStyleSheet(sectionButtonSelectedStyle);
+    setStyleSheetIfChanged(ui->button2_caijingrili, sectionButtonSelectedStyle);
     currentPage = 1;
     if (ui->webView_caijingrili->url() != url) {
         ui->webView_caijingrili->load(url);

@@ -1,5 +1,6 @@
 #include "NewsFeedWidget.h"
 
+#include "AppStyleSheet.h"
 #include "CategoryDrag.h"
 #include "CategoryOrder.h"
 #include "ExactChild.h"
@@ -127,7 +128,7 @@ void NewsFeedWidget::restyleForDropDown()
         return;
     highlightedItem->setEnabled(true);
     for (QPushButton *button : highlightedItem->findChildren<QPushButton *>())
-        button->setStyleSheet(button->objectName().contains(moreSuffix) ? moreNormal : categoryHighlightedOpen);
+        setStyleSheetIfChanged(button, button->objectName().contains(moreSuffix) ? moreNormal : categoryHighlightedOpen);
 }
 
 void NewsFeedWidget::showDropDownOpen(QPushButton *button, const QString &text)
@@ -135,7 +136,7 @@ void NewsFeedWidget::showDropDownOpen(QPushButton *button, const QString &text)
     if (!button || isOverflowButton(button))
         return;
     button->setText(text);
-    button->setStyleSheet(moreOpen);
+    setStyleSheetIfChanged(button, moreOpen);
 }
 
 int NewsFeedWidget::categoryItemWidth(const QPushButton *button) const
@@ -156,15 +157,16 @@ int NewsFeedWidget::bottomIn(const QWidget *widget) const
 void NewsFeedWidget::initAllButtons()
 {
     for (QPushButton *button : categoryButtons())
-        button->setStyleSheet(categoryNormal);
+        setStyleSheetIfChanged(button, categoryNormal);
     for (QPushButton *button : moreButtons()) {
         button->setEnabled(true);
-        button->setStyleSheet(moreNormal);
         if (button == ui->newsFeed_all_more) {
             button->setText(tr("▼ All"));
-            button->setStyleSheet(allNormal);
-        } else if (button != ui->newsFeed_more_more) {
-            button->setText(arrow);
+            setStyleSheetIfChanged(button, allNormal);
+        } else {
+            setStyleSheetIfChanged(button, moreNormal);
+            if (button != ui->newsFeed_more_more)
+                button->setText(arrow);
         }
     }
     highlightMode = false;
@@ -173,16 +175,17 @@ void NewsFeedWidget::initAllButtons()
 void NewsFeedWidget::initAllBlurButtons()
 {
     for (QPushButton *button : categoryButtons())
-        button->setStyleSheet(categoryGreyed);
+        setStyleSheetIfChanged(button, categoryGreyed);
     for (QPushButton *button : moreButtons()) {
-        button->setEnabled(false);
-        button->setStyleSheet(moreGreyed);
         if (button == ui->newsFeed_all_more) {
-            button->setText(tr("▼ All"));
-            button->setStyleSheet(categoryGreyed);
             button->setEnabled(true);
-        } else if (button != ui->newsFeed_more_more) {
-            button->setText(arrow);
+            button->setText(tr("▼ All"));
+            setStyleSheetIfChanged(button, categoryGreyed);
+        } else {
+            button->setEnabled(false);
+            setStyleSheetIfChanged(button, moreGreyed);
+            if (button != ui->newsFeed_more_more)
+                button->setText(arrow);
         }
     }
     highlightMode = true;
@@ -201,12 +204,12 @@ void NewsFeedWidget::onItemButtonClicked()
     }
     initAllBlurButtons();
     highlightedButton = button;
-    button->setStyleSheet(categoryHighlighted);
+    setStyleSheetIfChanged(button, categoryHighlighted);
     highlightedItem = button->parentWidget();
     highlightedItem->setEnabled(true);
     // The item's own "▼" takes the normal colour but stays disabled.
     if (auto *more = exactChild<QPushButton>(ui->widget_newsFeed_item, button->objectName() + QLatin1String("_more")))
-        more->setStyleSheet(moreNormal);
+        setStyleSheetIfChanged(more, moreNormal);
     emit newsFeedNeedHighLight(button->objectName().mid(buttonPrefix.size()));
 }
 
