@@ -111,7 +111,10 @@ void TestPopupProgram::endsWhenTheMainProgramGoes()
     QVERIFY(startPopupProgram(program, standin));
     QTRY_VERIFY_WITH_TIMEOUT(mainServer.hasPendingConnections(), 10000);
     QLocalSocket *fromPopup = mainServer.nextPendingConnection();
-    QVERIFY(!standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 15000).isEmpty());
+    // The program takes its page as loaded once the document is complete, which can come after
+    // the page's own load event on a busy machine; an item before that is dropped.
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += program.readAll()).contains("load success"), 15000);
 
     // An item that stays up until it is closed.
     QLocalSocket toPopup;
@@ -126,7 +129,7 @@ void TestPopupProgram::endsWhenTheMainProgramGoes()
     fromPopup->abort();
     QVERIFY2(program.waitForFinished(5000), "the popup program runs on without its main program");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY(program.readAll().contains("the main program is gone"));
+    QVERIFY((output + program.readAll()).contains("the main program is gone"));
 }
 
 // The main program answers the announcement with the time-zone cookie at once: the popup page is
