@@ -282,7 +282,9 @@ void PopupWidget::showPopup(int seconds)
     setGeometry(popupLeftPosition, bottom - slideInStartHeight, popupWidth, slideInStartHeight);
     showAnimation->setDuration(timings.slideIn);
     showAnimation->setEasingCurve(QEasingCurve::Linear);
-    showAnimation->setStartValue(QRect(popupLeftPosition, bottom, popupWidth, 0));
+    // From a one-pixel strip at the bottom edge: a window 0 pixels high is taken off the screen
+    // and put back when it grows, which drew the first strip away and back again.
+    showAnimation->setStartValue(QRect(popupLeftPosition, bottom - 1, popupWidth, 1));
     showAnimation->setEndValue(popupRect(popupHeight));
     showAnimation->start();
 

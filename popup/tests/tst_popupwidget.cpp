@@ -290,6 +290,8 @@ void TestPopupWidget::stateSequence()
     for (int i = 0; i < geometry.rects.size(); ++i) {
         QCOMPARE(geometry.rects.at(i).x(), right);
         QVERIFY(geometry.rects.at(i).height() <= 318);
+        // Never 0 pixels high: such a window leaves the screen until it grows again.
+        QVERIFY(geometry.rects.at(i).height() > 0);
         if (geometry.rects.at(i).height() < geometry.rects.at(lowest).height())
             lowest = i;
     }
