@@ -20,8 +20,6 @@ void PageVisibility::followAll(QWidget *root)
     const QList<QWebView *> views = root->findChildren<QWebView *>();
     for (QWebView *view : views)
         new PageVisibility(view);
-    if (auto *view = qobject_cast<QWebView *>(root))
-        new PageVisibility(view);
 }
 
 bool PageVisibility::eventFilter(QObject *watched, QEvent *event)

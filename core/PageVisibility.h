@@ -20,7 +20,7 @@ public:
     // A child of view, following it from now on.
     explicit PageVisibility(QWebView *view);
 
-    // Every web view of root's tree, as the tree is now.
+    // Every web view among root's descendants, as they are now.
     static void followAll(QWidget *root);
 
 protected:

@@ -206,8 +206,7 @@ SoftNewVersionIntroWindow *MainWindow::newVersionIntro()
     newVersionIntroWindow = new SoftNewVersionIntroWindow(this);
     newVersionIntroWindow->hide();
     // Where the construction used to put it: over the form, under the category drop-down.
-    if (newsFeedExpandWidget)
-        newVersionIntroWindow->stackUnder(newsFeedExpandWidget);
+    newVersionIntroWindow->stackUnder(newsFeedExpandWidget);
     connect(newVersionIntroWindow, SIGNAL(firstLogin()), this, SLOT(firstLogin()));
     connect(newVersionIntroWindow, &SoftNewVersionIntroWindow::topStripDoubleClicked, this, &MainWindow::onBtnMaxClicked);
     // Its form is translated as it is built; the confirm text is the main window's own.

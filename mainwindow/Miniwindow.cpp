@@ -1,5 +1,6 @@
 #include "Miniwindow.h"
 
+#include "AppStyleSheet.h"
 #include "BusySpinnerGuard.h"
 #include "PageVisibility.h"
 #include "ButtonPicture.h"
@@ -72,7 +73,7 @@ Miniwindow::Miniwindow(QWidget *parent)
     setIconGlyph(ui->mini_close, IconGlyph::close, 10);
 
     initBottomButtonStyle();
-    ui->button_kuaixunzhibo->setStyleSheet(QLatin1String(selectedTabStyle));
+    setStyleSheetIfChanged(ui->button_kuaixunzhibo, QLatin1String(selectedTabStyle));
     ui->button_kuaixunzhibo->setIcon(QIcon(tabIcon("kuaixunzhibo", "orange")));
     ui->button_kuaixunzhibo->setCursor(Qt::ArrowCursor);
     ui->webView_loading->show();
@@ -325,7 +326,7 @@ void Miniwindow::initBottomButtonStyle()
                 {ui->button_caijingrili, "caijingrili"},
                 {ui->button_hangqingzhongxin, "hangqingzhongxin"}};
     for (const auto &tab : tabs) {
-        tab.button->setStyleSheet(QLatin1String(idleTabStyle));
+        setStyleSheetIfChanged(tab.button, QLatin1String(idleTabStyle));
         tab.button->setIcon(QIcon(tabIcon(tab.key, "white")));
         tab.button->setIconSize(QSize(15, 15));
         tab.button->setCursor(Qt::PointingHandCursor);
@@ -341,7 +342,7 @@ void Miniwindow::initBottomButtonStyle()
 void Miniwindow::selectTab(QPushButton *button, const char *key, QWebView *view)
 {
     initBottomButtonStyle();
-    button->setStyleSheet(QLatin1String(selectedTabStyle));
+    setStyleSheetIfChanged(button, QLatin1String(selectedTabStyle));
     button->setIcon(QIcon(tabIcon(key, "orange")));
     button->setIconSize(QSize(15, 15));
     button->setCursor(Qt::ArrowCursor);
