@@ -162,6 +162,11 @@ QPoint sightTarget(const QPoint &sightTopLeft, bool crosshairRight, const Screen
     return screenPixels(sightTopLeft, scale) + crosshair * scale.factor;
 }
 
+bool standsAtPlace(const QPoint &onDisplay, const QPoint &place)
+{
+    return qAbs(onDisplay.x() - place.x()) <= 1 && qAbs(onDisplay.y() - place.y()) <= 1;
+}
+
 QPoint absoluteMousePosition(const QPoint &point, const QRect &primaryScreen)
 {
     const qint64 width = primaryScreen.right() - primaryScreen.left() + 1;

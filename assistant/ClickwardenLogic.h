@@ -85,6 +85,10 @@ ScreenScale screenScale(const QScreen *screen);
 // both scaled with the sight's image.
 QPoint sightTarget(const QPoint &sightTopLeft, bool crosshairRight, const ScreenScale &scale = {});
 
+// Whether a window the display shows at `onDisplay` stands at the place it was put, `place`,
+// both in the display's pixels; a scaled place may round a pixel either way.
+bool standsAtPlace(const QPoint &onDisplay, const QPoint &place);
+
 // A screen point as an absolute position on the 0..65535 scale of the primary screen (width and
 // height counted inclusive), with truncating division.
 QPoint absoluteMousePosition(const QPoint &point, const QRect &primaryScreen);

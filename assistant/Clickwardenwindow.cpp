@@ -383,21 +383,29 @@ bool Clickwardenwindow::executeSights(const QString &previous, const QString &fo
         showPrompt(Prompt::Failed);
         return false;
     }
+    // Both places are taken before anything is hidden: a sequence never stops after its first
+    // click for want of the second sight's place.
+    const std::optional<QPoint> target1 = first->isVisible() ? targetOf(higher ? Higher1 : Lower1) : std::nullopt;
+    const std::optional<QPoint> target2 = second->isVisible() ? targetOf(higher ? Higher2 : Lower2) : std::nullopt;
+    if ((first->isVisible() && !target1) || (second->isVisible() && !target2)) {
+        showPrompt(Prompt::Failed);
+        return false;
+    }
     if (!first->isVisible()) {
         (higher ? pendingHigher2 : pendingLower2) = true;
-        onClicked2();
+        clickSecondSight(higher, *target2);
         return true;
     }
 
-    const QPoint target = targetOf(higher ? Higher1 : Lower1);
     onShowHideClicked(first);
     // Whatever comes meanwhile, the second click keeps this direction.
     const bool clicksSecond = higher ? pendingHigher2 : pendingLower2;
-    queueClick(target, [this, first, higher, clicksSecond] {
+    const QPoint secondTarget = target2.value_or(QPoint());
+    queueClick(*target1, [this, first, higher, clicksSecond, secondTarget] {
         // Counted from the click, so it never comes back before the second click.
         reshowLater(first);
         if (clicksSecond)
-            schedule(m_timings.secondClick, [this, higher] { clickSecondSight(higher); });
+            schedule(m_timings.secondClick, [this, higher, secondTarget] { clickSecondSight(higher, secondTarget); });
         else
             showPrompt(Prompt::Executed);
     });
@@ -426,16 +434,20 @@ void Clickwardenwindow::onShowHideClicked(ChildPoswindow *sight)
 
 void Clickwardenwindow::onClicked2()
 {
-    if (pendingHigher2)
-        clickSecondSight(true);
-    else if (pendingLower2)
-        clickSecondSight(false);
+    if (!pendingHigher2 && !pendingLower2)
+        return;
+    const bool higher = pendingHigher2;
+    const std::optional<QPoint> target = targetOf(higher ? Higher2 : Lower2);
+    if (!target) {
+        showPrompt(Prompt::Failed);
+        return;
+    }
+    clickSecondSight(higher, *target);
 }
 
-void Clickwardenwindow::clickSecondSight(bool higher)
+void Clickwardenwindow::clickSecondSight(bool higher, const QPoint &target)
 {
     ChildPoswindow *second = higher ? sightHigher2 : sightLower2;
-    const QPoint target = targetOf(higher ? Higher2 : Lower2);
     hideForClick(second, false);
     // Any other sight shown meanwhile is hidden when the click begins.
     queueClick(target, [this, second] {
@@ -444,13 +456,25 @@ void Clickwardenwindow::clickSecondSight(bool higher)
     });
 }
 
-QPoint Clickwardenwindow::targetOf(SightIndex index) const
+std::optional<QPoint> Clickwardenwindow::targetOf(SightIndex index)
 {
     ChildPoswindow *chosen = sight(index);
+    if (!chosen->hasPlace()) {
+        qCWarning(ulqDebug) << "ji dian shen shou: sight" << index + 1 << "has no known place - nothing clicked";
+        return std::nullopt;
+    }
     // The input takes the display's pixels, which Qt's scaling may make differ from the logical
     // ones the sight is placed in.
     const QScreen *screen = chosen->windowHandle() ? chosen->windowHandle()->screen() : chosen->screen();
-    return sightTarget(chosen->pos(), crosshairRight[index], screenScale(screen));
+    const ScreenScale scale = screenScale(screen);
+    const std::optional<QPoint> shownAt = m_input->windowOrigin(chosen->internalWinId());
+    if (shownAt && !standsAtPlace(*shownAt, screenPixels(chosen->place(), scale))) {
+        qCWarning(ulqDebug) << "ji dian shen shou: sight" << index + 1 << "stands at" << *shownAt
+                            << "on the display, not where it was placed (" << chosen->place()
+                            << ") - nothing clicked";
+        return std::nullopt;
+    }
+    return sightTarget(chosen->place(), crosshairRight[index], scale);
 }
 
 void Clickwardenwindow::hideForClick(ChildPoswindow *sight, bool comesBack)
@@ -655,10 +679,16 @@ void Clickwardenwindow::onBtnPreservationClicked()
 
 void Clickwardenwindow::onBtnCloseClicked()
 {
+    closeAssistant();
+    hide();
+}
+
+void Clickwardenwindow::closeAssistant()
+{
+    stopWaiting();
     cancelSequence(false);
     for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2})
         sight->hide();
-    hide();
 }
 
 void Clickwardenwindow::onBtnMaxMinClicked()
@@ -700,8 +730,8 @@ bool Clickwardenwindow::eventFilter(QObject *watched, QEvent *event)
 
 void Clickwardenwindow::closeEvent(QCloseEvent *event)
 {
-    // The window hides; no sight hidden for a click comes back after it.
-    cancelSequence(false);
+    // However the window is closed (Alt+F4, the task bar), nothing stays armed behind it.
+    closeAssistant();
     event->accept();
 }
 

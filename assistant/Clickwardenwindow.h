@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ChildPoswindow;
 class ClickwardenBridge;
@@ -29,6 +30,8 @@ class Clickwardenwindow;
 // started the assistant and a released figure deviates from the expected one by the saved
 // threshold, the assistant hides its sights, clicks at sight 1 of that direction and, a moment
 // later, at sight 2, and then shows the sights again. One event is clicked for once at most.
+// Clicks go where the user put the sights; a sight that is not there on the display is not
+// clicked at all, and the window says the order failed.
 // A sequence that clicked sight 1 always clicks sight 2 (half an order is worse than none): a new
 // announcement ends only the wait for a release; only stop, close and logout cancel a sequence.
 class Clickwardenwindow : public QMainWindow
@@ -139,8 +142,12 @@ private:
     QString promptText() const;
     // The start/stop button and the prompt as the window's state has them.
     void showStateTexts();
-    void clickSecondSight(bool higher);
-    QPoint targetOf(SightIndex index) const;
+    void clickSecondSight(bool higher, const QPoint &target);
+    // Where the sight clicks, in the display's pixels: at the place the user put it. Nothing when
+    // that place is not known or the sight does not stand there on the display.
+    std::optional<QPoint> targetOf(SightIndex index);
+    // The close button and a close request of the window manager: no wait, no sequence, no sight.
+    void closeAssistant();
     void hideForClick(ChildPoswindow *sight, bool comesBack);
     void reshowLater(ChildPoswindow *sight);
     // Clicks one after the other, each in steps on timers: wait until the hidden sights are off

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 // Synthetic mouse input: what the order-placing assistant needs to click on another program's
 // window for the user. Points are in root-window (screen) pixels.
@@ -30,6 +31,14 @@ public:
     {
         Q_UNUSED(windowId)
         return true;
+    }
+
+    // Where the given window of this program stands on the display (its top-left corner, in
+    // root-window pixels), as the display itself has it; nothing when that cannot be asked.
+    virtual std::optional<QPoint> windowOrigin(quintptr windowId)
+    {
+        Q_UNUSED(windowId)
+        return std::nullopt;
     }
 
     // The input of the display the application runs on (XTest on X11); on a platform without one,

@@ -44,6 +44,18 @@ void RecordingMouseInput::setOffScreenCheck(std::function<bool(quintptr)> isOffS
     m_isOffScreen = std::move(isOffScreen);
 }
 
+std::optional<QPoint> RecordingMouseInput::windowOrigin(quintptr windowId)
+{
+    if (!m_windowOrigin)
+        return std::nullopt;
+    return m_windowOrigin(windowId);
+}
+
+void RecordingMouseInput::setWindowOrigins(std::function<std::optional<QPoint>(quintptr)> windowOrigin)
+{
+    m_windowOrigin = std::move(windowOrigin);
+}
+
 void RecordingMouseInput::setOnLeftDown(std::function<void(const QPoint &)> onLeftDown)
 {
     m_onLeftDown = std::move(onLeftDown);

@@ -29,12 +29,17 @@ public:
     void leftUp() override;
     void sync() override;
     bool isOffScreen(quintptr windowId) override;
+    std::optional<QPoint> windowOrigin(quintptr windowId) override;
 
     // As a display without synthetic input: the calls are still recorded.
     void setAvailable(bool available) { m_available = available; }
     // Decides whether a window reads as off the screen (all do by default), as a window manager
     // that is slow to take a frame down would.
     void setOffScreenCheck(std::function<bool(quintptr)> isOffScreen);
+
+    // Says where a window stands on the display (nothing by default: not known), as a window
+    // manager that put a window elsewhere would.
+    void setWindowOrigins(std::function<std::optional<QPoint>(quintptr)> windowOrigin);
 
     // Runs at every button press, while the press happens (tests look at the screen then).
     void setOnLeftDown(std::function<void(const QPoint &)> onLeftDown);
@@ -53,5 +58,6 @@ private:
     QList<Action> m_actions;
     std::function<void(const QPoint &)> m_onLeftDown;
     std::function<bool(quintptr)> m_isOffScreen;
+    std::function<std::optional<QPoint>(quintptr)> m_windowOrigin;
     bool m_available = true;
 };

@@ -151,3 +151,21 @@ bool XTestMouseInput::isOffScreen(quintptr windowId)
     XSetErrorHandler(previousHandler);
     return offScreen;
 }
+
+std::optional<QPoint> XTestMouseInput::windowOrigin(quintptr windowId)
+{
+    if (!m_display || !windowId)
+        return std::nullopt;
+    const auto previousHandler = XSetErrorHandler(ignoreXError);
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    // Through the window manager's frame, if any: where the window's pixels are on the screen.
+    const bool known = XTranslateCoordinates(m_display, Window(windowId), DefaultRootWindow(m_display), 0, 0,
+                                             &rootX, &rootY, &child);
+    XSync(m_display, False);
+    XSetErrorHandler(previousHandler);
+    if (!known)
+        return std::nullopt;
+    return QPoint(rootX, rootY);
+}

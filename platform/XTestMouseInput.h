@@ -24,6 +24,7 @@ public:
     void leftUp() override;
     void sync() override;
     bool isOffScreen(quintptr windowId) override;
+    std::optional<QPoint> windowOrigin(quintptr windowId) override;
 
 private:
     Display *m_display = nullptr;

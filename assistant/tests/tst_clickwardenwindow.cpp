@@ -103,6 +103,9 @@ private slots:
     void cancelMidSequence_data();
     void cancelMidSequence();
     void clickStepsLeaveTheWindowResponsive();
+    void sightNotAtItsPlaceClicksNothing_data();
+    void sightNotAtItsPlaceClicksNothing();
+    void sightComesBackToItsPlace();
     void secondClickKeepsItsDirection();
     void repeatedReleaseClicksOnce();
     void reannouncementKeepsTheWait();
@@ -289,8 +292,9 @@ void TestClickwardenWindow::cancelMidSequence_data()
     QTest::addColumn<bool>("windowShown");
     QTest::addColumn<bool>("stillStarted");
     QTest::newRow("stop") << QStringLiteral("stop") << true << true << false;
-    // Closing hides the window; the user's wait goes on.
-    QTest::newRow("close") << QStringLiteral("close") << false << false << true;
+    // However the window is closed, nothing stays armed behind it.
+    QTest::newRow("close") << QStringLiteral("close") << false << false << false;
+    QTest::newRow("close request") << QStringLiteral("close request") << false << false << false;
     QTest::newRow("logout") << QStringLiteral("logout") << false << false << false;
 }
 
@@ -312,6 +316,8 @@ void TestClickwardenWindow::cancelMidSequence()
         press("button_StartStop");
     else if (action == QLatin1String("close"))
         press("PlaceButton_close");
+    else if (action == QLatin1String("close request"))
+        window->close();
     else
         window->disarm();
 
@@ -325,6 +331,84 @@ void TestClickwardenWindow::cancelMidSequence()
     for (int i : {0, 1, 2})
         QVERIFY2(visible(Clickwardenwindow::SightIndex(i)) == sightsBack, qPrintable(QString::number(i)));
     QVERIFY(!visible(Clickwardenwindow::Lower2));
+}
+
+void TestClickwardenWindow::sightNotAtItsPlaceClicksNothing_data()
+{
+    QTest::addColumn<QStringList>("shownSights");
+    QTest::addColumn<int>("misplaced");
+    QTest::newRow("sight 1") << QStringList{"buttonHigher1", "buttonHigher2"} << int(Clickwardenwindow::Higher1);
+    // Half an order is worse than none: sight 1 is not clicked either.
+    QTest::newRow("sight 2") << QStringList{"buttonHigher1", "buttonHigher2"} << int(Clickwardenwindow::Higher2);
+    QTest::newRow("sight 2 alone") << QStringList{"buttonHigher1", "buttonHigher2", "buttonHigher1"}
+                                   << int(Clickwardenwindow::Higher2);
+}
+
+void TestClickwardenWindow::sightNotAtItsPlaceClicksNothing()
+{
+    QFETCH(QStringList, shownSights);
+    QFETCH(int, misplaced);
+    for (const QString &name : shownSights)
+        press(name.toLatin1().constData());
+    // The display has the sight at its corner, not where the user put it.
+    const quintptr misplacedId = window->sight(Clickwardenwindow::SightIndex(misplaced))->internalWinId();
+    QVERIFY(misplacedId);
+    mouse->setWindowOrigins([this, misplacedId](quintptr id) -> std::optional<QPoint> {
+        if (id == misplacedId)
+            return QPoint(0, 0);
+        for (int i = 0; i < 4; ++i) {
+            if (window->sight(Clickwardenwindow::SightIndex(i))->internalWinId() == id)
+                return window->sight(Clickwardenwindow::SightIndex(i))->place();
+        }
+        return std::nullopt;
+    });
+    const QList<bool> shownBefore = {visible(Clickwardenwindow::Higher1), visible(Clickwardenwindow::Higher2)};
+    startWaitingFor(QStringLiteral("NFP"));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QTest::qWait(900);
+    QCOMPARE(clicks.size(), 0);
+    QCOMPARE(window->prompt(), QStringLiteral("执行失败"));
+    QCOMPARE(QList<bool>({visible(Clickwardenwindow::Higher1), visible(Clickwardenwindow::Higher2)}), shownBefore);
+
+    // Where the display and the place agree again, the next release of the event clicks.
+    mouse->setWindowOrigins({});
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QTRY_VERIFY_WITH_TIMEOUT(!clicks.isEmpty(), 3000);
+}
+
+void TestClickwardenWindow::sightComesBackToItsPlace()
+{
+    ChildPoswindow *sight = window->sight(Clickwardenwindow::Higher1);
+    showSights({"buttonHigher1"});
+    QVERIFY(sight->hasPlace());
+    QCOMPARE(sight->place(), QPoint(100, 100));
+    // Moved while shown: the user put it there.
+    sight->move(140, 120);
+    QCOMPARE(sight->place(), QPoint(140, 120));
+
+    for (int round = 0; round < 3; ++round) {
+        startWaitingFor(QStringLiteral("NFP %1").arg(round));
+        window->jsToQtFunc(release(QStringLiteral("NFP %1").arg(round), QStringLiteral("1.0"), QStringLiteral("1.4")));
+        QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), round + 1, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(visible(Clickwardenwindow::Higher1), 3000);
+        QCOMPARE(clicks.last().pos, QPoint(140, 120) + QPoint(315, 40));
+        QCOMPARE(sight->pos(), QPoint(140, 120));
+        // Mapped again, the window is reported at the screen's corner before the user touched it:
+        // neither its place nor the next click follows.
+        sight->move(0, 0);
+        QCOMPARE(sight->place(), QPoint(140, 120));
+        QCOMPARE(sight->pos(), QPoint(140, 120));
+    }
+
+    // The user takes hold of it and drags it: the new place counts.
+    QTest::mousePress(sight->centralWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 30));
+    sight->move(300, 200);
+    QTest::mouseRelease(sight->centralWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 30));
+    QCOMPARE(sight->place(), QPoint(300, 200));
+    startWaitingFor(QStringLiteral("CPI"));
+    window->jsToQtFunc(release(QStringLiteral("CPI"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 4, 3000);
+    QCOMPARE(clicks.last().pos, QPoint(300, 200) + QPoint(315, 40));
 }
 
 void TestClickwardenWindow::clickStepsLeaveTheWindowResponsive()

@@ -1,6 +1,8 @@
-// The assistant on a real X server with real synthetic clicks: a release clicks through where the
-// sights' crosshairs were, the sights themselves never see a click, and the faces' clear margins
-// let presses through to the window below. CTest runs it also with Qt scaling the screen
+// The assistant on a real X server, under a window manager, with real synthetic clicks: release
+// after release in one session clicks through where the user put the sights' crosshairs, the
+// sights themselves never see a click, a sight moved between two releases clicks at its new
+// place, the faces' clear margins let presses through to the window below, and a window closed by
+// the window manager clicks nothing more. CTest runs it also with Qt scaling the screen
 // (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS), where logical and display pixels differ.
 #include "ChildPoswindow.h"
 #include "ClickwardenLogic.h"
@@ -18,13 +20,31 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <memory>
 
 namespace {
 
+const int cycles = 5;
+
 QString message(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QString announcement(const QString &indexName)
+{
+    const QJsonObject row{{"t_date", "2030-01-01"}, {"t_time", "21:30"}, {"country", "US"}, {"index_name", indexName}};
+    return message({{"type", 0}, {"nowtime", "2030-01-01 21:00"}, {"dbres", QJsonArray{row}}});
+}
+
+QString release(const QString &indexName)
+{
+    const QJsonObject figures{{"front_value", "1.0"}, {"forecast_value", ""}, {"real_value", "1.3"},
+                              {"country", "US"}, {"eventname", indexName}};
+    return message({{"type", 1}, {"dbres", QJsonArray{figures}}});
 }
 
 // A press seen in logical pixels went to a display pixel, and back: a scaled screen rounds twice.
@@ -38,11 +58,21 @@ QString pointText(const QPoint &point)
     return QStringLiteral("%1,%2").arg(point.x()).arg(point.y());
 }
 
-// A window of another program, as far as the click is concerned: it only records presses.
+QString pointsText(const QList<QPoint> &points)
+{
+    QStringList texts;
+    for (const QPoint &point : points)
+        texts << pointText(point);
+    return texts.join(QLatin1Char(' '));
+}
+
+// A window of another program, as far as the clicks are concerned: it records every press (global
+// position) and draws its order buttons, rectangles in global logical pixels.
 class ClickTarget : public QWidget
 {
 public:
-    QList<QPoint> presses;  // global positions
+    QList<QPoint> presses;
+    QList<QRect> buttons;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override { presses << event->globalPos(); }
@@ -51,7 +81,12 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), QColor(236, 240, 244));
         painter.setPen(QColor(60, 60, 60));
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("order button"));
+        for (int i = 0; i < buttons.size(); ++i) {
+            const QRect button(mapFromGlobal(buttons[i].topLeft()), buttons[i].size());
+            painter.fillRect(button, QColor(200, 220, 200));
+            painter.drawRect(button.adjusted(0, 0, -1, -1));
+            painter.drawText(button, Qt::AlignCenter, QStringLiteral("order %1").arg(i + 1));
+        }
     }
 };
 
@@ -72,6 +107,24 @@ protected:
     }
 };
 
+// Asks the window manager to close a window, as Alt+F4 or a task bar's "close" do.
+void requestCloseByWindowManager(QWidget *window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = Window(window->winId());
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2; // from a pager or task bar: the user's own request
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
 } // namespace
 
 class TestClickwardenXTest : public QObject
@@ -80,16 +133,26 @@ class TestClickwardenXTest : public QObject
 
 private slots:
     void initTestCase();
-    void releaseClicksThroughBothCrosshairs();
+    void everyReleaseClicksThroughBothCrosshairs();
+    void movedSightClicksAtItsNewPlace();
     void clearMarginsLetPressesThrough();
+    void closedByWindowManagerClicksNothing();
 
 private:
     QString artifact(const QString &name) const;
+    // One announce, start, release cycle; checks that sight 1 then sight 2 were clicked inside
+    // the given buttons, nothing else, and that the window says so.
+    void clickCycle(const QString &indexName, int button1, int button2);
+    // Drags a sight by its body with the real pointer, as a user does.
+    void dragSight(ChildPoswindow *sight, const QPoint &to);
+    void pressStart();
 
+    std::unique_ptr<ClickTarget> desk;
     std::unique_ptr<ClickTarget> target;
     std::unique_ptr<Clickwardenwindow> window;
     ChildPoswindow *sight1 = nullptr;
     ChildPoswindow *sight2 = nullptr;
+    int announced = 0;
 };
 
 QString TestClickwardenXTest::artifact(const QString &name) const
@@ -107,10 +170,18 @@ QString TestClickwardenXTest::artifact(const QString &name) const
 void TestClickwardenXTest::initTestCase()
 {
     QVERIFY(XTestMouseInput().isAvailable());
-    // Everything within 800 x 500, the logical size of the test's screen at factor 2.
+    // Everything within 800 x 500, the logical size of the test's screen at factor 2. The desk
+    // below everything takes any click that misses the other program's window.
+    desk = std::make_unique<ClickTarget>();
+    desk->setWindowFlags(Qt::FramelessWindowHint);
+    desk->setGeometry(QGuiApplication::primaryScreen()->geometry());
+    desk->show();
+    QVERIFY(QTest::qWaitForWindowExposed(desk.get()));
     target = std::make_unique<ClickTarget>();
     target->setWindowFlags(Qt::FramelessWindowHint);
     target->setGeometry(20, 20, 760, 240);
+    // The crosshair of a sight at (x, y) is at (x + 315, y + 40).
+    target->buttons = {QRect(300, 55, 110, 50), QRect(300, 165, 110, 50), QRect(640, 165, 110, 50)};
     target->show();
     QVERIFY(QTest::qWaitForWindowExposed(target.get()));
 
@@ -122,39 +193,109 @@ void TestClickwardenXTest::initTestCase()
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher2")), Qt::LeftButton);
     sight1 = window->sight(Clickwardenwindow::Higher1);
     sight2 = window->sight(Clickwardenwindow::Higher2);
-    sight1->move(40, 40);
-    sight2->move(40, 150);
     QVERIFY(QTest::qWaitForWindowExposed(sight1));
     QVERIFY(QTest::qWaitForWindowExposed(sight2));
-    QTRY_COMPARE(sight1->pos(), QPoint(40, 40));
-    QTRY_COMPARE(sight2->pos(), QPoint(40, 150));
+    dragSight(sight1, QPoint(40, 40));
+    dragSight(sight2, QPoint(40, 150));
+
 }
 
-void TestClickwardenXTest::releaseClicksThroughBothCrosshairs()
+void TestClickwardenXTest::pressStart()
+{
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("button_StartStop")), Qt::LeftButton);
+}
+
+void TestClickwardenXTest::dragSight(ChildPoswindow *sight, const QPoint &to)
+{
+    XTestMouseInput input;
+    const Clickwarden::ScreenScale scale = Clickwarden::screenScale(sight->screen());
+    // Over the label: the caption the sight is dragged by.
+    const QPoint grip(200, 30);
+    // The window manager takes the drag over once the pointer has moved a little, and moves the
+    // sight with the pointer from there on; it may hold it at another window's edge a while, so
+    // what is left is dragged again.
+    const QPoint takeOver(0, 24);
+    for (int attempt = 0; attempt < 4 && !closeTo(sight->pos(), to); ++attempt) {
+        const QPoint from = sight->pos() + grip;
+        const QPoint end = to + grip + takeOver;
+        input.moveTo(Clickwarden::screenPixels(from, scale));
+        input.sync();
+        QTest::qWait(50);
+        input.leftDown();
+        input.sync();
+        QTest::qWait(50);
+        input.moveTo(Clickwarden::screenPixels(from + takeOver, scale));
+        input.sync();
+        QTest::qWait(200);
+        const int steps = 10;
+        for (int step = 1; step <= steps; ++step) {
+            input.moveTo(Clickwarden::screenPixels(from + takeOver + (end - from - takeOver) * step / steps, scale));
+            input.sync();
+            QTest::qWait(30);
+        }
+        QTest::qWait(100);
+        input.leftUp();
+        input.sync();
+        // The window manager has let go of the window.
+        QTest::qWait(300);
+    }
+    QVERIFY2(closeTo(sight->pos(), to), qPrintable(pointText(sight->pos())));
+}
+
+void TestClickwardenXTest::clickCycle(const QString &indexName, int button1, int button2)
 {
     SightPressWatch sightPresses;
-    const QPoint crosshair1 = sight1->pos() + QPoint(315, 40);
-    const QPoint crosshair2 = sight2->pos() + QPoint(315, 40);
-    const QJsonObject row{{"t_date", "2030-01-01"}, {"t_time", "21:30"}, {"country", "US"}, {"index_name", "NFP"}};
-    window->jsToQtFunc(message({{"type", 0}, {"nowtime", "2030-01-01 21:00"}, {"dbres", QJsonArray{row}}}));
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("button_StartStop")), Qt::LeftButton);
+    target->presses.clear();
+    desk->presses.clear();
+    window->jsToQtFunc(announcement(indexName));
+    pressStart();
+    QCOMPARE(window->prompt(), QStringLiteral("等待执行"));
     QTest::qWait(200);
-    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(artifact(QStringLiteral("assistant_sights_over_target"))));
-    QVERIFY(window->grab().save(artifact(QStringLiteral("assistant_window"))));
-    const QJsonObject figures{{"front_value", "1.0"}, {"forecast_value", ""}, {"real_value", "1.3"},
-                              {"country", "US"}, {"eventname", "NFP"}};
-    window->jsToQtFunc(message({{"type", 1}, {"dbres", QJsonArray{figures}}}));
+    window->jsToQtFunc(release(indexName));
 
-    QTRY_COMPARE_WITH_TIMEOUT(target->presses.size(), 2, 15000);
-    QVERIFY2(closeTo(target->presses.at(0), crosshair1),
-             qPrintable(pointText(target->presses.at(0)) + QStringLiteral(" for ") + pointText(crosshair1)));
-    QVERIFY2(closeTo(target->presses.at(1), crosshair2),
-             qPrintable(pointText(target->presses.at(1)) + QStringLiteral(" for ") + pointText(crosshair2)));
+    QTRY_VERIFY_WITH_TIMEOUT(target->presses.size() + desk->presses.size() >= 2, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(sight1->isVisible() && sight2->isVisible(), 10000);
     QTest::qWait(300);
+    const QString seen = indexName + QStringLiteral(": ") + pointsText(target->presses)
+                         + QStringLiteral(", elsewhere: ") + pointsText(desk->presses);
+    QVERIFY2(desk->presses.isEmpty(), qPrintable(seen));
     QCOMPARE(target->presses.size(), 2);
+    QVERIFY2(target->buttons[button1].contains(target->presses[0]), qPrintable(seen));
+    QVERIFY2(target->buttons[button2].contains(target->presses[1]), qPrintable(seen));
     QCOMPARE(sightPresses.presses, 0);
     QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
+}
+
+void TestClickwardenXTest::everyReleaseClicksThroughBothCrosshairs()
+{
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(artifact(QStringLiteral("assistant_sights_over_target"))));
+    QVERIFY(window->grab().save(artifact(QStringLiteral("assistant_window"))));
+    const QPoint crosshair1 = sight1->pos() + QPoint(315, 40);
+    const QPoint crosshair2 = sight2->pos() + QPoint(315, 40);
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        clickCycle(QStringLiteral("NFP %1").arg(++announced), 0, 1);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(closeTo(target->presses[0], crosshair1), qPrintable(pointText(target->presses[0])));
+        QVERIFY2(closeTo(target->presses[1], crosshair2), qPrintable(pointText(target->presses[1])));
+        // The user waits for the next event to be announced.
+        QTest::qWait(400);
+    }
+}
+
+void TestClickwardenXTest::movedSightClicksAtItsNewPlace()
+{
+    clickCycle(QStringLiteral("CPI %1").arg(++announced), 0, 1);
+    if (QTest::currentTestFailed())
+        return;
+    dragSight(sight2, QPoint(380, 150));
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        clickCycle(QStringLiteral("CPI %1").arg(++announced), 0, 2);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    dragSight(sight2, QPoint(40, 150));
+    clickCycle(QStringLiteral("CPI %1").arg(++announced), 0, 1);
 }
 
 void TestClickwardenXTest::clearMarginsLetPressesThrough()
@@ -180,6 +321,29 @@ void TestClickwardenXTest::clearMarginsLetPressesThrough()
     pressAt(sight1->pos() + QPoint(60, 20));
     QTRY_VERIFY_WITH_TIMEOUT(sightPresses.presses > 0, 15000);
     QCOMPARE(target->presses.size(), 1);
+}
+
+void TestClickwardenXTest::closedByWindowManagerClicksNothing()
+{
+    const QString indexName = QStringLiteral("GDP %1").arg(++announced);
+    window->jsToQtFunc(announcement(indexName));
+    pressStart();
+    QCOMPARE(window->prompt(), QStringLiteral("等待执行"));
+    QVERIFY(sight1->isVisible() && sight2->isVisible());
+    QTest::qWait(200);
+    target->presses.clear();
+    desk->presses.clear();
+
+    requestCloseByWindowManager(window.get());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
+    QVERIFY(!sight1->isVisible());
+    QVERIFY(!sight2->isVisible());
+    QVERIFY(!window->isStarted());
+    window->jsToQtFunc(release(indexName));
+    QTest::qWait(1500);
+    QCOMPARE(target->presses.size(), 0);
+    QCOMPARE(desk->presses.size(), 0);
+    QVERIFY(!sight1->isVisible() && !sight2->isVisible());
 }
 
 QTEST_MAIN(TestClickwardenXTest)
