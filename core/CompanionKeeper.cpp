@@ -60,7 +60,10 @@ void CompanionKeeper::started(const QString &programName)
     if (it == m_companions.end())
         return;
     it->timer->stop();
-    it->startedAtMs = now();
+    if (it->crashed) {
+        it->runSinceMs = now();
+        it->crashed = false;
+    }
 }
 
 void CompanionKeeper::endWanted(const QString &programName)
@@ -86,7 +89,8 @@ void CompanionKeeper::companionEnded(const QString &programName)
     }
     if (it->timer->isActive())
         return;
-    const int delay = it->backoff.nextDelayMs(now() - it->startedAtMs);
+    const int delay = it->backoff.nextDelayMs(now() - it->runSinceMs);
+    it->crashed = true;
     qWarning().noquote() << programName << "ended; starting it again in" << delay << "ms";
     it->timer->start(delay);
     emit restartScheduled(programName, delay);

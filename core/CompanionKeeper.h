@@ -43,7 +43,9 @@ private:
 // among them, so there is no one left to restart them then).
 // An end the main program causes itself (a language switch starts the listener afresh) is
 // announced with endWanted(): it is no crash, so it neither lengthens the next wait nor brings
-// a restart of the keeper's own.
+// a restart of the keeper's own. Nor does it cut the healthy run short: a run is measured from
+// the first start after the last crash, through the main program's own ends and starts, so a
+// companion healthy for `resetAfterMs` before a switch starts over from the first wait.
 // Lives on the main thread; the companion threads report through queued signals.
 class CompanionKeeper : public QObject
 {
@@ -59,8 +61,9 @@ public:
 
     // A companion, by its program name, and how to start it again.
     void addCompanion(const QString &programName, const std::function<void()> &restart);
-    // It was started (by the window, or by a restart); its run is measured from here, and a
-    // restart still waiting is dropped.
+    // It was started (by the window, or by a restart); a restart still waiting is dropped. Its
+    // run is measured from here when it last ended by a crash (or never ran); a start after an
+    // end the main program caused goes on with the run before.
     void started(const QString &programName);
 
     // The main program is about to end it on purpose and starts it again itself. The end that
@@ -83,7 +86,8 @@ private:
     {
         std::function<void()> restart;
         RestartBackoff backoff;
-        qint64 startedAtMs = 0;
+        qint64 runSinceMs = 0;    // the first start after the last crash
+        bool crashed = true;      // not started since it last crashed (or at all)
         QTimer *timer = nullptr;
         bool endWanted = false;   // an end was announced and has not been reported yet
         qint64 wantedEndAtMs = 0; // when it was last announced

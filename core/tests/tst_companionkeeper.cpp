@@ -15,6 +15,8 @@ private slots:
     void nothingRestartedOnceStopped();
     void wantedEndsAreNoCrashes_data();
     void wantedEndsAreNoCrashes();
+    void healthyRunsAcrossSwitchesStartOver_data();
+    void healthyRunsAcrossSwitchesStartOver();
 
 private:
     // A keeper of one companion "c" with short waits (10 ms doubling to 40 ms) on a hand-set clock;
@@ -151,6 +153,78 @@ void TestCompanionKeeper::wantedEndsAreNoCrashes()
             f.clock += 501;
         }
         f.clock += 5;
+    }
+    QList<int> delays;
+    for (const QList<QVariant> &signal : spy)
+        delays << signal.at(1).toInt();
+    QCOMPARE(delays, scheduled);
+}
+
+// With the program's own waits (1 s doubling, a minute of running forgives): the listener killed,
+// then healthy for a minute, then a language switch ends it and starts it anew; killed again a
+// moment later, it waited 2 s (4 s after two kills minutes before) as if it had crashed twice.
+// The healthy minute before the switch counts; a crash before a minute has passed still doubles.
+void TestCompanionKeeper::healthyRunsAcrossSwitchesStartOver_data()
+{
+    // Steps: "crash" (an end nobody wanted; its restart comes after the wait), "switch" (the
+    // language switch: announced, ended, started anew), "switch, start first" (its end reported
+    // after the new start), "popup back" (started again after the window ended it unannounced,
+    // as the split view does), "<n>s" (n seconds of running).
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("scheduled"); // the waits the keeper chose, in order
+    QTest::newRow("killed, a minute healthy, switch, killed")
+        << QStringList{"crash", "60s", "switch", "3s", "crash"} << QList<int>{1000, 1000};
+    QTest::newRow("two kills, minutes healthy, switch, killed")
+        << QStringList{"crash", "crash", "180s", "switch", "3s", "crash"} << QList<int>{1000, 2000, 1000};
+    QTest::newRow("the same twice over")
+        << QStringList{"crash", "60s", "switch", "3s", "crash", "60s", "switch, start first", "3s", "crash"}
+        << QList<int>{1000, 1000, 1000};
+    QTest::newRow("killed, half a minute, switch, killed: doubles")
+        << QStringList{"crash", "30s", "switch", "3s", "crash"} << QList<int>{1000, 2000};
+    QTest::newRow("runs on both sides of a switch add up")
+        << QStringList{"crash", "40s", "switch", "25s", "crash"} << QList<int>{1000, 1000};
+    QTest::newRow("just under a minute across a switch: doubles")
+        << QStringList{"crash", "30s", "switch, start first", "29s", "crash"} << QList<int>{1000, 2000};
+    QTest::newRow("a switch amid quick crashes forgives nothing")
+        << QStringList{"crash", "crash", "switch", "1s", "crash"} << QList<int>{1000, 2000, 4000};
+    QTest::newRow("popup back after a healthy minute, killed")
+        << QStringList{"crash", "60s", "popup back", "3s", "crash"} << QList<int>{1000, 1000};
+}
+
+void TestCompanionKeeper::healthyRunsAcrossSwitchesStartOver()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, scheduled);
+    CompanionKeeper keeper;
+    qint64 clock = 0;
+    keeper.setClock([&clock] { return clock; });
+    const QString c = QStringLiteral("ulq_listen");
+    keeper.addCompanion(c, [] {});
+    keeper.started(c);
+    QSignalSpy spy(&keeper, &CompanionKeeper::restartScheduled);
+    for (const QString &step : steps) {
+        if (step == "crash") {
+            keeper.companionEnded(c);
+            QVERIFY(keeper.isRestartPending(c));
+            // The wait passes on the clock; the restart starts it as the keeper's timer would.
+            clock += spy.constLast().at(1).toInt();
+            keeper.started(c);
+        } else if (step == "switch") {
+            keeper.endWanted(c);
+            keeper.companionEnded(c);
+            keeper.started(c);
+        } else if (step == "switch, start first") {
+            keeper.endWanted(c);
+            keeper.started(c);
+            keeper.companionEnded(c);
+        } else if (step == "popup back") {
+            keeper.started(c);
+        } else {
+            QVERIFY(step.endsWith(QLatin1Char('s')));
+            clock += step.chopped(1).toLongLong() * 1000;
+        }
+        clock += 1; // each step takes a moment
+        QVERIFY(!keeper.isRestartPending(c));
     }
     QList<int> delays;
     for (const QList<QVariant> &signal : spy)

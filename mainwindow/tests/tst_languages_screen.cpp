@@ -1,8 +1,9 @@
 // The main window switched through the thirteen rows of its language box on a real X server,
 // against the stand-in service: each switch stores the language, loads its catalogue, reloads
 // the live page in the new language, and leaves no single-line text of the main window, the
-// close dialog or the about window wider than its widget. Screenshots of every language are kept
-// as test artefacts for people to look at.
+// close dialog or the about window wider than its widget; the box itself, closed, open and with a
+// row under the mouse, shows every language's name readably before the first switch and after
+// each. Screenshots of every language are kept as test artefacts for people to look at.
 #include "MainProgramValues.h"
 #include "Globals.h"
 #include "LanguageSwitch.h"
@@ -16,6 +17,7 @@
 #include "ToolBarWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -31,6 +34,7 @@
 #include <QWebFrame>
 #include <QWebView>
 
+#include <cmath>
 #include <memory>
 
 class TestLanguagesScreen : public QObject
@@ -40,11 +44,16 @@ class TestLanguagesScreen : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void languageListIsReadableBeforeASwitch();
     void everyRowSwitchesTheWindow_data();
     void everyRowSwitchesTheWindow();
 
 private:
     QStringList clippedTexts(QWidget *window) const;
+    // The language box closed, opened by a click and with the mouse on another row, as the
+    // screen shows it: a line for each name that does not stand out from its background or is
+    // cut off. Screenshots of the three are kept under the name given.
+    QStringList unreadableLanguageRows(const QString &shotName);
     QString folder() const;
     static QWidget *topLevel(const QString &objectName);
     // A window the main window builds when it first opens: opened once by its button, as a
@@ -61,6 +70,95 @@ private:
     StandinService standin{{QStringLiteral("--demo")}};
     std::unique_ptr<MainWindow> mainWindow;
 };
+
+namespace {
+
+// Relative luminance of an sRGB colour, as contrast ratios are defined on it.
+double luminance(QRgb pixel)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The columns of `area` holding ink: pixels at least 3:1 apart from the area's most common
+// colour, the least contrast that text stays readable with. Columns are counted from the area's
+// left edge.
+struct Ink
+{
+    int columns = 0;
+    int first = -1;
+    int last = -1;
+    QRgb background = 0;
+};
+
+Ink inkIn(const QImage &shot, const QRect &area)
+{
+    Ink ink;
+    const QRect inside = area & shot.rect();
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[shot.pixel(x, y) | 0xff000000];
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ink.background = it.key();
+        }
+    }
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        // A line from top to bottom in one colour is an edge, not text.
+        bool line = true;
+        for (int y = inside.top() + 1; y <= inside.bottom() && line; ++y)
+            line = shot.pixel(x, y) == shot.pixel(x, inside.top());
+        if (line)
+            continue;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (contrast(shot.pixel(x, y), ink.background) >= 3.0) {
+                ++ink.columns;
+                if (ink.first < 0)
+                    ink.first = x - inside.left();
+                ink.last = x - inside.left();
+                break;
+            }
+        }
+    }
+    return ink;
+}
+
+// Why the text drawn in `area` cannot be read whole, or an empty text: it needs ink over most of
+// its width, and none in the last two columns, where a name cut off at the edge would end.
+QString unreadable(const QImage &shot, const QRect &area, const QString &text, const QFontMetrics &metrics)
+{
+    const Ink ink = inkIn(shot, area);
+    const int width = metrics.horizontalAdvance(text);
+    const int span = ink.columns > 0 ? ink.last - ink.first + 1 : 0;
+    if (span < width * 8 / 10 || ink.columns < width / 2)
+        return QStringLiteral("\"%1\" is not drawn whole 3:1 apart from #%2: %3 columns of ink over %4 px, the text needs %5 px")
+            .arg(text, QString::number(ink.background & 0xffffff, 16))
+            .arg(ink.columns)
+            .arg(span)
+            .arg(width);
+    if (ink.last >= area.width() - 2)
+        return QStringLiteral("\"%1\" is cut off at the right edge").arg(text);
+    return QString();
+}
+
+QImage screenShot(const QRect &area)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+} // namespace
 
 void TestLanguagesScreen::initTestCase()
 {
@@ -166,6 +264,67 @@ QStringList TestLanguagesScreen::clippedTexts(QWidget *window) const
     return clipped;
 }
 
+QStringList TestLanguagesScreen::unreadableLanguageRows(const QString &shotName)
+{
+    QStringList faults;
+    auto *box = mainWindow->findChild<QComboBox *>(QStringLiteral("BoxChangeLanguage"));
+    const int current = box->currentIndex();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+
+    // Closed, on the title bar.
+    QTest::qWait(300);
+    const QRect boxArea(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const QImage closed = screenShot(boxArea);
+    closed.save(folder() + QStringLiteral("/languagebox_%1_closed.png").arg(shotName));
+    const QString closedFault = unreadable(closed, field, box->currentText(), box->fontMetrics());
+    if (!closedFault.isEmpty())
+        faults << QStringLiteral("closed: ") + closedFault;
+
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, field.center());
+    QAbstractItemView *view = box->view();
+    QWidget *popup = view->window();
+    if (!QTest::qWaitForWindowExposed(popup))
+        return faults << QStringLiteral("the list did not open");
+    // A row the mouse is on is drawn highlighted; another one than the language in use.
+    const int hovered = (current + 5) % box->count();
+    for (const QString &state : {QStringLiteral("open"), QStringLiteral("hover")}) {
+        if (state == QLatin1String("hover")) {
+            QTest::mouseMove(view->viewport(), view->visualRect(box->model()->index(hovered, 0)).center());
+            if (!QTest::qWaitFor([&] { return view->currentIndex().row() == hovered; }))
+                faults << QStringLiteral("the row under the mouse was not highlighted");
+        }
+        QTest::qWait(300);
+        const QRect popupArea(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+        const QImage shot = screenShot(popupArea);
+        shot.save(folder() + QStringLiteral("/languagebox_%1_%2.png").arg(shotName, state));
+        for (int row = 0; row < box->count(); ++row) {
+            // A row's rectangle may run past the list's right edge; only what the list shows counts.
+            const QRect rowRect = view->visualRect(box->model()->index(row, 0));
+            const QRect shown = rowRect & view->viewport()->rect();
+            if (shown.height() != rowRect.height())
+                faults << QStringLiteral("%1: row %2 is not shown whole").arg(state).arg(row);
+            const QRect area(view->viewport()->mapTo(popup, shown.topLeft()), shown.size());
+            const QString fault = unreadable(shot, area, box->itemText(row), view->fontMetrics());
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1: row %2 %3").arg(state).arg(row).arg(fault);
+        }
+    }
+    QTest::keyClick(view, Qt::Key_Escape);
+    if (!QTest::qWaitFor([&] { return !popup->isVisible(); }))
+        faults << QStringLiteral("the list did not close");
+    if (box->currentIndex() != current)
+        faults << QStringLiteral("looking at the list changed the language");
+    return faults;
+}
+
+void TestLanguagesScreen::languageListIsReadableBeforeASwitch()
+{
+    const QStringList faults = unreadableLanguageRows(QStringLiteral("start"));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
+}
+
 void TestLanguagesScreen::everyRowSwitchesTheWindow_data()
 {
     QTest::addColumn<int>("boxRow");
@@ -266,6 +425,8 @@ void TestLanguagesScreen::everyRowSwitchesTheWindow()
         }
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("\n") + clipped.join(QLatin1Char('\n'))));
+    const QStringList unreadableRows = unreadableLanguageRows(code);
+    QVERIFY2(unreadableRows.isEmpty(), qPrintable(QStringLiteral("\n") + unreadableRows.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestLanguagesScreen)
