@@ -73,8 +73,8 @@ constexpr int unextendedWaitMs = 300;
 
 // Reads what has arrived on socket into the socket's own buffer and returns the messages that
 // are complete, in order. A message longer than maxMessageBytes is dropped with a warning, and
-// with it what follows up to the next news marker (LocalMessageBuffer). Once the peer has gone, the rest of the buffer comes out as a last
-// message and the socket is deleted later. A message that waits to be extended comes out once
+// with it what follows up to the next news marker (LocalMessageBuffer). Once the peer has gone,
+// the rest of the buffer comes out as a last message and the socket is deleted later. A message that waits to be extended comes out once
 // nothing more arrived for unextendedWaitMs: the socket then signals readyRead() again.
 QList<QByteArray> readMessages(QLocalSocket *socket, const LocalMessageBuffer::Framer &framer, int maxMessageBytes);
 
