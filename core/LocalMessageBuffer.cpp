@@ -86,9 +86,10 @@ Scan scanWrappedItem(const QByteArray &text, int from, LocalMessageBuffer::JsonF
 
 } // namespace
 
-LocalMessageBuffer::LocalMessageBuffer(Framer framer, int maxPending)
+LocalMessageBuffer::LocalMessageBuffer(Framer framer, int maxMessageBytes, QByteArray messageMarker)
     : m_framer(std::move(framer))
-    , m_maxPending(maxPending)
+    , m_maxMessage(maxMessageBytes)
+    , m_marker(std::move(messageMarker))
 {
 }
 
@@ -98,21 +99,34 @@ QList<QByteArray> LocalMessageBuffer::append(const QByteArray &bytes)
     m_pending.append(bytes);
     int pos = 0;
     while (pos < m_pending.size()) {
+        if (m_skipping) {
+            const int next = m_pending.indexOf(m_marker, pos);
+            if (next < 0) {
+                // Keep only what may be the beginning of the marker.
+                pos = qMax(pos, m_pending.size() - (m_marker.size() - 1));
+                break;
+            }
+            pos = next;
+            m_skipping = false;
+        }
         const int rest = m_pending.size() - pos;
         const QByteArray view = QByteArray::fromRawData(m_pending.constData() + pos, rest);
-        int length = m_framer(view);
-        if (length <= 0)
+        const int length = m_framer(view);
+        if (length > 0) {
+            handOn(&messages, m_pending.constData() + pos, qMin(length, rest));
+            pos += qMin(length, rest);
+            continue;
+        }
+        // A framer holds back a tail that may begin the next message (a word, a closing
+        // character of several bytes); no such tail comes near this allowance.
+        constexpr int heldBackAllowance = 64;
+        if (rest <= m_maxMessage + heldBackAllowance)
             break;
-        length = qMin(length, rest);
-        messages.append(QByteArray(m_pending.constData() + pos, length));
-        pos += length;
+        dropWarning(rest, false);
+        m_skipping = true;
+        ++pos; // the marker at the front is this message's own
     }
     m_pending.remove(0, pos);
-    if (m_pending.size() > m_maxPending) {
-        qWarning() << "local socket: incomplete message of" << m_pending.size() << "bytes handed on as it is";
-        messages.append(m_pending);
-        m_pending.clear();
-    }
     return messages;
 }
 
@@ -121,28 +135,46 @@ QList<QByteArray> LocalMessageBuffer::finish()
     QList<QByteArray> messages = append(QByteArray());
     while (waitsForQuiet())
         messages += takeUnextended();
-    if (!m_pending.isEmpty()) {
-        messages.append(m_pending);
-        m_pending.clear();
-    }
+    if (!m_pending.isEmpty() && !m_skipping)
+        handOn(&messages, m_pending.constData(), m_pending.size());
+    m_pending.clear();
+    m_skipping = false;
     return messages;
 }
 
 bool LocalMessageBuffer::waitsForQuiet() const
 {
-    return !m_pending.isEmpty() && m_framer(m_pending) < 0;
+    return !m_skipping && !m_pending.isEmpty() && m_framer(m_pending) < 0;
 }
 
 QList<QByteArray> LocalMessageBuffer::takeUnextended()
 {
-    if (m_pending.isEmpty())
+    if (m_pending.isEmpty() || m_skipping)
         return {};
     const int length = qMin(-m_framer(m_pending), m_pending.size());
     if (length <= 0)
         return {};
-    QList<QByteArray> messages{m_pending.left(length)};
+    QList<QByteArray> messages;
+    handOn(&messages, m_pending.constData(), length);
     m_pending.remove(0, length);
     return messages + append(QByteArray());
+}
+
+void LocalMessageBuffer::handOn(QList<QByteArray> *messages, const char *data, int length) const
+{
+    if (length > m_maxMessage) {
+        dropWarning(length, true);
+        return;
+    }
+    messages->append(QByteArray(data, length));
+}
+
+void LocalMessageBuffer::dropWarning(int length, bool complete) const
+{
+    qWarning().noquote() << QStringLiteral("local socket: a message of %1%2 bytes dropped, more than the %3 allowed")
+                                .arg(length)
+                                .arg(complete ? QString() : QStringLiteral(" or more"))
+                                .arg(m_maxMessage);
 }
 
 LocalMessageBuffer::ItemState LocalMessageBuffer::wrappedItemState(const QByteArray &text, int from, JsonForm form)

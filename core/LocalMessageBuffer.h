@@ -26,11 +26,12 @@ public:
     // The argument is only valid during the call.
     using Framer = std::function<int(const QByteArray &pending)>;
 
-    // More than this many bytes without a complete message are handed on as they are, so a peer
-    // that never completes a message cannot grow the buffer without limit.
-    static constexpr int defaultMaxPending = 8 * 1024 * 1024;
-
-    explicit LocalMessageBuffer(Framer framer, int maxPending = defaultMaxPending);
+    // A message longer than maxMessageBytes is dropped with one warning and never handed on: a
+    // complete one whole, and one still arriving as soon as more than that waits, together with
+    // every byte after it up to the next messageMarker. So a peer that never ends a message
+    // cannot grow the buffer without limit, and the messages after an oversized one still come
+    // through. Messages up to that size pass unchanged.
+    LocalMessageBuffer(Framer framer, int maxMessageBytes, QByteArray messageMarker);
 
     // Adds what was read and returns the messages it completed, in stream order.
     QList<QByteArray> append(const QByteArray &bytes);
@@ -88,7 +89,13 @@ public:
     static int indexOfAnyWord(const QByteArray &text, const QList<QByteArray> &words, int from);
 
 private:
+    // Hands on a message, or drops it when it is too long.
+    void handOn(QList<QByteArray> *messages, const char *data, int length) const;
+    void dropWarning(int length, bool complete) const;
+
     Framer m_framer;
     QByteArray m_pending;
-    int m_maxPending;
+    int m_maxMessage;
+    QByteArray m_marker;
+    bool m_skipping = false; // the front message is too long: bytes go until the next marker
 };

@@ -6,9 +6,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
-LocalMessageServer::LocalMessageServer(Framer framer, QObject *parent)
+LocalMessageServer::LocalMessageServer(Framer framer, int maxMessageBytes, QObject *parent)
     : QObject(parent)
     , m_framer(framer)
+    , m_maxMessageBytes(maxMessageBytes)
 {
 }
 
@@ -51,7 +52,7 @@ void LocalMessageServer::readyRead()
         return;
     const qint64 readAt = HopTrace::enabled() ? HopTrace::nowMicroseconds() : 0;
     // Each message's receivers finish before the next message is looked at.
-    const QList<QByteArray> messages = LocalSockets::readMessages(socket, m_framer);
+    const QList<QByteArray> messages = LocalSockets::readMessages(socket, m_framer, m_maxMessageBytes);
     for (const QByteArray &message : messages) {
         if (m_hopPoint)
             HopTrace::markAt(m_hopPoint, message, readAt);

@@ -18,7 +18,8 @@ public:
     // more must arrive.
     using Framer = int (*)(const QByteArray &pending);
 
-    explicit LocalMessageServer(Framer framer, QObject *parent = nullptr);
+    // A message longer than maxMessageBytes is dropped with a warning (LocalSockets::readMessages).
+    LocalMessageServer(Framer framer, int maxMessageBytes, QObject *parent = nullptr);
     ~LocalMessageServer() override;
 
     // False when another process already answers on the name; otherwise listens and returns true.
@@ -37,6 +38,7 @@ private slots:
 
 private:
     Framer m_framer;
+    int m_maxMessageBytes;
     QLocalServer *m_server = nullptr;
     const char *m_hopPoint = nullptr;
 };

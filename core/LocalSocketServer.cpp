@@ -71,9 +71,14 @@ int articleRequestLength(const QByteArray &pending)
 } // namespace
 
 LocalSocketServer::LocalSocketServer(QObject *parent)
-    : LocalMessageServer(&LocalSocketServer::messageLength, parent)
+    : LocalMessageServer(&LocalSocketServer::messageLength, maxMessageBytes(), parent)
 {
     setHopPoint("main_read");
+}
+
+int LocalSocketServer::maxMessageBytes()
+{
+    return LocalSockets::newsMarker.size() + LocalSockets::maxNewsItemBytes;
 }
 
 int LocalSocketServer::messageLength(const QByteArray &pending)

@@ -30,6 +30,9 @@ public:
     // while more must arrive (framer of the connection buffers). An article request that more
     // bytes could still extend ("…/1" of "…/12") gives minus its length.
     static int messageLength(const QByteArray &pending);
+    // The longest message taken: the marker and an item of LocalSockets::maxNewsItemBytes; the
+    // popup's messages are far shorter.
+    static int maxMessageBytes();
 
 signals:
     void getNewMessage(QString newsContent, QString newsType, QString newsResource, QString newsImportance);

@@ -23,9 +23,9 @@ class ConnectionBuffer : public QObject
     Q_OBJECT
 
 public:
-    ConnectionBuffer(const LocalMessageBuffer::Framer &framer, QLocalSocket *socket)
+    ConnectionBuffer(const LocalMessageBuffer::Framer &framer, int maxMessageBytes, QLocalSocket *socket)
         : QObject(socket)
-        , buffer(framer)
+        , buffer(framer, maxMessageBytes, LocalSockets::newsMarker)
     {
         quiet.setSingleShot(true);
         quiet.setInterval(LocalSockets::unextendedWaitMs);
@@ -86,11 +86,12 @@ void LocalSockets::acceptConnections(QLocalServer *server, QObject *receiver, co
     }
 }
 
-QList<QByteArray> LocalSockets::readMessages(QLocalSocket *socket, const LocalMessageBuffer::Framer &framer)
+QList<QByteArray> LocalSockets::readMessages(QLocalSocket *socket, const LocalMessageBuffer::Framer &framer,
+                                             int maxMessageBytes)
 {
     auto *holder = socket->findChild<ConnectionBuffer *>(QString(), Qt::FindDirectChildrenOnly);
     if (!holder)
-        holder = new ConnectionBuffer(framer, socket);
+        holder = new ConnectionBuffer(framer, maxMessageBytes, socket);
     if (holder->finished)
         return {};
     const QByteArray bytes = socket->isOpen() ? socket->readAll() : QByteArray();

@@ -27,7 +27,7 @@ class QObject;
 //     void MyServer::readyRead() {
 //         auto *socket = qobject_cast<QLocalSocket *>(sender());
 //         if (!socket) return;
-//         for (const QByteArray &message : LocalSockets::readMessages(socket, &myFramer)) ...
+//         for (const QByteArray &message : LocalSockets::readMessages(socket, &myFramer, myLimit)) ...
 //     }
 // A framer for the popup's input ("__ulq_get_news__" + "cookieChanged_" / "positionChanged_" +
 // value, or + a popup news line "_010_0_" + escaped item) can hand a news line to
@@ -48,6 +48,12 @@ extern const QByteArray popupContentWord; // "__popup_content__" + id + "/" + la
 extern const QByteArray cookieChangedWord;   // "cookieChanged_"
 extern const QByteArray positionChangedWord; // "positionChanged_"
 
+// The largest pushed item, in UTF-8 bytes as the listener writes it after the marker, that the
+// programs pass on. The listener drops a larger one, and the readers of both sockets drop one
+// that arrives anyway: an item of a few megabytes holds a window's thread for seconds in the
+// pages, and no news item comes near this size.
+constexpr int maxNewsItemBytes = 64 * 1024;
+
 // True when some process listens on the name (decided at once, without waiting).
 bool isServerRunning(const QString &name);
 
@@ -66,10 +72,11 @@ void acceptConnections(QLocalServer *server, QObject *receiver, const char *rece
 constexpr int unextendedWaitMs = 300;
 
 // Reads what has arrived on socket into the socket's own buffer and returns the messages that
-// are complete, in order. Once the peer has gone, the rest of the buffer comes out as a last
-// message and the socket is deleted later. A message that waits to be extended comes out once
+// are complete, in order. A message longer than maxMessageBytes is dropped with a warning, and
+// with it what follows up to the next news marker (LocalMessageBuffer). Once the peer has gone,
+// the rest of the buffer comes out as a last message and the socket is deleted later. A message that waits to be extended comes out once
 // nothing more arrived for unextendedWaitMs: the socket then signals readyRead() again.
-QList<QByteArray> readMessages(QLocalSocket *socket, const LocalMessageBuffer::Framer &framer);
+QList<QByteArray> readMessages(QLocalSocket *socket, const LocalMessageBuffer::Framer &framer, int maxMessageBytes);
 
 // Client side: drops any earlier connection of socket (a restarted peer gets a fresh one) and
 // connects it, read-write, to the server of that name. Does not wait.

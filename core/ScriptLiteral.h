@@ -11,6 +11,9 @@ namespace ScriptLiteral {
 
 enum class Quote { Single, Double };
 
+// A body is at most this many times as long as its text in UTF-8: "\u001f" stands for one byte.
+constexpr int maxBodyGrowth = 6;
+
 // The literal's body, without the surrounding quotes.
 QString body(const QString &text);
 

@@ -7,6 +7,7 @@
 
 #include "Globals.h"
 #include "HopTrace.h"
+#include "LocalSockets.h"
 #include "ServiceAddresses.h"
 #include "Settings.h"
 #include "UpdateDescription.h"
@@ -79,6 +80,15 @@ void NewsListen::jsToQtFunc(QString text)
     HopTrace::mark("listen_in", text);
     QMutexLocker locker(&socketWriteMutex);
     const QByteArray message = newsMessageBytes(text);
+    // The bridge hands every pushed item straight here: this is where an oversized one stops,
+    // before the main program, its pages, the ticker and the popup would all have to take it.
+    const int itemBytes = newsItemBytes(message);
+    if (itemBytes > LocalSockets::maxNewsItemBytes) {
+        qWarning().noquote() << QStringLiteral("pushed item of %1 bytes dropped, more than the %2 allowed")
+                                    .arg(itemBytes)
+                                    .arg(LocalSockets::maxNewsItemBytes);
+        return;
+    }
     qCDebug(ulqDebug).noquote() << removeCrLfPairs(text);
     // Not connected: the item is dropped, as nobody would read it.
     if (socket.state() != QLocalSocket::ConnectedState)

@@ -13,6 +13,11 @@ QByteArray newsMessageBytes(const QString &item)
     return LocalSockets::newsMarker + removeCrLfPairs(item).toUtf8();
 }
 
+int newsItemBytes(const QByteArray &message)
+{
+    return message.size() - LocalSockets::newsMarker.size();
+}
+
 QList<int> listenPortsFromDescription(const QDomDocument &description, const QString &languageIndex)
 {
     QList<int> ports;

@@ -14,6 +14,10 @@ class QDomDocument;
 // One write to the main program: marker + item without CR LF pairs, UTF-8, no BOM, no terminator.
 QByteArray newsMessageBytes(const QString &item);
 
+// Size of the item in such a message (the bytes after the marker), which
+// LocalSockets::maxNewsItemBytes bounds.
+int newsItemBytes(const QByteArray &message);
+
 // Ports of the push server for a language: the text of every element below the root whose tag
 // is "port" + languageIndex, in document order; text that is no integer gives 0.
 QList<int> listenPortsFromDescription(const QDomDocument &description, const QString &languageIndex);

@@ -1,11 +1,14 @@
 #include "LocalSocketServer.h"
 
+#include "LocalSockets.h"
 #include "PopupMessages.h"
+
+#include <QDebug>
 
 namespace popup {
 
 LocalSocketServer::LocalSocketServer()
-    : LocalMessageServer(&popupMessageLength)
+    : LocalMessageServer(&popupMessageLength, popupMessageLimit())
 {
     setHopPoint("popup_read");
 }
@@ -21,9 +24,18 @@ void LocalSocketServer::handleMessage(const QByteArray &chunk)
         case PopupMessage::Position:
             emit getPositionChanged(message.value);
             break;
-        case PopupMessage::News:
+        case PopupMessage::News: {
+            // The main program drops such items; one that comes anyway is not shown either.
+            const int itemBytes = popupItemBytes(message.item);
+            if (itemBytes > LocalSockets::maxNewsItemBytes) {
+                qWarning().noquote() << QStringLiteral("popup: a news item of %1 bytes dropped, more than the %2 allowed")
+                                            .arg(itemBytes)
+                                            .arg(LocalSockets::maxNewsItemBytes);
+                break;
+            }
             emit getNewMessage(message.item, message.timeOut, message.importance);
             break;
+        }
         }
     }
 }

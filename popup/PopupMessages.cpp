@@ -19,6 +19,9 @@ bool valueField(const QString &part, QString *value)
     return true;
 }
 
+// "_010_0_": time-out and importance between underscores, in front of the item.
+constexpr int newsLineHeaderLength = 7;
+
 using LocalSockets::cookieChangedWord;
 using LocalSockets::positionChangedWord;
 
@@ -87,9 +90,23 @@ int popupMessageLength(const QByteArray &pending)
     // A news line: the "_ttt_i_" header, then the escaped item. Inside the item only the marker
     // separates (item texts are outside input); right after it, a cookie or position message
     // written without a marker is recognised too.
-    return LocalMessageBuffer::markedItemLength(pending, LocalSockets::newsMarker, start + 7,
+    return LocalMessageBuffer::markedItemLength(pending, LocalSockets::newsMarker, start + newsLineHeaderLength,
                                                 LocalMessageBuffer::JsonForm::SingleQuoteEscaped,
                                                 controlWords(), allWords());
+}
+
+int popupMessageLimit()
+{
+    return LocalSockets::newsMarker.size() + newsLineHeaderLength
+        + ScriptLiteral::maxBodyGrowth * LocalSockets::maxNewsItemBytes;
+}
+
+int popupItemBytes(const QString &escapedItem)
+{
+    QString item;
+    if (!ScriptLiteral::readBody(escapedItem, &item))
+        return escapedItem.toUtf8().size();
+    return item.toUtf8().size();
 }
 
 bool classifyPopupPart(const QString &part, PopupMessage *message)
@@ -107,7 +124,7 @@ bool classifyPopupPart(const QString &part, PopupMessage *message)
         result.kind = PopupMessage::News;
         result.timeOut = part.mid(1, 3);
         result.importance = part.mid(5, 1);
-        result.item = removeCrLfPairs(part.mid(7));
+        result.item = removeCrLfPairs(part.mid(newsLineHeaderLength));
     }
     *message = result;
     return true;

@@ -30,6 +30,14 @@ struct PopupMessage
 // behind a whole item, or to the end of what is there once its item (or value) is whole.
 int popupMessageLength(const QByteArray &pending);
 
+// The longest message taken: a news line whose item, before the main program escaped it, has
+// LocalSockets::maxNewsItemBytes. The cookie and position messages are far shorter.
+int popupMessageLimit();
+
+// Size in UTF-8 of a news line's item as the main program received it, before escaping: what
+// LocalSockets::maxNewsItemBytes bounds. An item that is not well-formed counts as it stands.
+int popupItemBytes(const QString &escapedItem);
+
 // Reads one part (text between two markers). A cookie or position part without any "_" has no
 // value field: false, and nothing is read past the part.
 bool classifyPopupPart(const QString &part, PopupMessage *message);

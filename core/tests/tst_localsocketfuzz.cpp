@@ -2,6 +2,7 @@
 // once, cut into writes of random sizes. The server must not crash or hang, and every
 // well-formed pushed item must come out exactly once, in the order its client wrote it.
 #include "LocalSocketServer.h"
+#include "LocalSockets.h"
 #include "PrivateFolder.h"
 
 #include <QElapsedTimer>
@@ -127,7 +128,7 @@ public:
                 chunk.bytes = item("Forex", key, chunk.id, below(12));
             } else if (kind < 552) {
                 chunk.id = nextId++;
-                chunk.bytes = item("Forex", key, chunk.id, 4000 + below(40000)); // huge item
+                chunk.bytes = item("Forex", key, chunk.id, 4000 + below(40000)); // huge item, often over the limit
             } else if (kind < 680) {
                 chunk.bytes = mutate(item("Metal", "m", 0, below(12)));
             } else if (kind < 760) {
@@ -150,7 +151,8 @@ public:
             plan.chunks.append(chunk);
         }
 
-        // Which items must come out: those that stand between clear message boundaries.
+        // Which items must come out: those that stand between clear message boundaries and are
+        // within the size limit. An item over it must not come out at all.
         QByteArray stream;
         QVector<int> offsets;
         for (const Chunk &chunk : qAsConst(plan.chunks)) {
@@ -159,7 +161,7 @@ public:
         }
         for (int i = 0; i < plan.chunks.size(); ++i) {
             const Chunk &chunk = plan.chunks.at(i);
-            if (chunk.id < 0)
+            if (chunk.id < 0 || chunk.bytes.size() - 16 > LocalSockets::maxNewsItemBytes)
                 continue;
             const int start = offsets.at(i);
             (straddles(stream, start) ? plan.hiddenIds : plan.expectedIds).append(chunk.id);
@@ -300,7 +302,7 @@ void TestLocalSocketFuzz::manyClientsManyMessages()
         QVector<int> required;
         for (int id : got) {
             QVERIFY2(expected.contains(id) || hidden.contains(id),
-                     qPrintable(QStringLiteral("%1: item %2 was never written").arg(plan.key).arg(id)));
+                     qPrintable(QStringLiteral("%1: item %2 was never written, or over the limit").arg(plan.key).arg(id)));
             if (expected.contains(id))
                 required << id;
         }

@@ -35,6 +35,47 @@ QString newsEvent(const QByteArray &json, const char *type, const char *resource
              QString::fromLatin1(importance));
 }
 
+// The buffer of one connection to the main program's server, as the server makes it.
+LocalMessageBuffer mainProgramBuffer()
+{
+    return LocalMessageBuffer(&LocalSocketServer::messageLength, LocalSocketServer::maxMessageBytes(),
+                              LocalSockets::newsMarker);
+}
+
+// A pushed item whose text after the marker has exactly `bytes` bytes.
+QByteArray itemOfSize(int bytes)
+{
+    const QByteArray head = R"([{"ulq_news_type":"Forex","resource_webkey":"Talvero","title":")";
+    const QByteArray tail = R"("}])";
+    return head + QByteArray(bytes - head.size() - tail.size(), 'x') + tail;
+}
+
+// Counts the warnings about dropped messages while it lives.
+class DropWarnings
+{
+public:
+    DropWarnings()
+    {
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&DropWarnings::handle);
+    }
+    ~DropWarnings() { qInstallMessageHandler(s_previous); }
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && message.contains(QLatin1String("dropped")))
+            ++s_count;
+        else if (s_previous)
+            s_previous(type, context, message);
+    }
+    static int s_count;
+    static QtMessageHandler s_previous;
+};
+int DropWarnings::s_count = 0;
+QtMessageHandler DropWarnings::s_previous = nullptr;
+
 } // namespace
 
 class TestLocalSocketServer : public QObject
@@ -48,6 +89,9 @@ private slots:
     void messages();
     void framingDoesNotDependOnReadSizes_data();
     void framingDoesNotDependOnReadSizes();
+    void oversizedMessagesAreDropped_data();
+    void oversizedMessagesAreDropped();
+    void oversizedItemOverTheSocket();
     void escapedItemFraming_data();
     void escapedItemFraming();
     void articleRequestFraming_data();
@@ -217,7 +261,7 @@ void TestLocalSocketServer::framingDoesNotDependOnReadSizes()
         return kept;
     };
     for (int step : {1, 2, 3, 7, 16, 100000}) {
-        LocalMessageBuffer buffer(&LocalSocketServer::messageLength);
+        LocalMessageBuffer buffer = mainProgramBuffer();
         QList<QByteArray> got;
         for (int at = 0; at < stream.size(); at += step)
             got += buffer.append(stream.mid(at, step));
@@ -225,6 +269,66 @@ void TestLocalSocketServer::framingDoesNotDependOnReadSizes()
         QCOMPARE(got.join(), stream);
         QCOMPARE(itemsAndAnnouncements(got), expected);
     }
+}
+
+// A message over the limit between two good ones, however the stream is cut into reads: the
+// good ones come out unchanged, the large one not at all, with one warning; what waits in the
+// buffer stays bounded however long the large one runs.
+void TestLocalSocketServer::oversizedMessagesAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("large");
+    QTest::addColumn<bool>("passes");
+    const QByteArray marker = LocalSockets::newsMarker;
+    const int limit = LocalSockets::maxNewsItemBytes;
+    QTest::newRow("item at the limit") << marker + itemOfSize(limit) << true;
+    QTest::newRow("item one byte over") << marker + itemOfSize(limit + 1) << false;
+    QTest::newRow("item of 8 MiB") << marker + itemOfSize(8 * 1024 * 1024) << false;
+    QTest::newRow("item never closed") << marker + "[{\"t\":\"" + QByteArray(1024 * 1024, 'x') << false;
+    QTest::newRow("article request without end") << "__popup_content__" + QByteArray(1024 * 1024, '7') << false;
+}
+
+void TestLocalSocketServer::oversizedMessagesAreDropped()
+{
+    QFETCH(QByteArray, large);
+    QFETCH(bool, passes);
+    const QByteArray a = news(R"({"ulq_news_type":"ES","resource_webkey":"A","t":"before"})");
+    const QByteArray b = news(R"({"ulq_news_type":"Bond","resource_webkey":"B","t":"after"})");
+    const QByteArray stream = a + large + b;
+    const QList<QByteArray> expected = passes ? QList<QByteArray>{a, large, b} : QList<QByteArray>{a, b};
+
+    for (int step : {100, 4096, 65536, 100000, int(stream.size())}) {
+        DropWarnings warnings;
+        LocalMessageBuffer buffer = mainProgramBuffer();
+        QList<QByteArray> got;
+        int mostPending = 0;
+        for (int at = 0; at < stream.size(); at += step) {
+            got += buffer.append(stream.mid(at, step));
+            mostPending = qMax(mostPending, buffer.pendingSize());
+        }
+        got += buffer.finish();
+        QCOMPARE(got, expected);
+        QCOMPARE(warnings.count(), passes ? 0 : 1);
+        QVERIFY2(mostPending < 2 * LocalSocketServer::maxMessageBytes(), qPrintable(QString::number(mostPending)));
+    }
+}
+
+// Through the server: an item of 8 MiB between two items, written as the listener writes them.
+void TestLocalSocketServer::oversizedItemOverTheSocket()
+{
+    const QByteArray a = R"({"ulq_news_type":"Metal","resource_webkey":"A","title":"first"})";
+    const QByteArray b = R"({"ulq_news_type":"Bond","resource_webkey":"B","title":"second"})";
+    DropWarnings warnings;
+    m_events.clear();
+    QLocalSocket client;
+    client.connectToServer(localSocketPath(QString::fromLatin1(serverName)));
+    QVERIFY(client.waitForConnected(5000));
+    // The server reads on this thread: the writes go out while the test waits.
+    for (const QByteArray &bytes : {news(a), LocalSockets::newsMarker + itemOfSize(8 * 1024 * 1024), news(b)})
+        client.write(bytes);
+    client.write(sentinel);
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.contains(QLatin1String(sentinelEvent)), 30000);
+    QCOMPARE(m_events, (QStringList{newsEvent(a, "Metal", "A", "0"), newsEvent(b, "Bond", "B", "0"), sentinelEvent}));
+    QCOMPARE(warnings.count(), 1);
 }
 
 // The popup program's input: popup news lines whose item is escaped for a single-quoted
@@ -254,7 +358,7 @@ void TestLocalSocketServer::escapedItemFraming()
     const QByteArray line = marker + "_010_1_" + escaped;
     const QByteArray stream = line + line + marker + "cookieChanged_8";
     for (int step : {1, 2, 5, 100000}) {
-        LocalMessageBuffer buffer(framer);
+        LocalMessageBuffer buffer(framer, 1024 * 1024, marker);
         QList<QByteArray> got;
         for (int at = 0; at < stream.size(); at += step)
             got += buffer.append(stream.mid(at, step));
@@ -292,7 +396,7 @@ void TestLocalSocketServer::articleRequestFraming()
     QFETCH(QList<QByteArray>, expected);
     QFETCH(bool, waitsAtTheEnd);
     for (int step : {1, 2, 3, 5, 100000}) {
-        LocalMessageBuffer buffer(&LocalSocketServer::messageLength);
+        LocalMessageBuffer buffer = mainProgramBuffer();
         QList<QByteArray> got;
         for (int at = 0; at < stream.size(); at += step)
             got += buffer.append(stream.mid(at, step));
@@ -302,7 +406,7 @@ void TestLocalSocketServer::articleRequestFraming()
         QCOMPARE(got, expected);
     }
     // A stream that ends hands the waiting request on as well.
-    LocalMessageBuffer buffer(&LocalSocketServer::messageLength);
+    LocalMessageBuffer buffer = mainProgramBuffer();
     QList<QByteArray> got = buffer.append(stream);
     got += buffer.finish();
     QCOMPARE(got, expected);

@@ -50,6 +50,7 @@ private slots:
     void pushedItemArrivesFramed_data();
     void pushedItemArrivesFramed();
     void burstArrivesOnceInOrder();
+    void itemOverTheLimitIsDropped();
     void reconnectsAfterPushServerRestart();
     void endsWhenTheMainProgramGoes();
 
@@ -237,6 +238,29 @@ void TestListenerPush::burstArrivesOnceInOrder()
     for (int i = 0; i < count; ++i)
         expected.append(sequence.value(0) + i);
     QCOMPARE(sequence, expected);
+}
+
+// An item with an 8 MiB title is dropped with one warning; one with a 60 KiB title, pushed
+// after it, arrives whole.
+void TestListenerPush::itemOverTheLimitIsDropped()
+{
+    QVERIFY2(ensureListening(), qPrintable(listenerReport()));
+    const QString large = StandinService::frame(
+        QJsonObject{{QStringLiteral("ulq_news_type"), QStringLiteral("Forex")},
+                    {QStringLiteral("title"), QString(8 * 1024 * 1024, QLatin1Char('L'))}});
+    const QString within = StandinService::frame(
+        QJsonObject{{QStringLiteral("ulq_news_type"), QStringLiteral("Forex")},
+                    {QStringLiteral("title"), QString(60 * 1024, QLatin1Char('w'))}});
+    QCOMPARE(standin.pushText(large).size(), large.size());
+    QCOMPARE(standin.pushText(within).size(), within.size());
+    const QString closing = StandinService::frame(QJsonObject{{QStringLiteral("closing"), 2}});
+    QCOMPARE(standin.pushText(closing), closing);
+
+    const QByteArray expected = marker + within.toUtf8() + marker + closing.toUtf8();
+    QTRY_VERIFY2_WITH_TIMEOUT(received.size() >= expected.size(), qPrintable(listenerReport()), 30000);
+    QCOMPARE(received.size(), expected.size());
+    QVERIFY(received == expected);
+    QCOMPARE(listenerOutput.count("pushed item of"), 1);
 }
 
 void TestListenerPush::reconnectsAfterPushServerRestart()

@@ -1,5 +1,7 @@
 // The listener widget in-process: its bridge, its reading of the update description, its
 // writes to the main program's socket, and what its page makes of pushed data.
+#include "LocalSockets.h"
+#include "NewsItemText.h"
 #include "NewsListen.h"
 #include "PrivateFolder.h"
 #include "Settings.h"
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QWebFrame>
 #include <QWebSecurityOrigin>
@@ -63,6 +66,8 @@ private slots:
     void severalPortsForOneLanguage();
     void writesOneMessagePerItem();
     void itemsDroppedWithoutServer();
+    void itemOverTheLimitIsNotWritten_data();
+    void itemOverTheLimitIsNotWritten();
     void pageShowsPushedDataAsText();
 };
 
@@ -194,6 +199,53 @@ void TestNewsListen::itemsDroppedWithoutServer()
     qInstallMessageHandler(nullptr);
     // Only the item's own debug line: no warning about a closed device, no crash.
     QCOMPARE(capturedMessages, QStringList{QStringLiteral("0 {\"lost\":1}")});
+}
+
+// The limit counts the bytes written: UTF-8, after the CR LF pairs are gone.
+void TestNewsListen::itemOverTheLimitIsNotWritten_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("written");
+    const int limit = LocalSockets::maxNewsItemBytes;
+    const QString head = QStringLiteral("\"{\"title\":\"");
+    const QString tail = QStringLiteral("\"}\"");
+    const int room = limit - head.size() - tail.size();
+    QTest::newRow("at the limit") << head + QString(room, QLatin1Char('x')) + tail << true;
+    QTest::newRow("one byte over") << head + QString(room + 1, QLatin1Char('x')) + tail << false;
+    QTest::newRow("over only with its CR LF pairs")
+        << head + QString(room, QLatin1Char('x')) + QString(QStringLiteral("\r\n")).repeated(100) + tail << true;
+    QTest::newRow("fewer characters than the limit, more bytes")
+        << head + QString(room / 2, QChar(0x4e2d)) + tail << false;
+}
+
+void TestNewsListen::itemOverTheLimitIsNotWritten()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, written);
+    QLocalServer server;
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    QVERIFY(server.listen(localSocketPath(QStringLiteral("ulq_localsocket"))));
+    NewsListen listen;
+    QVERIFY(server.waitForNewConnection(5000));
+    QLocalSocket *peer = server.nextPendingConnection();
+    QVERIFY(peer);
+
+    qInstallMessageHandler(captureMessage);
+    listen.jsToQtFunc(QStringLiteral("\"{\"n\":1}\""));
+    listen.jsToQtFunc(item);
+    listen.jsToQtFunc(QStringLiteral("\"{\"n\":2}\""));
+    qInstallMessageHandler(nullptr);
+
+    const QByteArray marker = LocalSockets::newsMarker;
+    QByteArray expected = marker + "\"{\"n\":1}\"";
+    if (written)
+        expected += marker + removeCrLfPairs(item).toUtf8();
+    expected += marker + "\"{\"n\":2}\"";
+    QByteArray received;
+    QTRY_VERIFY((received += peer->readAll()).size() >= expected.size());
+    QCOMPARE(received, expected);
+    const QStringList warnings = capturedMessages.filter(QRegularExpression(QStringLiteral("^1 pushed item of \\d+ bytes dropped")));
+    QCOMPARE(warnings.size(), written ? 0 : 1);
 }
 
 void TestNewsListen::pageShowsPushedDataAsText()

@@ -39,9 +39,50 @@ static QStringList describe(const QList<PopupMessage> &messages)
     return lines;
 }
 
+// The buffer of one connection, as the popup's server makes it.
+static LocalMessageBuffer popupBuffer()
+{
+    return LocalMessageBuffer(&popupMessageLength, popupMessageLimit(), marker);
+}
+
+// A JSON object whose text has exactly `bytes` bytes, its title made of `fill`.
+static QString objectOfSize(int bytes, QChar fill = QLatin1Char('x'))
+{
+    const QString head = QStringLiteral("{\"id\":7,\"title\":\"");
+    const QString tail = QStringLiteral("\"}");
+    const int fillBytes = QString(fill).toUtf8().size();
+    return head + QString((bytes - head.size() - tail.size()) / fillBytes, fill) + tail;
+}
+
+// Counts the warnings about dropped messages and items while it lives.
+class DropWarnings
+{
+public:
+    DropWarnings()
+    {
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&DropWarnings::handle);
+    }
+    ~DropWarnings() { qInstallMessageHandler(s_previous); }
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && message.contains(QLatin1String("dropped")))
+            ++s_count;
+        else if (s_previous)
+            s_previous(type, context, message);
+    }
+    static int s_count;
+    static QtMessageHandler s_previous;
+};
+int DropWarnings::s_count = 0;
+QtMessageHandler DropWarnings::s_previous = nullptr;
+
 static QStringList receive(const QList<QByteArray> &reads)
 {
-    LocalMessageBuffer buffer(&popupMessageLength);
+    LocalMessageBuffer buffer = popupBuffer();
     QList<PopupMessage> messages;
     for (const QByteArray &read : reads) {
         for (const QByteArray &chunk : buffer.append(read))
@@ -60,6 +101,11 @@ private slots:
     void splitAnywhere_data() { receiverTable_data(); }
     void splitAnywhere();
     void overTheSocket();
+    void oversizedLineBetweenTwo_data();
+    void oversizedLineBetweenTwo();
+    void itemSize_data();
+    void itemSize();
+    void oversizedItemsOverTheSocket();
     void escapedBody_data();
     void escapedBody();
     void scriptLiteralKeepsCharacters();
@@ -159,6 +205,82 @@ void TestPopupReceiver::overTheSocket()
     QTRY_COMPARE(positions.count(), 1);
     QCOMPARE(positions.at(0).at(0).toString(), QStringLiteral("1"));
     QCOMPARE(news.count(), 1);
+}
+
+// A news line over the limit between two good ones, however the stream is cut into reads. An
+// item at the limit passes whole, though escaping made its line twice as long.
+void TestPopupReceiver::oversizedLineBetweenTwo_data()
+{
+    QTest::addColumn<QByteArray>("large");
+    QTest::addColumn<bool>("passes");
+    const int limit = LocalSockets::maxNewsItemBytes;
+    QTest::newRow("item at the limit, every title character escaped")
+        << marker + "_010_0_" + escapedItem(objectOfSize(limit - 2, QLatin1Char('\''))) << true;
+    QTest::newRow("item of 8 MiB") << marker + "_010_0_" + escapedItem(objectOfSize(8 * 1024 * 1024)) << false;
+    QTest::newRow("item never closed") << marker + "_010_0_[{\"t\":\"" + QByteArray(1024 * 1024, 'x') << false;
+}
+
+void TestPopupReceiver::oversizedLineBetweenTwo()
+{
+    QFETCH(QByteArray, large);
+    QFETCH(bool, passes);
+    const QByteArray first = marker + "_005_0_" + item1;
+    const QByteArray last = marker + "_010_1_" + item2;
+    const QByteArray stream = first + large + last;
+    QStringList expected{"news 005 0 " + QString::fromUtf8(item1), "news 010 1 " + QString::fromUtf8(item2)};
+    if (passes)
+        expected.insert(1, "news 010 0 " + QString::fromUtf8(large.mid(marker.size() + 7)));
+
+    for (int step : {100, 4096, 65536, 1000000, int(stream.size())}) {
+        DropWarnings warnings;
+        QList<QByteArray> reads;
+        for (int at = 0; at < stream.size(); at += step)
+            reads << stream.mid(at, step);
+        QCOMPARE(receive(reads), expected);
+        QCOMPARE(warnings.count(), passes ? 0 : 1);
+    }
+}
+
+// The size an item had before the main program escaped it.
+void TestPopupReceiver::itemSize_data()
+{
+    QTest::addColumn<QString>("escaped");
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("plain") << QStringLiteral("[{\"a\":1}]") << 9;
+    QTest::newRow("escaped apostrophe and backslash count once") << QStringLiteral("it\\'s C:\\\\") << 8;
+    QTest::newRow("line separator escape counts as its character") << QStringLiteral("a\\u2028b") << 5;
+    QTest::newRow("not well-formed counts as written") << QStringLiteral("x');") << 4;
+}
+
+void TestPopupReceiver::itemSize()
+{
+    QFETCH(QString, escaped);
+    QFETCH(int, bytes);
+    QCOMPARE(popupItemBytes(escaped), bytes);
+}
+
+// Through the receiver: a line whose item is over the limit once read, though its line is short
+// enough for the buffer, and a line of 8 MiB; the news lines around them come through.
+void TestPopupReceiver::oversizedItemsOverTheSocket()
+{
+    LocalSocketServer server;
+    QVERIFY(server.startServer(QStringLiteral("ulq_popup_localsocket")));
+    QSignalSpy news(&server, &LocalSocketServer::getNewMessage);
+    QLocalSocket client;
+    client.connectToServer(localSocketPath(QStringLiteral("ulq_popup_localsocket")));
+    QVERIFY(client.waitForConnected(2000));
+
+    DropWarnings warnings;
+    const QByteArray overOnceRead = escapedItem(objectOfSize(LocalSockets::maxNewsItemBytes));
+    QVERIFY(overOnceRead.size() < popupMessageLimit());
+    client.write(marker + "_005_0_" + item1);
+    client.write(marker + "_005_0_" + overOnceRead);
+    client.write(marker + "_005_0_" + escapedItem(objectOfSize(8 * 1024 * 1024)));
+    client.write(marker + "_010_1_" + item2);
+    QTRY_COMPARE_WITH_TIMEOUT(news.count(), 2, 30000);
+    QCOMPARE(news.at(0).at(0).toString(), QString::fromUtf8(item1));
+    QCOMPARE(news.at(1).at(0).toString(), QString::fromUtf8(item2));
+    QCOMPARE(warnings.count(), 2);
 }
 
 void TestPopupReceiver::escapedBody_data()

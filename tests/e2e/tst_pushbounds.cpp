@@ -1,0 +1,142 @@
+// A pushed item over the size the programs take, end to end: ULQ started as a user starts it,
+// with its listener and popup, against the stand-in. An item with an 8 MiB title reaches no page
+// and leaves one warning; one with a 60 KiB title, pushed after it, reaches the live page and the
+// popup whole. How long the main window then takes to answer a click is written to the log.
+#include "MainProgramLog.h"
+#include "ProcessControl.h"
+#include "Settings.h"
+#include "StandinService.h"
+#include "UlqScreen.h"
+#include "XWindows.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+class TestPushBounds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void itemOverTheLimitReachesNoPage();
+
+private:
+    QJsonObject item(const QString &title);
+    QString closeDialog();
+    bool anyPageCallWith(const QString &needle);
+
+    StandinService standin;
+    QProcess ulq;
+    QByteArray ulqOutput; // ULQ's and, forwarded, its companions' output
+    QString binDir;
+    qint64 nextId = 910000;
+};
+
+QJsonObject TestPushBounds::item(const QString &title)
+{
+    return QJsonObject{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", double(++nextId)},
+                       {"lang", 0}, {"importance", 0}, {"title", title},
+                       {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
+}
+
+// The close dialog: small, but taller than the ticker strip.
+QString TestPushBounds::closeDialog()
+{
+    for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
+        const QRect r = XWindows::geometry(window);
+        if (r.width() < 400 && r.height() >= 150)
+            return window;
+    }
+    return QString();
+}
+
+bool TestPushBounds::anyPageCallWith(const QString &needle)
+{
+    for (const QJsonValue &call : standin.pageCalls()) {
+        for (const QJsonValue &argument : call.toObject().value("args").toArray()) {
+            if (argument.toString().contains(needle))
+                return true;
+        }
+    }
+    return false;
+}
+
+void TestPushBounds::initTestCase()
+{
+    binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+
+    // A returning user of this version, popups on for every category.
+    QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
+    QCoreApplication::setApplicationName(QStringLiteral("ULQ"));
+    const QString file = QStringLiteral("configs/config.ini");
+    writeSettings(file, QStringLiteral("funcorder_part3"), {"soft_version"}, {"9.8.000000"});
+    writeSettings(file, QStringLiteral("version"), {"value"}, {"9.8.000000"});
+    writeSettings(file, QStringLiteral("funcorder_part4"), {"mark"}, {"0"});
+
+    ulq.setWorkingDirectory(binDir);
+    ulq.setProcessChannelMode(QProcess::MergedChannels);
+    connect(&ulq, &QProcess::readyRead, this, [this] { ulqOutput += ulq.readAll(); });
+    ulq.start(binDir + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
+    QVERIFY(ulq.waitForStarted());
+    QVERIFY2(!standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 90000).isEmpty(), "the live page did not load");
+    QVERIFY2(standin.waitForPushClients(1, 60000), "the listener did not connect to the push server");
+    QVERIFY2(!standin.waitForPageCalls(1, "/wicket", "pageLoaded", 30000).isEmpty(), "the popup page did not load");
+    QTRY_VERIFY2_WITH_TIMEOUT(mainProgramLogText().contains(QLatin1String("connected to popup server!")),
+                              "ULQ did not connect to the popup program", 30000);
+    QVERIFY(!UlqScreen::mainWindowOf(ulq.processId()).isEmpty());
+}
+
+void TestPushBounds::cleanupTestCase()
+{
+    if (ulq.state() != QProcess::NotRunning) {
+        ulq.kill();
+        ulq.waitForFinished();
+    }
+    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
+        endProgramsByName(QString::fromLatin1(name), binDir);
+}
+
+void TestPushBounds::itemOverTheLimitReachesNoPage()
+{
+    const QString main = UlqScreen::mainWindowOf(ulq.processId());
+    QVERIFY(!main.isEmpty());
+    const QString largeTitle = QStringLiteral("e2e-large ") + QString(8 * 1024 * 1024, QLatin1Char('L'));
+    QVERIFY(!standin.pushItem(item(largeTitle)).isEmpty());
+    // The listener has it, and says it dropped it.
+    QTRY_VERIFY2_WITH_TIMEOUT(ulqOutput.contains("pushed item of"), "no warning about the 8 MiB item", 60000);
+
+    // The user clicks the close button right after: the close dialog should come as always.
+    QElapsedTimer answered;
+    answered.start();
+    XWindows::click(main, XWindows::geometry(main).width() - 24, 20);
+    QString dialog;
+    QTRY_VERIFY_WITH_TIMEOUT(!(dialog = closeDialog()).isEmpty(), 60000);
+    qInfo("the main window answered a click in %lld ms, right after the 8 MiB item", answered.elapsed());
+    // Its own close button, at the right of its title bar, puts it away again.
+    XWindows::click(dialog, XWindows::geometry(dialog).width() - 16, 17);
+    QTRY_VERIFY_WITH_TIMEOUT(closeDialog().isEmpty(), 10000);
+
+    const QString withinTitle = QStringLiteral("e2e-within ") + QString(60 * 1024, QLatin1Char('w'));
+    const QString sent = standin.pushItem(item(withinTitle));
+    QVERIFY(!sent.isEmpty());
+    const QJsonObject live = standin.waitForPageCallWith("/Expresslive", "OutputMsg", "e2e-within", 30000);
+    QVERIFY2(!live.isEmpty(), "the live page did not get the 60 KiB item");
+    QVERIFY(live.value("args").toArray().at(0).toString() == sent);
+    const QJsonObject popup = standin.waitForPageCallWith("/wicket", "iojieshou", "e2e-within", 30000);
+    QVERIFY2(!popup.isEmpty(), "the popup page did not get the 60 KiB item");
+    QVERIFY(popup.value("args").toArray().at(0).toString() == sent);
+
+    // Items come through in order: the large one had its turn, and reached no page.
+    QVERIFY(!anyPageCallWith(QStringLiteral("e2e-large")));
+    QCOMPARE(ulqOutput.count("pushed item of"), 1);
+    QVERIFY(!mainProgramLogText().contains(QLatin1String("e2e-large")));
+}
+
+QTEST_GUILESS_MAIN(TestPushBounds)
+#include "tst_pushbounds.moc"
