@@ -1026,7 +1026,7 @@ void LoginFormWindow::finishedSlot(const QString &reply, const QString &requestT
     const LoginReply parsed = parseLoginReply(reply);
     if (parsed.status != LoginReply::Status::Ok) {
         // The reply itself stays out of the log.
-        qCDebug(ulqDebug).noquote() << QStringLiteral("//LoginFormWindow->finishedSlot->NoError2\uFFFD\uFFFD") << parsed.error;
+        qWarning().noquote() << QStringLiteral("//LoginFormWindow->finishedSlot->NoError2\uFFFD\uFFFD") << parsed.error;
         return;
     }
 

@@ -379,7 +379,7 @@ bool Clickwardenwindow::executeSights(const QString &previous, const QString &fo
     if (!first->isVisible() && !second->isVisible())
         return false;
     if (!m_input->isAvailable()) {
-        qCDebug(ulqDebug).noquote() << "ji dian shen shou: no synthetic mouse input on this display - nothing clicked";
+        qWarning().noquote() << "ji dian shen shou: no synthetic mouse input on this display - nothing clicked";
         showPrompt(Prompt::Failed);
         return false;
     }

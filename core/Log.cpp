@@ -47,7 +47,7 @@ void writeLogFile(QString fileName, QString text)
     if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         qCDebug(ulqDebug) << "fliewrite , write logs to " + folder + QLatin1Char('/') + fileName << "--" << text;
     else
-        qCDebug(ulqDebug) << "filewrite , error to open this file";
+        qWarning() << "filewrite , error to open this file";
     QTextStream out(&file);
     out.setCodec("UTF-8");
     out << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) << ":\n"

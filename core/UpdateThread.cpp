@@ -139,7 +139,10 @@ bool UpdateThread::runUpdaterProcess(const QString &url, const QString &visibili
         }
     }
     if (!finished) {
-        qCDebug(ulqDebug) << (ending() ? "updater ended: the program quits" : "updater did not end in time");
+        if (ending())
+            qCDebug(ulqDebug) << "updater ended: the program quits";
+        else
+            qWarning() << "updater did not end in time";
         updater.kill();
         updater.waitForFinished();
         // Ended mid-download: what it had written is of no use.
@@ -156,12 +159,12 @@ bool UpdateThread::checkUpdateXml(const char *path)
         return false;
     QFile file(QString::fromUtf8(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCDebug(ulqDebug) << "xml : open file error!";
+        qWarning() << "xml : open file error!";
         return false;
     }
     const UpdateDescription description = parseUpdateDescription(&file);
     if (!description.parsed) {
-        qCDebug(ulqDebug) << describeParseFailure(description);
+        qWarning() << describeParseFailure(description);
         return false;
     }
     return isNewerVersion(description.version, programVersion);
@@ -191,18 +194,18 @@ void UpdateThread::run()
             break;
         // Without an updater there is nothing to try again.
         if (!ran) {
-            qCDebug(ulqDebug) << "update information:" << "the updater could not be started";
+            qWarning() << "update information:" << "the updater could not be started";
             tellListener();
             return;
         }
         // Not fetched now. A kept description still gives the listener its ports, but it may
         // be stale: it never starts an install pass.
         if (haveDescription(descriptionPath)) {
-            qCDebug(ulqDebug) << "update information:" << "description not fetched, the kept one is used";
+            qWarning() << "update information:" << "description not fetched, the kept one is used";
             tellListener();
             return;
         }
-        qCDebug(ulqDebug) << "update information:" << "no update description, next try in" << retryMs << "ms";
+        qWarning() << "update information:" << "no update description, next try in" << retryMs << "ms";
         if (!pause(retryMs))
             return;
         retryMs = int(qMin<qint64>(qint64(retryMs) * 2, m_retry.longestMs));
@@ -226,5 +229,5 @@ void UpdateThread::run()
     // Fetched beside the running programs; the updater ends them only to install.
     runUpdater(server + QStringLiteral("/setup.exe"), QStringLiteral("true"), QStringLiteral("true"));
     if (!ending())
-        qCDebug(ulqDebug) << "update information:" << "the update ended without installing";
+        qWarning() << "update information:" << "the update ended without installing";
 }

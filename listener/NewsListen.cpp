@@ -133,7 +133,7 @@ int NewsListen::parseXmlForListenPort()
     const QString path = updateDescriptionPath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCDebug(ulqDebug) << "xml : open file error!";
+        qWarning() << "xml : open file error!";
         return -1;
     }
     QDomDocument description;
@@ -141,8 +141,8 @@ int NewsListen::parseXmlForListenPort()
     int errorLine = 0;
     int errorColumn = 0;
     if (!description.setContent(&file, false, &errorMessage, &errorLine, &errorColumn)) {
-        qCDebug(ulqDebug).noquote() << "parse file failed at line" << errorLine << ",column:" << errorColumn
-                           << ", error: " << errorMessage << "!\n" << path;
+        qWarning().noquote() << "parse file failed at line" << errorLine << ",column:" << errorColumn
+                   << ", error: " << errorMessage << "!\n" << path;
         return -1;
     }
     if (description.isNull()) {
@@ -156,7 +156,7 @@ int NewsListen::parseXmlForListenPort()
     const QString languageIndex = QString::number(languageRow(language.value(0)));
     const QList<int> ports = listenPortsFromDescription(description, languageIndex);
     if (ports.isEmpty()) {
-        qCDebug(ulqDebug) << "nodejs has no port!";
+        qWarning() << "nodejs has no port!";
         return -1;
     }
     return chooseListenPort(ports, random.generate());

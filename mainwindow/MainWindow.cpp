@@ -316,7 +316,7 @@ void MainWindow::init()
     if (!serving) {
         // Another instance answers on the socket. End as soon as the event loop runs, without
         // ending companion programs or writing settings: they belong to the running instance.
-        qCDebug(ulqDebug) << "localSocketServer init error!";
+        qWarning() << "localSocketServer init error!";
         trayIcon->hide();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }

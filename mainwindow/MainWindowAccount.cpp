@@ -237,7 +237,7 @@ void MainWindow::onSubscriptionsLoaded(int generation, int account, const Subscr
     if (reply.ok)
         loaded = Subscriptions::parseLoadReply(reply.body);
     if (!reply.ok || !loaded.ok) {
-        qCDebug(ulqDebug) << "subscription load failed:" << (reply.ok ? loaded.failure : reply.error);
+        qWarning() << "subscription load failed:" << (reply.ok ? loaded.failure : reply.error);
         // A list loaded earlier for this account stays, and so do the user's changes to it.
         if (subscriptionsLoadedFor != account)
             showServerListMissing(true);
@@ -280,14 +280,14 @@ bool MainWindow::writeLocalSubscribeSetting()
             // No account on the server to save to.
         } else if (subscriptionsLoadedFor != accountUserId) {
             // A list that did not start from the account's own would replace it on the server.
-            qCDebug(ulqDebug) << "subscription save held back: the account's list has not been loaded";
+            qWarning() << "subscription save held back: the account's list has not been loaded";
             showServerListMissing(true);
             if (!subscriptionRequests->loadPending())
                 readLocalSubscribeSetting();
         } else if (!everyExpertListLoaded()) {
             // A language area whose list has not come would drop its experts from the server's
             // list: nothing is sent until every area has its list.
-            qCDebug(ulqDebug) << "subscription save held back: an expert list is missing";
+            qWarning() << "subscription save held back: an expert list is missing";
             settingsWindow()->showSaveHeldBack();
         } else {
             // Every language area's entries, in area order; "my subscriptions" (-1) and the
@@ -305,7 +305,7 @@ bool MainWindow::writeLocalSubscribeSetting()
             subscriptionRequests->save(Subscriptions::saveBody(accountUserId, sources),
                                        [](const SubscriptionRequests::Result &reply) {
                                            if (!reply.ok)
-                                               qCDebug(ulqDebug) << "subscription save failed:" << reply.error;
+                                               qWarning() << "subscription save failed:" << reply.error;
                                        });
         }
     } else {

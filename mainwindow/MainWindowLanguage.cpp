@@ -80,7 +80,7 @@ void MainWindow::changeTranslator(QString index)
     languageIndex = QString::number(language);
     selectLanguageValues(languageIndex);
     if (!LanguageTranslators::shared().install(*qApp, languageIndex))
-        qCDebug(ulqDebug) << "language switch: the catalogue of language" << languageIndex << "did not load";
+        qWarning() << "language switch: the catalogue of language" << languageIndex << "did not load";
 }
 
 void MainWindow::onBoxChangeLanguageClicked(int row)
@@ -197,9 +197,9 @@ void MainWindow::startCompanionsWhenEnded()
         return;
     }
     if (listenerRuns)
-        qCDebug(ulqDebug) << "language switch: the listener thread has not ended";
+        qWarning() << "language switch: the listener thread has not ended";
     if (popupRuns)
-        qCDebug(ulqDebug) << "language switch: the popup thread has not ended";
+        qWarning() << "language switch: the popup thread has not ended";
     companionRestartPending = false;
     // The keeper hears of the ends the switch caused before it hears of the new starts, so it
     // schedules no restart of its own.

@@ -184,7 +184,7 @@ void ContentWidget::finishedSlot2(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(ulqDebug).noquote() << "//ContentWidget->finishedSlot2->NoError:" + reply->errorString();
+        qWarning().noquote() << "//ContentWidget->finishedSlot2->NoError:" + reply->errorString();
         return;
     }
     if (!ArticleReport::accepted(reply->readAll()))
@@ -203,7 +203,7 @@ void ContentWidget::onWidget3WebviewLinkClicked(QUrl url)
         QDesktopServices::openUrl(url);
         break;
     case LinkTarget::Dropped:
-        qCDebug(ulqDebug).noquote() << "link not opened:" << url.toDisplayString();
+        qWarning().noquote() << "link not opened:" << url.toDisplayString();
         break;
     }
 }

@@ -290,7 +290,7 @@ void ToolBarWindow::finishedSlot(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(ulqDebug) << "//ToolBarWindow->finishedSlot->NoError:" << reply->errorString();
+        qWarning() << "//ToolBarWindow->finishedSlot->NoError:" << reply->errorString();
         return;
     }
     QStringList items;

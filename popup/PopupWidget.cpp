@@ -103,7 +103,7 @@ void PopupWidget::initWindow()
     popupServer = new popup::LocalSocketServer;
     const bool receiving = popupServer->startServer(QStringLiteral("ulq_popup_localsocket"));
     if (!receiving)
-        qCDebug(ulqDebug) << "localSocketServer init error!";
+        qWarning() << "localSocketServer init error!";
 
     // Queued: a write that fails at once may report the end while this window is still built.
     connect(&mainSocket, &QLocalSocket::disconnected, this, &PopupWidget::onMainSocketDisconnected,
@@ -435,9 +435,9 @@ void PopupWidget::webViewLoadFinished(bool ok)
     // A page of another origin (a redirect, a refresh, a form) counts as a failed load: the view
     // is taken back to the popup page like after any failure, after a pause (pageRetry).
     if (ok)
-        qCDebug(ulqDebug).noquote() << "page of another origin left:" << ui->webView->page()->mainFrame()->url().toString();
+        qWarning().noquote() << "page of another origin left:" << ui->webView->page()->mainFrame()->url().toString();
     else
-        qCDebug(ulqDebug) << "load error; the page is tried again after a pause";
+        qWarning() << "load error; the page is tried again after a pause";
 }
 
 void PopupWidget::prepareSlideIn()
@@ -487,7 +487,7 @@ void PopupWidget::onWebviewLinkClicked(QUrl url)
 {
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qCDebug(ulqDebug) << "link not opened: scheme" << scheme;
+        qWarning() << "link not opened: scheme" << scheme;
         return;
     }
     QDesktopServices::openUrl(url);
@@ -500,7 +500,7 @@ void PopupWidget::achieveid(QString id, QString lang)
     const bool idOk = !id.isEmpty() && !id.contains(QLatin1Char('/')) && !id.contains(QLatin1String("__"));
     const bool langOk = popup::pageLanguages().contains(lang) || popup::languageIndexes().contains(lang);
     if (!idOk || !langOk) {
-        qCDebug(ulqDebug) << "article request refused";
+        qWarning() << "article request refused";
         return;
     }
     qCDebug(ulqDebug) << "send popup_open_content";

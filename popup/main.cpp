@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
         if (translator.load(choice.translation))
             qCDebug(ulqDebug).noquote() << "Lang:" + choice.translation;
         else
-            qCDebug(ulqDebug).noquote() << "Lang: could not load" << choice.translation;
+            qWarning().noquote() << "Lang: could not load" << choice.translation;
         app.installTranslator(&translator);
     } else if (language != QLatin1String("0")) {
         qCDebug(ulqDebug) << "Lang:zh_cn";

@@ -773,7 +773,7 @@ void CustomSetFuncOrderFormWindow::requestServerSubscriptions()
         if (call != mySubscriptionsCall)
             return;
         if (reply->error() != QNetworkReply::NoError) {
-            qCDebug(ulqDebug) << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
+            qWarning() << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
                      << "no local config , QNetworkReply error occur" << reply->errorString();
             return;
         }
@@ -782,7 +782,7 @@ void CustomSetFuncOrderFormWindow::requestServerSubscriptions()
         QList<SubscribeItem> collected;
         QList<SubscribeItem> newItems;
         if (!readServerSubscriptions(reply->readAll(), names, sources, collected, newItems)) {
-            qCDebug(ulqDebug) << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
+            qWarning() << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
                      << "no local config , QNetworkReply error occur" << "not a list";
             return;
         }

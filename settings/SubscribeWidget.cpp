@@ -214,7 +214,7 @@ void SubscribeWidget::onImageDownloadFinished()
     if (!reply)
         return;
     if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(ulqDebug) << "SubscribeWidget->onImageDownloadFinished" << reply->errorString();
+        qWarning() << "SubscribeWidget->onImageDownloadFinished" << reply->errorString();
     } else {
         QPixmap pixmap;
         if (pixmap.loadFromData(reply->read(maxPictureBytes + 1)) && !pixmap.isNull())

@@ -75,7 +75,7 @@ void SubscribeWidgetExtent::finishedSlot2(QNetworkReply *reply)
     else if (reply->error() != QNetworkReply::NoError)
         failure = reply->errorString();
     if (!failure.isEmpty()) {
-        qCDebug(ulqDebug) << "SubscribeWidgetExtent->finishedSlot2" << failure;
+        qWarning() << "SubscribeWidgetExtent->finishedSlot2" << failure;
         emit listFailed(failure);
         return;
     }
@@ -84,7 +84,7 @@ void SubscribeWidgetExtent::finishedSlot2(QNetworkReply *reply)
         m_itemsRead ? ExpertList::readSources(body)
                     : ExpertList::readReply(body, newsServerBaseUrl, languageQueryList, m_itemMap);
     if (!read.ok) {
-        qCDebug(ulqDebug) << "SubscribeWidgetExtent->finishedSlot2" << read.error;
+        qWarning() << "SubscribeWidgetExtent->finishedSlot2" << read.error;
         emit listFailed(read.error);
         return;
     }

@@ -137,14 +137,14 @@ void Widget::startDownload()
         // Decided before a byte is fetched or a file touched.
         const QString refusal = refusalBeforeFetch(m_description, killAndInstall, m_limits);
         if (!refusal.isEmpty()) {
-            qCDebug(ulqDebug).noquote() << "nothing is fetched:" << refusal;
+            qWarning().noquote() << "nothing is fetched:" << refusal;
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
             return;
         }
     }
     file = new QFile(m_partPath);
     if (m_partPath.isEmpty() || !openOwnerOnlyForWriting(*file, m_partPath)) {
-        qCDebug(ulqDebug) << "file open error";
+        qWarning() << "file open error";
         delete file;
         file = nullptr;
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -256,12 +256,12 @@ bool Widget::fileSize(const char *filename)
         return false;
     QFile description(QString::fromUtf8(filename));
     if (!description.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCDebug(ulqDebug) << "open file error!";
+        qWarning() << "open file error!";
         return false;
     }
     m_description = parseUpdateDescription(&description);
     if (!m_description.parsed) {
-        qCDebug(ulqDebug) << describeParseFailure(m_description);
+        qWarning() << describeParseFailure(m_description);
         return false;
     }
     // Only a size within the ceiling is ever expected; a larger one is refused before the fetch.
@@ -301,13 +301,13 @@ void Widget::httpFinished()
     file = nullptr;
 
     if (!failure.isEmpty()) {
-        qCDebug(ulqDebug) << "download failed:" << failure;
+        qWarning() << "download failed:" << failure;
         discardDownload();
         return;
     }
     if (!killAndInstall) {
         if (!replaceWithDownload(m_partPath, downloadDir + QLatin1Char('/') + fileName)) {
-            qCDebug(ulqDebug) << "could not store" << fileName;
+            qWarning() << "could not store" << fileName;
             QFile::remove(m_partPath);
         }
         QCoreApplication::exit(0);
@@ -338,13 +338,13 @@ void Widget::signatureFinished()
     if (failure.isEmpty())
         signature = m_signatureReply->read(signatureBytes + 1);
     else
-        qCDebug(ulqDebug) << "signature download failed:" << failure;
+        qWarning() << "signature download failed:" << failure;
     m_signatureReply->deleteLater();
     m_signatureReply = nullptr;
     if (!verifyInstallerSignature(m_partPath, m_description.version, signature, installerPublicKey())) {
-        qCDebug(ulqDebug).noquote() << "not installed, nothing ended: the installer's signature is missing or not valid for"
-                           << "version" << m_description.version.trimmed()
-                           << "(an installer signed for another version is refused)";
+        qWarning().noquote() << "not installed, nothing ended: the installer's signature is missing or not valid for"
+                   << "version" << m_description.version.trimmed()
+                   << "(an installer signed for another version is refused)";
         discardDownload();
         return;
     }
@@ -356,7 +356,7 @@ void Widget::installDownload()
     const QString installer = downloadDir + QLatin1Char('/') + fileName;
     if (!replaceWithDownload(m_partPath, installer)
         || !QFile::setPermissions(installer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        qCDebug(ulqDebug) << "could not store" << fileName;
+        qWarning() << "could not store" << fileName;
         QFile::remove(installer);
         discardDownload();
         return;
@@ -365,7 +365,7 @@ void Widget::installDownload()
     // at every start: ask first.
     const QString problem = whyFileCannotBeExecuted(installer);
     if (!problem.isEmpty()) {
-        qCDebug(ulqDebug) << "the installer cannot be started:" << problem << "; it is deleted and nothing is ended";
+        qWarning() << "the installer cannot be started:" << problem << "; it is deleted and nothing is ended";
         QFile::remove(installer);
         QCoreApplication::exit(0);
         return;
@@ -381,7 +381,7 @@ void Widget::installDownload()
     if (process->startDetached())
         autoClose();
     else
-        qCDebug(ulqDebug) << "the installer could not be started";
+        qWarning() << "the installer could not be started";
     QCoreApplication::exit(0);
 }
 

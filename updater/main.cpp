@@ -1,5 +1,4 @@
 #include "ExecutableFile.h"
-#include "DebugLog.h"
 #include "InstallerSignature.h"
 #include "NetworkPolling.h"
 #include "PrivateFolder.h"
@@ -42,12 +41,12 @@ int main(int argc, char *argv[])
     // folder mounted without execution: end nothing and fetch nothing.
     if (options.installMode) {
         if (installerPublicKey().isEmpty()) {
-            qCDebug(ulqDebug) << "no publisher key is built in: no installer is fetched and no program is ended";
+            qWarning() << "no publisher key is built in: no installer is fetched and no program is ended";
             return 0;
         }
         const QString problem = whyFileCannotBeExecuted(privateTempFolder());
         if (!problem.isEmpty()) {
-            qCDebug(ulqDebug) << "no installer can be started from the download folder:" << problem;
+            qWarning() << "no installer can be started from the download folder:" << problem;
             return 0;
         }
     }

@@ -156,7 +156,9 @@ void TestNewsListen::portFromDescription()
     qInstallMessageHandler(nullptr);
     if (!message.isEmpty()) {
         QCOMPARE(capturedMessages.size(), 1);
-        QVERIFY2(capturedMessages.first().startsWith(QStringLiteral("0 ") + message), qPrintable(capturedMessages.first()));
+        // A listener without a port cannot connect: a warning, written without the debug switch.
+        const QString warning = QString::number(int(QtWarningMsg)) + QLatin1Char(' ');
+        QVERIFY2(capturedMessages.first().startsWith(warning + message), qPrintable(capturedMessages.first()));
     } else {
         QVERIFY2(capturedMessages.isEmpty(), qPrintable(capturedMessages.join(QLatin1Char('\n'))));
     }

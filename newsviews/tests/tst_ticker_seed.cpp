@@ -131,7 +131,7 @@ void TestTickerSeed::refusedRequestLeavesRows()
     const QStringList before = newsRows(window);
 
     QSignalSpy finished(window.findChild<QNetworkAccessManager *>(), &QNetworkAccessManager::finished);
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^//ToolBarWindow->finishedSlot->NoError:"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^//ToolBarWindow->finishedSlot->NoError:"));
     window.requestToolNews(QStringLiteral("{}"), QStringLiteral("not a list"), 0);
     QVERIFY(finished.wait(10000));
     QCOMPARE(newsRows(window), before);

@@ -257,6 +257,12 @@ bool TestUpdateFlow::runUpdater(const QStringList &arguments, QByteArray *output
 {
     QProcess updater;
     updater.setProcessChannelMode(output ? QProcess::MergedChannels : QProcess::ForwardedChannels);
+    if (output) {
+        // What is read from it is what a user sees: written without the debug switch.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        updater.setProcessEnvironment(environment);
+    }
     updater.start(companionProgramPath(QStringLiteral("ulq_updat")), arguments);
     const bool ended = updater.waitForFinished(30000);
     if (output)
@@ -588,6 +594,7 @@ void TestUpdateFlow::installerThatCannotRunEndsNothing()
     QProcess updater;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ULQ_PRIVATE_DIR"), folder + QStringLiteral("/ULQ"));
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
     updater.setProcessEnvironment(environment);
     updater.setProcessChannelMode(QProcess::MergedChannels);
     const QString setup = standin.updateBaseUrl() + QStringLiteral("/setup.exe");
