@@ -460,7 +460,7 @@ std::optional<QPoint> Clickwardenwindow::targetOf(SightIndex index)
 {
     ChildPoswindow *chosen = sight(index);
     if (!chosen->hasPlace()) {
-        qCWarning(ulqDebug) << "ji dian shen shou: sight" << index + 1 << "has no known place - nothing clicked";
+        qWarning() << "ji dian shen shou: sight" << index + 1 << "has no known place - nothing clicked";
         return std::nullopt;
     }
     // The input takes the display's pixels, which Qt's scaling may make differ from the logical
@@ -469,9 +469,9 @@ std::optional<QPoint> Clickwardenwindow::targetOf(SightIndex index)
     const ScreenScale scale = screenScale(screen);
     const std::optional<QPoint> shownAt = m_input->windowOrigin(chosen->internalWinId());
     if (shownAt && !standsAtPlace(*shownAt, screenPixels(chosen->place(), scale))) {
-        qCWarning(ulqDebug) << "ji dian shen shou: sight" << index + 1 << "stands at" << *shownAt
-                            << "on the display, not where it was placed (" << chosen->place()
-                            << ") - nothing clicked";
+        qWarning() << "ji dian shen shou: sight" << index + 1 << "stands at" << *shownAt
+                   << "on the display, not where it was placed (" << chosen->place()
+                   << ") - nothing clicked";
         return std::nullopt;
     }
     return sightTarget(chosen->place(), crosshairRight[index], scale);
