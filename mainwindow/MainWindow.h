@@ -133,8 +133,9 @@ private slots:
     void onResetPwdRequest();
     void onSubscribeChanged();
     void updatePlacingWindow();
-    // The settings window's "my subscriptions" has shown this account's list from the server.
-    void onServerSubscriptionsShown(int account);
+    // The settings window's "my subscriptions" has shown this account's list from the server
+    // (answer: the server's answer, whose entries count as the account's loaded entries).
+    void onServerSubscriptionsShown(int account, const QByteArray &answer);
     // The settings window's subscription page opened.
     void onSubscribePageShown();
 
@@ -299,6 +300,13 @@ private:
     void connectSubscriptionPanels(bool panelRows);
     // The settings window's "the account's list could not be loaded", now or once it is built.
     void showServerListMissing(bool missing);
+    // The save of the subscription values (confirmed: the settings window's confirm, which then
+    // shows the server's result).
+    void saveSubscriptions(bool confirmed);
+    // The account's entries as last loaded, here and in the settings window.
+    void setLoadedSourceObjects(const QHash<QString, QJsonObject> &objects);
+    // The subscription values or the saves changed since the load on its way was sent.
+    bool subscriptionsChangedSinceLoadSent() const;
     // What a language switch does to one window, in the switch's three steps: its form texts,
     // the texts and pictures the main window gives it, its layout and pages.
     enum class LanguageStep { FormTexts, CodeTexts, Layout };
@@ -447,8 +455,20 @@ private:
     // 0 for none: a logged-in save is sent only for that account, so a list that failed to load
     // is never replaced on the server by an empty or partial one.
     int subscriptionsLoadedFor = 0;
-    // The entries of the last load, by source key, for a save of sources no panel lists.
+    // The entries of the account's last load (or "my subscriptions" answer), by source key, for a
+    // save of sources no panel lists.
     QHash<QString, QJsonObject> loadedSourceObjects;
+    // Counts the saves of the subscriptions (every attempt).
+    int subscriptionSaves = 0;
+    // What the load on its way was sent against: the saves so far and the values in hand. Its
+    // answer must not replace a list that was saved or changed after it left.
+    struct SubscriptionMark
+    {
+        int saves = 0;
+        QStringList names;
+        QJsonObject sources;
+    };
+    SubscriptionMark loadSentAt;
     SubscriptionRequests *subscriptionRequests = nullptr;
     QString sectionButtonStyle;
     QString sectionButtonSelectedStyle;

@@ -55,6 +55,10 @@ void MainWindow::onLoginSuccess(QString kv_numberString, int deadlineByUtc, int 
         // An account without an id has no subscriptions on the server; the previous account's
         // id must not stand in for it.
         accountUserId = userId > 0 ? userId : 0;
+        // Nothing of the account before (or of an earlier login of this one) is a start for a
+        // save: its list is loaded afresh, and its entries are gone.
+        subscriptionsLoadedFor = 0;
+        setLoadedSourceObjects({});
         if (userId > 0)
             setUserId(userId, true);
         else
@@ -94,7 +98,7 @@ void MainWindow::onBtnLoginOutClicked()
     userId = 0;
     accountUserId = 0;
     subscriptionsLoadedFor = 0;
-    loadedSourceObjects.clear();
+    setLoadedSourceObjects({});
     if (m_settingsWindow)
         m_settingsWindow->setLoginState(false, 0);
     // Nothing listens or clicks for the old account any longer, and no phone is bound to it.
@@ -225,8 +229,15 @@ bool MainWindow::readLocalSubscribeSetting()
     }
     // The house news is always subscribed.
     subscribedSources.insert(alwaysSubscribedSource, alwaysSubscribedSource);
+    loadSentAt = {subscriptionSaves, subscribedSourceNames, subscribedSources};
     SubsribeTypeChange();
     return true;
+}
+
+bool MainWindow::subscriptionsChangedSinceLoadSent() const
+{
+    return subscriptionSaves != loadSentAt.saves || subscribedSourceNames != loadSentAt.names
+           || subscribedSources != loadSentAt.sources;
 }
 
 void MainWindow::onSubscriptionsLoaded(int generation, int account, const SubscriptionRequests::Result &reply)
@@ -243,13 +254,19 @@ void MainWindow::onSubscriptionsLoaded(int generation, int account, const Subscr
             showServerListMissing(true);
         return;
     }
+    // The list in hand is the account's, and the user saved or changed it after this load left:
+    // the answer is the server's list as it was before, and would undo that.
+    if (subscriptionsLoadedFor == account && subscriptionsChangedSinceLoadSent()) {
+        qCDebug(ulqDebug) << "subscription load answer dropped: it left before the last change or save";
+        return;
+    }
     subscriptionsLoadedFor = account;
     subscribedSourceNames = loaded.names;
     subscribedSources = QJsonObject();
     for (const QString &name : qAsConst(loaded.names))
         subscribedSources.insert(name, name);
     subscribedSources.insert(alwaysSubscribedSource, alwaysSubscribedSource);
-    loadedSourceObjects = loaded.objects;
+    setLoadedSourceObjects(loaded.objects);
     showServerListMissing(false);
     // An open subscription page shows the ticks of the list that has come.
     if (m_settingsWindow && m_settingsWindow->isVisible())
@@ -257,13 +274,22 @@ void MainWindow::onSubscriptionsLoaded(int generation, int account, const Subscr
     SubsribeTypeChange();
 }
 
-void MainWindow::onServerSubscriptionsShown(int account)
+void MainWindow::onServerSubscriptionsShown(int account, const QByteArray &answer)
 {
-    // "My subscriptions" replaced the values by this account's list from the server.
+    // "My subscriptions" replaced the values by this account's list from the server: it is a
+    // load, and its entries are the account's loaded entries.
     if (loggedIn && account == accountUserId && account > 0) {
         subscriptionsLoadedFor = account;
+        setLoadedSourceObjects(Subscriptions::parseLoadReply(answer).objects);
         showServerListMissing(false);
     }
+}
+
+void MainWindow::setLoadedSourceObjects(const QHash<QString, QJsonObject> &objects)
+{
+    loadedSourceObjects = objects;
+    if (m_settingsWindow)
+        m_settingsWindow->setAccountEntries(objects);
 }
 
 void MainWindow::onSubscribePageShown()
@@ -275,9 +301,20 @@ void MainWindow::onSubscribePageShown()
 
 bool MainWindow::writeLocalSubscribeSetting()
 {
+    saveSubscriptions(false);
+    return true;
+}
+
+void MainWindow::saveSubscriptions(bool confirmed)
+{
+    // A load still on its way left before this save: its answer is stale now.
+    ++subscriptionSaves;
     if (loggedIn) {
         if (accountUserId <= 0) {
-            // No account on the server to save to.
+            // No account on the server to save to: nothing is saved.
+            qWarning() << "subscription save failed: the login gave no account id";
+            if (confirmed && m_settingsWindow)
+                m_settingsWindow->showSubscriptionsNotSaved();
         } else if (subscriptionsLoadedFor != accountUserId) {
             // A list that did not start from the account's own would replace it on the server.
             qWarning() << "subscription save held back: the account's list has not been loaded";
@@ -302,10 +339,17 @@ bool MainWindow::writeLocalSubscribeSetting()
                 areas << entries;
             }
             const QJsonArray sources = Subscriptions::saveSources(subscribedSourceNames, areas, loadedSourceObjects);
+            // The confirm that asked for this save shows what the server made of it.
+            const int ticket = confirmed ? m_settingsWindow->subscriptionSaveSent() : 0;
+            const QPointer<CustomSetFuncOrderFormWindow> window = m_settingsWindow;
             subscriptionRequests->save(Subscriptions::saveBody(accountUserId, sources),
-                                       [](const SubscriptionRequests::Result &reply) {
-                                           if (!reply.ok)
-                                               qWarning() << "subscription save failed:" << reply.error;
+                                       [window, ticket](const SubscriptionRequests::Result &reply) {
+                                           QString refusal;
+                                           const bool saved = reply.ok && Subscriptions::saveAccepted(reply.body, &refusal);
+                                           if (!saved)
+                                               qWarning() << "subscription save failed:" << (reply.ok ? refusal : reply.error);
+                                           if (ticket && window)
+                                               window->subscriptionSaveEnded(ticket, saved);
                                        });
         }
     } else {
@@ -314,7 +358,6 @@ bool MainWindow::writeLocalSubscribeSetting()
                                       Subscriptions::storedNames(subscribedSourceNames)});
     }
     SubsribeTypeChange();
-    return true;
 }
 
 bool MainWindow::everyExpertListLoaded() const
@@ -331,7 +374,7 @@ bool MainWindow::everyExpertListLoaded() const
 
 void MainWindow::onSubscribeChanged()
 {
-    writeLocalSubscribeSetting();
+    saveSubscriptions(true);
     currentPage = -1;
     webView_newsFeedShow();
 }

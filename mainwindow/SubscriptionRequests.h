@@ -32,7 +32,8 @@ public:
     using Done = std::function<void(const Result &)>;
     // GET "/getexpertsubscribe?userid=" + userId.
     void load(int userId, Done done);
-    // POST "/expertsubscribe" with a JSON body; the reply's body is not used.
+    // POST "/expertsubscribe" with a JSON body; the reply's body says whether the server took it
+    // (Subscriptions::saveAccepted).
     void save(const QByteArray &body, Done done = {});
 
     // Drops every load still on its way: its `done` is never called.

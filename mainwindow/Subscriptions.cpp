@@ -98,4 +98,25 @@ QByteArray saveBody(int userId, const QJsonArray &sources)
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
+bool saveAccepted(const QByteArray &body, QString *why)
+{
+    const auto fail = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return fail(QStringLiteral("answer is not a JSON object"));
+    const QJsonObject answer = document.object();
+    for (const QString &key : {QStringLiteral("result"), QStringLiteral("success")}) {
+        const QJsonValue value = answer.value(key);
+        if ((value.isDouble() && value.toDouble() == 1) || value.toString() == QLatin1String("1")
+            || (value.isBool() && value.toBool()))
+            return true;
+    }
+    return fail(QStringLiteral("answer is no success: ") + QString::fromUtf8(document.toJson(QJsonDocument::Compact)).left(200));
+}
+
 } // namespace Subscriptions

@@ -47,4 +47,9 @@ QJsonArray saveSources(const QStringList &names, const QList<QList<QJsonObject>>
 // The compact body of "/expertsubscribe": {"subscribe": <the array as JSON text>, "userid": "<id>"}.
 QByteArray saveBody(int userId, const QJsonArray &sources);
 
+// Whether the answer to "/expertsubscribe" says the list was taken: a JSON object whose "result"
+// or "success" is 1 (a number, the text "1" or true). Anything else (a refusal such as
+// {"success":0}, a body that is not JSON) is no success; why says what it was.
+bool saveAccepted(const QByteArray &body, QString *why = nullptr);
+
 } // namespace Subscriptions

@@ -44,6 +44,24 @@ void setGlyph(QAbstractButton *button, ushort glyph)
     setIconGlyph(button, glyph, button->font().pointSize());
 }
 
+// An expert as the account's subscription entry describes it ("image", "lang", "source",
+// "title"), for a tile while the list of its area has not come.
+SubscribeItem itemFromEntry(const QJsonObject &entry)
+{
+    SubscribeItem item;
+    item.source = JsonFieldText::memberText(entry, QStringLiteral("source"));
+    item.title = JsonFieldText::memberText(entry, QStringLiteral("title"));
+    if (item.title.isEmpty())
+        item.title = item.source;
+    item.imageUrl = JsonFieldText::memberText(entry, QStringLiteral("image"));
+    item.imageMinUrl = item.imageUrl;
+    const QString lang = JsonFieldText::memberText(entry, QStringLiteral("lang"));
+    item.lnumber = lang.toInt();
+    item.pageUrl = ExpertList::pageUrl(newsServerBaseUrl, item.source, item.lnumber, lang, languageQueryList);
+    item.subdefault = QStringLiteral("0");
+    return item;
+}
+
 } // namespace
 
 CustomSetFuncOrderFormWindow::CustomSetFuncOrderFormWindow(QWidget *parent, PageLoad pageLoad)
@@ -467,9 +485,15 @@ void CustomSetFuncOrderFormWindow::onBtnConfirmClicked()
         saveBasicPage();
     if (!ui->widget_timeZoneSetting->isHidden())
         saveTimeZonePage();
-    // The subscriptions themselves are stored by the main window, which may hold the save back.
+    // The subscriptions themselves are stored by the main window, which may hold the save back,
+    // or post it and tell the result later.
     saveNote.clear();
+    subscriptionSavePosted = false;
     if (!ui->widget_subscribe->isHidden()) {
+        // This confirm's result is the one to show; an earlier save's result says nothing of it.
+        ++subscriptionSaveTicket;
+        // A "my subscriptions" answer still on its way is the list from before this save.
+        dropMySubscriptionsRequest();
         emit sendSubscribeHasChanged();
         if (saveNote.isEmpty() && serverListMissingShown())
             saveNote = tr("订阅未保存：您的订阅列表尚未读取。");
@@ -490,10 +514,46 @@ void CustomSetFuncOrderFormWindow::onBtnConfirmClicked()
         break;
     }
 
-    // Shown until a while after the last save.
-    ui->label_success->setText(saveNote.isEmpty() ? tr("保存成功！") : saveNote);
+    if (subscriptionSavePosted)
+        showConfirmation(tr("正在保存订阅…"), true);
+    else
+        showConfirmation(saveNote.isEmpty() ? tr("保存成功！") : saveNote, false);
+}
+
+void CustomSetFuncOrderFormWindow::showConfirmation(const QString &text, bool untilResult)
+{
+    ui->label_success->setText(text);
     ui->label_success->show();
-    successTimer->start(timings.successShown);
+    // Shown until a while after the last save, or, while a save is on its way, until its result.
+    if (untilResult)
+        successTimer->stop();
+    else
+        successTimer->start(timings.successShown);
+    emit confirmationShown(text);
+}
+
+int CustomSetFuncOrderFormWindow::subscriptionSaveSent()
+{
+    subscriptionSavePosted = true;
+    return subscriptionSaveTicket;
+}
+
+void CustomSetFuncOrderFormWindow::subscriptionSaveEnded(int ticket, bool saved)
+{
+    // The result of an earlier save than the user's last confirm says nothing about it.
+    if (ticket != subscriptionSaveTicket)
+        return;
+    showConfirmation(saved ? tr("保存成功！") : tr("订阅未保存，请稍后重试。"), false);
+}
+
+void CustomSetFuncOrderFormWindow::showSubscriptionsNotSaved()
+{
+    saveNote = tr("订阅未保存，请稍后重试。");
+}
+
+void CustomSetFuncOrderFormWindow::setAccountEntries(const QHash<QString, QJsonObject> &entries)
+{
+    accountEntries = entries;
 }
 
 void CustomSetFuncOrderFormWindow::saveBasicPage()
@@ -763,6 +823,8 @@ void CustomSetFuncOrderFormWindow::requestServerSubscriptions()
     request.setTransferTimeout(mySubscriptionsTimeoutMs);
     QNetworkReply *reply = mySubscriptionsManager->get(request);
     mySubscriptionsReply = reply;
+    mySubscriptionsNamesAsked = subscribedSourceNames;
+    mySubscriptionsSourcesAsked = subscribedSources;
     const int call = mySubscriptionsCall;
     const int account = userId;
     connect(reply, &QNetworkReply::finished, this, [this, reply, call, account] {
@@ -777,23 +839,32 @@ void CustomSetFuncOrderFormWindow::requestServerSubscriptions()
                      << "no local config , QNetworkReply error occur" << reply->errorString();
             return;
         }
+        // The user ticked or unticked while the request was on its way: the answer is older.
+        if (subscribedSourceNames != mySubscriptionsNamesAsked || subscribedSources != mySubscriptionsSourcesAsked) {
+            qCDebug(ulqDebug) << "\"my subscriptions\" answer dropped: the list changed after it was asked for";
+            return;
+        }
+        const QByteArray answer = reply->readAll();
         QStringList names;
         QJsonObject sources;
         QList<SubscribeItem> collected;
         QList<SubscribeItem> newItems;
-        if (!readServerSubscriptions(reply->readAll(), names, sources, collected, newItems)) {
+        QHash<QString, QJsonObject> entries;
+        if (!readServerSubscriptions(answer, names, sources, collected, newItems, entries)) {
             qWarning() << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
                      << "no local config , QNetworkReply error occur" << "not a list";
             return;
         }
+        mySubscribeWidget->subscriptionsUnshown = addItemsFromEntries(names, entries, collected, newItems);
         showMySubscriptions(names, sources, collected, newItems);
-        emit serverSubscriptionsShown(account);
+        emit serverSubscriptionsShown(account, answer);
     });
 }
 
 bool CustomSetFuncOrderFormWindow::readServerSubscriptions(const QByteArray &body, QStringList &names,
                                                            QJsonObject &sources, QList<SubscribeItem> &collected,
-                                                           QList<SubscribeItem> &newItems) const
+                                                           QList<SubscribeItem> &newItems,
+                                                           QHash<QString, QJsonObject> &entries) const
 {
     const QJsonDocument document = QJsonDocument::fromJson(body);
     const QJsonValue rows = document.object().value(QLatin1String("dbres"));
@@ -808,6 +879,7 @@ bool CustomSetFuncOrderFormWindow::readServerSubscriptions(const QByteArray &bod
                 continue;
             names << source;
             sources.insert(source, source);
+            entries.insert(source, entry.toObject());
             const int lang = JsonFieldText::memberText(entry, QStringLiteral("lang")).toInt();
             SubscribeWidget *grid = lang >= 0 ? areaWidgets.value(lang) : nullptr;
             const int at = grid ? grid->tileKeys.indexOf(source) : -1;
@@ -819,6 +891,53 @@ bool CustomSetFuncOrderFormWindow::readServerSubscriptions(const QByteArray &bod
         }
     }
     return true;
+}
+
+bool CustomSetFuncOrderFormWindow::everyExpertListLoaded() const
+{
+    for (auto it = areaWidgets.cbegin(); it != areaWidgets.cend(); ++it) {
+        if (it.key() >= 0 && !it.value()->listLoaded)
+            return false;
+    }
+    return true;
+}
+
+bool CustomSetFuncOrderFormWindow::addItemsFromEntries(const QStringList &names,
+                                                       const QHash<QString, QJsonObject> &entries,
+                                                       QList<SubscribeItem> &collected,
+                                                       QList<SubscribeItem> &newItems) const
+{
+    // With every list in, the grids have every expert there is.
+    if (everyExpertListLoaded())
+        return false;
+    bool unshown = false;
+    for (const QString &name : names) {
+        if (name.isEmpty() || name == alwaysSubscribedSource)
+            continue;
+        const auto isName = [&name](const SubscribeItem &item) { return item.source == name; };
+        if (std::any_of(collected.cbegin(), collected.cend(), isName))
+            continue;
+        const QJsonObject entry = entries.value(name);
+        if (!entry.isEmpty()) {
+            const int lang = JsonFieldText::memberText(entry, QStringLiteral("lang")).toInt();
+            SubscribeWidget *grid = lang >= 0 ? areaWidgets.value(lang) : nullptr;
+            // An entry whose language has no grid, or whose grid has its list without the expert,
+            // gets no tile (as with every list in).
+            if (grid && !grid->listLoaded) {
+                const SubscribeItem item = itemFromEntry(entry);
+                collected << item;
+                if (!mySubscribeWidget->tileKeys.contains(name)
+                    && std::none_of(newItems.cbegin(), newItems.cend(), isName))
+                    newItems << item;
+            }
+            continue;
+        }
+        // A tile made earlier still shows it.
+        if (mySubscribeWidget->findChild<ChildWidget *>(QStringLiteral("childItemByKey_") + name))
+            continue;
+        unshown = true;
+    }
+    return unshown;
 }
 
 void CustomSetFuncOrderFormWindow::dropMySubscriptionsRequest()
@@ -874,7 +993,17 @@ void CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked()
                 newItems << grid->items.at(at);
         }
     }
+    // Experts of areas whose list has not come: from the account's entries, or the grid says
+    // that lists are missing rather than look empty.
+    mySubscribeWidget->subscriptionsUnshown =
+        addItemsFromEntries(names, loggedIn ? accountEntries : QHash<QString, QJsonObject>(), collected, newItems);
     showMySubscriptions(names, sources, collected, newItems);
+    // The lists that failed are asked for again, for the next showing.
+    for (auto it = areaWidgets.cbegin(); it != areaWidgets.cend(); ++it) {
+        SubscribeWidget *grid = it.value();
+        if (it.key() >= 0 && !grid->listLoaded && !grid->extent->isRequesting())
+            grid->extent->requestExpertList(QString::number(it.key()));
+    }
     if (loggedIn)
         requestServerSubscriptions();
 }

@@ -5,6 +5,7 @@
 #include "SubscribeItem.h"
 #include "WindowHitTest.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include "PageLoad.h"
 
@@ -93,6 +94,19 @@ public:
     bool serverListMissingShown() const;
     // The main window held back the save of a confirm: the confirmation says so instead.
     void showSaveHeldBack();
+    // The main window could not save the subscriptions of a confirm at all (no account id): the
+    // confirmation says they are not saved.
+    void showSubscriptionsNotSaved();
+    // The main window posted the save of a confirm: until subscriptionSaveEnded comes with the
+    // returned ticket, the confirmation says the subscriptions are being saved; then it shows the
+    // server's result ("保存成功！" only when the server took them). A later confirm of the
+    // subscription page supersedes an earlier one's result.
+    int subscriptionSaveSent();
+    void subscriptionSaveEnded(int ticket, bool saved);
+    // The account's entries ("image", "lang", "source", "title") as the main window last loaded
+    // them, by source key: "my subscriptions" shows an expert from its entry while the list of
+    // its area has not come.
+    void setAccountEntries(const QHash<QString, QJsonObject> &entries);
     // The ticks of every area grid from the subscription values.
     void showSubscriptionTicks();
 
@@ -131,8 +145,11 @@ signals:
     void sendTimeZoneChanged(QString offset);
     void sendSubscribeHasChanged();
     void sendNeedLogin();
-    // "My subscriptions" has shown this account's list as the server has it.
-    void serverSubscriptionsShown(int accountId);
+    // "My subscriptions" has shown this account's list as the server has it; answer is the
+    // server's answer.
+    void serverSubscriptionsShown(int accountId, const QByteArray &answer);
+    // The save confirmation now shows this text.
+    void confirmationShown(const QString &text);
     // The subscription page was opened.
     void subscribePageShown();
 
@@ -199,20 +216,39 @@ private:
     // Asks the server for the logged-in user's subscriptions; the answer replaces what "my
     // subscriptions" shows, unless something newer made it stale (dropMySubscriptionsRequest).
     void requestServerSubscriptions();
-    // A "/getexpertsubscribe" body as names, sources and the items of the language grids; false
-    // for a body that is not a list.
+    // A "/getexpertsubscribe" body as names, sources, the items of the language grids and the
+    // entries by source (the first of each); false for a body that is not a list.
     bool readServerSubscriptions(const QByteArray &body, QStringList &names, QJsonObject &sources,
-                                 QList<SubscribeItem> &collected, QList<SubscribeItem> &newItems) const;
+                                 QList<SubscribeItem> &collected, QList<SubscribeItem> &newItems,
+                                 QHash<QString, QJsonObject> &entries) const;
     void dropMySubscriptionsRequest();
     // Ends the list requests that only the area list still waits for (their grids have their
     // experts), except keptArea's.
     void endAreaListRequests(int keptArea);
     void showMySubscriptions(const QStringList &names, const QJsonObject &sources,
                              const QList<SubscribeItem> &collected, const QList<SubscribeItem> &newItems);
+    // While an area's list has not come: the items of the subscribed names that no grid gave,
+    // made from their entries. True when a name is still left without a tile.
+    bool addItemsFromEntries(const QStringList &names, const QHash<QString, QJsonObject> &entries,
+                             QList<SubscribeItem> &collected, QList<SubscribeItem> &newItems) const;
+    bool everyExpertListLoaded() const;
+    // The save confirmation with this text; it stays until a result replaces it (untilResult)
+    // or a while after.
+    void showConfirmation(const QString &text, bool untilResult);
 
     Ui::CustomSetFuncOrderFormWindow *ui;
     QNetworkReply *mySubscriptionsReply = nullptr;
     int mySubscriptionsCall = 0;
+    // The subscription values when the "my subscriptions" request left: a change made while it
+    // is on its way is not undone by its answer.
+    QStringList mySubscriptionsNamesAsked;
+    QJsonObject mySubscriptionsSourcesAsked;
+    QHash<QString, QJsonObject> accountEntries;
+    // Counts the confirms of the subscription page; the result of a save is shown only for the
+    // latest one.
+    int subscriptionSaveTicket = 0;
+    // The main window posted the save of the confirm in progress.
+    bool subscriptionSavePosted = false;
     // Replaces "saved" in the confirmation when the main window held the save back.
     QString saveNote;
     VariousLanguageAreas *areaSelector = nullptr;

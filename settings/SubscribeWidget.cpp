@@ -523,6 +523,13 @@ void SubscribeWidget::showMySubscribeItems(int area)
         tile->show();
         ++placed;
     }
+    // Never an empty grid without a word: the experts whose list has not come are missing.
+    if (subscriptionsUnshown) {
+        grid->addWidget(failureLabel, (placed + 2) / 3, 0, 1, 3);
+        failureLabel->show();
+    } else {
+        failureLabel->hide();
+    }
 }
 
 void SubscribeWidget::showSubscribeSourceWindow(QString source)

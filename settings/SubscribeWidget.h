@@ -79,6 +79,9 @@ public:
     int areaKey = 0;
     // Shows why the list is missing, in one line, while it is.
     QLabel *failureLabel = nullptr;
+    // "My subscriptions" only: subscribed experts are left without a tile because a list has not
+    // come; showMySubscribeItems then shows the failure line below the tiles.
+    bool subscriptionsUnshown = false;
 
     static constexpr qint64 maxPictureBytes = 2 * 1024 * 1024;
 

@@ -15,7 +15,10 @@
 #include "SubscribeItem.h"
 #include "SubscribeWidget.h"
 #include "SubscriptionRequests.h"
+#include "ChildWidget.h"
 #include "UserAccountWindow.h"
+
+#include <QCheckBox>
 
 #include <QComboBox>
 #include <QDir>
@@ -56,6 +59,10 @@ private slots:
     void failedLoadHoldsBackEverySave();
     void settingsWindowFollowsLoginAndLogout();
     void missingExpertListHoldsBackAndSays();
+    void saveShowsTheServersResult_data();
+    void saveShowsTheServersResult();
+    void lateLoadAnswerKeepsTheSave();
+    void mySubscriptionsEntriesKeepAnUnlistedExpert();
     void accountAndAssistantWindows_data();
     void accountAndAssistantWindows();
     void loggedInTitleBarScreenshot();
@@ -428,6 +435,12 @@ void TestLoginState::saveLoggedInSendsTheEntries()
     login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
     QVERIFY(waitForSubscriptionRequests());
     QCOMPARE(subscribedSourceNames, QStringList{"x"});
+    // The panels' own experts, for the cases after this one.
+    QMap<int, QList<SubscribeItem>> listed;
+    for (auto it = m->settingsWindow()->areaWidgets.cbegin(); it != m->settingsWindow()->areaWidgets.cend(); ++it) {
+        listed.insert(it.key(), it.value()->items);
+        it.value()->items.clear();
+    }
     for (int area : {-1, 0, 3}) {
         SubscribeItem item;
         item.source = QStringLiteral("a");
@@ -440,8 +453,8 @@ void TestLoginState::saveLoggedInSendsTheEntries()
 
     QVERIFY(m->writeLocalSubscribeSetting());
     QVERIFY(waitForSubscriptionRequests());
-    for (SubscribeWidget *panel : m->settingsWindow()->areaWidgets)
-        panel->items.clear();
+    for (auto it = m->settingsWindow()->areaWidgets.cbegin(); it != m->settingsWindow()->areaWidgets.cend(); ++it)
+        it.value()->items = listed.value(it.key());
 
     const QJsonArray saves = accountRequests(QStringLiteral("/expertsubscribe"));
     QCOMPARE(saves.size(), 1);
@@ -631,6 +644,175 @@ void TestLoginState::missingExpertListHoldsBackAndSays()
     QVERIFY(confirmation->isVisible());
     QCOMPARE(confirmation->text(), QStringLiteral("订阅未保存：部分专家列表尚未读取。"));
     m->settingsWindow()->hide();
+}
+
+void TestLoginState::saveShowsTheServersResult_data()
+{
+    QTest::addColumn<QString>("fault"); // of the save; empty: none
+    QTest::addColumn<int>("userId");
+    QTest::newRow("HTTP 500") << "http-error" << 42;
+    QTest::newRow("hang past the time-out") << "hang" << 42;
+    QTest::newRow("refusing answer") << "success-0" << 42;
+    QTest::newRow("answer not JSON") << "not-json" << 42;
+    QTest::newRow("login without account id") << "" << 0;
+}
+
+void TestLoginState::saveShowsTheServersResult()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, userId);
+    const QString saved = QStringLiteral("保存成功！");
+    const QString saving = QStringLiteral("正在保存订阅…");
+    const QString notSaved = QStringLiteral("订阅未保存，请稍后重试。");
+    QVERIFY(presetRows(42, {QStringLiteral("[{\"image\":\"http://img/li_na.png\",\"lang\":0,\"source\":\"li_na\","
+                                           "\"title\":\"Li Na\"}]")}));
+    login(QStringLiteral("1"), userId, QStringLiteral("13800000000"));
+    QVERIFY(waitForSubscriptionRequests());
+    m->onBtn3SubscribeClicked();
+    QVERIFY(waitForSubscriptionRequests());
+    CustomSetFuncOrderFormWindow *window = m->settingsWindow();
+    auto *confirm = window->findChild<QPushButton *>(QStringLiteral("button_confirm"));
+    auto *confirmation = window->findChild<QLabel *>(QStringLiteral("label_success"));
+    QSignalSpy shown(window, &CustomSetFuncOrderFormWindow::confirmationShown);
+    const auto shownTexts = [&shown]() {
+        QStringList texts;
+        for (const QList<QVariant> &signal : qAsConst(shown))
+            texts << signal.first().toString();
+        return texts;
+    };
+    if (!fault.isEmpty())
+        QVERIFY(standin.setAccountFault(QStringLiteral("/expertsubscribe"), fault));
+
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QVERIFY(confirmation->isVisible());
+    if (userId > 0) {
+        // On its way: it says so, and stays so until the server's result.
+        QCOMPARE(confirmation->text(), saving);
+        QVERIFY(m->subscriptionRequests->pendingCount() > 0);
+    }
+    QVERIFY(waitForSubscriptionRequests());
+    QCOMPARE(confirmation->text(), notSaved);
+    QVERIFY(confirmation->isVisible());
+    QCOMPARE(shownTexts(), userId > 0 ? (QStringList{saving, notSaved}) : QStringList{notSaved});
+    QCOMPARE(accountRequests(QStringLiteral("/expertsubscribe")).size(), userId > 0 ? 1 : 0);
+
+    if (userId > 0) {
+        // The server takes the next save.
+        shown.clear();
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        QCOMPARE(confirmation->text(), saving);
+        QVERIFY(waitForSubscriptionRequests());
+        QCOMPARE(confirmation->text(), saved);
+        QCOMPARE(shownTexts(), (QStringList{saving, saved}));
+        QCOMPARE(serverList(42), subscribedSourceNames);
+    }
+    window->hide();
+}
+
+void TestLoginState::lateLoadAnswerKeepsTheSave()
+{
+    // The account's list is in hand; opening the subscription page sends a load whose answer, the
+    // list as it stood when the load arrived, comes 2 s late. A tick and a save inside those 2 s.
+    QVERIFY(presetRows(42, {QStringLiteral("[{\"image\":\"http://img/li_na.png\",\"lang\":0,\"source\":\"li_na\","
+                                           "\"title\":\"Li Na\"}]")}));
+    login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
+    QVERIFY(waitForSubscriptionRequests());
+    QCOMPARE(m->subscriptionsLoadedFor, 42);
+    m->subscriptionRequests->setTimeout(5000);
+    QVERIFY(standin.setAccountFault(QStringLiteral("/getexpertsubscribe"), QStringLiteral("late-as-arrived")));
+    m->onBtn3SubscribeClicked();
+    QVERIFY(m->subscriptionRequests->loadPending());
+    QElapsedTimer sinceLoad;
+    sinceLoad.start();
+    CustomSetFuncOrderFormWindow *window = m->settingsWindow();
+    auto *confirm = window->findChild<QPushButton *>(QStringLiteral("button_confirm"));
+    auto *confirmation = window->findChild<QLabel *>(QStringLiteral("label_success"));
+    ChildWidget *wangFang = window->areaWidgets.value(0)->findChild<ChildWidget *>(QStringLiteral("childItemByKey_wang_fang"));
+    QVERIFY(wangFang);
+    QVERIFY(!wangFang->checkBox->isChecked());
+    QTest::mouseClick(wangFang->checkBox, Qt::LeftButton, {}, QPoint(12, 15));
+    QVERIFY(wangFang->checkBox->isChecked());
+    QVERIFY(subscribedSourceNames.contains(QStringLiteral("wang_fang")));
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QVERIFY2(sinceLoad.elapsed() < 1500, "the tick and the save came after the load's answer");
+    QVERIFY(m->subscriptionRequests->loadPending());
+    QVERIFY(waitForSubscriptionRequests());
+    QVERIFY(sinceLoad.elapsed() >= 1900);
+    QTest::qWait(100);
+
+    // The late answer (without wang_fang) replaced neither the list nor the tick.
+    QCOMPARE(confirmation->text(), QStringLiteral("保存成功！"));
+    QVERIFY(subscribedSourceNames.contains(QStringLiteral("wang_fang")));
+    QVERIFY(wangFang->checkBox->isChecked());
+    QStringList onServer = serverList(42);
+    QVERIFY2(onServer.contains(QStringLiteral("wang_fang")) && onServer.contains(QStringLiteral("li_na")),
+             qPrintable(onServer.join(QLatin1Char(','))));
+    QCOMPARE(onServer, subscribedSourceNames);
+    // A second save keeps it.
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QVERIFY(waitForSubscriptionRequests());
+    QCOMPARE(confirmation->text(), QStringLiteral("保存成功！"));
+    onServer = serverList(42);
+    QVERIFY(onServer.contains(QStringLiteral("wang_fang")));
+    QCOMPARE(onServer, subscribedSourceNames);
+    QVERIFY(wangFang->checkBox->isChecked());
+    window->hide();
+}
+
+void TestLoginState::mySubscriptionsEntriesKeepAnUnlistedExpert()
+{
+    // The server holds li_na and ghost, an expert no area's list shows.
+    QVERIFY(presetRows(42, {QStringLiteral("[{\"image\":\"http://img/ghost.png\",\"lang\":5,\"source\":\"ghost\","
+                                           "\"title\":\"Ghost\"},{\"image\":\"http://img/li_na.png\",\"lang\":0,"
+                                           "\"source\":\"li_na\",\"title\":\"Li Na\"}]")}));
+    const QString loadPath = QStringLiteral("/getexpertsubscribe");
+    // The login's load and the subscription page's fail; "my subscriptions" then gets the list.
+    QVERIFY(standin.setAccountFault(loadPath, QStringLiteral("http-error"), 2));
+    login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
+    QVERIFY(waitForSubscriptionRequests());
+    m->onBtn3SubscribeClicked();
+    QVERIFY(waitForSubscriptionRequests());
+    QCOMPARE(accountRequests(loadPath).size(), 2);
+    CustomSetFuncOrderFormWindow *window = m->settingsWindow();
+    QVERIFY(window->serverListMissingShown());
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("button_MySubscribe")), Qt::LeftButton);
+    QTRY_COMPARE(m->subscriptionsLoadedFor, 42);
+    QCOMPARE(subscribedSourceNames, (QStringList{"ghost", "li_na"}));
+    QVERIFY(!window->serverListMissingShown());
+
+    // A tick on the language-area tab, then a save.
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("button_Subscribe")), Qt::LeftButton);
+    ChildWidget *wangFang = window->areaWidgets.value(0)->findChild<ChildWidget *>(QStringLiteral("childItemByKey_wang_fang"));
+    QVERIFY(wangFang);
+    QTest::mouseClick(wangFang->checkBox, Qt::LeftButton, {}, QPoint(12, 15));
+    QVERIFY(wangFang->checkBox->isChecked());
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
+    QVERIFY(waitForSubscriptionRequests());
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("label_success"))->text(), QStringLiteral("保存成功！"));
+
+    const QStringList onServer = serverList(42);
+    for (const char *source : {"ghost", "li_na", "wang_fang"})
+        QVERIFY2(onServer.contains(QLatin1String(source)), qPrintable(onServer.join(QLatin1Char(','))));
+    QCOMPARE(onServer, subscribedSourceNames);
+    // The unlisted expert is sent with the entry the server gave.
+    const QJsonObject posted = QJsonDocument::fromJson(
+        accountRequests(QStringLiteral("/expertsubscribe")).last()[QStringLiteral("body")].toString().toUtf8()).object();
+    const QJsonArray sent = QJsonDocument::fromJson(posted.value(QStringLiteral("subscribe")).toString().toUtf8()).array();
+    bool ghostSent = false;
+    for (const QJsonValue &entry : sent)
+        ghostSent |= entry.toObject() == QJsonObject{{"image", "http://img/ghost.png"}, {"lang", 5}, {"source", "ghost"}, {"title", "Ghost"}};
+    QVERIFY(ghostSent);
+    window->hide();
+
+    // Another login (without a logout) starts without the entries of the account before.
+    QVERIFY(m->loadedSourceObjects.contains(QStringLiteral("ghost")));
+    QVERIFY(standin.setAccountFault(loadPath, QStringLiteral("http-error")));
+    login(QStringLiteral("1"), 43, QStringLiteral("13800000000"));
+    QVERIFY(m->loadedSourceObjects.isEmpty());
+    QVERIFY(waitForSubscriptionRequests());
+    QVERIFY(m->loadedSourceObjects.isEmpty());
+    QCOMPARE(m->subscriptionsLoadedFor, 0);
 }
 
 void TestLoginState::accountAndAssistantWindows_data()

@@ -19,6 +19,8 @@ private slots:
     void saveSources_data();
     void saveSources();
     void saveBodyIsExact();
+    void saveAccepted_data();
+    void saveAccepted();
 };
 
 namespace {
@@ -155,6 +157,33 @@ void TestSubscriptions::saveBodyIsExact()
              QByteArray("{\"subscribe\":\"[{\\\"image\\\":\\\"http://img/a.png\\\",\\\"lang\\\":1,"
                         "\\\"source\\\":\\\"a\\\",\\\"title\\\":\\\"A \\\\\\\"quoted\\\\\\\"\\\"}]\","
                         "\"userid\":\"42\"}"));
+}
+
+void TestSubscriptions::saveAccepted_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("result 1 (the stand-in)") << QByteArray(R"({"result":1})") << true;
+    QTest::newRow("success 1") << QByteArray(R"({"success":1})") << true;
+    QTest::newRow("success \"1\"") << QByteArray(R"({"success":"1"})") << true;
+    QTest::newRow("result true") << QByteArray(R"({"result":true})") << true;
+    QTest::newRow("success 0: refused") << QByteArray(R"({"success":0})") << false;
+    QTest::newRow("result 0") << QByteArray(R"({"result":0})") << false;
+    QTest::newRow("result 2") << QByteArray(R"({"result":2})") << false;
+    QTest::newRow("an error object") << QByteArray(R"({"error":"fault armed by a test"})") << false;
+    QTest::newRow("empty object") << QByteArray("{}") << false;
+    QTest::newRow("empty body") << QByteArray() << false;
+    QTest::newRow("not JSON") << QByteArray("<html><body>not json</body></html>") << false;
+    QTest::newRow("an array") << QByteArray("[1]") << false;
+}
+
+void TestSubscriptions::saveAccepted()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, accepted);
+    QString why;
+    QCOMPARE(Subscriptions::saveAccepted(body, &why), accepted);
+    QCOMPARE(why.isEmpty(), accepted);
 }
 
 QTEST_GUILESS_MAIN(TestSubscriptions)

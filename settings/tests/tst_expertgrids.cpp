@@ -62,6 +62,7 @@ private slots:
     void lowTileInAFilteredListTicks_data();
     void lowTileInAFilteredListTicks();
     void failedListLoadsOnNextShowing();
+    void mySubscriptionsWithoutExpertLists();
     void oneRequestPerAreaClick_data();
     void oneRequestPerAreaClick();
     void supersededListRequestsEnd_data();
@@ -677,6 +678,64 @@ void TestExpertGrids::failedListLoadsOnNextShowing()
     QVERIFY(english->failureLabel->isHidden());
     QCOMPARE(english->tiles.size(), 6);
     QTRY_VERIFY_WITH_TIMEOUT(second.areaWidgets.value(0)->listLoaded, 20000);
+    second.hide();
+}
+
+void TestExpertGrids::mySubscriptionsWithoutExpertLists()
+{
+    // No expert list of a new window loads; the user's own list is there. "My subscriptions" never
+    // shows an empty grid without a word.
+    QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), QStringLiteral("http-error"), 200));
+    CustomSetFuncOrderFormWindow second;
+    for (SubscribeWidget *area : second.areaWidgets) {
+        if (area->areaKey >= 0)
+            QTRY_VERIFY_WITH_TIMEOUT(!area->failureLabel->isHidden(), 20000);
+    }
+    auto *mineButton = second.findChild<QPushButton *>(QStringLiteral("button_MySubscribe"));
+    SubscribeWidget *mine = second.mySubscribeWidget;
+
+    // Logged out, the stored names say nothing more of the experts: the grid says the lists are
+    // missing (and asks for them again).
+    Settings::shared().setValues({Settings::SubscribedSources, Settings::SubscribedSourceNames},
+                                 {QStringLiteral(R"({"wang_fang":"wang_fang"})"), QStringLiteral("wang_fang;expert_1_2")});
+    second.onWidgetSubscribeNeedShow();
+    const int listsBefore = listRequests().size();
+    QTest::mouseClick(mineButton, Qt::LeftButton);
+    QVERIFY(mine->isVisible());
+    QCOMPARE(shownKeys(mine), QStringList{});
+    QVERIFY(mine->failureLabel->isVisible());
+    QCOMPARE(mine->failureLabel->text(), grid(0)->failureLabel->text());
+    QTRY_COMPARE(listRequests().size(), listsBefore + 12);
+
+    // Logged in, the account's entries give the tiles: those the main window loaded at once, the
+    // server's answer then the others.
+    const QString pictures = standin.webBaseUrl() + QStringLiteral("/uploads/experts/");
+    const QJsonObject liNa{{"image", pictures + "li_na.png"}, {"lang", 0}, {"source", "li_na"}, {"title", "李娜"}};
+    const QJsonObject english{{"image", pictures + "expert_1_2.png"}, {"lang", "1"}, {"source", "expert_1_2"},
+                              {"title", "Forex Desk English"}};
+    QVERIFY(standin.control("POST", QStringLiteral("/_standin/account/subscriptions"),
+                            {{"userid", "42"},
+                             {"rows", QJsonArray{QString::fromUtf8(QJsonDocument(QJsonArray{liNa, english}).toJson())}}}));
+    second.setLoginState(true, 42);
+    second.setAccountEntries({{QStringLiteral("li_na"), liNa}});
+    subscribedSourceNames = QStringList{QStringLiteral("li_na")};
+    subscribedSources = QJsonObject{{"li_na", "li_na"}, {"Talvero", "Talvero"}};
+    QTest::mouseClick(mineButton, Qt::LeftButton);
+    QCOMPARE(shownKeys(mine), QStringList{"li_na"});
+    QVERIFY(mine->failureLabel->isHidden());
+    QTRY_COMPARE(shownKeys(mine), (QStringList{"li_na", "expert_1_2"}));
+    QVERIFY(mine->failureLabel->isHidden());
+    QCOMPARE(tile(mine, QStringLiteral("expert_1_2"))->title(), QStringLiteral("Forex Desk English"));
+    QVERIFY(tile(mine, QStringLiteral("expert_1_2"))->checkBox->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(hasPicture(tile(mine, QStringLiteral("li_na"))), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(hasPicture(tile(mine, QStringLiteral("expert_1_2"))), 20000);
+    // Filtered by area, an expert from its entry keeps its language.
+    second.findChild<QComboBox *>(QStringLiteral("comboBox_LanguageChoose_2"))->setCurrentIndex(2);
+    QCOMPARE(shownKeys(mine), QStringList{"expert_1_2"});
+    second.findChild<QComboBox *>(QStringLiteral("comboBox_LanguageChoose_2"))->setCurrentIndex(0);
+
+    QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), QStringLiteral("http-error"), 0));
+    second.setLoginState(false, 0);
     second.hide();
 }
 

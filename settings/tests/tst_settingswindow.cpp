@@ -53,6 +53,7 @@ private slots:
     void soundPreview_data();
     void soundPreview();
     void confirmationStaysAfterLastSave();
+    void confirmationFollowsTheSaveResult();
     void closeAndCancelSaveNothing_data();
     void closeAndCancelSaveNothing();
     void popupControlsFollowNoPopup();
@@ -599,6 +600,57 @@ void TestSettingsWindow::confirmationStaysAfterLastSave()
     QTRY_VERIFY_WITH_TIMEOUT(!confirmation->isVisible(), 3000);
 }
 
+void TestSettingsWindow::confirmationFollowsTheSaveResult()
+{
+    // The main window posts the save of a confirm: "saving" until the server's result, then that
+    // result; the result of a save a later confirm superseded shows nothing.
+    CustomSetFuncOrderFormWindow::Timings timings;
+    timings.successShown = 300;
+    window->setTimings(timings);
+    window->onWidgetSubscribeNeedShow();
+    auto *confirmation = control<QLabel>("label_success");
+    QSignalSpy shown(window.get(), &CustomSetFuncOrderFormWindow::confirmationShown);
+    QList<int> tickets;
+    const auto posting = connect(window.get(), &CustomSetFuncOrderFormWindow::sendSubscribeHasChanged, this,
+                                 [&] { tickets << window->subscriptionSaveSent(); });
+    const QString saving = QStringLiteral("正在保存订阅…");
+    const QString notSaved = QStringLiteral("订阅未保存，请稍后重试。");
+
+    clickSave();
+    QCOMPARE(confirmation->text(), saving);
+    QTest::qWait(600); // stays while the save is on its way
+    QVERIFY(confirmation->isVisible());
+    window->subscriptionSaveEnded(tickets.last(), false);
+    QCOMPARE(confirmation->text(), notSaved);
+    QTRY_VERIFY(!confirmation->isVisible());
+
+    clickSave();
+    clickSave();
+    window->subscriptionSaveEnded(tickets.at(1), true); // superseded
+    QCOMPARE(confirmation->text(), saving);
+    window->subscriptionSaveEnded(tickets.at(2), true);
+    QCOMPARE(confirmation->text(), QStringLiteral("保存成功！"));
+    disconnect(posting);
+
+    // No account to save to: not saved, at once; nor does the result of the save before it show.
+    const auto posted = connect(window.get(), &CustomSetFuncOrderFormWindow::sendSubscribeHasChanged, this,
+                                [&] { tickets << window->subscriptionSaveSent(); });
+    clickSave();
+    disconnect(posted);
+    const auto refusing = connect(window.get(), &CustomSetFuncOrderFormWindow::sendSubscribeHasChanged, this,
+                                  [&] { window->showSubscriptionsNotSaved(); });
+    clickSave();
+    QCOMPARE(confirmation->text(), notSaved);
+    window->subscriptionSaveEnded(tickets.last(), true);
+    QCOMPARE(confirmation->text(), notSaved);
+    disconnect(refusing);
+    // Every text shown on the way, "saved" only for the save the server took.
+    QStringList texts;
+    for (const QList<QVariant> &signal : qAsConst(shown))
+        texts << signal.first().toString();
+    QCOMPARE(texts, (QStringList{saving, notSaved, saving, saving, QStringLiteral("保存成功！"), saving, notSaved}));
+}
+
 void TestSettingsWindow::closeAndCancelSaveNothing_data()
 {
     QTest::addColumn<QString>("button");
@@ -781,6 +833,13 @@ void TestSettingsWindow::textsFit()
     window->onWidgetBaseNeedShow();
     checkPage(control<QWidget>("widget_baseSetting"));
     checkPage(control<QWidget>("widget_confirm"));
+    // Each text the save confirmation shows.
+    for (const char *text : {"保存成功！", "正在保存订阅…", "订阅未保存，请稍后重试。", "订阅未保存：您的订阅列表尚未读取。",
+                             "订阅未保存：部分专家列表尚未读取。"}) {
+        window->showConfirmation(CustomSetFuncOrderFormWindow::tr(text), false);
+        control<QWidget>("widget_confirm")->layout()->activate();
+        checkPage(control<QWidget>("widget_confirm"));
+    }
     window->onWidgetTimeZoneNeedShow();
     checkPage(control<QWidget>("widget_timeZoneSetting"));
 

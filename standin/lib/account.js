@@ -65,6 +65,8 @@ class AccountServer {
       if (!res.writableFinished) record.endedByClient = true;
     });
     const lang = Number(url.searchParams.get('lang'));
+    // The answer goes out through `out`: the response itself, or one that holds it back.
+    let out = res;
     switch (this.faults.take(url.pathname)) {
       case 'http-error': return sendJson(res, 500, { error: 'fault armed by a test' });
       case 'hang': return undefined;
@@ -72,25 +74,26 @@ class AccountServer {
       case 'no-dbres': return sendJson(res, 200, { result: 1 });
       case 'success-0': return sendJson(res, 200, { success: 0 });
       case 'late': await new Promise((resolve) => setTimeout(resolve, LATE_MS)); break;
+      case 'late-as-arrived': out = heldBack(res, LATE_MS); break;
       case 'huge-list': return send(res, 200, 'application/json; charset=utf-8', bulkExpertList(lang, HUGE_LIST_EXPERTS));
       case 'huge-list-unsized': return sendInPieces(res, bulkExpertList(lang, HUGE_LIST_EXPERTS));
       case 'long-list': return send(res, 200, 'application/json; charset=utf-8', bulkExpertList(lang, LONG_LIST_EXPERTS));
       default: break;
     }
     switch (url.pathname) {
-      case '/gettoolnews': return this.toolNews(url, res);
-      case '/news/expertsort': return sendJson(res, 200, { dbres: expertList(Number(url.searchParams.get('lang'))) });
-      case '/getexpertsubscribe': return this.loadSubscriptions(url, res);
-      case '/expertsubscribe': return this.saveSubscriptions(req, body, res);
-      case '/articlereport': return this.articleReport(req, url, res);
+      case '/gettoolnews': return this.toolNews(url, out);
+      case '/news/expertsort': return sendJson(out, 200, { dbres: expertList(Number(url.searchParams.get('lang'))) });
+      case '/getexpertsubscribe': return this.loadSubscriptions(url, out);
+      case '/expertsubscribe': return this.saveSubscriptions(req, body, out);
+      case '/articlereport': return this.articleReport(req, url, out);
       case '/mailbox':
-        return send(res, 200, 'text/plain; charset=utf-8', this.login.mailboxPage(url.searchParams.get('address') || ''));
+        return send(out, 200, 'text/plain; charset=utf-8', this.login.mailboxPage(url.searchParams.get('address') || ''));
       default:
         if (this.login.handles(url.pathname)) {
           const reply = this.login.handle(url.pathname, body);
-          return sendJson(res, reply.status, reply.json);
+          return sendJson(out, reply.status, reply.json);
         }
-        return sendJson(res, 404, { error: 'unknown path' });
+        return sendJson(out, 404, { error: 'unknown path' });
     }
   }
 
@@ -172,6 +175,22 @@ class AccountServer {
     this.subscriptions.set(msg.userid, [msg.subscribe]);
     return sendJson(res, 200, { result: 1 });
   }
+}
+
+// A response that takes the answer now and sends it `ms` later (unless the client has gone): the
+// answer is made from the state at the request's arrival.
+function heldBack(res, ms) {
+  let head = null;
+  return {
+    writeHead(status, headers) { head = [status, headers]; return this; },
+    end(data) {
+      setTimeout(() => {
+        if (res.destroyed) return;
+        if (head) res.writeHead(head[0], head[1]);
+        res.end(data);
+      }, ms);
+    },
+  };
 }
 
 // A body without a length, written piece by piece as the client reads it, until it is all sent

@@ -7,12 +7,14 @@
 //   no-dbres    status 200 with a JSON object that has no "dbres"
 //   success-0   status 200 with {"success":0}: the server turns the request down
 //   late        the usual answer, 2 s late
+//   late-as-arrived  the answer as it stood when the request arrived, sent 2 s later (as a
+//                    real server's answer in transit: what changes meanwhile is not in it)
 //   huge-list          a valid expert list of 20,000 experts (about 5 MB), its length announced
 //   huge-list-unsized  the same list without a length, sent in pieces as the client takes them
 //   long-list          a valid expert list of 3,500 experts, under 1 MiB
 
-const MODES = ['http-error', 'hang', 'not-json', 'no-dbres', 'success-0', 'late', 'huge-list', 'huge-list-unsized',
-  'long-list'];
+const MODES = ['http-error', 'hang', 'not-json', 'no-dbres', 'success-0', 'late', 'late-as-arrived', 'huge-list',
+  'huge-list-unsized', 'long-list'];
 const MAX_COUNT = 1000;
 
 class Faults {

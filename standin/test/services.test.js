@@ -147,6 +147,21 @@ test('web, account and assistant servers', async (t) => {
     assert.deepStrictEqual((await json(account, 'GET', '/getexpertsubscribe?userid=9')).json, { result: 1 });
   });
 
+  await t.test('late-as-arrived answers with the list as it stood when the request came', async () => {
+    const before = JSON.stringify([{ image: 'http://x/a.png', lang: 0, source: 'a', title: 'A' }]);
+    const after = JSON.stringify([{ image: 'http://x/b.png', lang: 0, source: 'b', title: 'B' }]);
+    await json(web, 'POST', '/_standin/account/subscriptions', { userid: '11', rows: [before] });
+    await json(web, 'POST', '/_standin/account/fault', { path: '/getexpertsubscribe', mode: 'late-as-arrived' });
+    const started = Date.now();
+    const load = json(account, 'GET', '/getexpertsubscribe?userid=11');
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    // A save that arrives while the load's answer is on its way is not in that answer.
+    assert.strictEqual((await json(account, 'POST', '/expertsubscribe', { subscribe: after, userid: '11' })).status, 200);
+    assert.deepStrictEqual((await load).json, { dbres: [{ user_order: before }] });
+    assert.ok(Date.now() - started >= 1900);
+    assert.deepStrictEqual((await json(account, 'GET', '/getexpertsubscribe?userid=11')).json, { dbres: [{ user_order: after }] });
+  });
+
   await t.test('an order-assistant server answers "login" with the next event', async () => {
     const socket = ioClient('http://127.0.0.1:' + assistant[3], { forceNew: true, reconnection: false });
     const reply = await new Promise((resolve, reject) => {

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_HK" sourcelanguage="zh_CN">
+<context>
+    <name>CustomSetFuncOrderFormWindow</name>
+    <message>
+        <source>正在保存订阅…</source>
+        <translation>正在保存訂閱…</translation>
+    </message>
+    <message>
+        <source>订阅未保存，请稍后重试。</source>
+        <translation>訂閱未保存，請稍後重試。</translation>
+    </message>
+</context>
+</TS>
