@@ -2,6 +2,7 @@
 #include "LocalSocketServer.h"
 #include "LocalSockets.h"
 #include "PrivateFolder.h"
+#include "WarningCount.h"
 
 #include <QFileInfo>
 #include <QLocalServer>
@@ -50,31 +51,12 @@ QByteArray itemOfSize(int bytes)
     return head + QByteArray(bytes - head.size() - tail.size(), 'x') + tail;
 }
 
-// Counts the warnings about dropped messages while it lives.
-class DropWarnings
+// Counts the warnings about dropped messages and items while it lives.
+class DropWarnings : public WarningCount
 {
 public:
-    DropWarnings()
-    {
-        s_count = 0;
-        s_previous = qInstallMessageHandler(&DropWarnings::handle);
-    }
-    ~DropWarnings() { qInstallMessageHandler(s_previous); }
-    int count() const { return s_count; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (type == QtWarningMsg && message.contains(QLatin1String("dropped")))
-            ++s_count;
-        else if (s_previous)
-            s_previous(type, context, message);
-    }
-    static int s_count;
-    static QtMessageHandler s_previous;
+    DropWarnings() : WarningCount(QStringLiteral("dropped")) {}
 };
-int DropWarnings::s_count = 0;
-QtMessageHandler DropWarnings::s_previous = nullptr;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "ListenThread.h"
 #include "MainWindow.h"
+#include "ReturningUser.h"
 #include "Settings.h"
 #include "StandinService.h"
 #include "SubscriptionRequests.h"
@@ -39,9 +40,7 @@ void TestLanguageWaits::initTestCase()
 {
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     setMainProgramValues(standin);
-    writeSettings(QString(), QStringLiteral("state"),
-                  {"auto", "kv_number", "userId", "status", "username", "mailbox", "isExpert"},
-                  {"1", "100001", "7", "1", "ann", "13800000001", "0"});
+    storeLoginOfAReturningUser();
     QVERIFY(standin.control("POST", QStringLiteral("/_standin/account/subscriptions"),
                             {{QStringLiteral("userid"), QStringLiteral("7")},
                              {QStringLiteral("rows"), QJsonArray{R"([{"source":"li_na","lang":0}])"}}}));

@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "Miniwindow.h"
 #include "PostWindow.h"
+#include "ReturningUser.h"
 #include "StandinService.h"
 #include "UserAccountWindow.h"
 #include "VersionsWindow.h"
@@ -57,9 +58,7 @@ void TestLazyWindows::initTestCase()
     // A returning user of this version who stays logged in.
     writeSettings(QString(), QStringLiteral("version"), {"value"}, {programVersion});
     writeSettings(QString(), QStringLiteral("funcorder_part3"), {"soft_version"}, {programVersion});
-    writeSettings(QString(), QStringLiteral("state"),
-                  {"auto", "kv_number", "userId", "status", "username", "mailbox", "isExpert"},
-                  {"1", "100001", "7", "1", "ann", "13800000001", "0"});
+    storeLoginOfAReturningUser();
     m = std::make_unique<MainWindow>();
     const QHash<QString, QWidget *> windows{
         {"split view", m->m_miniWindow},          {"login", m->m_loginWindow},

@@ -3,6 +3,7 @@
 // subscriptions, and the live page's first load gets its work (the view shown, the side panel).
 #include "MainProgramValues.h"
 #include "MainWindow.h"
+#include "ReturningUser.h"
 #include "Settings.h"
 #include "StandinService.h"
 
@@ -26,9 +27,7 @@ void TestStoredLogin::startDoesNotWaitForTheAccountServer()
 {
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     setMainProgramValues(standin);
-    writeSettings(QString(), QStringLiteral("state"),
-                  {"auto", "kv_number", "userId", "status", "username", "mailbox", "isExpert"},
-                  {"1", "100001", "7", "1", "ann", "13800000001", "0"});
+    storeLoginOfAReturningUser();
     QVERIFY(standin.setAccountFault(QStringLiteral("/getexpertsubscribe"), QStringLiteral("hang"), 10));
 
     QElapsedTimer built;

@@ -4,6 +4,7 @@
 #include "PopupMessages.h"
 #include "PopupStartup.h"
 #include "PrivateFolder.h"
+#include "WarningCount.h"
 
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -55,30 +56,11 @@ static QString objectOfSize(int bytes, QChar fill = QLatin1Char('x'))
 }
 
 // Counts the warnings about dropped messages and items while it lives.
-class DropWarnings
+class DropWarnings : public WarningCount
 {
 public:
-    DropWarnings()
-    {
-        s_count = 0;
-        s_previous = qInstallMessageHandler(&DropWarnings::handle);
-    }
-    ~DropWarnings() { qInstallMessageHandler(s_previous); }
-    int count() const { return s_count; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (type == QtWarningMsg && message.contains(QLatin1String("dropped")))
-            ++s_count;
-        else if (s_previous)
-            s_previous(type, context, message);
-    }
-    static int s_count;
-    static QtMessageHandler s_previous;
+    DropWarnings() : WarningCount(QStringLiteral("dropped")) {}
 };
-int DropWarnings::s_count = 0;
-QtMessageHandler DropWarnings::s_previous = nullptr;
 
 static QStringList receive(const QList<QByteArray> &reads)
 {

@@ -4,6 +4,7 @@
 // popup whole. How long the main window then takes to answer a click is written to the log.
 #include "MainProgramLog.h"
 #include "ProcessControl.h"
+#include "ReturningUser.h"
 #include "Settings.h"
 #include "StandinService.h"
 #include "UlqScreen.h"
@@ -72,12 +73,8 @@ void TestPushBounds::initTestCase()
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
 
     // A returning user of this version, popups on for every category.
-    QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
-    QCoreApplication::setApplicationName(QStringLiteral("ULQ"));
-    const QString file = QStringLiteral("configs/config.ini");
-    writeSettings(file, QStringLiteral("funcorder_part3"), {"soft_version"}, {"9.8.000000"});
-    writeSettings(file, QStringLiteral("version"), {"value"}, {"9.8.000000"});
-    writeSettings(file, QStringLiteral("funcorder_part4"), {"mark"}, {"0"});
+    useStoreOfAReturningUser();
+    writeSettings(QString(), QStringLiteral("version"), {"value"}, {"9.8.000000"});
 
     ulq.setWorkingDirectory(binDir);
     ulq.setProcessChannelMode(QProcess::MergedChannels);

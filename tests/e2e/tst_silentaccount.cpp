@@ -35,9 +35,7 @@ void TestSilentAccount::initTestCase()
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     // A returning user of this version who stays logged in.
     useStoreOfAReturningUser();
-    writeSettings(QString(), QStringLiteral("state"),
-                  {"auto", "kv_number", "userId", "status", "username", "mailbox", "isExpert"},
-                  {"1", "100001", "7", "1", "ann", "13800000001", "0"});
+    storeLoginOfAReturningUser();
 }
 
 void TestSilentAccount::cleanupTestCase()
