@@ -51,6 +51,22 @@ bool waitForPage(NewsListen &listen)
     return loaded.wait(10000) && loaded.first().first().toBool();
 }
 
+// The main program's socket, as the listener finds it.
+bool listenAsMainProgram(QLocalServer *server)
+{
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    return server->listen(localSocketPath(QStringLiteral("ulq_localsocket")));
+}
+
+// The listener made meanwhile has connected.
+bool acceptListener(QLocalServer *server, QLocalSocket **peer)
+{
+    if (!server->waitForNewConnection(5000))
+        return false;
+    *peer = server->nextPendingConnection();
+    return *peer != nullptr;
+}
+
 } // namespace
 
 class TestNewsListen : public QObject
@@ -176,13 +192,10 @@ void TestNewsListen::severalPortsForOneLanguage()
 void TestNewsListen::writesOneMessagePerItem()
 {
     QLocalServer server;
-    server.setSocketOptions(QLocalServer::UserAccessOption);
-    QVERIFY(server.listen(localSocketPath(QStringLiteral("ulq_localsocket"))));
-
+    QVERIFY(listenAsMainProgram(&server));
     NewsListen listen;
-    QVERIFY(server.waitForNewConnection(5000));
-    QLocalSocket *peer = server.nextPendingConnection();
-    QVERIFY(peer);
+    QLocalSocket *peer = nullptr;
+    QVERIFY(acceptListener(&server, &peer));
 
     listen.jsToQtFunc(QStringLiteral("\"{\"a\":\r\n\"x\ny\"}\""));
     listen.jsToQtFunc(QString::fromUtf8("\"{\"b\":\"\xE4\xB8\xAD\r\"}\""));
@@ -225,12 +238,10 @@ void TestNewsListen::itemOverTheLimitIsNotWritten()
     QFETCH(QString, item);
     QFETCH(bool, written);
     QLocalServer server;
-    server.setSocketOptions(QLocalServer::UserAccessOption);
-    QVERIFY(server.listen(localSocketPath(QStringLiteral("ulq_localsocket"))));
+    QVERIFY(listenAsMainProgram(&server));
     NewsListen listen;
-    QVERIFY(server.waitForNewConnection(5000));
-    QLocalSocket *peer = server.nextPendingConnection();
-    QVERIFY(peer);
+    QLocalSocket *peer = nullptr;
+    QVERIFY(acceptListener(&server, &peer));
 
     qInstallMessageHandler(captureMessage);
     listen.jsToQtFunc(QStringLiteral("\"{\"n\":1}\""));
