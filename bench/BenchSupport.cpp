@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QList>
 
+#include <algorithm>
 #include <cstdio>
 
 void print(const QByteArray &name, double value, const char *unit)
@@ -49,4 +50,24 @@ qint64 firstPid(const QString &name)
 {
     const QList<qint64> ids = processIdsByName(name, QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR")));
     return ids.isEmpty() ? 0 : ids.constFirst();
+}
+
+StallMeter::StallMeter()
+{
+    m_clock.start();
+    m_last = 0;
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        const qint64 now = m_clock.elapsed();
+        m_longest = std::max(m_longest, now - m_last - tickMs);
+        m_last = now;
+    });
+    m_timer.start(tickMs);
+}
+
+qint64 StallMeter::takeLongest()
+{
+    const qint64 longest = std::max<qint64>(m_longest, 0);
+    m_longest = 0;
+    return longest;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
 #include <QString>
+#include <QTimer>
 
 // What every benchmark needs of the processes it measures, and how it prints a figure.
 
@@ -15,3 +18,20 @@ double rssMb(qint64 pid);
 qint64 cpuTicks(qint64 pid);
 // The first running copy of an installed program (ULQ_BIN_DIR), or 0.
 qint64 firstPid(const QString &name);
+
+// The longest time between two ticks of a timer on this thread since the last reset: how long
+// the thread stayed away from its event loop (a click would have waited that long).
+class StallMeter : public QObject
+{
+public:
+    StallMeter();
+    // The longest stall since the start or the last call, in ms; starts a new measure.
+    qint64 takeLongest();
+
+private:
+    static constexpr int tickMs = 5;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};

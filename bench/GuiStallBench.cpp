@@ -14,45 +14,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-// The longest time between two ticks of a timer on this thread since the last reset.
-class StallMeter : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_clock.start();
-        m_last = 0;
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.elapsed();
-            m_longest = std::max(m_longest, now - m_last - tickMs);
-            m_last = now;
-        });
-        m_timer.start(tickMs);
-    }
-    qint64 takeLongest()
-    {
-        const qint64 longest = std::max<qint64>(m_longest, 0);
-        m_longest = 0;
-        return longest;
-    }
-
-private:
-    static constexpr int tickMs = 5;
-    QElapsedTimer m_clock;
-    QTimer m_timer;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -1095,11 +1095,16 @@ void CustomSetFuncOrderFormWindow::onBtnSearchSubscribeClicked()
                 searchResultWidget->tiles << grid->tiles.at(i);
         }
     }
+    // The found tiles go into the results while these are hidden: a tile shown in a shown grid
+    // has the whole grid laid out again at once, which for hundreds of found experts would hold
+    // the window for seconds.
+    searchResultWidget->hide();
     for (int i = 0; i < searchResultWidget->tiles.size(); ++i) {
         ChildWidget *tile = searchResultWidget->tiles.at(i);
         searchResultWidget->grid->addWidget(tile, i / 3, i % 3);
         tile->show();
     }
+    searchResultWidget->show();
 }
 
 void CustomSetFuncOrderFormWindow::resetLanguageChoice()

@@ -38,9 +38,12 @@ QUrl expertPageUrl(const QString &pageUrl, const QString &userId);
 
 // The most bytes of an expert list that are read; a longer reply is refused as a failed load.
 constexpr qint64 maxListBytes = 1024 * 1024;
-// The most experts a grid keeps of one list, and so the most tiles it builds: several times what
-// an area has, while a list of thousands neither takes the memory nor holds up the window.
-constexpr int maxExpertsPerList = 30;
+// The most experts a grid keeps of one list, and so the most tiles it builds: many times what an
+// area has, every one of them reachable by scrolling and by the search, while a list of thousands
+// neither takes the memory nor holds up the window (a tile costs a few kilobytes, its picture
+// fetched only once it is scrolled into view). The rest of a longer list is left out, with a
+// warning in the log.
+constexpr int maxExpertsPerList = 300;
 
 struct ReadResult
 {

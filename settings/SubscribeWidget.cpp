@@ -3,6 +3,7 @@
 #include "ChildWidget.h"
 #include "ContentWidget.h"
 #include "DebugLog.h"
+#include "ExpertPictures.h"
 #include "Globals.h"
 #include "NetworkCookie.h"
 #include "Settings.h"
@@ -25,9 +26,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 #include <QWebPage>
 #include <QWebView>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,6 +93,11 @@ SubscribeWidget::SubscribeWidget(QWidget *parent)
     grid->setHorizontalSpacing(35);
     grid->setVerticalSpacing(27);
     grid->setContentsMargins(40, 15, 40, 3);
+
+    // Shown only when the settings window shows its area (showAreaWidget): a page that shows
+    // for the first time would otherwise show, lay out and draw every grid's tiles at once,
+    // thousands of them, before the window hides all grids but one.
+    hide();
 
     extent = new SubscribeWidgetExtent(itemMap, this);
     connect(extent, &SubscribeWidgetExtent::iteminitAllItems, this, &SubscribeWidget::sortSubscribeItemList);
@@ -158,7 +167,9 @@ void SubscribeWidget::initAllItems()
         const SubscribeItem &item = items.at(i);
         auto *tile = new ChildWidget(this);
         tile->setExpert(item.source, item.title);
+        tile->pictureUrl = item.imageMinUrl;
         connect(tile, &ChildWidget::changCheckBox, this, &SubscribeWidget::childWidget);
+        connect(tile, &ChildWidget::pictureWanted, this, &SubscribeWidget::onPictureWanted);
         // Presses on the picture and the frame reach the tile; those on the box stay with the box.
         tile->installEventFilter(this);
         tileKeys << item.source;
@@ -187,17 +198,50 @@ void SubscribeWidget::initAllItems()
             tile->show();
         }
     }
-    startDownloadImage();
+    // No picture is fetched here: each tile asks for its own when it is first drawn.
+}
+
+bool SubscribeWidget::inView(const QWidget *tile)
+{
+    if (!tile || !tile->isVisible())
+        return false;
+    QRect area = tile->rect();
+    for (const QWidget *w = tile; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        area.translate(w->pos());
+        area &= w->parentWidget()->rect();
+        if (area.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void SubscribeWidget::onPictureWanted(ChildWidget *tile)
+{
+    pictureQueue << tile;
+    // Drawing is no place to send requests from; a scroll draws many tiles in one go.
+    if (!imageReply && !m_downloadQueued) {
+        m_downloadQueued = true;
+        QTimer::singleShot(0, this, &SubscribeWidget::startDownloadImage);
+    }
 }
 
 void SubscribeWidget::startDownloadImage()
 {
-    // One picture at a time; a chain already running walks on to the items in place now.
-    if (imageReply || downloadIndex < 0 || downloadIndex >= items.size())
+    m_downloadQueued = false;
+    // One picture at a time.
+    if (imageReply)
         return;
-    const SubscribeItem &item = items.at(downloadIndex);
-    m_imageSource = item.source;
-    QNetworkRequest request{QUrl(item.imageMinUrl)};
+    // The tiles still in view first: a user who scrolled far sees the pictures where the view
+    // is, and those passed on the way come after.
+    pictureQueue.erase(std::remove_if(pictureQueue.begin(), pictureQueue.end(),
+                                      [](const QPointer<ChildWidget> &tile) { return !tile || tile->hasPicture(); }),
+                       pictureQueue.end());
+    if (pictureQueue.isEmpty())
+        return;
+    const auto inViewNow = std::find_if(pictureQueue.begin(), pictureQueue.end(),
+                                        [](const QPointer<ChildWidget> &tile) { return inView(tile); });
+    m_imageTile = pictureQueue.takeAt(inViewNow != pictureQueue.end() ? int(inViewNow - pictureQueue.begin()) : 0);
+    QNetworkRequest request{QUrl(m_imageTile->pictureUrl)};
     request.setTransferTimeout(SubscribeWidgetExtent::timeoutMs);
     imageReply = imageManager->get(request);
     connect(imageReply, &QNetworkReply::downloadProgress, imageReply, [reply = imageReply](qint64 received, qint64 total) {
@@ -215,39 +259,30 @@ void SubscribeWidget::onImageDownloadFinished()
         return;
     if (reply->error() != QNetworkReply::NoError) {
         qWarning() << "SubscribeWidget->onImageDownloadFinished" << reply->errorString();
-    } else {
-        QPixmap pixmap;
-        if (pixmap.loadFromData(reply->read(maxPictureBytes + 1)) && !pixmap.isNull())
-            setPicture(m_imageSource, pixmap);
+    } else if (m_imageTile) {
+        QString why;
+        const QByteArray picture = ExpertPictures::compact(reply->read(maxPictureBytes + 1),
+                                                           ChildWidget::pictureArea().size(), &why);
+        if (picture.isEmpty())
+            qWarning() << "SubscribeWidget->onImageDownloadFinished" << m_imageTile->pictureUrl << why;
+        else
+            m_imageTile->setPicture(picture);
     }
+    m_imageTile = nullptr;
     reply->deleteLater();
-    // The list may have been replaced while the picture was on its way ("my subscriptions"
-    // starts again from its first new item): then the place stays where the new chain begins.
-    if (downloadIndex >= 0 && downloadIndex < items.size() && items.at(downloadIndex).source == m_imageSource)
-        ++downloadIndex;
     startDownloadImage();
     emit ShowSubSingalsWidget();
 }
 
 void SubscribeWidget::setImageToSubscribeItem(int subscribeItemIndex, QPixmap &pixmap)
 {
-    if (subscribeItemIndex >= 0 && subscribeItemIndex < items.size())
-        setPicture(items.at(subscribeItemIndex).source, pixmap);
-}
-
-void SubscribeWidget::setPicture(const QString &source, const QPixmap &picture)
-{
+    if (subscribeItemIndex < 0 || subscribeItemIndex >= items.size())
+        return;
     // Found through the grid's own record of its tiles, so a tile lent to the search grid gets
     // its picture as well.
-    ChildWidget *tile = m_tileOf.value(source);
-    if (!tile)
-        return;
-    QPixmap pixmap = picture;
-    const qreal ratio = 1.0;
-    pixmap.setDevicePixelRatio(ratio);
-    QLabel *label = tile->pictureLabel;
-    label->setPixmap(pixmap.scaled(int(label->width() * ratio), int(label->height() * ratio), Qt::KeepAspectRatio,
-                                   Qt::SmoothTransformation));
+    ChildWidget *tile = m_tileOf.value(items.at(subscribeItemIndex).source);
+    if (tile)
+        tile->setPicture(ExpertPictures::compact(pixmap.toImage(), ChildWidget::pictureArea().size()));
 }
 
 void SubscribeWidget::childWidget(bool ticked, QCheckBox *box)
@@ -299,6 +334,11 @@ bool SubscribeWidget::eventFilter(QObject *watched, QEvent *event)
 {
     static const QRegularExpression tileName(
         QRegularExpression::anchoredPattern(QStringLiteral("childItemByKey_[A-Za-z0-9_]+")));
+    // Every event of every tile passes here (each drawing of each tile): the kind is looked at
+    // before the name.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+        return QWidget::eventFilter(watched, event);
     auto *tile = qobject_cast<ChildWidget *>(watched);
     if (!tile || !tileName.match(tile->objectName()).hasMatch())
         return QWidget::eventFilter(watched, event);

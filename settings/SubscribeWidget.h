@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChildWidget.h"
 #include "SubscribeItem.h"
 
 #include <QList>
@@ -12,7 +13,6 @@
 #include <QUrl>
 #include <QWidget>
 
-class ChildWidget;
 class ContentWidget;
 class QCheckBox;
 class QGridLayout;
@@ -26,6 +26,10 @@ class SubscribeWidgetExtent;
 // dragging), or of a search (tiles lent by the language grids). Ticking a tile changes the
 // process-wide subscription values at once; storing them is the main window's business. Each
 // grid has one window for the experts' column pages, made when a page is first opened.
+// A language grid holds up to ExpertList::maxExpertsPerList tiles. No picture comes with the
+// list: a tile asks for its own when it is first drawn, that is when it is first scrolled into
+// view (also in the search results), and the grid fetches them one at a time, the tiles still in
+// view first.
 class SubscribeWidget : public QWidget
 {
     Q_OBJECT
@@ -55,6 +59,8 @@ public:
     QStringList tileKeys;
     QStringList storedUserId;
     ContentWidget *expertPageWindow = nullptr;
+    // No longer drives the pictures, which are fetched as their tiles are first drawn
+    // (pictureQueue); the settings window still resets it before "my subscriptions" makes tiles.
     int downloadIndex = 0;
     int sortCount = 0;
     int recommendedCount = 0;
@@ -85,6 +91,9 @@ public:
 
     static constexpr qint64 maxPictureBytes = 2 * 1024 * 1024;
 
+    // Whether a tile lies at least partly inside the windows and scroll areas that hold it.
+    static bool inView(const QWidget *tile);
+
 signals:
     void itemClicked(QString tileName);
     void jsNeedShowContentWidget(QString newsId, QString language);
@@ -101,8 +110,12 @@ public slots:
 private slots:
     void onTimerTimeOut();
     void sortSubscribeItemList();
+    // Fetches the next picture a drawn tile waits for, a tile in view first, unless one is on
+    // its way.
     void startDownloadImage();
     void onImageDownloadFinished();
+    // A tile of this grid (wherever it is shown) was drawn for the first time.
+    void onPictureWanted(ChildWidget *tile);
     void setImageToSubscribeItem(int subscribeItemIndex, QPixmap &pixmap);
     void onListFailed(QString why);
 
@@ -123,9 +136,12 @@ private:
     void openExpertPage(const QString &title, const QString &pageUrl);
     // The expert's page with the stored user id (read afresh); empty for a page that is not web.
     QUrl pageUrlForUser(const QString &pageUrl);
-    void setPicture(const QString &source, const QPixmap &pixmap);
 
     QHash<QString, ChildWidget *> m_tileOf; // the latest tile made for a source key
-    QString m_imageSource;                  // the source key of the picture on its way
+    // The tiles that have been drawn (so scrolled into view) and wait for their pictures, oldest
+    // first; one picture of the grid is on its way at a time.
+    QList<QPointer<ChildWidget>> pictureQueue;
+    QPointer<ChildWidget> m_imageTile;      // the tile whose picture is on its way
+    bool m_downloadQueued = false;          // startDownloadImage is due at the next turn
     bool m_defaultsDone = false;
 };

@@ -16,7 +16,8 @@ class QNetworkReply;
 // read fills the grid's item map; every list read reports its rows' sources (the area list the
 // settings window lays the tiles out by). One request at a time: a newer one ends the older, and
 // an ended request reports nothing. A reply longer than ExpertList::maxListBytes is refused as a
-// failed load as soon as it says or shows so.
+// failed load as soon as it says or shows so. Lists are read one per turn of the event loop, in
+// the order they arrived.
 class SubscribeWidgetExtent : public QObject
 {
     Q_OBJECT
@@ -45,13 +46,21 @@ signals:
     // the server's order.
     void listRead(bool hasRows, QStringList sources);
 
+public:
+    // Reads the list that arrived first of those still to be read (one a turn of the event loop).
+    static void readNextArrivedList();
+
 public slots:
     void searchImageName(bool ok);
     void finishedSlot2(QNetworkReply *reply);
 
 private:
+    // The reply of a request has finished: its list is read at a later turn of the event loop.
+    void onReplyFinished(QNetworkReply *reply);
+
     QMap<QString, SubscribeItem> &m_itemMap;
     QPointer<QNetworkReply> m_pending;
     QNetworkReply *m_handled = nullptr;
+    QString m_lang; // the language of the last list asked for
     bool m_itemsRead = false;
 };

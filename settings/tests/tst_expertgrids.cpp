@@ -3,6 +3,7 @@
 // what a failing server leaves), dragging, the area filter, the search and the expert pages.
 #include "ChildWidget.h"
 #include "ContentWidget.h"
+#include "ExpertPictures.h"
 #include "CustomSetFuncOrderFormWindow.h"
 #include "Globals.h"
 #include "Settings.h"
@@ -10,8 +11,11 @@
 #include "SubscribeWidget.h"
 #include "SubscribeWidgetExtent.h"
 #include "VariousLanguageAreas.h"
+#include "XWindows.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImageReader>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QJsonDocument>
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QSignalSpy>
 #include <QTimer>
@@ -41,6 +46,7 @@ class TestExpertGrids : public QObject
 private slots:
     void shownTitle_data();
     void shownTitle();
+    void picturesKeptAtTheTilesSize();
     void initTestCase();
     void cleanupTestCase();
     void init();
@@ -71,6 +77,8 @@ private slots:
     void unneededListRequestEnds();
     void longListsNeitherTakeMemoryNorTheWindow_data();
     void longListsNeitherTakeMemoryNorTheWindow();
+    void everyExpertOfThreeHundredReachable();
+    void longListWarnsOnce();
     void expertPageOpens();
     void screenshots();
 
@@ -88,7 +96,12 @@ private:
             qFatal("no control %s", name);
         return found;
     }
-    static bool hasPicture(ChildWidget *t) { return !t->pictureLabel->pixmap(Qt::ReturnByValue).isNull(); }
+    static bool hasPicture(ChildWidget *t) { return t->hasPicture() && !t->picture().isNull(); }
+    // Whether every tile of a grid that lies in view has its picture; `seen` collects the names
+    // of the tiles in view.
+    static bool inViewHavePictures(SubscribeWidget *in, QStringList *seen = nullptr);
+    // The expert pictures the news web server was asked for, by path.
+    QStringList pictureRequests();
     // The keys of the visible tiles of a grid, by their place in its layout (row-major).
     static QStringList shownKeys(SubscribeWidget *in);
     bool everyListLoaded(CustomSetFuncOrderFormWindow *w) const;
@@ -117,6 +130,28 @@ QStringList TestExpertGrids::shownKeys(SubscribeWidget *in)
         byPlace.insert(row * 3 + column, t->objectName().mid(int(strlen("childItemByKey_"))));
     }
     return byPlace.values();
+}
+
+bool TestExpertGrids::inViewHavePictures(SubscribeWidget *in, QStringList *seen)
+{
+    bool all = true;
+    for (ChildWidget *t : qAsConst(in->tiles)) {
+        if (!SubscribeWidget::inView(t))
+            continue;
+        if (seen && !seen->contains(t->objectName()))
+            *seen << t->objectName();
+        all = all && hasPicture(t);
+    }
+    return all;
+}
+
+QStringList TestExpertGrids::pictureRequests()
+{
+    QStringList paths;
+    for (const QJsonValue &request : standin.requests(QStringLiteral("web")))
+        if (request[QStringLiteral("path")].toString().startsWith(QStringLiteral("/uploads/experts/")))
+            paths << request[QStringLiteral("path")].toString();
+    return paths;
 }
 
 QJsonArray TestExpertGrids::listRequests()
@@ -263,15 +298,32 @@ void TestExpertGrids::listsAndPictures()
     QCOMPARE(chinese->tileKeys, keys);
     QCOMPARE(chinese->recommendedCount, 2);
     QCOMPARE(chinese->scrollCount, 4);
-    // Every tile of every area gets its picture, one download after the other.
+    // No picture comes with the list: a tile asks for its own when it is first drawn.
+    for (SubscribeWidget *area : window->areaWidgets) {
+        for (ChildWidget *t : area->tiles)
+            QVERIFY(!t->pictureAsked() && !hasPicture(t));
+    }
+    // Every tile of every area gets its picture once it is scrolled into view.
+    window->onWidgetSubscribeNeedShow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *scroll = control<QScrollArea>("widget_subscribe_scrollArea");
     for (SubscribeWidget *area : window->areaWidgets) {
         if (area->areaKey < 0)
             continue;
+        window->changeyuquSlot(area->areaKey);
         QVERIFY(!area->tiles.isEmpty());
-        for (ChildWidget *t : area->tiles)
+        for (ChildWidget *t : area->tiles) {
+            scroll->ensureWidgetVisible(t);
             QTRY_VERIFY_WITH_TIMEOUT(hasPicture(t), 20000);
+        }
     }
+    // Each picture once.
+    QStringList requested = pictureRequests();
+    const int asked = requested.size();
+    requested.removeDuplicates();
+    QCOMPARE(requested.size(), asked);
     QVERIFY(!chinese->failureLabel->isVisible());
+    window->hide();
 }
 
 void TestExpertGrids::ticks()
@@ -582,6 +634,8 @@ void TestExpertGrids::titleToolTipIsPlainText()
     ChildWidget tile;
     tile.setExpert(QStringLiteral("x"), title);
     QCOMPARE(tile.title(), title);
+    // As the box is drawn.
+    tile.fitTitle();
     // The box shows the title's own characters, on two lines and shortened where it is long.
     QString boxText = tile.checkBox->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (boxText.endsWith(QChar(0x2026)))
@@ -884,7 +938,8 @@ void TestExpertGrids::longListsNeitherTakeMemoryNorTheWindow()
     // Every list of a new window is long, from the start and at each area's showing.
     QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), mode, 100));
     // What a normal start took is in the process already (the first window); this one's lists
-    // may add up to 50 MB more.
+    // (twelve grids of 300 tiles for the long list, their pictures not fetched but for the tiles
+    // in view) may add up to 60 MB more, the bound of twelve lists of 300 with every picture.
     const double startMb = rssMb();
     ThreadWatch watch;
     CustomSetFuncOrderFormWindow second;
@@ -913,12 +968,10 @@ void TestExpertGrids::longListsNeitherTakeMemoryNorTheWindow()
             QCOMPARE(shown->tiles.size(), ExpertList::maxExpertsPerList);
             QCOMPARE(shown->tiles.first()->objectName(), QStringLiteral("childItemByKey_bulk_%1_0").arg(area));
             QVERIFY(shown->tiles.first()->isVisible() && shown->tiles.last()->isVisible());
+            // The tiles in view get their pictures; the one at the bottom is not asked for.
+            QTRY_VERIFY_WITH_TIMEOUT(inViewHavePictures(shown), 20000);
+            QVERIFY(!shown->tiles.last()->pictureAsked());
         }
-    }
-    if (!refused) {
-        for (SubscribeWidget *area : second.areaWidgets)
-            for (ChildWidget *t : area->tiles)
-                QTRY_VERIFY_WITH_TIMEOUT(hasPicture(t), 20000);
     }
     // Each list was asked for once at start and once for each click.
     QCOMPARE(listRequests().size(), 12 + second.areaSelector->areaRows.size() + 1);
@@ -926,9 +979,152 @@ void TestExpertGrids::longListsNeitherTakeMemoryNorTheWindow()
     const double grownMb = rssMb() - startMb;
     qInfo("memory %.1f MB over a normal start; the window's thread stalled %lld ms at most", grownMb,
           watch.longestStallMs());
-    QVERIFY2(grownMb < 50, qPrintable(QString::number(grownMb)));
+    QVERIFY2(grownMb < 60, qPrintable(QString::number(grownMb)));
     QVERIFY2(watch.longestStallMs() < 1000, qPrintable(QString::number(watch.longestStallMs())));
     second.hide();
+}
+
+namespace {
+
+// The warnings of the expert lists, as they reach the log (qWarning is written whatever
+// QT_LOGGING_RULES say); everything is passed on to the handler before.
+QStringList listWarnings;
+QtMessageHandler handlerBefore = nullptr;
+void catchListWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("expert list of language")))
+        listWarnings << message;
+    if (handlerBefore)
+        handlerBefore(type, context, message);
+}
+
+} // namespace
+
+void TestExpertGrids::everyExpertOfThreeHundredReachable()
+{
+    // Every list of a new window holds 300 experts, from the start and at each area's showing.
+    QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), QStringLiteral("list-300"), 100));
+    CustomSetFuncOrderFormWindow second;
+    for (SubscribeWidget *area : second.areaWidgets)
+        if (area->areaKey >= 0)
+            QTRY_VERIFY_WITH_TIMEOUT(area->listLoaded, 30000);
+    SubscribeWidget *english = second.areaWidgets.value(1);
+    QCOMPARE(english->items.size(), 300);
+    QCOMPARE(english->tiles.size(), 300);
+    const auto bulkPictures = [this] {
+        QStringList paths;
+        for (const QString &path : pictureRequests())
+            if (path.startsWith(QStringLiteral("/uploads/experts/bulk_1_")))
+                paths << path;
+        return paths;
+    };
+    // Nothing has been drawn: no picture has been fetched with the lists.
+    QVERIFY(bulkPictures().isEmpty());
+
+    second.onWidgetSubscribeNeedShow();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    second.changeyuquSlot(1);
+    QTRY_VERIFY_WITH_TIMEOUT(second.areaListAwaited == CustomSetFuncOrderFormWindow::noArea, 30000);
+    QVERIFY(english->isVisible());
+    QTest::qWait(300); // the page's resize animation
+    // The top of the grid gets its pictures; the tiles below the view are not asked for.
+    QTRY_VERIFY_WITH_TIMEOUT(inViewHavePictures(english), 20000);
+    QVERIFY(!english->tiles.last()->pictureAsked());
+    QVERIFY(!bulkPictures().contains(QStringLiteral("/uploads/experts/bulk_1_299_min.png")));
+    // Its title is put into its box, fitted, when the box is first drawn.
+    QVERIFY(english->tiles.last()->checkBox->text().isEmpty());
+    QCOMPARE(english->tiles.last()->title(), english->items.last().title);
+    QVERIFY2(bulkPictures().size() < 30, qPrintable(QString::number(bulkPictures().size())));
+
+    // Scrolled from the top to the bottom a view at a time, the grid shows every expert, each
+    // with its picture, fetched once as it came into view.
+    QScrollBar *bar = second.findChild<QScrollArea *>(QStringLiteral("widget_subscribe_scrollArea"))->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QStringList seen;
+    for (int value = 0;; value += bar->pageStep()) {
+        bar->setValue(qMin(value, bar->maximum()));
+        QTRY_VERIFY_WITH_TIMEOUT(inViewHavePictures(english, &seen), 20000);
+        if (bar->value() == bar->maximum())
+            break;
+    }
+    QCOMPARE(seen.size(), 300);
+    QVERIFY(seen.contains(QStringLiteral("childItemByKey_bulk_1_299")));
+    const QString shownTitle = english->tiles.last()->checkBox->text();
+    QVERIFY2(shownTitle.startsWith(QStringLiteral("Macro View")) && shownTitle.count(QLatin1Char('\n')) == 1
+                 && shownTitle.endsWith(QChar(0x2026)),
+             qPrintable(shownTitle));
+    for (ChildWidget *t : english->tiles)
+        QVERIFY(hasPicture(t));
+    QStringList fetched = bulkPictures();
+    QCOMPARE(fetched.size(), 300);
+    fetched.removeDuplicates();
+    QCOMPARE(fetched.size(), 300);
+    const QString folder = qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath());
+    QDir().mkpath(folder);
+    QVERIFY(second.grab().save(folder + QStringLiteral("/experts_300_bottom.png")));
+    // On an X server, also as the server shows it.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QTest::qWait(200);
+        XWindows::screenshot(QString::number(second.winId()), folder + QStringLiteral("/experts_300_bottom_x.png"));
+    }
+
+    // The search finds the 300th by its name; its box subscribes it.
+    auto *line = second.findChild<QLineEdit *>(QStringLiteral("lineEdit_search"));
+    line->setText(QStringLiteral("English No. 299"));
+    QTest::mouseClick(second.findChild<QPushButton *>(QStringLiteral("Button_search")), Qt::LeftButton);
+    SubscribeWidget *found = second.searchResultWidget;
+    QVERIFY(found->isVisible());
+    QCOMPARE(found->tiles.size(), 1);
+    ChildWidget *last = found->tiles.first();
+    QCOMPARE(last->objectName(), QStringLiteral("childItemByKey_bulk_1_299"));
+    QVERIFY(last->isVisible() && hasPicture(last));
+    subscribedSourceNames.clear();
+    QTest::mouseClick(last->checkBox, Qt::LeftButton, {}, QPoint(12, 15));
+    QVERIFY(last->checkBox->isChecked());
+    QCOMPARE(subscribedSourceNames, QStringList{"bulk_1_299"});
+    QVERIFY(subscribedSources.contains(QStringLiteral("bulk_1_299")));
+    // A name in every list: the search shows the match of every area.
+    line->setText(QStringLiteral("No. 299 "));
+    QTest::mouseClick(second.findChild<QPushButton *>(QStringLiteral("Button_search")), Qt::LeftButton);
+    QCOMPARE(found->tiles.size(), 12);
+
+    // Its area takes it back, ticked, at the bottom of the grid.
+    second.changeyuquSlot(1);
+    QTRY_VERIFY_WITH_TIMEOUT(tile(english, QStringLiteral("bulk_1_299")), 20000);
+    QVERIFY(tile(english, QStringLiteral("bulk_1_299"))->isVisible());
+    QVERIFY(tile(english, QStringLiteral("bulk_1_299"))->checkBox->isChecked());
+    second.hide();
+}
+
+void TestExpertGrids::longListWarnsOnce()
+{
+    // A list of 3,500 experts: the first 300 are kept, and the log says once per list that the
+    // rest were left out.
+    QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), QStringLiteral("long-list"), 100));
+    listWarnings.clear();
+    handlerBefore = qInstallMessageHandler(catchListWarnings);
+    {
+        CustomSetFuncOrderFormWindow second;
+        for (SubscribeWidget *area : second.areaWidgets) {
+            if (area->areaKey < 0)
+                continue;
+            QTRY_VERIFY_WITH_TIMEOUT(area->listLoaded, 30000);
+            QCOMPARE(area->items.size(), 300);
+            QCOMPARE(area->tiles.size(), 300);
+            QCOMPARE(area->items.last().source, QStringLiteral("bulk_%1_299").arg(area->areaKey));
+        }
+        // Showing an area reads its list again, for the order; it warns no more.
+        second.onWidgetSubscribeNeedShow();
+        second.changeyuquSlot(4);
+        QTRY_VERIFY_WITH_TIMEOUT(second.areaListAwaited == CustomSetFuncOrderFormWindow::noArea, 30000);
+        second.hide();
+    }
+    qInstallMessageHandler(handlerBefore);
+    QCOMPARE(listWarnings.size(), 12);
+    for (const QString &warning : qAsConst(listWarnings))
+        QVERIFY2(warning.contains(QStringLiteral("kept the first 300 experts, left out 3200")), qPrintable(warning));
+    listWarnings.removeDuplicates();
+    QCOMPARE(listWarnings.size(), 12); // one for each language
 }
 
 void TestExpertGrids::expertPageOpens()
@@ -939,9 +1135,9 @@ void TestExpertGrids::expertPageOpens()
     window->changeyuquSlot(0);
     SubscribeWidget *chinese = grid(0);
     QSignalSpy opened(chinese, &SubscribeWidget::itemClicked);
-    QLabel *picture = tile(chinese, QStringLiteral("zhao_lei"))->pictureLabel;
-    QVERIFY(picture->isVisible());
-    QTest::mouseClick(picture, Qt::LeftButton);
+    ChildWidget *expert = tile(chinese, QStringLiteral("zhao_lei"));
+    QVERIFY(expert->isVisible());
+    QTest::mouseClick(expert, Qt::LeftButton, {}, ChildWidget::pictureArea().center());
     QCOMPARE(opened.count(), 1);
     ContentWidget *page = chinese->expertPageWindow;
     QVERIFY(page && page->isVisible());
@@ -972,8 +1168,7 @@ void TestExpertGrids::expertPageOpens()
     QCOMPARE(articles.first(), (QVariantList{"1", "zh-cn"}));
 
     // A tile whose key is not a plain word opens nothing from its picture.
-    QLabel *odd = tile(chinese, QStringLiteral("gold&silver"))->pictureLabel;
-    QTest::mouseClick(odd, Qt::LeftButton);
+    QTest::mouseClick(tile(chinese, QStringLiteral("gold&silver")), Qt::LeftButton, {}, ChildWidget::pictureArea().center());
     QCOMPARE(opened.count(), 1);
 
     // From an article's expert link: the page of an expert the grid knows.
@@ -993,9 +1188,9 @@ void TestExpertGrids::screenshots()
     window->onWidgetSubscribeNeedShow();
     window->changeyuquSlot(0);
     QTRY_VERIFY_WITH_TIMEOUT(!window->areaSourceKeys.isEmpty(), 20000);
-    for (ChildWidget *t : grid(0)->tiles)
-        QTRY_VERIFY_WITH_TIMEOUT(hasPicture(t), 20000);
+    control<QScrollArea>("widget_subscribe_scrollArea")->verticalScrollBar()->setValue(0);
     QTest::qWait(300); // the page's resize animation
+    QTRY_VERIFY_WITH_TIMEOUT(inViewHavePictures(grid(0)), 20000);
     QVERIFY(window->grab().save(folder + QStringLiteral("/experts_area.png")));
     // The account's list could not be loaded: the page says so above the experts.
     window->setServerListMissing(true);
@@ -1004,7 +1199,78 @@ void TestExpertGrids::screenshots()
     window->setServerListMissing(false);
     control<QLineEdit>("lineEdit_search")->setText(QStringLiteral("Desk"));
     QTest::mouseClick(control<QPushButton>("Button_search"), Qt::LeftButton);
+    // Found tiles shown for the first time fetch their pictures now.
+    QTRY_VERIFY_WITH_TIMEOUT(inViewHavePictures(window->searchResultWidget), 20000);
     QVERIFY(window->grab().save(folder + QStringLiteral("/experts_search.png")));
+}
+
+void TestExpertGrids::picturesKeptAtTheTilesSize()
+{
+    const QSize area = ChildWidget::pictureArea().size();
+    const auto encoded = [](const QImage &image, const char *format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    const auto decoded = [](const QByteArray &bytes, QByteArray *format = nullptr) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        if (format)
+            *format = reader.format();
+        return reader.read();
+    };
+
+    // A flat picture larger than the tile: scaled to fit, aspect kept, lossless.
+    QImage flat(240, 120, QImage::Format_RGB32);
+    flat.fill(QColor(60, 120, 180));
+    QByteArray format;
+    QImage kept = decoded(ExpertPictures::compact(encoded(flat, "PNG"), area), &format);
+    QCOMPARE(kept.size(), QSize(98, 49));
+    QCOMPARE(format, QByteArray("png"));
+    QCOMPARE(kept.pixelColor(49, 24), QColor(60, 120, 180));
+    // A smaller one is scaled up to the tile, as the picture label did.
+    QCOMPARE(decoded(ExpertPictures::compact(encoded(flat.scaled(48, 48), "PNG"), area)).size(), QSize(95, 95));
+
+    // A photograph-like opaque picture: JPEG, a few kilobytes.
+    QImage noisy(240, 240, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int g = int((seed >> 16) % 60);
+            noisy.setPixel(x, y, qRgb(80 + x / 3 + g, 60 + y / 4 + g, 120 + g));
+        }
+    const QByteArray photo = ExpertPictures::compact(encoded(noisy, "PNG"), area);
+    kept = decoded(photo, &format);
+    QCOMPARE(format, QByteArray("jpeg"));
+    QCOMPARE(kept.size(), QSize(95, 95));
+    QVERIFY2(photo.size() < 8 * 1024, qPrintable(QString::number(photo.size())));
+
+    // Transparency stays PNG.
+    QImage clear(240, 240, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QCOMPARE(decoded(ExpertPictures::compact(encoded(clear, "PNG"), area), &format).hasAlphaChannel(), true);
+    QCOMPARE(format, QByteArray("png"));
+
+    // Not a picture, or one that would take gigabytes to decode: nothing, and why.
+    QString why;
+    QVERIFY(ExpertPictures::compact(QByteArrayLiteral("not a picture"), area, &why).isEmpty());
+    QVERIFY(!why.isEmpty());
+    why.clear();
+    QVERIFY(ExpertPictures::compact(encoded(QImage(ExpertPictures::maxSide + 1, 2, QImage::Format_Mono), "PNG"), area, &why)
+                .isEmpty());
+    QVERIFY(why.contains(QStringLiteral("pixels")));
+
+    // Drawn from the shared cache, the same picture every time.
+    ChildWidget tile;
+    QVERIFY(tile.picture().isNull() && !tile.hasPicture());
+    tile.setPicture(ExpertPictures::compact(encoded(flat, "PNG"), area));
+    QCOMPARE(tile.picture().size(), QSize(98, 49));
+    QCOMPARE(tile.picture().toImage(), tile.picture().toImage());
 }
 
 // A fixed-pitch font keeps the widths of the table exact.

@@ -13,6 +13,8 @@ private slots:
     void readReply();
     void longListKeepsTheFirstExperts_data();
     void longListKeepsTheFirstExperts();
+    void aGridKeepsThreeHundred_data();
+    void aGridKeepsThreeHundred();
     void areaListSources_data();
     void areaListSources();
     void pageUrl_data();
@@ -148,6 +150,36 @@ void TestExpertList::longListKeepsTheFirstExperts()
         read << item.source;
     QCOMPARE(read, kept);
     QCOMPARE(result.leftOut, leftOut);
+}
+
+void TestExpertList::aGridKeepsThreeHundred_data()
+{
+    QTest::addColumn<int>("experts");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("300: every one") << 300 << 300;
+    QTest::newRow("301: one left out") << 301 << 300;
+    QTest::newRow("3,500: the first 300") << 3500 << 300;
+}
+
+void TestExpertList::aGridKeepsThreeHundred()
+{
+    QFETCH(int, experts);
+    QFETCH(int, kept);
+    QCOMPARE(ExpertList::maxExpertsPerList, 300);
+    QJsonArray array;
+    for (int i = 0; i < experts; ++i)
+        array << QJsonObject{{"source", QStringLiteral("e%1").arg(i)}, {"subdefault", "0"}};
+    QMap<QString, SubscribeItem> itemMap;
+    const ExpertList::ReadResult result =
+        ExpertList::readReply(QJsonDocument(QJsonObject{{"dbres", array}}).toJson(), base, queries, itemMap);
+    QVERIFY(result.ok);
+    QCOMPARE(itemMap.size(), kept);
+    QCOMPARE(result.leftOut, experts - kept);
+    const QList<SubscribeItem> items = ExpertList::itemsInOrder(itemMap);
+    QCOMPARE(items.first().source, QStringLiteral("e0"));
+    QCOMPARE(items.last().source, QStringLiteral("e%1").arg(kept - 1));
+    // The area list still has every row, for the order of the tiles that are there.
+    QCOMPARE(result.sources.size(), experts);
 }
 
 void TestExpertList::areaListSources_data()

@@ -14,10 +14,11 @@ const { expertList, bulkExpertList } = require('./experts');
 const SEED_LIMIT = 10;
 // How late a request armed with the "late" fault is answered.
 const LATE_MS = 2000;
-// The expert lists of the "huge-list" and "long-list" faults, and the pieces the unsized one is
+// The expert lists of the "huge-list", "long-list" and "list-300" faults, and the pieces the unsized one is
 // sent in.
 const HUGE_LIST_EXPERTS = 20000;
 const LONG_LIST_EXPERTS = 3500;
+const LIST_300_EXPERTS = 300;
 const PIECE_BYTES = 16 * 1024;
 
 class AccountServer {
@@ -78,6 +79,7 @@ class AccountServer {
       case 'huge-list': return send(res, 200, 'application/json; charset=utf-8', bulkExpertList(lang, HUGE_LIST_EXPERTS));
       case 'huge-list-unsized': return sendInPieces(res, bulkExpertList(lang, HUGE_LIST_EXPERTS));
       case 'long-list': return send(res, 200, 'application/json; charset=utf-8', bulkExpertList(lang, LONG_LIST_EXPERTS));
+      case 'list-300': return send(res, 200, 'application/json; charset=utf-8', bulkExpertList(lang, LIST_300_EXPERTS));
       default: break;
     }
     switch (url.pathname) {

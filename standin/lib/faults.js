@@ -12,9 +12,10 @@
 //   huge-list          a valid expert list of 20,000 experts (about 5 MB), its length announced
 //   huge-list-unsized  the same list without a length, sent in pieces as the client takes them
 //   long-list          a valid expert list of 3,500 experts, under 1 MiB
+//   list-300           a valid expert list of 300 experts, the most a client shows of one list
 
 const MODES = ['http-error', 'hang', 'not-json', 'no-dbres', 'success-0', 'late', 'late-as-arrived', 'huge-list',
-  'huge-list-unsized', 'long-list'];
+  'huge-list-unsized', 'long-list', 'list-300'];
 const MAX_COUNT = 1000;
 
 class Faults {

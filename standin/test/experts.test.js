@@ -40,15 +40,15 @@ test('experts', async (t) => {
     assert.strictEqual((await request(web, 'GET', '/uploads/experts/nobody_min.png')).status, 404);
   });
 
-  await t.test('the list faults: a huge list with and without a length, a long one under 1 MiB', async () => {
+  await t.test('the list faults: a huge list with and without a length, long ones under 1 MiB', async () => {
     const arm = (mode) => json(web, 'POST', '/_standin/account/fault', { path: '/news/expertsort', mode });
     for (const [mode, experts, sized] of [['huge-list', 20000, true], ['huge-list-unsized', 20000, false],
-      ['long-list', 3500, true]]) {
+      ['long-list', 3500, true], ['list-300', 300, true]]) {
       assert.strictEqual((await arm(mode)).status, 200, mode);
       const r = await request(account, 'GET', '/news/expertsort?lang=4');
       assert.strictEqual(r.status, 200, mode);
       assert.strictEqual(r.headers['content-length'] !== undefined, sized, mode);
-      if (mode === 'long-list') assert.ok(r.body.length < 1024 * 1024, mode);
+      if (mode === 'long-list' || mode === 'list-300') assert.ok(r.body.length < 1024 * 1024, mode);
       else assert.ok(r.body.length > 4 * 1024 * 1024, mode);
       const rows = JSON.parse(r.body.toString('utf8')).dbres;
       assert.strictEqual(rows.length, experts, mode);
