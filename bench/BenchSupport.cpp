@@ -1,6 +1,8 @@
 #include "BenchSupport.h"
 #include "ProcessControl.h"
 
+#include <QTest>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +23,23 @@ void wait(int ms)
     timer.start();
     while (timer.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void note(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs, int pollMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(pollMs);
+    }
+    return true;
 }
 
 double rssMb(qint64 pid)

@@ -6,12 +6,18 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 // What every benchmark needs of the processes it measures, and how it prints a figure.
 
 // One "name: value unit" line on standard output, flushed at once.
 void print(const QByteArray &name, double value, const char *unit);
 // Handles events for ms milliseconds.
 void wait(int ms);
+// A progress line on standard error, beside the figures.
+void note(const QString &text);
+// Handles events, looking every pollMs, until condition holds (true) or timeoutMs have passed.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs, int pollMs = 100);
 // Resident memory of a process in MB, or -1 once it is gone.
 double rssMb(qint64 pid);
 // User and system clock ticks of a process so far.

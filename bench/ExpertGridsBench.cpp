@@ -38,23 +38,6 @@
 
 namespace {
 
-void note(const QString &text)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-}
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
 CustomSetFuncOrderFormWindow *settingsWindow()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -102,7 +85,7 @@ int runOnce(const QString &lists)
         note(QStringLiteral("the live page did not load"));
     // The start itself is GuiStallBench's figure; from here on the expert lists arrive.
     meter.takeLongest();
-    if (!waitFor([] { return everyListRead(settingsWindow()); }, 60000)) {
+    if (!waitFor([] { return everyListRead(settingsWindow()); }, 60000, 20)) {
         note(QStringLiteral("the expert lists were not read"));
         return 1;
     }
@@ -117,7 +100,7 @@ int runOnce(const QString &lists)
         return 1;
     }
     QTest::mouseClick(expertsButton, Qt::LeftButton);
-    if (!waitFor([&] { return settings->isVisible(); }, 10000)) {
+    if (!waitFor([&] { return settings->isVisible(); }, 10000, 20)) {
         note(QStringLiteral("the settings window did not open"));
         return 1;
     }
@@ -133,13 +116,13 @@ int runOnce(const QString &lists)
         QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
         SubscribeWidget *grid = settings->areaWidgets.value(area);
         if (!waitFor([&] { return settings->areaListAwaited == CustomSetFuncOrderFormWindow::noArea && grid->isVisible(); },
-                     20000))
+                     20000, 20))
             note(QStringLiteral("area %1 did not show").arg(area));
         wait(300); // the page's resize animation
         // Paged down half a view at a time, each time until the tiles in view have their pictures.
         for (int value = 0;; value += qMax(1, bar->pageStep() / 2)) {
             bar->setValue(qMin(value, bar->maximum()));
-            if (!waitFor([&] { return inViewHavePictures(grid); }, 20000))
+            if (!waitFor([&] { return inViewHavePictures(grid); }, 20000, 20))
                 note(QStringLiteral("area %1: pictures missing at %2").arg(area).arg(bar->value()));
             if (bar->value() >= bar->maximum())
                 break;

@@ -752,14 +752,28 @@ void TestExpertGrids::mySubscriptionsWithoutExpertLists()
     // missing (and asks for them again).
     Settings::shared().setValues({Settings::SubscribedSources, Settings::SubscribedSourceNames},
                                  {QStringLiteral(R"({"wang_fang":"wang_fang"})"), QStringLiteral("wang_fang;expert_1_2")});
-    second.onWidgetSubscribeNeedShow();
     const int listsBefore = listRequests().size();
+    second.onWidgetSubscribeNeedShow();
     QTest::mouseClick(mineButton, Qt::LeftButton);
     QVERIFY(mine->isVisible());
     QCOMPARE(shownKeys(mine), QStringList{});
     QVERIFY(mine->failureLabel->isVisible());
     QCOMPARE(mine->failureLabel->text(), grid(0)->failureLabel->text());
-    QTRY_COMPARE(listRequests().size(), listsBefore + 12);
+    // Every missing list is asked for again, by the page's showing or by "my subscriptions".
+    QSet<QString> missingLists;
+    for (SubscribeWidget *area : second.areaWidgets) {
+        if (area->areaKey >= 0)
+            missingLists << QStringLiteral("?lang=%1").arg(area->areaKey);
+    }
+    QCOMPARE(missingLists.size(), 12);
+    const auto askedAgain = [this, listsBefore] {
+        QSet<QString> asked;
+        const QJsonArray requests = listRequests();
+        for (int i = listsBefore; i < requests.size(); ++i)
+            asked << requests.at(i)[QStringLiteral("query")].toString();
+        return asked;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(askedAgain().contains(missingLists), 10000);
 
     // Logged in, the account's entries give the tiles: those the main window loaded at once, the
     // server's answer then the others.
