@@ -363,13 +363,7 @@ void MainWindow::saveSubscriptions(bool confirmed)
 bool MainWindow::everyExpertListLoaded() const
 {
     // The lists are asked for by the settings window: none has come before it is built.
-    if (!m_settingsWindow)
-        return false;
-    for (auto it = m_settingsWindow->areaWidgets.cbegin(); it != m_settingsWindow->areaWidgets.cend(); ++it) {
-        if (it.key() >= 0 && !it.value()->listLoaded)
-            return false;
-    }
-    return true;
+    return m_settingsWindow && m_settingsWindow->everyExpertListLoaded();
 }
 
 void MainWindow::onSubscribeChanged()

@@ -84,24 +84,16 @@ void ChildWidget::fitTitle()
     if (m_titleFitted)
         return;
     m_titleFitted = true;
-    const QFontMetrics metrics = checkBox->fontMetrics();
-    const int room = textRoom(checkBox);
-    if (metrics.horizontalAdvance(m_title) <= room) {
-        checkBox->setText(m_title);
-        return;
-    }
-    // A first word too long for a line is elided on its own, on one line.
-    const QString firstWord = m_title.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-    if (metrics.horizontalAdvance(firstWord) > room) {
-        checkBox->setText(shownTitle(m_title, metrics, room));
-        return;
-    }
+    QString shown = shownTitle(m_title, checkBox->fontMetrics(), textRoom(checkBox));
     // Titles longer than the tile is wide take a second line rather than losing their end; two
     // lines fit the box's height one point smaller.
-    QFont smaller = checkBox->font();
-    smaller.setPointSize(titlePointSize - 1);
-    checkBox->setFont(smaller);
-    checkBox->setText(shownTitle(m_title, checkBox->fontMetrics(), textRoom(checkBox)));
+    if (shown.contains(QLatin1Char('\n'))) {
+        QFont smaller = checkBox->font();
+        smaller.setPointSize(titlePointSize - 1);
+        checkBox->setFont(smaller);
+        shown = shownTitle(m_title, checkBox->fontMetrics(), textRoom(checkBox));
+    }
+    checkBox->setText(shown);
 }
 
 bool ChildWidget::eventFilter(QObject *watched, QEvent *event)

@@ -1017,10 +1017,8 @@ void CustomSetFuncOrderFormWindow::showMySubscriptions(const QStringList &names,
     mySubscribeWidget->items = newItems;
     subscribedSources = sources;
     subscribedSourceNames = names;
-    if (!mySubscribeWidget->items.isEmpty()) {
-        mySubscribeWidget->downloadIndex = 0;
+    if (!mySubscribeWidget->items.isEmpty())
         mySubscribeWidget->initAllItems();
-    }
     for (ChildWidget *tile : qAsConst(mySubscribeWidget->tiles)) {
         if (!mySubscribeWidget->draggableTiles.contains(tile))
             mySubscribeWidget->draggableTiles << tile;

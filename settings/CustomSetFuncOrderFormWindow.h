@@ -109,6 +109,8 @@ public:
     void setAccountEntries(const QHash<QString, QJsonObject> &entries);
     // The ticks of every area grid from the subscription values.
     void showSubscriptionTicks();
+    // Whether every language area's grid has its expert list.
+    bool everyExpertListLoaded() const;
 
     // Every expert grid by area key; -1 "my subscriptions", -2 the search results.
     QMap<int, SubscribeWidget *> areaWidgets;
@@ -231,7 +233,6 @@ private:
     // made from their entries. True when a name is still left without a tile.
     bool addItemsFromEntries(const QStringList &names, const QHash<QString, QJsonObject> &entries,
                              QList<SubscribeItem> &collected, QList<SubscribeItem> &newItems) const;
-    bool everyExpertListLoaded() const;
     // The save confirmation with this text; it stays until a result replaces it (untilResult)
     // or a while after.
     void showConfirmation(const QString &text, bool untilResult);

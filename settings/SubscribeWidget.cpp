@@ -106,7 +106,6 @@ SubscribeWidget::SubscribeWidget(QWidget *parent)
     Settings &settings = Settings::shared();
     storedLanguage = settings.storedValues({Settings::Language});
     storedVersion = settings.storedValues({Settings::StatisticsVersion});
-    downloadIndex = 0;
 }
 
 void SubscribeWidget::retranslateLabels()

@@ -59,9 +59,6 @@ public:
     QStringList tileKeys;
     QStringList storedUserId;
     ContentWidget *expertPageWindow = nullptr;
-    // No longer drives the pictures, which are fetched as their tiles are first drawn
-    // (pictureQueue); the settings window still resets it before "my subscriptions" makes tiles.
-    int downloadIndex = 0;
     int sortCount = 0;
     int recommendedCount = 0;
     int scrollCount = 0;

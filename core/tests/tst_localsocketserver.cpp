@@ -51,13 +51,6 @@ QByteArray itemOfSize(int bytes)
     return head + QByteArray(bytes - head.size() - tail.size(), 'x') + tail;
 }
 
-// Counts the warnings about dropped messages and items while it lives.
-class DropWarnings : public WarningCount
-{
-public:
-    DropWarnings() : WarningCount(QStringLiteral("dropped")) {}
-};
-
 } // namespace
 
 class TestLocalSocketServer : public QObject
@@ -279,7 +272,7 @@ void TestLocalSocketServer::oversizedMessagesAreDropped()
     const QList<QByteArray> expected = passes ? QList<QByteArray>{a, large, b} : QList<QByteArray>{a, b};
 
     for (int step : {100, 4096, 65536, 100000, int(stream.size())}) {
-        DropWarnings warnings;
+        const WarningCount warnings(QStringLiteral("dropped"));
         LocalMessageBuffer buffer = mainProgramBuffer();
         QList<QByteArray> got;
         int mostPending = 0;
@@ -299,7 +292,7 @@ void TestLocalSocketServer::oversizedItemOverTheSocket()
 {
     const QByteArray a = R"({"ulq_news_type":"Metal","resource_webkey":"A","title":"first"})";
     const QByteArray b = R"({"ulq_news_type":"Bond","resource_webkey":"B","title":"second"})";
-    DropWarnings warnings;
+    const WarningCount warnings(QStringLiteral("dropped"));
     m_events.clear();
     QLocalSocket client;
     client.connectToServer(localSocketPath(QString::fromLatin1(serverName)));

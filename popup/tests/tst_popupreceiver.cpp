@@ -55,13 +55,6 @@ static QString objectOfSize(int bytes, QChar fill = QLatin1Char('x'))
     return head + QString((bytes - head.size() - tail.size()) / fillBytes, fill) + tail;
 }
 
-// Counts the warnings about dropped messages and items while it lives.
-class DropWarnings : public WarningCount
-{
-public:
-    DropWarnings() : WarningCount(QStringLiteral("dropped")) {}
-};
-
 static QStringList receive(const QList<QByteArray> &reads)
 {
     LocalMessageBuffer buffer = popupBuffer();
@@ -214,7 +207,7 @@ void TestPopupReceiver::oversizedLineBetweenTwo()
         expected.insert(1, "news 010 0 " + QString::fromUtf8(large.mid(marker.size() + 7)));
 
     for (int step : {100, 4096, 65536, 1000000, int(stream.size())}) {
-        DropWarnings warnings;
+        const WarningCount warnings(QStringLiteral("dropped"));
         QList<QByteArray> reads;
         for (int at = 0; at < stream.size(); at += step)
             reads << stream.mid(at, step);
@@ -252,7 +245,7 @@ void TestPopupReceiver::oversizedItemsOverTheSocket()
     client.connectToServer(localSocketPath(QStringLiteral("ulq_popup_localsocket")));
     QVERIFY(client.waitForConnected(2000));
 
-    DropWarnings warnings;
+    const WarningCount warnings(QStringLiteral("dropped"));
     const QByteArray overOnceRead = escapedItem(objectOfSize(LocalSockets::maxNewsItemBytes));
     QVERIFY(overOnceRead.size() < popupMessageLimit());
     client.write(marker + "_005_0_" + item1);

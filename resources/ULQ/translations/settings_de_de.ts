@@ -264,6 +264,14 @@
         <translation>Nicht gespeichert: Einige Expertenlisten wurden noch nicht geladen.</translation>
     </message>
     <message>
+        <source>正在保存订阅…</source>
+        <translation>Abonnements werden gespeichert…</translation>
+    </message>
+    <message>
+        <source>订阅未保存，请稍后重试。</source>
+        <translation>Abonnements nicht gespeichert. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Gespeichert!</translation>
     </message>

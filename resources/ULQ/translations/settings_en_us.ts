@@ -264,6 +264,14 @@
         <translation>Not saved: some expert lists have not been loaded yet.</translation>
     </message>
     <message>
+        <source>正在保存订阅…</source>
+        <translation>Saving subscriptions…</translation>
+    </message>
+    <message>
+        <source>订阅未保存，请稍后重试。</source>
+        <translation>Subscriptions not saved. Please try again later.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Saved!</translation>
     </message>

@@ -264,6 +264,14 @@
         <translation>No guardado: algunas listas de expertos aún no se han cargado.</translation>
     </message>
     <message>
+        <source>正在保存订阅…</source>
+        <translation>Guardando suscripciones…</translation>
+    </message>
+    <message>
+        <source>订阅未保存，请稍后重试。</source>
+        <translation>Suscripciones no guardadas. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>¡Guardado!</translation>
     </message>

@@ -264,6 +264,14 @@
         <translation>Non enregistré : certaines listes d'experts ne sont pas encore chargées.</translation>
     </message>
     <message>
+        <source>正在保存订阅…</source>
+        <translation>Enregistrement des abonnements…</translation>
+    </message>
+    <message>
+        <source>订阅未保存，请稍后重试。</source>
+        <translation>Abonnements non enregistrés. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Enregistré !</translation>
     </message>

@@ -264,6 +264,14 @@
         <translation>Non salvato: alcuni elenchi di esperti non sono ancora stati caricati.</translation>
     </message>
     <message>
+        <source>正在保存订阅…</source>
+        <translation>Salvataggio delle iscrizioni…</translation>
+    </message>
+    <message>
+        <source>订阅未保存，请稍后重试。</source>
+        <translation>Iscrizioni non salvate. Riprova più tardi.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Salvato!</translation>
     </message>

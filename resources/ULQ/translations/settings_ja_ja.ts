@@ -264,6 +264,14 @@
         <translation>保存されていません：一部の専門家リストがまだ読み込まれていません。</translation>
     </message>
     <message>
+        <source>正在保存订阅…</source>
+        <translation>購読を保存しています…</translation>
+    </message>
+    <message>
+        <source>订阅未保存，请稍后重试。</source>
+        <translation>購読は保存されていません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>保存しました！</translation>
     </message>

@@ -264,6 +264,14 @@
         <translation>저장되지 않음: 일부 전문가 목록을 아직 불러오지 못했습니다.</translation>
     </message>
     <message>
+        <source>正在保存订阅…</source>
+        <translation>구독을 저장하는 중…</translation>
+    </message>
+    <message>
+        <source>订阅未保存，请稍后重试。</source>
+        <translation>구독이 저장되지 않았습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>저장되었습니다!</translation>
     </message>

@@ -264,6 +264,14 @@
         <translation>Tidak disimpan: sesetengah senarai pakar belum dimuatkan.</translation>
     </message>
     <message>
+        <source>正在保存订阅…</source>
+        <translation>Menyimpan langganan…</translation>
+    </message>
+    <message>
+        <source>订阅未保存，请稍后重试。</source>
+        <translation>Langganan tidak disimpan. Sila cuba lagi kemudian.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Disimpan!</translation>
     </message>

@@ -264,6 +264,14 @@
         <translation>Não salvo: algumas listas de especialistas ainda não foram carregadas.</translation>
     </message>
     <message>
+        <source>正在保存订阅…</source>
+        <translation>Salvando assinaturas…</translation>
+    </message>
+    <message>
+        <source>订阅未保存，请稍后重试。</source>
+        <translation>Assinaturas não salvas. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Salvo!</translation>
     </message>

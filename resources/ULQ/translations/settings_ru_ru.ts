@@ -264,6 +264,14 @@
         <translation>Не сохранено: некоторые списки экспертов ещё не загружены.</translation>
     </message>
     <message>
+        <source>正在保存订阅…</source>
+        <translation>Подписки сохраняются…</translation>
+    </message>
+    <message>
+        <source>订阅未保存，请稍后重试。</source>
+        <translation>Подписки не сохранены. Повторите попытку позже.</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>Сохранено!</translation>
     </message>

@@ -264,6 +264,14 @@
         <translation>订阅未保存：部分专家列表尚未读取。</translation>
     </message>
     <message>
+        <source>正在保存订阅…</source>
+        <translation>正在保存订阅…</translation>
+    </message>
+    <message>
+        <source>订阅未保存，请稍后重试。</source>
+        <translation>订阅未保存，请稍后重试。</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>保存成功！</translation>
     </message>

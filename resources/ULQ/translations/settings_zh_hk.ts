@@ -264,6 +264,14 @@
         <translation>訂閱未保存：部分專家列表尚未讀取。</translation>
     </message>
     <message>
+        <source>正在保存订阅…</source>
+        <translation>正在保存訂閱…</translation>
+    </message>
+    <message>
+        <source>订阅未保存，请稍后重试。</source>
+        <translation>訂閱未保存，請稍後重試。</translation>
+    </message>
+    <message>
         <source>保存成功！</source>
         <translation>保存成功！</translation>
     </message>
