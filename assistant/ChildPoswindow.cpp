@@ -131,7 +131,7 @@ void ChildPoswindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     // Shown for the first time: where the window manager put it, until the user moves it.
-    if (!m_hasPlace && !m_holdingPlace) {
+    if (!m_hasPlace) {
         m_place = pos();
         m_hasPlace = true;
     }
