@@ -100,56 +100,6 @@ void ChildPoswindow::retranslateUi()
     ui->retranslateUi(this);
 }
 
-void ChildPoswindow::setVisible(bool visible)
-{
-    if (visible && !isVisible() && m_hasPlace) {
-        move(m_place);
-        m_placeReasserted = false;
-    }
-    QMainWindow::setVisible(visible);
-}
-
-void ChildPoswindow::moveEvent(QMoveEvent *event)
-{
-    QMainWindow::moveEvent(event);
-    if (!isVisible())
-        return;
-    if (!m_holdingPlace) {
-        m_place = pos();
-        m_hasPlace = true;
-        return;
-    }
-    // Mapped again, the window is reported at its frame's corner though it stands at its place:
-    // ask for the place once more, which the window manager answers with where the sight is.
-    if (pos() != m_place && !m_placeReasserted) {
-        m_placeReasserted = true;
-        move(m_place);
-    }
-}
-
-void ChildPoswindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    // Shown for the first time: where the window manager put it, until the user moves it.
-    if (!m_hasPlace) {
-        m_place = pos();
-        m_hasPlace = true;
-    }
-}
-
-void ChildPoswindow::hideEvent(QHideEvent *event)
-{
-    QMainWindow::hideEvent(event);
-    m_holdingPlace = m_hasPlace;
-}
-
-void ChildPoswindow::mousePressEvent(QMouseEvent *event)
-{
-    // The user takes hold of the sight: where it goes from here is the user's doing.
-    m_holdingPlace = false;
-    QMainWindow::mousePressEvent(event);
-}
-
 bool ChildPoswindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Any button: the press is reported and consumed, so the arrow never shows a pressed state.

@@ -35,13 +35,6 @@ public:
     // Sets the form's texts again: the title, and empty arrow buttons and label.
     void retranslateUi();
 
-    // Where the user last put the sight, in logical pixels, and whether it has been put anywhere
-    // yet. A sight shown again comes back exactly there: a window mapped again reports the screen's
-    // corner until the window manager has placed it, and its reported position is not where it is.
-    bool hasPlace() const { return m_hasPlace; }
-    QPoint place() const { return m_place; }
-    void setVisible(bool visible) override;
-
 signals:
     // A mouse button went down on `button_left` or `button_right`.
     void emitClicked(QObject *button);
@@ -49,10 +42,6 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
-    void moveEvent(QMoveEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     // The label's words in the largest size up to the form's that fits the face's label area.
@@ -61,10 +50,4 @@ private:
     ZQQtExtrasOnWin *m_windowExtras = nullptr;
     QString m_faceImage;
     int m_labelPointSize = 0; // the form's
-    QPoint m_place;
-    bool m_hasPlace = false;
-    // From a hide until the user next takes hold of the sight: moves are the window system's, not
-    // the user's, and do not change the place.
-    bool m_holdingPlace = false;
-    bool m_placeReasserted = false;
 };

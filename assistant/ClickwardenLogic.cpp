@@ -148,6 +148,14 @@ QPoint screenPixels(const QPoint &logical, const ScreenScale &scale)
     return scale.topLeft + (logical - scale.topLeft) * scale.factor;
 }
 
+QPoint logicalPixels(const QPoint &display, const ScreenScale &scale)
+{
+    if (scale.factor <= 0)
+        return display;
+    const QPointF fromCorner = QPointF(display - scale.topLeft) / scale.factor;
+    return scale.topLeft + fromCorner.toPoint();
+}
+
 ScreenScale screenScale(const QScreen *screen)
 {
     if (!screen)
@@ -155,16 +163,26 @@ ScreenScale screenScale(const QScreen *screen)
     return {screen->geometry().topLeft(), screen->devicePixelRatio()};
 }
 
-QPoint sightTarget(const QPoint &sightTopLeft, bool crosshairRight, const ScreenScale &scale)
+QRect displayArea(const QRect &logicalGeometry, qreal factor)
 {
-    const QPoint crosshair = crosshairRight ? QPoint(315, 40) : QPoint(50, 40);
-    // From the sight's corner on the display, as its scaled image is drawn from there.
-    return screenPixels(sightTopLeft, scale) + crosshair * scale.factor;
+    return QRect(logicalGeometry.topLeft(), QSize(int(std::floor(logicalGeometry.width() * factor + 1e-9)),
+                                                  int(std::floor(logicalGeometry.height() * factor + 1e-9))));
 }
 
-bool standsAtPlace(const QPoint &onDisplay, const QPoint &place)
+QPoint sightTarget(const QPoint &shownAt, bool crosshairRight, qreal factor)
 {
-    return qAbs(onDisplay.x() - place.x()) <= 1 && qAbs(onDisplay.y() - place.y()) <= 1;
+    const QPoint crosshair = crosshairRight ? QPoint(315, 40) : QPoint(50, 40);
+    // The sight's image is drawn scaled from its corner on the display.
+    return shownAt + crosshair * factor;
+}
+
+bool onAnyScreen(const QPoint &point, const QList<QRect> &screenAreas)
+{
+    for (const QRect &area : screenAreas) {
+        if (area.contains(point))
+            return true;
+    }
+    return false;
 }
 
 QPoint absoluteMousePosition(const QPoint &point, const QRect &primaryScreen)

@@ -3,6 +3,7 @@
 #include "WindowHitTest.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -77,17 +78,22 @@ struct ScreenScale
     qreal factor = 1.0;
 };
 QPoint screenPixels(const QPoint &logical, const ScreenScale &scale);
+// The logical pixel a display pixel lies in (rounded to the nearest).
+QPoint logicalPixels(const QPoint &display, const ScreenScale &scale);
 // The scale of the screen a window is on (none for no screen).
 ScreenScale screenScale(const QScreen *screen);
+// A screen's area in the display's pixels, from its logical geometry and factor; a part pixel
+// that the logical size rounded up is not counted.
+QRect displayArea(const QRect &logicalGeometry, qreal factor);
 
-// Where a sight clicks, in the display's pixels, from its top-left corner in logical pixels: plus
-// (315, 40) with the crosshair at its right end, plus (50, 40) with the crosshair at its left end,
-// both scaled with the sight's image.
-QPoint sightTarget(const QPoint &sightTopLeft, bool crosshairRight, const ScreenScale &scale = {});
+// Where a sight clicks, in the display's pixels, from where the display shows its top-left corner:
+// plus (315, 40) with the crosshair at its right end, plus (50, 40) with the crosshair at its left
+// end, both scaled with the sight's image.
+QPoint sightTarget(const QPoint &shownAt, bool crosshairRight, qreal factor = 1.0);
 
-// Whether a window the display shows at `onDisplay` stands at the place it was put, `place`,
-// both in the display's pixels; a scaled place may round a pixel either way.
-bool standsAtPlace(const QPoint &onDisplay, const QPoint &place);
+// Whether a display pixel lies on one of the screens (their areas in the display's pixels). A
+// click anywhere else would land on the edge of the nearest one.
+bool onAnyScreen(const QPoint &point, const QList<QRect> &screenAreas);
 
 // A screen point as an absolute position on the 0..65535 scale of the primary screen (width and
 // height counted inclusive), with truncating division.

@@ -9,11 +9,13 @@
 #include "MouseInput.h"
 #include "ScriptLiteral.h"
 #include "WindowHitTest.h"
+#include "WindowLossWatch.h"
 #include "ZQQtExtrasOnWin.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -149,6 +151,10 @@ void Clickwardenwindow::initWindow()
                                                                             : HitArea::None;
     });
 
+    auto *lossWatch = new WindowLossWatch(this);
+    connect(lossWatch, &WindowLossWatch::destroyedByDisplay, this, &Clickwardenwindow::onWindowDestroyedByDisplay);
+    connect(lossWatch, &WindowLossWatch::unmappedByDisplay, this, &Clickwardenwindow::onWindowUnmappedByDisplay);
+
     ui->lineEdit_Event->setFocusPolicy(Qt::NoFocus);
     for (QPushButton *button : {buttonHigher1, buttonHigher2, buttonLower1, buttonLower2})
         button->installEventFilter(this);
@@ -223,6 +229,12 @@ void Clickwardenwindow::retranslateUi()
     showStateTexts();
 }
 
+void Clickwardenwindow::hideUnlessArmed()
+{
+    if (!started)
+        hide();
+}
+
 void Clickwardenwindow::fitButtonPanel(const QString &languageIndex)
 {
     // One bound per language; the other one of an earlier language is lifted, or a switch from
@@ -276,7 +288,7 @@ void Clickwardenwindow::stopListen()
     stopWaiting();
     cancelSequence(false);
     for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2})
-        sight->hide();
+        hideSight(sight);
     // Leaving the page ends its client and with it the connection and the login.
     ui->webView->setUrl(QUrl(QStringLiteral("about:blank")));
 }
@@ -458,28 +470,62 @@ void Clickwardenwindow::clickSecondSight(bool higher, const QPoint &target)
 
 std::optional<QPoint> Clickwardenwindow::targetOf(SightIndex index)
 {
+    // The display's word, not Qt's idea of the window's position: a window manager or another
+    // program may have moved the sight, and a window shown again is reported at its frame's corner.
     ChildPoswindow *chosen = sight(index);
-    if (!chosen->hasPlace()) {
-        qWarning() << "ji dian shen shou: sight" << index + 1 << "has no known place - nothing clicked";
+    const quintptr id = chosen->internalWinId();
+    const std::optional<QPoint> shownAt = id && !m_input->isOffScreen(id) ? m_input->windowOrigin(id) : std::nullopt;
+    if (!shownAt) {
+        qWarning() << "ji dian shen shou: sight" << index + 1 << "is not shown on the display - nothing clicked";
         return std::nullopt;
     }
-    // The input takes the display's pixels, which Qt's scaling may make differ from the logical
-    // ones the sight is placed in.
+    // The sight's image is drawn at its screen's scale; the input takes the display's pixels.
     const QScreen *screen = chosen->windowHandle() ? chosen->windowHandle()->screen() : chosen->screen();
-    const ScreenScale scale = screenScale(screen);
-    const std::optional<QPoint> shownAt = m_input->windowOrigin(chosen->internalWinId());
-    if (shownAt && !standsAtPlace(*shownAt, screenPixels(chosen->place(), scale))) {
-        qWarning() << "ji dian shen shou: sight" << index + 1 << "stands at" << *shownAt
-                   << "on the display, not where it was placed (" << chosen->place()
-                   << ") - nothing clicked";
+    const QPoint target = sightTarget(*shownAt, crosshairRight[index], screenScale(screen).factor);
+    QList<QRect> screenAreas;
+    for (const QScreen *each : QGuiApplication::screens())
+        screenAreas << displayArea(each->geometry(), each->devicePixelRatio());
+    if (!onAnyScreen(target, screenAreas)) {
+        qWarning() << "ji dian shen shou: the crosshair of sight" << index + 1 << "at" << target
+                   << "lies on no screen - nothing clicked";
         return std::nullopt;
     }
-    return sightTarget(chosen->place(), crosshairRight[index], scale);
+    return target;
+}
+
+void Clickwardenwindow::hideSight(ChildPoswindow *sight)
+{
+    if (!sight->isVisible())
+        return;
+    const quintptr id = sight->internalWinId();
+    if (id && !m_input->isOffScreen(id)) {
+        if (const std::optional<QPoint> shownAt = m_input->windowOrigin(id))
+            m_shownAt.insert(sight, *shownAt);
+    }
+    sight->hide();
+}
+
+void Clickwardenwindow::showSight(ChildPoswindow *sight)
+{
+    if (sight->isVisible())
+        return;
+    const auto place = m_shownAt.constFind(sight);
+    if (place == m_shownAt.constEnd()) {
+        sight->show();
+        return;
+    }
+    // Qt maps it about there; the display then puts it on the very pixel, which Qt's logical
+    // pixels cannot always name at a scale.
+    const QScreen *screen = sight->windowHandle() ? sight->windowHandle()->screen() : sight->screen();
+    sight->move(logicalPixels(*place, screenScale(screen)));
+    sight->show();
+    m_input->sync();
+    m_input->placeWindow(sight->internalWinId(), *place);
 }
 
 void Clickwardenwindow::hideForClick(ChildPoswindow *sight, bool comesBack)
 {
-    sight->hide();
+    hideSight(sight);
     m_hiddenForClick.insert(sight);
     if (comesBack)
         reshowLater(sight);
@@ -489,7 +535,7 @@ void Clickwardenwindow::reshowLater(ChildPoswindow *sight)
 {
     schedule(m_timings.reshow, [this, sight] {
         if (m_hiddenForClick.remove(sight))
-            sight->show();
+            showSight(sight);
     });
 }
 
@@ -603,7 +649,7 @@ void Clickwardenwindow::cancelSequence(bool restoreSights)
     m_afterClick.clear();
     if (restoreSights) {
         for (ChildPoswindow *sight : qAsConst(m_hiddenForClick))
-            sight->show();
+            showSight(sight);
     }
     m_hiddenForClick.clear();
     pendingHigher2 = false;
@@ -688,7 +734,30 @@ void Clickwardenwindow::closeAssistant()
     stopWaiting();
     cancelSequence(false);
     for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2})
-        sight->hide();
+        hideSight(sight);
+}
+
+void Clickwardenwindow::onWindowDestroyedByDisplay()
+{
+    qWarning() << "ji dian shen shou: the window was destroyed by another program - the assistant is stopped";
+    closeAssistant();
+    hide();
+    // Qt still holds the dead window; the next showing makes a new one.
+    destroy();
+}
+
+void Clickwardenwindow::onWindowUnmappedByDisplay()
+{
+    // A window manager that starts anew maps every window again at once; only a window that stays
+    // away is lost.
+    const int lookAgainMs = 500;
+    QTimer::singleShot(lookAgainMs, this, [this] {
+        if (!isVisible() || !m_input->isOffScreen(internalWinId()))
+            return;
+        qWarning() << "ji dian shen shou: the window was taken off the screen by another program - the assistant is stopped";
+        closeAssistant();
+        hide();
+    });
 }
 
 void Clickwardenwindow::onBtnMaxMinClicked()
@@ -707,20 +776,25 @@ void Clickwardenwindow::onBtnMaxMinClicked()
 bool Clickwardenwindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        const auto toggle = [](ChildPoswindow *sight) { sight->setVisible(!sight->isVisible()); };
+        const auto toggle = [this](ChildPoswindow *sight) {
+            if (sight->isVisible())
+                hideSight(sight);
+            else
+                showSight(sight);
+        };
         if (watched == buttonHigher1) {
             toggle(sightHigher1);
         } else if (watched == buttonHigher2) {
             // Sight 2 is only ever shown together with sight 1.
             if (!sightHigher1->isVisible())
-                sightHigher2->hide();
+                hideSight(sightHigher2);
             else
                 toggle(sightHigher2);
         } else if (watched == buttonLower1) {
             toggle(sightLower1);
         } else if (watched == buttonLower2) {
             if (!sightLower1->isVisible())
-                sightLower2->hide();
+                hideSight(sightLower2);
             else
                 toggle(sightLower2);
         }

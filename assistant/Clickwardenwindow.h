@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
@@ -30,8 +31,11 @@ class Clickwardenwindow;
 // started the assistant and a released figure deviates from the expected one by the saved
 // threshold, the assistant hides its sights, clicks at sight 1 of that direction and, a moment
 // later, at sight 2, and then shows the sights again. One event is clicked for once at most.
-// Clicks go where the user put the sights; a sight that is not there on the display is not
-// clicked at all, and the window says the order failed.
+// Clicks go under the crosshairs where the display shows the sights when the release comes,
+// however they got there (the user's drag, the window manager, another program); a sight the
+// display does not show, or whose crosshair lies on no screen, is not clicked at all, and the
+// window says the order failed. A sight hidden and shown again comes back to the display's spot.
+// An armed assistant is never left without its window: whatever takes the window away disarms.
 // A sequence that clicked sight 1 always clicks sight 2 (half an order is worse than none): a new
 // announcement ends only the wait for a release; only stop, close and logout cancel a sequence.
 class Clickwardenwindow : public QMainWindow
@@ -58,6 +62,9 @@ public:
     // Sets the texts of the window's form and of the four sights' forms again; the start/stop
     // button and the prompt keep telling the window's state.
     void retranslateUi();
+    // The end of a language switch: the window is hidden unless the assistant is armed, which the
+    // user must always see with its stop button.
+    void hideUnlessArmed();
     // The save-and-start panel's width for the language about to be shown.
     void fitButtonPanel(const QString &languageIndex);
 
@@ -143,9 +150,16 @@ private:
     // The start/stop button and the prompt as the window's state has them.
     void showStateTexts();
     void clickSecondSight(bool higher, const QPoint &target);
-    // Where the sight clicks, in the display's pixels: at the place the user put it. Nothing when
-    // that place is not known or the sight does not stand there on the display.
+    // Where the sight clicks, in the display's pixels: under its crosshair where the display shows
+    // it. Nothing when the display does not show it or the crosshair lies on no screen.
     std::optional<QPoint> targetOf(SightIndex index);
+    // Every hide and show of a sight: a sight shown again comes back to where the display had it.
+    void hideSight(ChildPoswindow *sight);
+    void showSight(ChildPoswindow *sight);
+    // The display took the window away (another program destroyed or unmapped it): disarmed, and
+    // the window can be opened again.
+    void onWindowDestroyedByDisplay();
+    void onWindowUnmappedByDisplay();
     // The close button and a close request of the window manager: no wait, no sequence, no sight.
     void closeAssistant();
     void hideForClick(ChildPoswindow *sight, bool comesBack);
@@ -202,5 +216,7 @@ private:
     bool m_buttonDown = false;
     QPoint m_pointerBeforeClick;
     QDeadlineTimer m_sightsGoneBy;
+    // Where the display showed each sight when it was last hidden, in its pixels.
+    QHash<ChildPoswindow *, QPoint> m_shownAt;
     QList<std::function<void()>> m_afterClick;
 };

@@ -315,7 +315,7 @@ void MainWindow::switchLanguageOf(QWidget *window, LanguageStep step)
                  QCoreApplication::translate("ChildPoswindow", "瞄准器2")});
         } else {
             m_assistantWindow->initSightLabels();
-            m_assistantWindow->hide();
+            m_assistantWindow->hideUnlessArmed();
         }
     }
 }

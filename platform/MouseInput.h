@@ -41,6 +41,16 @@ public:
         return std::nullopt;
     }
 
+    // Asks the display to put the given window of this program with its top-left corner at
+    // rootPos (root-window pixels): through the window manager where one runs, as any program may
+    // move a window. Not waited for; false when it cannot be asked.
+    virtual bool placeWindow(quintptr windowId, const QPoint &rootPos)
+    {
+        Q_UNUSED(windowId)
+        Q_UNUSED(rootPos)
+        return false;
+    }
+
     // The input of the display the application runs on (XTest on X11); on a platform without one,
     // an input that does nothing.
     static std::unique_ptr<MouseInput> createForDisplay();

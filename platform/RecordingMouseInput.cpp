@@ -81,6 +81,18 @@ QList<qint64> RecordingMouseInput::clickTimes() const
     return times;
 }
 
+bool RecordingMouseInput::placeWindow(quintptr windowId, const QPoint &rootPos)
+{
+    if (m_onPlaceWindow)
+        m_onPlaceWindow(windowId, rootPos);
+    return true;
+}
+
+void RecordingMouseInput::setOnPlaceWindow(std::function<void(quintptr, const QPoint &)> onPlaceWindow)
+{
+    m_onPlaceWindow = std::move(onPlaceWindow);
+}
+
 void RecordingMouseInput::clear()
 {
     m_actions.clear();

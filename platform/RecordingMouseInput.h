@@ -30,6 +30,7 @@ public:
     void sync() override;
     bool isOffScreen(quintptr windowId) override;
     std::optional<QPoint> windowOrigin(quintptr windowId) override;
+    bool placeWindow(quintptr windowId, const QPoint &rootPos) override;
 
     // As a display without synthetic input: the calls are still recorded.
     void setAvailable(bool available) { m_available = available; }
@@ -40,6 +41,9 @@ public:
     // Says where a window stands on the display (nothing by default: not known), as a window
     // manager that put a window elsewhere would.
     void setWindowOrigins(std::function<std::optional<QPoint>(quintptr)> windowOrigin);
+
+    // Runs at every request to place a window, as the display would carry it out.
+    void setOnPlaceWindow(std::function<void(quintptr, const QPoint &)> onPlaceWindow);
 
     // Runs at every button press, while the press happens (tests look at the screen then).
     void setOnLeftDown(std::function<void(const QPoint &)> onLeftDown);
@@ -59,5 +63,6 @@ private:
     std::function<void(const QPoint &)> m_onLeftDown;
     std::function<bool(quintptr)> m_isOffScreen;
     std::function<std::optional<QPoint>(quintptr)> m_windowOrigin;
+    std::function<void(quintptr, const QPoint &)> m_onPlaceWindow;
     bool m_available = true;
 };

@@ -169,3 +169,16 @@ std::optional<QPoint> XTestMouseInput::windowOrigin(quintptr windowId)
         return std::nullopt;
     return QPoint(rootX, rootY);
 }
+
+bool XTestMouseInput::placeWindow(quintptr windowId, const QPoint &rootPos)
+{
+    if (!m_display || !windowId)
+        return false;
+    // A window manager takes this as a request in root coordinates of the window's corner, the
+    // same as from any other program that moves it.
+    const auto previousHandler = XSetErrorHandler(ignoreXError);
+    XMoveWindow(m_display, Window(windowId), rootPos.x(), rootPos.y());
+    XSync(m_display, False);
+    XSetErrorHandler(previousHandler);
+    return true;
+}

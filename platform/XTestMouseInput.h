@@ -25,6 +25,7 @@ public:
     void sync() override;
     bool isOffScreen(quintptr windowId) override;
     std::optional<QPoint> windowOrigin(quintptr windowId) override;
+    bool placeWindow(quintptr windowId, const QPoint &rootPos) override;
 
 private:
     Display *m_display = nullptr;

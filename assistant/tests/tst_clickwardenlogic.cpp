@@ -26,6 +26,10 @@ private slots:
     void sightHitTest();
     void sightTargets_data();
     void sightTargets();
+    void screenPixelsBothWays_data();
+    void screenPixelsBothWays();
+    void crosshairOnAScreen_data();
+    void crosshairOnAScreen();
     void absolutePositions();
 };
 
@@ -208,29 +212,75 @@ void TestClickwardenLogic::sightHitTest()
 
 void TestClickwardenLogic::sightTargets_data()
 {
-    QTest::addColumn<QPoint>("sightTopLeft");
+    QTest::addColumn<QPoint>("shownAt");
     QTest::addColumn<bool>("crosshairRight");
-    QTest::addColumn<QPoint>("screenTopLeft");
     QTest::addColumn<qreal>("factor");
     QTest::addColumn<QPoint>("target");
-    QTest::newRow("unscaled, crosshair right") << QPoint(100, 200) << true << QPoint() << 1.0 << QPoint(415, 240);
-    QTest::newRow("unscaled, crosshair left") << QPoint(100, 200) << false << QPoint() << 1.0 << QPoint(150, 240);
-    QTest::newRow("factor 2") << QPoint(260, 250) << true << QPoint() << 2.0 << QPoint(1150, 580);
-    QTest::newRow("factor 1.5, halves round away") << QPoint(261, 251) << true << QPoint() << 1.5 << QPoint(865, 437);
-    QTest::newRow("factor 1.25, crosshair left") << QPoint(100, 100) << false << QPoint() << 1.25 << QPoint(188, 175);
-    // Qt keeps a screen's top-left corner where the display has it and scales from there.
-    QTest::newRow("second screen, factor 2") << QPoint(1700, 100) << true << QPoint(1600, 0) << 2.0 << QPoint(2430, 280);
-    QTest::newRow("screen above, factor 1.5") << QPoint(10, -500) << true << QPoint(0, -1000) << 1.5 << QPoint(488, -190);
+    QTest::newRow("unscaled, crosshair right") << QPoint(100, 200) << true << 1.0 << QPoint(415, 240);
+    QTest::newRow("unscaled, crosshair left") << QPoint(100, 200) << false << 1.0 << QPoint(150, 240);
+    QTest::newRow("factor 2, odd corner") << QPoint(521, 501) << true << 2.0 << QPoint(1151, 581);
+    QTest::newRow("factor 1.5, halves round away") << QPoint(391, 376) << true << 1.5 << QPoint(864, 436);
+    QTest::newRow("factor 1.25, crosshair left") << QPoint(100, 100) << false << 1.25 << QPoint(163, 150);
+    QTest::newRow("factor 3") << QPoint(1, 2) << true << 3.0 << QPoint(946, 122);
+    QTest::newRow("screen above") << QPoint(10, -700) << true << 1.5 << QPoint(483, -640);
 }
 
 void TestClickwardenLogic::sightTargets()
 {
-    QFETCH(QPoint, sightTopLeft);
+    QFETCH(QPoint, shownAt);
     QFETCH(bool, crosshairRight);
-    QFETCH(QPoint, screenTopLeft);
     QFETCH(qreal, factor);
     QFETCH(QPoint, target);
-    QCOMPARE(sightTarget(sightTopLeft, crosshairRight, {screenTopLeft, factor}), target);
+    QCOMPARE(sightTarget(shownAt, crosshairRight, factor), target);
+}
+
+void TestClickwardenLogic::screenPixelsBothWays_data()
+{
+    QTest::addColumn<QPoint>("logical");
+    QTest::addColumn<QPoint>("screenTopLeft");
+    QTest::addColumn<qreal>("factor");
+    QTest::addColumn<QPoint>("display");
+    QTest::newRow("unscaled") << QPoint(100, 200) << QPoint() << 1.0 << QPoint(100, 200);
+    QTest::newRow("factor 2") << QPoint(260, 250) << QPoint() << 2.0 << QPoint(520, 500);
+    QTest::newRow("factor 3") << QPoint(261, 1) << QPoint() << 3.0 << QPoint(783, 3);
+    QTest::newRow("factor 1.5") << QPoint(260, 250) << QPoint() << 1.5 << QPoint(390, 375);
+    // Qt keeps a screen's top-left corner where the display has it and scales from there.
+    QTest::newRow("second screen, factor 2") << QPoint(1700, 100) << QPoint(1600, 0) << 2.0 << QPoint(1800, 200);
+    QTest::newRow("screen above, factor 1.5") << QPoint(10, -500) << QPoint(0, -1000) << 1.5 << QPoint(15, -250);
+}
+
+void TestClickwardenLogic::screenPixelsBothWays()
+{
+    QFETCH(QPoint, logical);
+    QFETCH(QPoint, screenTopLeft);
+    QFETCH(qreal, factor);
+    QFETCH(QPoint, display);
+    QCOMPARE(screenPixels(logical, {screenTopLeft, factor}), display);
+    QCOMPARE(logicalPixels(display, {screenTopLeft, factor}), logical);
+}
+
+void TestClickwardenLogic::crosshairOnAScreen_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("onScreen");
+    // Two screens side by side at factor 1.5, the second one lower, so that a gap lies above it;
+    // the logical width of 1067 is 1600 display pixels, not 1600.5.
+    QTest::newRow("inside the first") << QPoint(100, 100) << true;
+    QTest::newRow("last column of the first") << QPoint(1599, 500) << true;
+    QTest::newRow("first column of the second") << QPoint(1600, 500) << true;
+    QTest::newRow("in the gap above the second") << QPoint(1700, 100) << false;
+    QTest::newRow("past the right edge") << QPoint(2881, 500) << false;
+    QTest::newRow("left of everything") << QPoint(-1, 100) << false;
+    QTest::newRow("below everything") << QPoint(100, 1000) << false;
+}
+
+void TestClickwardenLogic::crosshairOnAScreen()
+{
+    QFETCH(QPoint, point);
+    QFETCH(bool, onScreen);
+    const QList<QRect> areas = {displayArea(QRect(0, 0, 1067, 667), 1.5), displayArea(QRect(1600, 200, 854, 480), 1.5)};
+    QCOMPARE(areas.at(0), QRect(0, 0, 1600, 1000));
+    QCOMPARE(onAnyScreen(point, areas), onScreen);
 }
 
 void TestClickwardenLogic::absolutePositions()

@@ -103,9 +103,9 @@ private slots:
     void cancelMidSequence_data();
     void cancelMidSequence();
     void clickStepsLeaveTheWindowResponsive();
-    void sightNotAtItsPlaceClicksNothing_data();
-    void sightNotAtItsPlaceClicksNothing();
-    void sightComesBackToItsPlace();
+    void sightTheDisplayDoesNotShowClicksNothing_data();
+    void sightTheDisplayDoesNotShowClicksNothing();
+    void clicksFollowTheDisplay();
     void secondClickKeepsItsDirection();
     void repeatedReleaseClicksOnce();
     void reannouncementKeepsTheWait();
@@ -126,6 +126,9 @@ private:
     void showSights(std::initializer_list<const char *> buttons);
     void startWaitingFor(const QString &indexName);
     QPoint target(Clickwardenwindow::SightIndex index, bool crosshairRight = true) const;
+    // The display shows each sight where Qt has it, while Qt has it shown.
+    void displayFollowsQt();
+    ChildPoswindow *sightOf(quintptr id) const;
     bool visible(Clickwardenwindow::SightIndex index) const { return window->sight(index)->isVisible(); }
     int buttonUps() const;
 
@@ -156,8 +159,10 @@ void TestClickwardenWindow::init()
     window->setMouseInput(std::move(input));
     window->sight(Clickwardenwindow::Higher1)->move(100, 100);
     window->sight(Clickwardenwindow::Higher2)->move(100, 300);
-    window->sight(Clickwardenwindow::Lower1)->move(600, 100);
-    window->sight(Clickwardenwindow::Lower2)->move(600, 300);
+    // Every crosshair on the 800 x 600 screen of the offscreen platform.
+    window->sight(Clickwardenwindow::Lower1)->move(400, 100);
+    window->sight(Clickwardenwindow::Lower2)->move(400, 300);
+    displayFollowsQt();
     window->show();
     clicks.clear();
     clock.start();
@@ -200,6 +205,29 @@ int TestClickwardenWindow::buttonUps() const
     for (const RecordingMouseInput::Action &done : mouse->actions())
         ups += done.kind == RecordingMouseInput::Kind::LeftUp ? 1 : 0;
     return ups;
+}
+
+ChildPoswindow *TestClickwardenWindow::sightOf(quintptr id) const
+{
+    for (int i = 0; i < 4; ++i) {
+        ChildPoswindow *sight = window->sight(Clickwardenwindow::SightIndex(i));
+        if (sight->internalWinId() == id)
+            return sight;
+    }
+    return nullptr;
+}
+
+void TestClickwardenWindow::displayFollowsQt()
+{
+    mouse->setOffScreenCheck([this](quintptr id) {
+        ChildPoswindow *sight = sightOf(id);
+        return !sight || !sight->isVisible();
+    });
+    mouse->setWindowOrigins([this](quintptr id) -> std::optional<QPoint> {
+        if (ChildPoswindow *sight = sightOf(id))
+            return sight->pos();
+        return std::nullopt;
+    });
 }
 
 QPoint TestClickwardenWindow::target(Clickwardenwindow::SightIndex index, bool crosshairRight) const
@@ -333,82 +361,102 @@ void TestClickwardenWindow::cancelMidSequence()
     QVERIFY(!visible(Clickwardenwindow::Lower2));
 }
 
-void TestClickwardenWindow::sightNotAtItsPlaceClicksNothing_data()
+void TestClickwardenWindow::sightTheDisplayDoesNotShowClicksNothing_data()
 {
     QTest::addColumn<QStringList>("shownSights");
-    QTest::addColumn<int>("misplaced");
-    QTest::newRow("sight 1") << QStringList{"buttonHigher1", "buttonHigher2"} << int(Clickwardenwindow::Higher1);
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<QPoint>("shownAt"); // where the display has the sight; (-1, -1): not at all
+    const QStringList both{"buttonHigher1", "buttonHigher2"};
+    const QStringList secondAlone{"buttonHigher1", "buttonHigher2", "buttonHigher1"};
+    const QPoint unmapped(-1, -1);
+    QTest::newRow("sight 1 unmapped") << both << int(Clickwardenwindow::Higher1) << unmapped;
     // Half an order is worse than none: sight 1 is not clicked either.
-    QTest::newRow("sight 2") << QStringList{"buttonHigher1", "buttonHigher2"} << int(Clickwardenwindow::Higher2);
-    QTest::newRow("sight 2 alone") << QStringList{"buttonHigher1", "buttonHigher2", "buttonHigher1"}
-                                   << int(Clickwardenwindow::Higher2);
+    QTest::newRow("sight 2 unmapped") << both << int(Clickwardenwindow::Higher2) << unmapped;
+    QTest::newRow("sight 2 alone unmapped") << secondAlone << int(Clickwardenwindow::Higher2) << unmapped;
+    // The crosshair 315 px right of the corner: past the right edge, its body still on the screen.
+    QTest::newRow("sight 1's crosshair past the right edge") << both << int(Clickwardenwindow::Higher1) << QPoint(485, 100);
+    QTest::newRow("sight 2's crosshair below the screen") << both << int(Clickwardenwindow::Higher2) << QPoint(100, 560);
+    QTest::newRow("sight 2 alone, crosshair left of the screen") << secondAlone << int(Clickwardenwindow::Higher2)
+                                                                 << QPoint(-316, 100);
 }
 
-void TestClickwardenWindow::sightNotAtItsPlaceClicksNothing()
+void TestClickwardenWindow::sightTheDisplayDoesNotShowClicksNothing()
 {
     QFETCH(QStringList, shownSights);
-    QFETCH(int, misplaced);
+    QFETCH(int, missing);
+    QFETCH(QPoint, shownAt);
     for (const QString &name : shownSights)
         press(name.toLatin1().constData());
-    // The display has the sight at its corner, not where the user put it.
-    const quintptr misplacedId = window->sight(Clickwardenwindow::SightIndex(misplaced))->internalWinId();
-    QVERIFY(misplacedId);
-    mouse->setWindowOrigins([this, misplacedId](quintptr id) -> std::optional<QPoint> {
-        if (id == misplacedId)
-            return QPoint(0, 0);
-        for (int i = 0; i < 4; ++i) {
-            if (window->sight(Clickwardenwindow::SightIndex(i))->internalWinId() == id)
-                return window->sight(Clickwardenwindow::SightIndex(i))->place();
-        }
-        return std::nullopt;
-    });
+    const quintptr missingId = window->sight(Clickwardenwindow::SightIndex(missing))->internalWinId();
+    QVERIFY(missingId);
+    if (shownAt == QPoint(-1, -1)) {
+        mouse->setOffScreenCheck([this, missingId](quintptr id) {
+            return id == missingId || !sightOf(id) || !sightOf(id)->isVisible();
+        });
+    } else {
+        mouse->setWindowOrigins([this, missingId, shownAt](quintptr id) -> std::optional<QPoint> {
+            if (id == missingId)
+                return shownAt;
+            return sightOf(id) ? std::optional<QPoint>(sightOf(id)->pos()) : std::nullopt;
+        });
+    }
     const QList<bool> shownBefore = {visible(Clickwardenwindow::Higher1), visible(Clickwardenwindow::Higher2)};
     startWaitingFor(QStringLiteral("NFP"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("nothing clicked")));
     window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
     QTest::qWait(900);
     QCOMPARE(clicks.size(), 0);
+    QVERIFY(mouse->actions().isEmpty());
     QCOMPARE(window->prompt(), QStringLiteral("执行失败"));
     QCOMPARE(QList<bool>({visible(Clickwardenwindow::Higher1), visible(Clickwardenwindow::Higher2)}), shownBefore);
 
-    // Where the display and the place agree again, the next release of the event clicks.
-    mouse->setWindowOrigins({});
+    // Once the display shows it on the screen again, the next release of the event clicks.
+    displayFollowsQt();
     window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
     QTRY_VERIFY_WITH_TIMEOUT(!clicks.isEmpty(), 3000);
 }
 
-void TestClickwardenWindow::sightComesBackToItsPlace()
+void TestClickwardenWindow::clicksFollowTheDisplay()
 {
     ChildPoswindow *sight = window->sight(Clickwardenwindow::Higher1);
     showSights({"buttonHigher1"});
-    QVERIFY(sight->hasPlace());
-    QCOMPARE(sight->place(), QPoint(100, 100));
-    // Moved while shown: the user put it there.
-    sight->move(140, 120);
-    QCOMPARE(sight->place(), QPoint(140, 120));
+    const quintptr sightId = sight->internalWinId();
+    QVERIFY(sightId);
+    // The display carries out what the assistant asks for as a window manager does.
+    QList<QPoint> placed;
+    mouse->setOnPlaceWindow([&placed, sight, sightId](quintptr id, const QPoint &at) {
+        if (id == sightId) {
+            placed << at;
+            sight->move(at);
+        }
+    });
+    QPoint onDisplay = sight->pos();
+    mouse->setWindowOrigins([this, sight, &onDisplay](quintptr id) -> std::optional<QPoint> {
+        if (sightOf(id) == sight)
+            return onDisplay;
+        return sightOf(id) ? std::optional<QPoint>(sightOf(id)->pos()) : std::nullopt;
+    });
 
     for (int round = 0; round < 3; ++round) {
+        // Moved by the window manager or another program; Qt may not know of it.
+        onDisplay = QPoint(140 + 30 * round, 120 + round);
         startWaitingFor(QStringLiteral("NFP %1").arg(round));
         window->jsToQtFunc(release(QStringLiteral("NFP %1").arg(round), QStringLiteral("1.0"), QStringLiteral("1.4")));
         QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), round + 1, 3000);
+        QCOMPARE(clicks.last().pos, onDisplay + QPoint(315, 40));
+        // Shown again exactly where the display had it when it went.
         QTRY_VERIFY_WITH_TIMEOUT(visible(Clickwardenwindow::Higher1), 3000);
-        QCOMPARE(clicks.last().pos, QPoint(140, 120) + QPoint(315, 40));
-        QCOMPARE(sight->pos(), QPoint(140, 120));
-        // Mapped again, the window is reported at the screen's corner before the user touched it:
-        // neither its place nor the next click follows.
-        sight->move(0, 0);
-        QCOMPARE(sight->place(), QPoint(140, 120));
-        QCOMPARE(sight->pos(), QPoint(140, 120));
+        QCOMPARE(placed.size(), round + 1);
+        QCOMPARE(placed.last(), onDisplay);
+        QCOMPARE(sight->pos(), onDisplay);
     }
 
-    // The user takes hold of it and drags it: the new place counts.
-    QTest::mousePress(sight->centralWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 30));
-    sight->move(300, 200);
-    QTest::mouseRelease(sight->centralWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 30));
-    QCOMPARE(sight->place(), QPoint(300, 200));
-    startWaitingFor(QStringLiteral("CPI"));
-    window->jsToQtFunc(release(QStringLiteral("CPI"), QStringLiteral("1.0"), QStringLiteral("1.4")));
-    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 4, 3000);
-    QCOMPARE(clicks.last().pos, QPoint(300, 200) + QPoint(315, 40));
+    // Hidden and shown with its button, it comes back to the same spot.
+    onDisplay = QPoint(300, 200);
+    press("buttonHigher1");
+    QVERIFY(!visible(Clickwardenwindow::Higher1));
+    press("buttonHigher1");
+    QCOMPARE(placed.last(), QPoint(300, 200));
 }
 
 void TestClickwardenWindow::clickStepsLeaveTheWindowResponsive()
@@ -553,6 +601,8 @@ void TestClickwardenWindow::armedStateSurvivesRetranslation()
     QCoreApplication::installTranslator(&english);
     window->retranslateUi();
     window->initSightLabels();
+    window->hideUnlessArmed();
+    QVERIFY(window->isVisible());
     QCOMPARE(window->startStopText(), QStringLiteral("Stop"));
     QCOMPARE(window->prompt(), QStringLiteral("Waiting"));
 
@@ -565,6 +615,9 @@ void TestClickwardenWindow::armedStateSurvivesRetranslation()
     QCOMPARE(window->prompt(), QString());
     QCoreApplication::removeTranslator(&english);
     QCOMPARE(clicks.size(), 1);
+    // Not armed, a switch hides the window as before.
+    window->hideUnlessArmed();
+    QVERIFY(!window->isVisible());
 }
 
 void TestClickwardenWindow::releaseWithoutFiguresClicksNothing()

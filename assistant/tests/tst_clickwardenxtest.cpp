@@ -1,9 +1,12 @@
 // The assistant on a real X server, under a window manager, with real synthetic clicks: release
-// after release in one session clicks through where the user put the sights' crosshairs, the
-// sights themselves never see a click, a sight moved between two releases clicks at its new
-// place, the faces' clear margins let presses through to the window below, and a window closed by
-// the window manager clicks nothing more. CTest runs it also with Qt scaling the screen
-// (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS), where logical and display pixels differ.
+// after release in one session clicks through the sights' crosshairs where the display shows
+// them, however they were moved (the user's drag, an Alt+drag of the window manager, another
+// program), and each sight comes back to its very spot after a click; the sights themselves never
+// see a click; a crosshair off the screen is not clicked; the faces' clear margins let presses
+// through to the window below; an armed assistant keeps its window over a language switch; and a
+// window closed by the window manager or destroyed by another program disarms and clicks nothing
+// more. CTest runs it also with Qt scaling the screen (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS),
+// where logical and display pixels differ.
 #include "ChildPoswindow.h"
 #include "ClickwardenLogic.h"
 #include "Clickwardenwindow.h"
@@ -11,17 +14,23 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
 
+#include <QTranslator>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <memory>
 
@@ -125,6 +134,25 @@ void requestCloseByWindowManager(QWidget *window)
     XCloseDisplay(display);
 }
 
+// What another program on the same display may do to this program's windows.
+void moveByOtherProgram(QWidget *window, const QPoint &displayPos)
+{
+    Display *display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    XMoveWindow(display, Window(window->winId()), displayPos.x(), displayPos.y());
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+void destroyByOtherProgram(QWidget *window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    XDestroyWindow(display, Window(window->winId()));
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
 } // namespace
 
 class TestClickwardenXTest : public QObject
@@ -135,7 +163,11 @@ private slots:
     void initTestCase();
     void everyReleaseClicksThroughBothCrosshairs();
     void movedSightClicksAtItsNewPlace();
+    void windowManagerAndOtherProgramMovesAreFollowed();
+    void crosshairOffTheScreenClicksNothing();
+    void languageSwitchKeepsTheArmedWindow();
     void clearMarginsLetPressesThrough();
+    void destroyedWindowDisarms();
     void closedByWindowManagerClicksNothing();
 
 private:
@@ -145,8 +177,21 @@ private:
     void clickCycle(const QString &indexName, int button1, int button2);
     // Drags a sight by its body with the real pointer, as a user does.
     void dragSight(ChildPoswindow *sight, const QPoint &to);
+    // Moves a sight with the window manager's Alt+drag, which the sight itself never sees.
+    void altDragSight(ChildPoswindow *sight, const QPoint &to);
     void pressStart();
+    // Where the display shows a window's top-left corner, in its pixels and in logical ones.
+    QPoint shownAt(QWidget *window);
+    QPoint logicalShownAt(QWidget *window);
+    // Where the display shows a sight's crosshair, in logical pixels.
+    QPoint crosshairOf(ChildPoswindow *sight);
+    Clickwarden::ScreenScale scale() const;
+    // Waits until the display shows the window's corner at the given display pixel.
+    bool waitUntilShownAt(QWidget *window, const QPoint &displayPos);
+    // A release of an announced and started event that must click nothing at all.
+    void failedCycle(const QString &indexName);
 
+    XTestMouseInput input;
     std::unique_ptr<ClickTarget> desk;
     std::unique_ptr<ClickTarget> target;
     std::unique_ptr<Clickwardenwindow> window;
@@ -165,6 +210,38 @@ QString TestClickwardenXTest::artifact(const QString &name) const
     else if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
         scaling = QStringLiteral("screen") + qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
     return QStringLiteral("%1/%2_%3.png").arg(folder, name, scaling);
+}
+
+Clickwarden::ScreenScale TestClickwardenXTest::scale() const
+{
+    return Clickwarden::screenScale(QGuiApplication::primaryScreen());
+}
+
+QPoint TestClickwardenXTest::shownAt(QWidget *window)
+{
+    return input.windowOrigin(window->winId()).value_or(QPoint(-100000, -100000));
+}
+
+QPoint TestClickwardenXTest::logicalShownAt(QWidget *window)
+{
+    return Clickwarden::logicalPixels(shownAt(window), scale());
+}
+
+QPoint TestClickwardenXTest::crosshairOf(ChildPoswindow *sight)
+{
+    return Clickwarden::logicalPixels(Clickwarden::sightTarget(shownAt(sight), true, scale().factor), scale());
+}
+
+bool TestClickwardenXTest::waitUntilShownAt(QWidget *window, const QPoint &displayPos)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        if (!input.isOffScreen(window->winId()) && shownAt(window) == displayPos)
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
 }
 
 void TestClickwardenXTest::initTestCase()
@@ -211,12 +288,13 @@ void TestClickwardenXTest::dragSight(ChildPoswindow *sight, const QPoint &to)
     const Clickwarden::ScreenScale scale = Clickwarden::screenScale(sight->screen());
     // Over the label: the caption the sight is dragged by.
     const QPoint grip(200, 30);
+    // Qt may report a sight shown again at its frame's corner; the display knows where it is.
     // The window manager takes the drag over once the pointer has moved a little, and moves the
     // sight with the pointer from there on; it may hold it at another window's edge a while, so
     // what is left is dragged again.
     const QPoint takeOver(0, 24);
-    for (int attempt = 0; attempt < 4 && !closeTo(sight->pos(), to); ++attempt) {
-        const QPoint from = sight->pos() + grip;
+    for (int attempt = 0; attempt < 4 && !closeTo(logicalShownAt(sight), to); ++attempt) {
+        const QPoint from = logicalShownAt(sight) + grip;
         const QPoint end = to + grip + takeOver;
         input.moveTo(Clickwarden::screenPixels(from, scale));
         input.sync();
@@ -239,7 +317,43 @@ void TestClickwardenXTest::dragSight(ChildPoswindow *sight, const QPoint &to)
         // The window manager has let go of the window.
         QTest::qWait(300);
     }
-    QVERIFY2(closeTo(sight->pos(), to), qPrintable(pointText(sight->pos())));
+    QVERIFY2(closeTo(logicalShownAt(sight), to), qPrintable(pointText(logicalShownAt(sight))));
+}
+
+void TestClickwardenXTest::altDragSight(ChildPoswindow *sight, const QPoint &to)
+{
+    const Clickwarden::ScreenScale scale = Clickwarden::screenScale(sight->screen());
+    Display *display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
+    // On the face's body; with Alt held the window manager takes the press.
+    const QPoint grip(120, 30);
+    for (int attempt = 0; attempt < 4 && !closeTo(logicalShownAt(sight), to); ++attempt) {
+        const QPoint from = logicalShownAt(sight) + grip;
+        input.moveTo(Clickwarden::screenPixels(from, scale));
+        input.sync();
+        QTest::qWait(50);
+        XTestFakeKeyEvent(display, alt, True, CurrentTime);
+        XSync(display, False);
+        QTest::qWait(50);
+        input.leftDown();
+        input.sync();
+        QTest::qWait(100);
+        const int steps = 10;
+        for (int step = 1; step <= steps; ++step) {
+            input.moveTo(Clickwarden::screenPixels(from + (to - from + grip) * step / steps, scale));
+            input.sync();
+            QTest::qWait(30);
+        }
+        QTest::qWait(100);
+        input.leftUp();
+        input.sync();
+        XTestFakeKeyEvent(display, alt, False, CurrentTime);
+        XSync(display, False);
+        QTest::qWait(300);
+    }
+    XCloseDisplay(display);
+    QVERIFY2(closeTo(logicalShownAt(sight), to), qPrintable(pointText(logicalShownAt(sight))));
 }
 
 void TestClickwardenXTest::clickCycle(const QString &indexName, int button1, int button2)
@@ -266,16 +380,36 @@ void TestClickwardenXTest::clickCycle(const QString &indexName, int button1, int
     QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
 }
 
+void TestClickwardenXTest::failedCycle(const QString &indexName)
+{
+    target->presses.clear();
+    desk->presses.clear();
+    window->jsToQtFunc(announcement(indexName));
+    pressStart();
+    QCOMPARE(window->prompt(), QStringLiteral("等待执行"));
+    QTest::qWait(200);
+    window->jsToQtFunc(release(indexName));
+    QTest::qWait(1500);
+    QCOMPARE(target->presses.size(), 0);
+    QCOMPARE(desk->presses.size(), 0);
+    QCOMPARE(window->prompt(), QStringLiteral("执行失败"));
+}
+
 void TestClickwardenXTest::everyReleaseClicksThroughBothCrosshairs()
 {
     QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(artifact(QStringLiteral("assistant_sights_over_target"))));
     QVERIFY(window->grab().save(artifact(QStringLiteral("assistant_window"))));
-    const QPoint crosshair1 = sight1->pos() + QPoint(315, 40);
-    const QPoint crosshair2 = sight2->pos() + QPoint(315, 40);
+    const QPoint crosshair1 = crosshairOf(sight1);
+    const QPoint crosshair2 = crosshairOf(sight2);
+    const QPoint place1 = shownAt(sight1);
+    const QPoint place2 = shownAt(sight2);
     for (int cycle = 0; cycle < cycles; ++cycle) {
         clickCycle(QStringLiteral("NFP %1").arg(++announced), 0, 1);
         if (QTest::currentTestFailed())
             return;
+        // Back on the very pixel.
+        QVERIFY(waitUntilShownAt(sight1, place1));
+        QVERIFY(waitUntilShownAt(sight2, place2));
         QVERIFY2(closeTo(target->presses[0], crosshair1), qPrintable(pointText(target->presses[0])));
         QVERIFY2(closeTo(target->presses[1], crosshair2), qPrintable(pointText(target->presses[1])));
         // The user waits for the next event to be announced.
@@ -298,6 +432,114 @@ void TestClickwardenXTest::movedSightClicksAtItsNewPlace()
     clickCycle(QStringLiteral("CPI %1").arg(++announced), 0, 1);
 }
 
+void TestClickwardenXTest::windowManagerAndOtherProgramMovesAreFollowed()
+{
+    clickCycle(QStringLiteral("PMI %1").arg(++announced), 0, 1);
+    if (QTest::currentTestFailed())
+        return;
+    // Alt+drag of the window manager onto the third button.
+    altDragSight(sight2, QPoint(380, 150));
+    if (QTest::currentTestFailed())
+        return;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        const QPoint place = shownAt(sight2);
+        clickCycle(QStringLiteral("PMI %1").arg(++announced), 0, 2);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(waitUntilShownAt(sight2, place));
+    }
+    // Another program moves it back over the second button, to a display pixel Qt's logical
+    // pixels cannot name at every scale.
+    const QPoint odd = Clickwarden::screenPixels(QPoint(40, 150), scale()) + QPoint(1, 1);
+    moveByOtherProgram(sight2, odd);
+    QVERIFY(waitUntilShownAt(sight2, odd));
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        clickCycle(QStringLiteral("PMI %1").arg(++announced), 0, 1);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(waitUntilShownAt(sight2, odd));
+    }
+}
+
+void TestClickwardenXTest::crosshairOffTheScreenClicksNothing()
+{
+    const QPoint place = shownAt(sight1);
+    const QRect screen = Clickwarden::displayArea(QGuiApplication::primaryScreen()->geometry(), scale().factor);
+    // The body still on the screen, the crosshair 15 px past its right edge.
+    const QPoint offEdge(screen.right() + 1 + qRound(15 * scale().factor) - qRound(315 * scale().factor), place.y());
+    moveByOtherProgram(sight1, offEdge);
+    QVERIFY(waitUntilShownAt(sight1, offEdge));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lies on no screen")));
+    failedCycle(QStringLiteral("ISM %1").arg(++announced));
+    QVERIFY(sight1->isVisible() && sight2->isVisible());
+    QVERIFY(waitUntilShownAt(sight1, offEdge));
+
+    moveByOtherProgram(sight1, place);
+    QVERIFY(waitUntilShownAt(sight1, place));
+    clickCycle(QStringLiteral("ISM %1").arg(++announced), 0, 1);
+}
+
+void TestClickwardenXTest::languageSwitchKeepsTheArmedWindow()
+{
+    const QString indexName = QStringLiteral("Retail %1").arg(++announced);
+    window->jsToQtFunc(announcement(indexName));
+    pressStart();
+    QVERIFY(window->isStarted());
+
+    // The switch as the main window runs it.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(ULQ_QM_DIR "/Talvero_en_us.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto switchLanguage = [this] {
+        window->retranslateUi();
+        window->setSightTexts({QCoreApplication::translate("MainWindow", "大于预期瞄准器1"),
+                               QCoreApplication::translate("MainWindow", "大于预期瞄准器2"),
+                               QCoreApplication::translate("MainWindow", "小于预期瞄准器1"),
+                               QCoreApplication::translate("MainWindow", "小于预期瞄准器2")},
+                              {QCoreApplication::translate("ChildPoswindow", "瞄准器1"),
+                               QCoreApplication::translate("ChildPoswindow", "瞄准器2"),
+                               QCoreApplication::translate("ChildPoswindow", "瞄准器1"),
+                               QCoreApplication::translate("ChildPoswindow", "瞄准器2")});
+        window->initSightLabels();
+        window->hideUnlessArmed();
+    };
+    switchLanguage();
+    QTest::qWait(300);
+    QVERIFY(window->isVisible());
+    QVERIFY(!input.isOffScreen(window->winId()));
+    QVERIFY(window->isStarted());
+    QCOMPARE(window->startStopText(), QStringLiteral("Stop"));
+    QCOMPARE(window->prompt(), QStringLiteral("Waiting"));
+    QVERIFY(window->grab().save(artifact(QStringLiteral("assistant_armed_after_switch"))));
+
+    target->presses.clear();
+    desk->presses.clear();
+    window->jsToQtFunc(release(indexName));
+    QTRY_VERIFY_WITH_TIMEOUT(target->presses.size() + desk->presses.size() >= 2, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(sight1->isVisible() && sight2->isVisible(), 10000);
+    QTest::qWait(300);
+    QCOMPARE(desk->presses.size(), 0);
+    QCOMPARE(target->presses.size(), 2);
+    QVERIFY(target->buttons[0].contains(target->presses[0]));
+    QVERIFY(target->buttons[1].contains(target->presses[1]));
+    QCOMPARE(window->prompt(), QStringLiteral("Executed"));
+    // The same release again places no second order.
+    window->jsToQtFunc(release(indexName));
+    QTest::qWait(800);
+    QCOMPARE(target->presses.size(), 2);
+
+    pressStart();
+    QVERIFY(!window->isStarted());
+    QCOMPARE(window->startStopText(), QStringLiteral("Start"));
+    QCoreApplication::removeTranslator(&english);
+    switchLanguage();
+    // Not armed: the switch hides the window, as it always did; the user opens it again.
+    QVERIFY(!window->isVisible());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->startStopText(), QStringLiteral("启动"));
+}
+
 void TestClickwardenXTest::clearMarginsLetPressesThrough()
 {
     QVERIFY(sight1->isVisible());
@@ -313,14 +555,49 @@ void TestClickwardenXTest::clearMarginsLetPressesThrough()
         input.sync();
     };
     // A clear corner of the face: the window below gets the press.
-    const QPoint corner = sight1->pos() + QPoint(1, 1);
+    const QPoint corner = logicalShownAt(sight1) + QPoint(1, 1);
     pressAt(corner);
     QTRY_COMPARE_WITH_TIMEOUT(target->presses.size(), 1, 15000);
     QVERIFY2(closeTo(target->presses.first(), corner), qPrintable(pointText(target->presses.first())));
     // The face's body is the sight's own.
-    pressAt(sight1->pos() + QPoint(60, 20));
+    pressAt(logicalShownAt(sight1) + QPoint(60, 20));
     QTRY_VERIFY_WITH_TIMEOUT(sightPresses.presses > 0, 15000);
     QCOMPARE(target->presses.size(), 1);
+}
+
+void TestClickwardenXTest::destroyedWindowDisarms()
+{
+    const QString indexName = QStringLiteral("CPI %1").arg(++announced);
+    window->jsToQtFunc(announcement(indexName));
+    pressStart();
+    QVERIFY(window->isStarted());
+    const QPoint place1 = shownAt(sight1);
+    const QPoint place2 = shownAt(sight2);
+    target->presses.clear();
+    desk->presses.clear();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("destroyed by another program")));
+    destroyByOtherProgram(window.get());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
+    QVERIFY(!window->isStarted());
+    // No sight stays on the display.
+    QTRY_VERIFY_WITH_TIMEOUT(input.isOffScreen(sight1->winId()) && input.isOffScreen(sight2->winId()), 5000);
+    window->jsToQtFunc(release(indexName));
+    QTest::qWait(1500);
+    QCOMPARE(target->presses.size(), 0);
+    QCOMPARE(desk->presses.size(), 0);
+
+    // Opened again as the main window opens it; the sights come back to their spots.
+    window->show();
+    window->expanded = false;
+    window->onBtnMaxMinClicked();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(!input.isOffScreen(window->winId()));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher1")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher2")), Qt::LeftButton);
+    QVERIFY(waitUntilShownAt(sight1, place1));
+    QVERIFY(waitUntilShownAt(sight2, place2));
+    clickCycle(QStringLiteral("CPI %1").arg(++announced), 0, 1);
 }
 
 void TestClickwardenXTest::closedByWindowManagerClicksNothing()

@@ -6,6 +6,7 @@
 #include "Clickwardenwindow.h"
 #include "CustomSetFuncOrderFormWindow.h"
 #include "Globals.h"
+#include "LanguageSwitch.h"
 #include "LoginFormWindow.h"
 #include "MainWindow.h"
 #include "MainWindowBridge.h"
@@ -65,6 +66,7 @@ private slots:
     void mySubscriptionsEntriesKeepAnUnlistedExpert();
     void accountAndAssistantWindows_data();
     void accountAndAssistantWindows();
+    void armedAssistantKeepsItsWindowOverALanguageSwitch();
     void loggedInTitleBarScreenshot();
     void nextStart_data();
     void nextStart();
@@ -871,6 +873,36 @@ void TestLoginState::accountAndAssistantWindows()
         QCOMPARE(panel->maximumWidth(), maximumWidth);
     }
     m->registerWindow()->registerMode = true;
+}
+
+void TestLoginState::armedAssistantKeepsItsWindowOverALanguageSwitch()
+{
+    login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
+    emit m->userAccountWindow()->btnStartClickwarden();
+    Clickwardenwindow *assistant = m->assistantWindow();
+    QVERIFY(assistant->isVisible());
+    auto *startStop = assistant->findChild<QPushButton *>(QStringLiteral("button_StartStop"));
+    QTest::mouseClick(startStop, Qt::LeftButton);
+    QVERIFY(assistant->isStarted());
+
+    // Armed: the window stays, in the new language, with its stop button.
+    auto *languageBox = m->findChild<QComboBox *>(QStringLiteral("BoxChangeLanguage"));
+    languageBox->setCurrentIndex(LanguageSwitch::boxRowOfLanguage(1));
+    QTRY_COMPARE(languageIndex, QStringLiteral("1"));
+    QVERIFY(waitForSubscriptionRequests());
+    QVERIFY(assistant->isVisible());
+    QVERIFY(assistant->isStarted());
+    QCOMPARE(assistant->startStopText(), QCoreApplication::translate("Clickwardenwindow", "停止"));
+    QCOMPARE(assistant->prompt(), QCoreApplication::translate("Clickwardenwindow", "等待执行"));
+
+    // Stopped: the next switch hides it as before.
+    QTest::mouseClick(startStop, Qt::LeftButton);
+    QVERIFY(!assistant->isStarted());
+    languageBox->setCurrentIndex(LanguageSwitch::boxRowOfLanguage(0));
+    QTRY_COMPARE(languageIndex, QStringLiteral("0"));
+    QVERIFY(waitForSubscriptionRequests());
+    QVERIFY(!assistant->isVisible());
+    QCOMPARE(assistant->startStopText(), QStringLiteral("启动"));
 }
 
 void TestLoginState::loggedInTitleBarScreenshot()
