@@ -144,6 +144,15 @@ void moveByOtherProgram(QWidget *window, const QPoint &displayPos)
     XCloseDisplay(display);
 }
 
+void unmapByOtherProgram(QWidget *window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    XUnmapWindow(display, Window(window->winId()));
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
 void destroyByOtherProgram(QWidget *window)
 {
     Display *display = XOpenDisplay(nullptr);
@@ -167,6 +176,7 @@ private slots:
     void crosshairOffTheScreenClicksNothing();
     void languageSwitchKeepsTheArmedWindow();
     void clearMarginsLetPressesThrough();
+    void unmappedWindowDisarms();
     void destroyedWindowDisarms();
     void closedByWindowManagerClicksNothing();
 
@@ -247,7 +257,7 @@ bool TestClickwardenXTest::waitUntilShownAt(QWidget *window, const QPoint &displ
 void TestClickwardenXTest::initTestCase()
 {
     QVERIFY(XTestMouseInput().isAvailable());
-    // Everything within 800 x 500, the logical size of the test's screen at factor 2. The desk
+    // Everything within 800 x 700, the logical size of the test's screen at factor 3. The desk
     // below everything takes any click that misses the other program's window.
     desk = std::make_unique<ClickTarget>();
     desk->setWindowFlags(Qt::FramelessWindowHint);
@@ -367,7 +377,13 @@ void TestClickwardenXTest::clickCycle(const QString &indexName, int button1, int
     QTest::qWait(200);
     window->jsToQtFunc(release(indexName));
 
-    QTRY_VERIFY_WITH_TIMEOUT(target->presses.size() + desk->presses.size() >= 2, 15000);
+    QElapsedTimer waited;
+    waited.start();
+    while (target->presses.size() + desk->presses.size() < 2 && waited.elapsed() < 15000)
+        QTest::qWait(50);
+    if (target->presses.size() + desk->presses.size() < 2)
+        QGuiApplication::primaryScreen()->grabWindow(0).save(artifact(QStringLiteral("assistant_missed_click")));
+    QVERIFY2(target->presses.size() + desk->presses.size() >= 2, qPrintable(indexName));
     QTRY_VERIFY_WITH_TIMEOUT(sight1->isVisible() && sight2->isVisible(), 10000);
     QTest::qWait(300);
     const QString seen = indexName + QStringLiteral(": ") + pointsText(target->presses)
@@ -565,6 +581,32 @@ void TestClickwardenXTest::clearMarginsLetPressesThrough()
     QCOMPARE(target->presses.size(), 1);
 }
 
+void TestClickwardenXTest::unmappedWindowDisarms()
+{
+    const QString indexName = QStringLiteral("PPI %1").arg(++announced);
+    window->jsToQtFunc(announcement(indexName));
+    pressStart();
+    QVERIFY(window->isStarted());
+    target->presses.clear();
+    desk->presses.clear();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("taken off the screen by another program")));
+    unmapByOtherProgram(window.get());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
+    QVERIFY(!window->isStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(input.isOffScreen(sight1->winId()) && input.isOffScreen(sight2->winId()), 5000);
+    window->jsToQtFunc(release(indexName));
+    QTest::qWait(1000);
+    QCOMPARE(target->presses.size() + desk->presses.size(), 0);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher1")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher2")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!input.isOffScreen(sight1->winId()) && !input.isOffScreen(sight2->winId()), 5000);
+    clickCycle(QStringLiteral("PPI %1").arg(++announced), 0, 1);
+}
+
 void TestClickwardenXTest::destroyedWindowDisarms()
 {
     const QString indexName = QStringLiteral("CPI %1").arg(++announced);
@@ -587,11 +629,14 @@ void TestClickwardenXTest::destroyedWindowDisarms()
     QCOMPARE(target->presses.size(), 0);
     QCOMPARE(desk->presses.size(), 0);
 
-    // Opened again as the main window opens it; the sights come back to their spots.
+    // Opened again as the main window opens it, a new window that the window manager places; the
+    // user moves it off the other program's buttons. The sights come back to their spots.
     window->show();
     window->expanded = false;
     window->onBtnMaxMinClicked();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    moveByOtherProgram(window.get(), Clickwarden::screenPixels(QPoint(20, 280), scale()));
+    QVERIFY(waitUntilShownAt(window.get(), Clickwarden::screenPixels(QPoint(20, 280), scale())));
     QVERIFY(!input.isOffScreen(window->winId()));
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher1")), Qt::LeftButton);
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher2")), Qt::LeftButton);
