@@ -32,6 +32,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -134,32 +135,32 @@ void requestCloseByWindowManager(QWidget *window)
     XCloseDisplay(display);
 }
 
-// What another program on the same display may do to this program's windows.
-void moveByOtherProgram(QWidget *window, const QPoint &displayPos)
+// What another program on the same display may do to this program's windows: a connection of
+// its own makes the request and waits until the server has carried it out.
+void asOtherProgram(const std::function<void(Display *)> &request)
 {
     Display *display = XOpenDisplay(nullptr);
     QVERIFY(display);
-    XMoveWindow(display, Window(window->winId()), displayPos.x(), displayPos.y());
+    request(display);
     XSync(display, False);
     XCloseDisplay(display);
+}
+
+void moveByOtherProgram(QWidget *window, const QPoint &displayPos)
+{
+    asOtherProgram([window, displayPos](Display *display) {
+        XMoveWindow(display, Window(window->winId()), displayPos.x(), displayPos.y());
+    });
 }
 
 void unmapByOtherProgram(QWidget *window)
 {
-    Display *display = XOpenDisplay(nullptr);
-    QVERIFY(display);
-    XUnmapWindow(display, Window(window->winId()));
-    XSync(display, False);
-    XCloseDisplay(display);
+    asOtherProgram([window](Display *display) { XUnmapWindow(display, Window(window->winId())); });
 }
 
 void destroyByOtherProgram(QWidget *window)
 {
-    Display *display = XOpenDisplay(nullptr);
-    QVERIFY(display);
-    XDestroyWindow(display, Window(window->winId()));
-    XSync(display, False);
-    XCloseDisplay(display);
+    asOtherProgram([window](Display *display) { XDestroyWindow(display, Window(window->winId())); });
 }
 
 } // namespace
@@ -176,8 +177,8 @@ private slots:
     void crosshairOffTheScreenClicksNothing();
     void languageSwitchKeepsTheArmedWindow();
     void clearMarginsLetPressesThrough();
-    void unmappedWindowDisarms();
-    void destroyedWindowDisarms();
+    void windowTakenAwayDisarms_data();
+    void windowTakenAwayDisarms();
     void closedByWindowManagerClicksNothing();
 
 private:
@@ -190,6 +191,10 @@ private:
     // Moves a sight with the window manager's Alt+drag, which the sight itself never sees.
     void altDragSight(ChildPoswindow *sight, const QPoint &to);
     void pressStart();
+    // Announces the event and starts waiting for it, as the user does; returns the event's name.
+    QString arm(const QString &indexName);
+    // Armed for the event with no click seen yet, then its release.
+    void armAndRelease(const QString &indexName);
     // Where the display shows a window's top-left corner, in its pixels and in logical ones.
     QPoint shownAt(QWidget *window);
     QPoint logicalShownAt(QWidget *window);
@@ -292,6 +297,13 @@ void TestClickwardenXTest::pressStart()
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("button_StartStop")), Qt::LeftButton);
 }
 
+QString TestClickwardenXTest::arm(const QString &indexName)
+{
+    window->jsToQtFunc(announcement(indexName));
+    pressStart();
+    return indexName;
+}
+
 void TestClickwardenXTest::dragSight(ChildPoswindow *sight, const QPoint &to)
 {
     XTestMouseInput input;
@@ -366,16 +378,22 @@ void TestClickwardenXTest::altDragSight(ChildPoswindow *sight, const QPoint &to)
     QVERIFY2(closeTo(logicalShownAt(sight), to), qPrintable(pointText(logicalShownAt(sight))));
 }
 
-void TestClickwardenXTest::clickCycle(const QString &indexName, int button1, int button2)
+void TestClickwardenXTest::armAndRelease(const QString &indexName)
 {
-    SightPressWatch sightPresses;
     target->presses.clear();
     desk->presses.clear();
-    window->jsToQtFunc(announcement(indexName));
-    pressStart();
+    arm(indexName);
     QCOMPARE(window->prompt(), QStringLiteral("等待执行"));
     QTest::qWait(200);
     window->jsToQtFunc(release(indexName));
+}
+
+void TestClickwardenXTest::clickCycle(const QString &indexName, int button1, int button2)
+{
+    SightPressWatch sightPresses;
+    armAndRelease(indexName);
+    if (QTest::currentTestFailed())
+        return;
 
     QElapsedTimer waited;
     waited.start();
@@ -398,13 +416,9 @@ void TestClickwardenXTest::clickCycle(const QString &indexName, int button1, int
 
 void TestClickwardenXTest::failedCycle(const QString &indexName)
 {
-    target->presses.clear();
-    desk->presses.clear();
-    window->jsToQtFunc(announcement(indexName));
-    pressStart();
-    QCOMPARE(window->prompt(), QStringLiteral("等待执行"));
-    QTest::qWait(200);
-    window->jsToQtFunc(release(indexName));
+    armAndRelease(indexName);
+    if (QTest::currentTestFailed())
+        return;
     QTest::qWait(1500);
     QCOMPARE(target->presses.size(), 0);
     QCOMPARE(desk->presses.size(), 0);
@@ -497,9 +511,7 @@ void TestClickwardenXTest::crosshairOffTheScreenClicksNothing()
 
 void TestClickwardenXTest::languageSwitchKeepsTheArmedWindow()
 {
-    const QString indexName = QStringLiteral("Retail %1").arg(++announced);
-    window->jsToQtFunc(announcement(indexName));
-    pressStart();
+    const QString indexName = arm(QStringLiteral("Retail %1").arg(++announced));
     QVERIFY(window->isStarted());
 
     // The switch as the main window runs it.
@@ -581,45 +593,30 @@ void TestClickwardenXTest::clearMarginsLetPressesThrough()
     QCOMPARE(target->presses.size(), 1);
 }
 
-void TestClickwardenXTest::unmappedWindowDisarms()
+void TestClickwardenXTest::windowTakenAwayDisarms_data()
 {
-    const QString indexName = QStringLiteral("PPI %1").arg(++announced);
-    window->jsToQtFunc(announcement(indexName));
-    pressStart();
-    QVERIFY(window->isStarted());
-    target->presses.clear();
-    desk->presses.clear();
-
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("taken off the screen by another program")));
-    unmapByOtherProgram(window.get());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
-    QVERIFY(!window->isStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(input.isOffScreen(sight1->winId()) && input.isOffScreen(sight2->winId()), 5000);
-    window->jsToQtFunc(release(indexName));
-    QTest::qWait(1000);
-    QCOMPARE(target->presses.size() + desk->presses.size(), 0);
-
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher1")), Qt::LeftButton);
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher2")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!input.isOffScreen(sight1->winId()) && !input.isOffScreen(sight2->winId()), 5000);
-    clickCycle(QStringLiteral("PPI %1").arg(++announced), 0, 1);
+    QTest::addColumn<bool>("destroyed"); // else unmapped
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("unmapped by another program") << false << QStringLiteral("taken off the screen by another program");
+    QTest::newRow("destroyed by another program") << true << QStringLiteral("destroyed by another program");
 }
 
-void TestClickwardenXTest::destroyedWindowDisarms()
+void TestClickwardenXTest::windowTakenAwayDisarms()
 {
-    const QString indexName = QStringLiteral("CPI %1").arg(++announced);
-    window->jsToQtFunc(announcement(indexName));
-    pressStart();
+    QFETCH(bool, destroyed);
+    QFETCH(QString, warning);
+    const QString indexName = arm(QStringLiteral("CPI %1").arg(++announced));
     QVERIFY(window->isStarted());
     const QPoint place1 = shownAt(sight1);
     const QPoint place2 = shownAt(sight2);
     target->presses.clear();
     desk->presses.clear();
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("destroyed by another program")));
-    destroyByOtherProgram(window.get());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    if (destroyed)
+        destroyByOtherProgram(window.get());
+    else
+        unmapByOtherProgram(window.get());
     QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
     QVERIFY(!window->isStarted());
     // No sight stays on the display.
@@ -629,15 +626,16 @@ void TestClickwardenXTest::destroyedWindowDisarms()
     QCOMPARE(target->presses.size(), 0);
     QCOMPARE(desk->presses.size(), 0);
 
-    // Opened again as the main window opens it, a new window that the window manager places; the
-    // user moves it off the other program's buttons. The sights come back to their spots.
+    // Opened again as the main window opens it; a destroyed one is a new window that the window
+    // manager places, which the user moves off the other program's buttons. The sights come back
+    // to their spots.
     window->show();
     window->expanded = false;
     window->onBtnMaxMinClicked();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    moveByOtherProgram(window.get(), Clickwarden::screenPixels(QPoint(20, 280), scale()));
-    QVERIFY(waitUntilShownAt(window.get(), Clickwarden::screenPixels(QPoint(20, 280), scale())));
-    QVERIFY(!input.isOffScreen(window->winId()));
+    const QPoint windowPlace = Clickwarden::screenPixels(QPoint(20, 280), scale());
+    moveByOtherProgram(window.get(), windowPlace);
+    QVERIFY(waitUntilShownAt(window.get(), windowPlace));
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher1")), Qt::LeftButton);
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher2")), Qt::LeftButton);
     QVERIFY(waitUntilShownAt(sight1, place1));
@@ -647,9 +645,7 @@ void TestClickwardenXTest::destroyedWindowDisarms()
 
 void TestClickwardenXTest::closedByWindowManagerClicksNothing()
 {
-    const QString indexName = QStringLiteral("GDP %1").arg(++announced);
-    window->jsToQtFunc(announcement(indexName));
-    pressStart();
+    const QString indexName = arm(QStringLiteral("GDP %1").arg(++announced));
     QCOMPARE(window->prompt(), QStringLiteral("等待执行"));
     QVERIFY(sight1->isVisible() && sight2->isVisible());
     QTest::qWait(200);
