@@ -6,6 +6,7 @@
 #include "ExpertPictures.h"
 #include "Globals.h"
 #include "NetworkCookie.h"
+#include "ReplyTimeLimit.h"
 #include "Settings.h"
 #include "SubscribeWidgetExtent.h"
 
@@ -241,8 +242,10 @@ void SubscribeWidget::startDownloadImage()
                                         [](const QPointer<ChildWidget> &tile) { return inView(tile); });
     m_imageTile = pictureQueue.takeAt(inViewNow != pictureQueue.end() ? int(inViewNow - pictureQueue.begin()) : 0);
     QNetworkRequest request{QUrl(m_imageTile->pictureUrl)};
-    request.setTransferTimeout(SubscribeWidgetExtent::timeoutMs);
     imageReply = imageManager->get(request);
+    // The pictures after this one wait for it: a server that sends it slowly holds them up for
+    // that long at most.
+    ReplyTimeLimit::start(imageReply, pictureTimeLimitMs);
     connect(imageReply, &QNetworkReply::downloadProgress, imageReply, [reply = imageReply](qint64 received, qint64 total) {
         if (received > maxPictureBytes || total > maxPictureBytes)
             reply->abort();
@@ -256,7 +259,11 @@ void SubscribeWidget::onImageDownloadFinished()
     imageReply = nullptr;
     if (!reply)
         return;
-    if (reply->error() != QNetworkReply::NoError) {
+    if (ReplyTimeLimit::passed(reply)) {
+        qWarning().noquote() << "SubscribeWidget->onImageDownloadFinished" << reply->url().toString()
+                             << QStringLiteral("not whole within %1 ms: the tile stays without its picture")
+                                    .arg(pictureTimeLimitMs);
+    } else if (reply->error() != QNetworkReply::NoError) {
         qWarning() << "SubscribeWidget->onImageDownloadFinished" << reply->errorString();
     } else if (m_imageTile) {
         QString why;

@@ -11,6 +11,7 @@
 #include "SubscribeWidget.h"
 #include "SubscribeWidgetExtent.h"
 #include "VariousLanguageAreas.h"
+#include "WarningCount.h"
 #include "XWindows.h"
 
 #include <QBuffer>
@@ -52,6 +53,7 @@ private slots:
     void init();
     void defaultsOnce();
     void listsAndPictures();
+    void slowPictureHoldsUpNoOther();
     void ticks();
     void mySubscriptionsFromStore();
     void mySubscriptionsFromServer();
@@ -67,6 +69,7 @@ private slots:
     void titleToolTipIsPlainText();
     void lowTileInAFilteredListTicks_data();
     void lowTileInAFilteredListTicks();
+    void failedListLoadsOnNextShowing_data();
     void failedListLoadsOnNextShowing();
     void mySubscriptionsWithoutExpertLists();
     void oneRequestPerAreaClick_data();
@@ -326,6 +329,58 @@ void TestExpertGrids::listsAndPictures()
     window->hide();
 }
 
+void TestExpertGrids::slowPictureHoldsUpNoOther()
+{
+    // The first picture of the French area comes one byte a second; the area's others are asked
+    // for after it (one picture at a time per area). A window of its own: its tiles have not been
+    // drawn yet.
+    CustomSetFuncOrderFormWindow second;
+    QTRY_VERIFY_WITH_TIMEOUT(everyListLoaded(&second), 30000);
+    SubscribeWidget *french = second.areaWidgets.value(4);
+    QCOMPARE(french->tiles.size(), 4);
+    const QString slow = QStringLiteral("/uploads/experts/expert_4_1_min.png");
+    QVERIFY(standin.dripWebPath(slow));
+    const auto frenchPictures = [this] {
+        QStringList paths;
+        for (const QString &path : pictureRequests())
+            if (path.startsWith(QStringLiteral("/uploads/experts/expert_4_")))
+                paths << path;
+        return paths;
+    };
+    const WarningCount warnings(QStringLiteral("SubscribeWidget->onImageDownloadFinished"));
+    second.onWidgetSubscribeNeedShow();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QElapsedTimer shown;
+    shown.start();
+    second.changeyuquSlot(4);
+    QTRY_VERIFY_WITH_TIMEOUT(!frenchPictures().isEmpty(), 10000);
+    QCOMPARE(frenchPictures().first(), slow);
+
+    // The tiles after it get their pictures once the slow one has had its time.
+    const QList<ChildWidget *> others = french->tiles.mid(1);
+    const auto othersHavePictures = [&others] {
+        return std::all_of(others.cbegin(), others.cend(), [](ChildWidget *t) { return hasPicture(t); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(othersHavePictures(), SubscribeWidget::pictureTimeLimitMs + 5000);
+    QVERIFY2(shown.elapsed() < SubscribeWidget::pictureTimeLimitMs + 5000, qPrintable(QString::number(shown.elapsed())));
+    ChildWidget *slowTile = french->tiles.first();
+    QVERIFY(slowTile->pictureAsked() && !hasPicture(slowTile));
+    QCOMPARE(warnings.count(), 1);
+
+    // Nothing is asked for twice, also after another area and back.
+    second.changeyuquSlot(3);
+    QTRY_VERIFY_WITH_TIMEOUT(inViewHavePictures(second.areaWidgets.value(3)), 20000);
+    second.changeyuquSlot(4);
+    QTest::qWait(1500);
+    QStringList fetched = frenchPictures();
+    QCOMPARE(fetched.size(), 4);
+    fetched.removeDuplicates();
+    QCOMPARE(fetched.size(), 4);
+    QVERIFY(!hasPicture(slowTile) && othersHavePictures());
+    QCOMPARE(warnings.count(), 1);
+    second.hide();
+}
+
 void TestExpertGrids::ticks()
 {
     window->onWidgetSubscribeNeedShow();
@@ -425,6 +480,7 @@ void TestExpertGrids::failingServerKeepsBothValues_data()
     QTest::newRow("error") << "http-error";
     QTest::newRow("hang (time-out)") << "hang";
     QTest::newRow("not JSON") << "not-json";
+    QTest::newRow("a byte a second (past the time limit)") << "drip";
 }
 
 void TestExpertGrids::failingServerKeepsBothValues()
@@ -715,11 +771,22 @@ void TestExpertGrids::lowTileInAFilteredListTicks()
     window->hide();
 }
 
+void TestExpertGrids::failedListLoadsOnNextShowing_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("HTTP error") << "http-error";
+    QTest::newRow("a byte a second (past the time limit)") << "drip";
+}
+
 void TestExpertGrids::failedListLoadsOnNextShowing()
 {
     // Every list of a new window fails; each grid says so, and loads when its area shows again.
-    QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), QStringLiteral("http-error"), 12));
-    CustomSetFuncOrderFormWindow second;
+    QFETCH(QString, mode);
+    QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), mode, 12));
+    CustomSetFuncOrderFormWindow second(nullptr, PageLoad::WhenAsked);
+    for (SubscribeWidget *area : second.areaWidgets)
+        area->extent->timeLimitMs = 2000;
+    second.requestExpertLists();
     SubscribeWidget *english = second.areaWidgets.value(1);
     for (SubscribeWidget *area : second.areaWidgets) {
         if (area->areaKey >= 0)
