@@ -3,6 +3,7 @@
 #include "ChildWidget.h"
 #include "ContentWidget.h"
 #include "DebugLog.h"
+#include "ExpertGridLayout.h"
 #include "ExpertPictures.h"
 #include "Globals.h"
 #include "NetworkCookie.h"
@@ -89,7 +90,7 @@ SubscribeWidget::SubscribeWidget(QWidget *parent)
     pressArmed = false;
     imageManager = new QNetworkAccessManager(this);
 
-    grid = new QGridLayout(this);
+    grid = new ExpertGridLayout(this);
     grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->setHorizontalSpacing(35);
     grid->setVerticalSpacing(27);
@@ -520,7 +521,7 @@ void SubscribeWidget::replaceGrid()
     const int vertical = grid->verticalSpacing();
     const QMargins margins = grid->contentsMargins();
     delete grid;
-    grid = new QGridLayout(this);
+    grid = new ExpertGridLayout(this);
     grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->setHorizontalSpacing(horizontal);
     grid->setVerticalSpacing(vertical);

@@ -69,6 +69,8 @@ private slots:
     void titleToolTipIsPlainText();
     void lowTileInAFilteredListTicks_data();
     void lowTileInAFilteredListTicks();
+    void everyTileScrollsIntoView_data();
+    void everyTileScrollsIntoView();
     void failedListLoadsOnNextShowing_data();
     void failedListLoadsOnNextShowing();
     void mySubscriptionsWithoutExpertLists();
@@ -771,6 +773,74 @@ void TestExpertGrids::lowTileInAFilteredListTicks()
     window->hide();
 }
 
+void TestExpertGrids::everyTileScrollsIntoView_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QString>("heading"); // of the expert scroll; empty: the usual one
+    QTest::addColumn<int>("headingLines"); // at least
+    // Four experts take two columns, under which the usual heading wraps onto two lines.
+    QTest::newRow("French, four experts") << 4 << QString() << 2;
+    QTest::newRow("Russian, four experts") << 3 << QString() << 2;
+    QTest::newRow("German, four experts") << 9 << QString() << 2;
+    QTest::newRow("Indonesian, four experts") << 12 << QString() << 2;
+    QTest::newRow("English, six experts") << 1 << QString() << 1;
+    QTest::newRow("Chinese, seven experts") << 0 << QString() << 1;
+    const QString longHeading = QStringLiteral("Expert scroll: an expert with a new view or comment comes first here, "
+                                               "in a heading as long as a translation may make it, on three lines or four");
+    QTest::newRow("French, a heading of several lines") << 4 << longHeading << 3;
+    QTest::newRow("Chinese, a heading of several lines") << 0 << longHeading << 3;
+}
+
+void TestExpertGrids::everyTileScrollsIntoView()
+{
+    QFETCH(int, area);
+    QFETCH(QString, heading);
+    QFETCH(int, headingLines);
+    SubscribeWidget *shown = grid(area);
+    const QString usualHeading = shown->scrollLabel->text();
+    if (!heading.isEmpty())
+        shown->scrollLabel->setText(heading);
+    window->onWidgetSubscribeNeedShow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->changeyuquSlot(area);
+    QTRY_VERIFY_WITH_TIMEOUT(window->areaSourceKeys.size() >= shown->tiles.size(), 20000);
+    QTest::qWait(300); // the page's resize animation
+    auto *scroll = control<QScrollArea>("widget_subscribe_scrollArea");
+    QScrollBar *bar = scroll->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+
+    // Scrolled to its end, the lowest row lies wholly in view, and so does every tile once
+    // scrolled to.
+    const QRect view = scroll->viewport()->rect();
+    const auto inView = [&](ChildWidget *t) {
+        return view.contains(QRect(t->mapTo(scroll->viewport(), QPoint(0, 0)), t->size()));
+    };
+    int lowest = -1;
+    for (ChildWidget *t : shown->tiles)
+        if (t->isVisible())
+            lowest = qMax(lowest, t->y());
+    QVERIFY(lowest >= 0);
+    // The heading wraps as the row says.
+    QVERIFY(shown->scrollLabel->isVisible());
+    QVERIFY(shown->scrollLabel->height() / shown->scrollLabel->fontMetrics().lineSpacing() >= headingLines);
+    for (ChildWidget *t : shown->tiles) {
+        if (t->isVisible() && t->y() == lowest)
+            QVERIFY2(inView(t), qPrintable(QStringLiteral("%1 ends at %2 of %3").arg(t->objectName())
+                                               .arg(t->mapTo(scroll->viewport(), QPoint(0, t->height())).y())
+                                               .arg(view.height())));
+    }
+    for (ChildWidget *t : shown->tiles) {
+        if (!t->isVisible())
+            continue;
+        scroll->ensureWidgetVisible(t, 0, 0);
+        QCoreApplication::processEvents();
+        QVERIFY2(inView(t), qPrintable(t->objectName()));
+    }
+    shown->scrollLabel->setText(usualHeading);
+    window->hide();
+}
+
 void TestExpertGrids::failedListLoadsOnNextShowing_data()
 {
     QTest::addColumn<QString>("mode");
@@ -1273,6 +1343,13 @@ void TestExpertGrids::screenshots()
     QTest::qWait(300); // the page's resize animation
     QTRY_VERIFY_WITH_TIMEOUT(inViewHavePictures(grid(0)), 20000);
     QVERIFY(window->grab().save(folder + QStringLiteral("/experts_area.png")));
+    // An area of four experts scrolled to its end: the last row whole under the two-line heading.
+    window->changeyuquSlot(4);
+    QTRY_VERIFY_WITH_TIMEOUT(window->areaSourceKeys.size() == 4, 20000);
+    QScrollBar *bar = control<QScrollArea>("widget_subscribe_scrollArea")->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QTRY_VERIFY_WITH_TIMEOUT(inViewHavePictures(grid(4)), 20000);
+    QVERIFY(window->grab().save(folder + QStringLiteral("/experts_area_four_end.png")));
     // The account's list could not be loaded: the page says so above the experts.
     window->setServerListMissing(true);
     QTest::qWait(100);
