@@ -763,9 +763,11 @@ void TestLoginState::lateLoadAnswerKeepsTheSave()
 
 void TestLoginState::loadWhileASaveIsOnItsWayKeepsIt_data()
 {
-    QTest::addColumn<bool>("mySubscriptions"); // else the page opened again from the main window
-    QTest::newRow("subscription page opened again from the main window") << false;
-    QTest::newRow("\"my subscriptions\" clicked") << true;
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("subscription page opened again from the main window") << "page";
+    QTest::newRow("\"my subscriptions\" clicked") << "my subscriptions";
+    // The list is not the account's until it has been loaded again, after the save.
+    QTest::newRow("the same account logged in again") << "login";
 }
 
 void TestLoginState::loadWhileASaveIsOnItsWayKeepsIt()
@@ -773,7 +775,9 @@ void TestLoginState::loadWhileASaveIsOnItsWayKeepsIt()
     // The server applies a save 2 s after it came. A tick and a confirm, then, inside those 2 s,
     // the account's list is asked for again: the server answers at once with its list from
     // before the save.
-    QFETCH(bool, mySubscriptions);
+    QFETCH(QString, meanwhile);
+    const bool mySubscriptions = meanwhile == QLatin1String("my subscriptions");
+    const bool loginAgain = meanwhile == QLatin1String("login");
     const QString saved = QStringLiteral("保存成功！");
     const QString saving = QStringLiteral("正在保存订阅…");
     QVERIFY(presetRows(42, {QStringLiteral("[{\"image\":\"http://img/li_na.png\",\"lang\":0,\"source\":\"li_na\","
@@ -800,6 +804,8 @@ void TestLoginState::loadWhileASaveIsOnItsWayKeepsIt()
     const int loadsBefore = accountRequests(QStringLiteral("/getexpertsubscribe")).size();
     if (mySubscriptions) {
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("button_MySubscribe")), Qt::LeftButton);
+    } else if (loginAgain) {
+        login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
     } else {
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("funcOrder_close")), Qt::LeftButton);
         QVERIFY(!window->isVisible());
@@ -810,13 +816,18 @@ void TestLoginState::loadWhileASaveIsOnItsWayKeepsIt()
     QTest::qWait(300);
     QVERIFY2(sinceSave.elapsed() < 1700, "the load's answer came after the save's");
     QVERIFY(m->subscriptionRequests->pendingCount() > 0);
-    QVERIFY(subscribedSourceNames.contains(QStringLiteral("wang_fang")));
+    if (loginAgain)
+        QCOMPARE(subscribedSourceNames, QStringList{}); // the old list did not come in
+    else
+        QVERIFY(subscribedSourceNames.contains(QStringLiteral("wang_fang")));
 
     // After the save's answer the page shows the tick, and the server holds the expert.
     QVERIFY(waitForSubscriptionRequests());
     QVERIFY(sinceSave.elapsed() >= 1900);
     QCOMPARE(confirmation->text(), saved);
     QCOMPARE(subscribedSourceNames, (QStringList{"wang_fang", "li_na"}));
+    QCOMPARE(m->subscriptionsLoadedFor, 42);
+    QCOMPARE(accountRequests(QStringLiteral("/getexpertsubscribe")).size(), loadsBefore + (loginAgain ? 2 : 1));
     if (mySubscriptions) {
         ChildWidget *mine =
             window->mySubscribeWidget->findChild<ChildWidget *>(QStringLiteral("childItemByKey_wang_fang"));
