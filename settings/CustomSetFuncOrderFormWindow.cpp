@@ -856,7 +856,7 @@ void CustomSetFuncOrderFormWindow::requestServerSubscriptions()
             return;
         }
         // A save was on its way when the request left, or came after it: the answer may be the
-        // list from before that save. The tab keeps showing the list in hand, which was saved.
+        // list from before that save. The tab keeps showing the list in hand, the one saved.
         if (subscriptionSaves && !subscriptionSaves->answerHoldsEverySave(mySubscriptionsSavesAsked)) {
             qCDebug(ulqDebug) << "\"my subscriptions\" answer dropped: a save was on its way when it was asked for";
             return;
