@@ -17,6 +17,7 @@
 #include <QVector>
 
 #include "SubscriptionRequests.h"
+#include "SubscriptionSaves.h"
 
 #include <optional>
 
@@ -305,8 +306,10 @@ private:
     void saveSubscriptions(bool confirmed);
     // The account's entries as last loaded, here and in the settings window.
     void setLoadedSourceObjects(const QHash<QString, QJsonObject> &objects);
-    // The subscription values or the saves changed since the load on its way was sent.
+    // The subscription values changed since the load on its way was sent.
     bool subscriptionsChangedSinceLoadSent() const;
+    // A save of the account's list has ended (answered, failed or given up).
+    void onSubscriptionSaveEnded(int account);
     // What a language switch does to one window, in the switch's three steps: its form texts,
     // the texts and pictures the main window gives it, its layout and pages.
     enum class LanguageStep { FormTexts, CodeTexts, Layout };
@@ -458,17 +461,22 @@ private:
     // The entries of the account's last load (or "my subscriptions" answer), by source key, for a
     // save of sources no panel lists.
     QHash<QString, QJsonObject> loadedSourceObjects;
-    // Counts the saves of the subscriptions (every attempt).
-    int subscriptionSaves = 0;
-    // What the load on its way was sent against: the saves so far and the values in hand. Its
-    // answer must not replace a list that was saved or changed after it left.
+    // The saves sent to the account server and those still on their way; the settings window's
+    // "my subscriptions" judges its answers by them too.
+    SubscriptionSaves subscriptionSaves;
+    // What the load on its way was sent against: the saves then and the values in hand. Its
+    // answer must not replace a list that was saved or changed after it left, nor one whose save
+    // was still on its way.
     struct SubscriptionMark
     {
-        int saves = 0;
+        SubscriptionSaves::Mark saves;
         QStringList names;
         QJsonObject sources;
     };
     SubscriptionMark loadSentAt;
+    // A load answer was dropped for a save on its way while the account's list was not in hand:
+    // the list is loaded again once the account's last save has ended.
+    bool loadAfterSaves = false;
     SubscriptionRequests *subscriptionRequests = nullptr;
     QString sectionButtonStyle;
     QString sectionButtonSelectedStyle;

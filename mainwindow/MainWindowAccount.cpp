@@ -201,6 +201,7 @@ bool MainWindow::readLocalSubscribeSetting()
     // A load still on its way belongs to an earlier login, logout or try: it changes nothing now.
     subscriptionRequests->cancelLoads();
     const int generation = ++subscriptionGeneration;
+    loadAfterSaves = false;
 
     if (loggedIn) {
         // Values that did not come from this account's list are no start for a save: until the
@@ -229,15 +230,14 @@ bool MainWindow::readLocalSubscribeSetting()
     }
     // The house news is always subscribed.
     subscribedSources.insert(alwaysSubscribedSource, alwaysSubscribedSource);
-    loadSentAt = {subscriptionSaves, subscribedSourceNames, subscribedSources};
+    loadSentAt = {subscriptionSaves.requestSent(accountUserId), subscribedSourceNames, subscribedSources};
     SubsribeTypeChange();
     return true;
 }
 
 bool MainWindow::subscriptionsChangedSinceLoadSent() const
 {
-    return subscriptionSaves != loadSentAt.saves || subscribedSourceNames != loadSentAt.names
-           || subscribedSources != loadSentAt.sources;
+    return subscribedSourceNames != loadSentAt.names || subscribedSources != loadSentAt.sources;
 }
 
 void MainWindow::onSubscriptionsLoaded(int generation, int account, const SubscriptionRequests::Result &reply)
@@ -254,10 +254,24 @@ void MainWindow::onSubscriptionsLoaded(int generation, int account, const Subscr
             showServerListMissing(true);
         return;
     }
-    // The list in hand is the account's, and the user saved or changed it after this load left:
-    // the answer is the server's list as it was before, and would undo that.
+    // A save was on its way when this load left, or was sent after it: the server may have
+    // answered with its list from before that save, which would undo it.
+    if (!subscriptionSaves.answerHoldsEverySave(loadSentAt.saves)) {
+        qCDebug(ulqDebug) << "subscription load answer dropped: a save was on its way when it left, or came after";
+        // The list in hand is not the account's (a login while the save was on its way): it is
+        // loaded again once the save has ended.
+        if (subscriptionsLoadedFor != account) {
+            if (subscriptionSaves.savePending(account))
+                loadAfterSaves = true;
+            else
+                readLocalSubscribeSetting();
+        }
+        return;
+    }
+    // The list in hand is the account's, and the user changed it after this load left: the
+    // answer would undo that.
     if (subscriptionsLoadedFor == account && subscriptionsChangedSinceLoadSent()) {
-        qCDebug(ulqDebug) << "subscription load answer dropped: it left before the last change or save";
+        qCDebug(ulqDebug) << "subscription load answer dropped: it left before the last change";
         return;
     }
     subscriptionsLoadedFor = account;
@@ -307,8 +321,6 @@ bool MainWindow::writeLocalSubscribeSetting()
 
 void MainWindow::saveSubscriptions(bool confirmed)
 {
-    // A load still on its way left before this save: its answer is stale now.
-    ++subscriptionSaves;
     if (loggedIn) {
         if (accountUserId <= 0) {
             // No account on the server to save to: nothing is saved.
@@ -342,12 +354,17 @@ void MainWindow::saveSubscriptions(bool confirmed)
             // The confirm that asked for this save shows what the server made of it.
             const int ticket = confirmed ? m_settingsWindow->subscriptionSaveSent() : 0;
             const QPointer<CustomSetFuncOrderFormWindow> window = m_settingsWindow;
-            subscriptionRequests->save(Subscriptions::saveBody(accountUserId, sources),
-                                       [window, ticket](const SubscriptionRequests::Result &reply) {
+            const int account = accountUserId;
+            // Every load still on its way, and every one sent before this save has ended, may
+            // answer with the list from before it.
+            subscriptionSaves.saveSent(account);
+            subscriptionRequests->save(Subscriptions::saveBody(account, sources),
+                                       [this, window, ticket, account](const SubscriptionRequests::Result &reply) {
                                            QString refusal;
                                            const bool saved = reply.ok && Subscriptions::saveAccepted(reply.body, &refusal);
                                            if (!saved)
                                                qWarning() << "subscription save failed:" << (reply.ok ? refusal : reply.error);
+                                           onSubscriptionSaveEnded(account);
                                            if (ticket && window)
                                                window->subscriptionSaveEnded(ticket, saved);
                                        });
@@ -358,6 +375,16 @@ void MainWindow::saveSubscriptions(bool confirmed)
                                       Subscriptions::storedNames(subscribedSourceNames)});
     }
     SubsribeTypeChange();
+}
+
+void MainWindow::onSubscriptionSaveEnded(int account)
+{
+    subscriptionSaves.saveEnded(account);
+    if (!loadAfterSaves || subscriptionSaves.savePending(account))
+        return;
+    loadAfterSaves = false;
+    if (loggedIn && account == accountUserId && subscriptionsLoadedFor != account && !subscriptionRequests->loadPending())
+        readLocalSubscribeSetting();
 }
 
 bool MainWindow::everyExpertListLoaded() const

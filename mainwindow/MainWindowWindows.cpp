@@ -140,6 +140,7 @@ CustomSetFuncOrderFormWindow *MainWindow::settingsWindow()
     m_settingsWindow->setSavedTimeZone(startTimeZoneRows.first, startTimeZoneRows.second);
     m_settingsWindow->setLoginState(loggedIn, accountUserId);
     m_settingsWindow->setAccountEntries(loadedSourceObjects);
+    m_settingsWindow->setSubscriptionSaves(&subscriptionSaves);
     m_settingsWindow->setServerListMissing(serverListMissing);
     if (settingsNavigationWidth > 0)
         m_settingsWindow->setNavigationWidth(settingsNavigationWidth);

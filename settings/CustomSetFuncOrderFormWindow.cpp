@@ -6,6 +6,7 @@
 #include "IconFont.h"
 #include "JsonFieldText.h"
 #include "NewsCategories.h"
+#include "ReplyTimeLimit.h"
 #include "Settings.h"
 #include "ServiceAddresses.h"
 #include "SettingsSlots.h"
@@ -551,6 +552,11 @@ void CustomSetFuncOrderFormWindow::showSubscriptionsNotSaved()
     saveNote = tr("订阅未保存，请稍后重试。");
 }
 
+void CustomSetFuncOrderFormWindow::setSubscriptionSaves(const SubscriptionSaves *saves)
+{
+    subscriptionSaves = saves;
+}
+
 void CustomSetFuncOrderFormWindow::setAccountEntries(const QHash<QString, QJsonObject> &entries)
 {
     accountEntries = entries;
@@ -820,11 +826,13 @@ void CustomSetFuncOrderFormWindow::requestServerSubscriptions()
 {
     QNetworkRequest request(QUrl(ServiceAddresses::accountServer() + QStringLiteral("/getexpertsubscribe?userid=")
                                  + QString::number(userId)));
-    request.setTransferTimeout(mySubscriptionsTimeoutMs);
     QNetworkReply *reply = mySubscriptionsManager->get(request);
+    ReplyTimeLimit::start(reply, mySubscriptionsTimeoutMs);
     mySubscriptionsReply = reply;
     mySubscriptionsNamesAsked = subscribedSourceNames;
     mySubscriptionsSourcesAsked = subscribedSources;
+    if (subscriptionSaves)
+        mySubscriptionsSavesAsked = subscriptionSaves->requestSent(userId);
     const int call = mySubscriptionsCall;
     const int account = userId;
     connect(reply, &QNetworkReply::finished, this, [this, reply, call, account] {
@@ -836,12 +844,21 @@ void CustomSetFuncOrderFormWindow::requestServerSubscriptions()
             return;
         if (reply->error() != QNetworkReply::NoError) {
             qWarning() << "CustomSetFuncOrderFormWindow::onBtnMySubscribeClicked -- "
-                     << "no local config , QNetworkReply error occur" << reply->errorString();
+                     << "no local config , QNetworkReply error occur"
+                     << (ReplyTimeLimit::passed(reply)
+                             ? QStringLiteral("not whole within %1 ms").arg(mySubscriptionsTimeoutMs)
+                             : reply->errorString());
             return;
         }
         // The user ticked or unticked while the request was on its way: the answer is older.
         if (subscribedSourceNames != mySubscriptionsNamesAsked || subscribedSources != mySubscriptionsSourcesAsked) {
             qCDebug(ulqDebug) << "\"my subscriptions\" answer dropped: the list changed after it was asked for";
+            return;
+        }
+        // A save was on its way when the request left, or came after it: the answer may be the
+        // list from before that save. The tab keeps showing the list in hand, the one saved.
+        if (subscriptionSaves && !subscriptionSaves->answerHoldsEverySave(mySubscriptionsSavesAsked)) {
+            qCDebug(ulqDebug) << "\"my subscriptions\" answer dropped: a save was on its way when it was asked for";
             return;
         }
         const QByteArray answer = reply->readAll();

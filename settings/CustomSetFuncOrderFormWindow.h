@@ -3,6 +3,7 @@
 #include "SettingsWindowChoices.h"
 #include "TimeZones.h"
 #include "SubscribeItem.h"
+#include "SubscriptionSaves.h"
 #include "WindowHitTest.h"
 
 #include <QHash>
@@ -107,6 +108,9 @@ public:
     // them, by source key: "my subscriptions" shows an expert from its entry while the list of
     // its area has not come.
     void setAccountEntries(const QHash<QString, QJsonObject> &entries);
+    // The main window's record of its saves: a "my subscriptions" answer to a request that left
+    // while a save was on its way, or before one, does not replace the list in hand.
+    void setSubscriptionSaves(const SubscriptionSaves *saves);
     // The ticks of every area grid from the subscription values.
     void showSubscriptionTicks();
     // Whether every language area's grid has its expert list.
@@ -134,7 +138,8 @@ public:
     // The source keys of the last area list, in the server's order; drive the type filter.
     QStringList areaSourceKeys;
     bool mySubscriptionsOnce = false;
-    // How long "my subscriptions" waits for the server before it keeps the values it has.
+    // How long "my subscriptions" waits for the server's whole answer before it keeps the values
+    // it has.
     int mySubscriptionsTimeoutMs = 15000;
     // The stored language index, traditional Chinese read as Chinese (it has no area of its own).
     QStringList languageSetting;
@@ -244,6 +249,8 @@ private:
     // is on its way is not undone by its answer.
     QStringList mySubscriptionsNamesAsked;
     QJsonObject mySubscriptionsSourcesAsked;
+    SubscriptionSaves::Mark mySubscriptionsSavesAsked;
+    const SubscriptionSaves *subscriptionSaves = nullptr;
     QHash<QString, QJsonObject> accountEntries;
     // Counts the confirms of the subscription page; the result of a save is shown only for the
     // latest one.

@@ -3,9 +3,11 @@
 #include "ChildWidget.h"
 #include "ContentWidget.h"
 #include "DebugLog.h"
+#include "ExpertGridLayout.h"
 #include "ExpertPictures.h"
 #include "Globals.h"
 #include "NetworkCookie.h"
+#include "ReplyTimeLimit.h"
 #include "Settings.h"
 #include "SubscribeWidgetExtent.h"
 
@@ -88,7 +90,7 @@ SubscribeWidget::SubscribeWidget(QWidget *parent)
     pressArmed = false;
     imageManager = new QNetworkAccessManager(this);
 
-    grid = new QGridLayout(this);
+    grid = new ExpertGridLayout(this);
     grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->setHorizontalSpacing(35);
     grid->setVerticalSpacing(27);
@@ -241,8 +243,10 @@ void SubscribeWidget::startDownloadImage()
                                         [](const QPointer<ChildWidget> &tile) { return inView(tile); });
     m_imageTile = pictureQueue.takeAt(inViewNow != pictureQueue.end() ? int(inViewNow - pictureQueue.begin()) : 0);
     QNetworkRequest request{QUrl(m_imageTile->pictureUrl)};
-    request.setTransferTimeout(SubscribeWidgetExtent::timeoutMs);
     imageReply = imageManager->get(request);
+    // The pictures after this one wait for it: a server that sends it slowly holds them up for
+    // that long at most.
+    ReplyTimeLimit::start(imageReply, pictureTimeLimitMs);
     connect(imageReply, &QNetworkReply::downloadProgress, imageReply, [reply = imageReply](qint64 received, qint64 total) {
         if (received > maxPictureBytes || total > maxPictureBytes)
             reply->abort();
@@ -256,7 +260,11 @@ void SubscribeWidget::onImageDownloadFinished()
     imageReply = nullptr;
     if (!reply)
         return;
-    if (reply->error() != QNetworkReply::NoError) {
+    if (ReplyTimeLimit::passed(reply)) {
+        qWarning().noquote() << "SubscribeWidget->onImageDownloadFinished" << reply->url().toString()
+                             << QStringLiteral("not whole within %1 ms: the tile stays without its picture")
+                                    .arg(pictureTimeLimitMs);
+    } else if (reply->error() != QNetworkReply::NoError) {
         qWarning() << "SubscribeWidget->onImageDownloadFinished" << reply->errorString();
     } else if (m_imageTile) {
         QString why;
@@ -513,7 +521,7 @@ void SubscribeWidget::replaceGrid()
     const int vertical = grid->verticalSpacing();
     const QMargins margins = grid->contentsMargins();
     delete grid;
-    grid = new QGridLayout(this);
+    grid = new ExpertGridLayout(this);
     grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->setHorizontalSpacing(horizontal);
     grid->setVerticalSpacing(vertical);

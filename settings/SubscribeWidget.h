@@ -87,6 +87,8 @@ public:
     bool subscriptionsUnshown = false;
 
     static constexpr qint64 maxPictureBytes = 2 * 1024 * 1024;
+    // The longest a picture may take, from its request to its last byte.
+    static constexpr int pictureTimeLimitMs = 5000;
 
     // Whether a tile lies at least partly inside the windows and scroll areas that hold it.
     static bool inView(const QWidget *tile);

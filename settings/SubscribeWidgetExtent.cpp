@@ -3,6 +3,7 @@
 #include "BoundedReply.h"
 #include "DebugLog.h"
 #include "Globals.h"
+#include "ReplyTimeLimit.h"
 #include "ServiceAddresses.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,6 @@ void SubscribeWidgetExtent::requestExpertList(QString lang)
                    + QString::fromLatin1(QUrl::toPercentEncoding(lang)));
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(timeoutMs);
     qCDebug(ulqDebug) << "CustomSetFuncOrderFormWindow->onBtnSubscribeClicked->url" << url.toString();
     m_lang = lang;
     // The same list asked for again: the answer to the older request would only be read twice,
@@ -41,6 +41,7 @@ void SubscribeWidgetExtent::requestExpertList(QString lang)
     endRequest();
     QNetworkReply *reply = listManager->get(request);
     BoundedReply::watch(reply, ExpertList::maxListBytes);
+    ReplyTimeLimit::start(reply, timeLimitMs);
     m_pending = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply]() { onReplyFinished(reply); });
 }
@@ -129,6 +130,8 @@ void SubscribeWidgetExtent::finishedSlot2(QNetworkReply *reply)
     QString failure;
     if (bounded && bounded->tooLarge())
         failure = QStringLiteral("the list is longer than %1 bytes").arg(bounded->maxBytes());
+    else if (ReplyTimeLimit::passed(reply))
+        failure = QStringLiteral("the list was not whole within %1 ms").arg(timeLimitMs);
     else if (reply->error() != QNetworkReply::NoError)
         failure = reply->errorString();
     if (!failure.isEmpty()) {

@@ -34,7 +34,9 @@ public:
     bool itemsRead() const { return m_itemsRead; }
 
     QNetworkAccessManager *listManager = nullptr;
-    static constexpr int timeoutMs = 15000;
+    // The longest a list may take, from its request to its last byte.
+    int timeLimitMs = defaultTimeLimitMs;
+    static constexpr int defaultTimeLimitMs = 15000;
 
 signals:
     void itemInitializeComplete(bool ok);

@@ -63,6 +63,8 @@ private slots:
     void saveShowsTheServersResult_data();
     void saveShowsTheServersResult();
     void lateLoadAnswerKeepsTheSave();
+    void loadWhileASaveIsOnItsWayKeepsIt_data();
+    void loadWhileASaveIsOnItsWayKeepsIt();
     void mySubscriptionsEntriesKeepAnUnlistedExpert();
     void accountAndAssistantWindows_data();
     void accountAndAssistantWindows();
@@ -758,6 +760,94 @@ void TestLoginState::lateLoadAnswerKeepsTheSave()
     QVERIFY(onServer.contains(QStringLiteral("wang_fang")));
     QCOMPARE(onServer, subscribedSourceNames);
     QVERIFY(wangFang->checkBox->isChecked());
+    window->hide();
+}
+
+void TestLoginState::loadWhileASaveIsOnItsWayKeepsIt_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("subscription page opened again from the main window") << "page";
+    QTest::newRow("\"my subscriptions\" clicked") << "my subscriptions";
+    // The list is not the account's until it has been loaded again, after the save.
+    QTest::newRow("the same account logged in again") << "login";
+}
+
+void TestLoginState::loadWhileASaveIsOnItsWayKeepsIt()
+{
+    // The server applies a save 2 s after it came. A tick and a confirm, then, inside those 2 s,
+    // the account's list is asked for again: the server answers at once with its list from
+    // before the save.
+    QFETCH(QString, meanwhile);
+    const bool mySubscriptions = meanwhile == QLatin1String("my subscriptions");
+    const bool loginAgain = meanwhile == QLatin1String("login");
+    const QString saved = QStringLiteral("保存成功！");
+    const QString saving = QStringLiteral("正在保存订阅…");
+    QVERIFY(presetRows(42, {QStringLiteral("[{\"image\":\"http://img/li_na.png\",\"lang\":0,\"source\":\"li_na\","
+                                           "\"title\":\"Li Na\"}]")}));
+    login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
+    QVERIFY(waitForSubscriptionRequests());
+    m->subscriptionRequests->setTimeout(5000);
+    m->onBtn3SubscribeClicked();
+    QVERIFY(waitForSubscriptionRequests());
+    QCOMPARE(m->subscriptionsLoadedFor, 42);
+    CustomSetFuncOrderFormWindow *window = m->settingsWindow();
+    auto *confirm = window->findChild<QPushButton *>(QStringLiteral("button_confirm"));
+    auto *confirmation = window->findChild<QLabel *>(QStringLiteral("label_success"));
+    QSignalSpy shown(window, &CustomSetFuncOrderFormWindow::confirmationShown);
+    ChildWidget *wangFang = window->areaWidgets.value(0)->findChild<ChildWidget *>(QStringLiteral("childItemByKey_wang_fang"));
+    QVERIFY(wangFang && !wangFang->checkBox->isChecked());
+
+    QVERIFY(standin.setAccountFault(QStringLiteral("/expertsubscribe"), QStringLiteral("late")));
+    QTest::mouseClick(wangFang->checkBox, Qt::LeftButton, {}, QPoint(12, 15));
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QElapsedTimer sinceSave;
+    sinceSave.start();
+    QCOMPARE(confirmation->text(), saving);
+    const int loadsBefore = accountRequests(QStringLiteral("/getexpertsubscribe")).size();
+    if (mySubscriptions) {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("button_MySubscribe")), Qt::LeftButton);
+    } else if (loginAgain) {
+        login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
+    } else {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("funcOrder_close")), Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        m->onBtn3SubscribeClicked();
+    }
+    // The list from before the save has come back, and the save is still on its way.
+    QTRY_COMPARE(accountRequests(QStringLiteral("/getexpertsubscribe")).size(), loadsBefore + 1);
+    QTest::qWait(300);
+    QVERIFY2(sinceSave.elapsed() < 1700, "the load's answer came after the save's");
+    QVERIFY(m->subscriptionRequests->pendingCount() > 0);
+    if (loginAgain)
+        QCOMPARE(subscribedSourceNames, QStringList{}); // the old list did not come in
+    else
+        QVERIFY(subscribedSourceNames.contains(QStringLiteral("wang_fang")));
+
+    // After the save's answer the page shows the tick, and the server holds the expert.
+    QVERIFY(waitForSubscriptionRequests());
+    QVERIFY(sinceSave.elapsed() >= 1900);
+    QCOMPARE(confirmation->text(), saved);
+    QCOMPARE(subscribedSourceNames, (QStringList{"wang_fang", "li_na"}));
+    QCOMPARE(m->subscriptionsLoadedFor, 42);
+    QCOMPARE(accountRequests(QStringLiteral("/getexpertsubscribe")).size(), loadsBefore + (loginAgain ? 2 : 1));
+    if (mySubscriptions) {
+        ChildWidget *mine =
+            window->mySubscribeWidget->findChild<ChildWidget *>(QStringLiteral("childItemByKey_wang_fang"));
+        QVERIFY(mine && mine->isVisible() && mine->checkBox->isChecked());
+    } else {
+        QVERIFY(window->isVisible() && wangFang->isVisible());
+        QVERIFY(wangFang->checkBox->isChecked());
+    }
+    QCOMPARE(serverList(42), subscribedSourceNames);
+
+    // A second confirm keeps it.
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QVERIFY(waitForSubscriptionRequests());
+    QCOMPARE(serverList(42), (QStringList{"wang_fang", "li_na"}));
+    QStringList texts;
+    for (const QList<QVariant> &signal : qAsConst(shown))
+        texts << signal.first().toString();
+    QCOMPARE(texts, (QStringList{saving, saved, saving, saved}));
     window->hide();
 }
 

@@ -7,7 +7,9 @@
 #include "MainWindow.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "SubscribeWidget.h"
 #include "TopLevelWidgets.h"
+#include "VariousLanguageAreas.h"
 
 #include <QApplication>
 #include <QCommandLinkButton>
@@ -15,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -32,6 +36,7 @@ private slots:
     void timeZonePage();
     void titleBarMovesWindow();
     void pressOnPageDoesNotMove();
+    void everyAreaScrollsToItsLastRow();
 
 private:
     void drag(QWidget *widget, const QPoint &from, const QPoint &by);
@@ -147,6 +152,45 @@ void TestSettingsWindowScreen::pressOnPageDoesNotMove()
     QCOMPARE(settingsWindow->pos(), before);
     drag(control<QPushButton>("funcOrder_close"), QPoint(10, 10), QPoint(60, 30));
     QCOMPARE(settingsWindow->pos(), before);
+}
+
+void TestSettingsWindowScreen::everyAreaScrollsToItsLastRow()
+{
+    // The expert platform from the main window, every area chosen in the area column as a user
+    // does and scrolled to its end: the lowest row of tiles lies wholly in view, with the
+    // program's own style sheet (areas of four experts lay out two columns under a heading that
+    // wraps onto two lines).
+    QTest::mouseClick(mainWindow->findChild<QPushButton *>(QStringLiteral("button3_subscribe")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(settingsWindow));
+    QTRY_COMPARE(settingsWindow->size(), QSize(645, 540));
+    auto *scroll = control<QScrollArea>("widget_subscribe_scrollArea");
+    auto *areas = settingsWindow->findChild<VariousLanguageAreas *>();
+    QVERIFY(areas);
+    for (QWidget *row : areas->areaRows) {
+        const int area = row->objectName().toInt();
+        SubscribeWidget *shown = settingsWindow->areaWidgets.value(area);
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 10));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->isVisible() && settingsWindow->areaSourceKeys.size() >= shown->tiles.size(), 20000);
+        QTest::qWait(50);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        int lowest = -1;
+        for (ChildWidget *t : shown->tiles)
+            if (t->isVisible())
+                lowest = qMax(lowest, t->y());
+        QVERIFY2(lowest >= 0, qPrintable(row->objectName()));
+        for (ChildWidget *t : shown->tiles) {
+            if (!t->isVisible() || t->y() != lowest)
+                continue;
+            const QRect tileInView(t->mapTo(scroll->viewport(), QPoint(0, 0)), t->size());
+            QVERIFY2(scroll->viewport()->rect().contains(tileInView),
+                     qPrintable(QStringLiteral("area %1: %2 ends at %3 of %4").arg(area).arg(t->objectName())
+                                    .arg(tileInView.bottom()).arg(scroll->viewport()->height())));
+        }
+        if (area == 4)
+            save(settingsWindow, QStringLiteral("settings_window_experts_four_end.png"));
+    }
+    settingsWindow->hide();
 }
 
 QTEST_MAIN(TestSettingsWindowScreen)

@@ -1,5 +1,6 @@
 // The subscription texts: what a load reply gives, what the store holds while logged out, and
-// what a save sends.
+// what a save sends, and which answers of the account's list may replace the list in hand.
+#include "SubscriptionSaves.h"
 #include "Subscriptions.h"
 
 #include <QJsonDocument>
@@ -21,6 +22,8 @@ private slots:
     void saveBodyIsExact();
     void saveAccepted_data();
     void saveAccepted();
+    void answerHoldsEverySave_data();
+    void answerHoldsEverySave();
 };
 
 namespace {
@@ -184,6 +187,45 @@ void TestSubscriptions::saveAccepted()
     QString why;
     QCOMPARE(Subscriptions::saveAccepted(body, &why), accepted);
     QCOMPARE(why.isEmpty(), accepted);
+}
+
+void TestSubscriptions::answerHoldsEverySave_data()
+{
+    // Steps in order: "save N" a save of account N sent, "end N" one of them ended, "load N" the
+    // request for account N's list left (once; its answer is judged after the last step).
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("no save at all") << "load 42" << true;
+    QTest::newRow("the save ended before the request left") << "save 42,end 42,load 42" << true;
+    QTest::newRow("left while a save was on its way, answered after it")
+        << "save 42,load 42" << false;
+    QTest::newRow("left while a save was on its way, the save ended since")
+        << "save 42,load 42,end 42" << false;
+    QTest::newRow("left before a save") << "load 42,save 42" << false;
+    QTest::newRow("left before a save that has ended") << "load 42,save 42,end 42" << false;
+    QTest::newRow("one of two saves still on its way") << "save 42,save 42,end 42,load 42" << false;
+    QTest::newRow("both saves ended") << "save 42,save 42,end 42,end 42,load 42" << true;
+    QTest::newRow("another account's save on its way") << "save 43,load 42,save 43" << true;
+    QTest::newRow("an end without a save") << "end 42,load 42" << true;
+}
+
+void TestSubscriptions::answerHoldsEverySave()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, holds);
+    SubscriptionSaves saves;
+    SubscriptionSaves::Mark mark;
+    for (const QString &step : steps.split(QLatin1Char(','))) {
+        const QStringList parts = step.split(QLatin1Char(' '));
+        const int account = parts.value(1).toInt();
+        if (parts.first() == QLatin1String("save"))
+            saves.saveSent(account);
+        else if (parts.first() == QLatin1String("end"))
+            saves.saveEnded(account);
+        else
+            mark = saves.requestSent(account);
+    }
+    QCOMPARE(saves.answerHoldsEverySave(mark), holds);
 }
 
 QTEST_GUILESS_MAIN(TestSubscriptions)

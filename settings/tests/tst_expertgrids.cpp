@@ -11,6 +11,7 @@
 #include "SubscribeWidget.h"
 #include "SubscribeWidgetExtent.h"
 #include "VariousLanguageAreas.h"
+#include "WarningCount.h"
 #include "XWindows.h"
 
 #include <QBuffer>
@@ -52,6 +53,7 @@ private slots:
     void init();
     void defaultsOnce();
     void listsAndPictures();
+    void slowPictureHoldsUpNoOther();
     void ticks();
     void mySubscriptionsFromStore();
     void mySubscriptionsFromServer();
@@ -67,6 +69,9 @@ private slots:
     void titleToolTipIsPlainText();
     void lowTileInAFilteredListTicks_data();
     void lowTileInAFilteredListTicks();
+    void everyTileScrollsIntoView_data();
+    void everyTileScrollsIntoView();
+    void failedListLoadsOnNextShowing_data();
     void failedListLoadsOnNextShowing();
     void mySubscriptionsWithoutExpertLists();
     void oneRequestPerAreaClick_data();
@@ -326,6 +331,58 @@ void TestExpertGrids::listsAndPictures()
     window->hide();
 }
 
+void TestExpertGrids::slowPictureHoldsUpNoOther()
+{
+    // The first picture of the French area comes one byte a second; the area's others are asked
+    // for after it (one picture at a time per area). A window of its own: its tiles have not been
+    // drawn yet.
+    CustomSetFuncOrderFormWindow second;
+    QTRY_VERIFY_WITH_TIMEOUT(everyListLoaded(&second), 30000);
+    SubscribeWidget *french = second.areaWidgets.value(4);
+    QCOMPARE(french->tiles.size(), 4);
+    const QString slow = QStringLiteral("/uploads/experts/expert_4_1_min.png");
+    QVERIFY(standin.dripWebPath(slow));
+    const auto frenchPictures = [this] {
+        QStringList paths;
+        for (const QString &path : pictureRequests())
+            if (path.startsWith(QStringLiteral("/uploads/experts/expert_4_")))
+                paths << path;
+        return paths;
+    };
+    const WarningCount warnings(QStringLiteral("SubscribeWidget->onImageDownloadFinished"));
+    second.onWidgetSubscribeNeedShow();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QElapsedTimer shown;
+    shown.start();
+    second.changeyuquSlot(4);
+    QTRY_VERIFY_WITH_TIMEOUT(!frenchPictures().isEmpty(), 10000);
+    QCOMPARE(frenchPictures().first(), slow);
+
+    // The tiles after it get their pictures once the slow one has had its time.
+    const QList<ChildWidget *> others = french->tiles.mid(1);
+    const auto othersHavePictures = [&others] {
+        return std::all_of(others.cbegin(), others.cend(), [](ChildWidget *t) { return hasPicture(t); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(othersHavePictures(), SubscribeWidget::pictureTimeLimitMs + 5000);
+    QVERIFY2(shown.elapsed() < SubscribeWidget::pictureTimeLimitMs + 5000, qPrintable(QString::number(shown.elapsed())));
+    ChildWidget *slowTile = french->tiles.first();
+    QVERIFY(slowTile->pictureAsked() && !hasPicture(slowTile));
+    QCOMPARE(warnings.count(), 1);
+
+    // Nothing is asked for twice, also after another area and back.
+    second.changeyuquSlot(3);
+    QTRY_VERIFY_WITH_TIMEOUT(inViewHavePictures(second.areaWidgets.value(3)), 20000);
+    second.changeyuquSlot(4);
+    QTest::qWait(1500);
+    QStringList fetched = frenchPictures();
+    QCOMPARE(fetched.size(), 4);
+    fetched.removeDuplicates();
+    QCOMPARE(fetched.size(), 4);
+    QVERIFY(!hasPicture(slowTile) && othersHavePictures());
+    QCOMPARE(warnings.count(), 1);
+    second.hide();
+}
+
 void TestExpertGrids::ticks()
 {
     window->onWidgetSubscribeNeedShow();
@@ -425,6 +482,7 @@ void TestExpertGrids::failingServerKeepsBothValues_data()
     QTest::newRow("error") << "http-error";
     QTest::newRow("hang (time-out)") << "hang";
     QTest::newRow("not JSON") << "not-json";
+    QTest::newRow("a byte a second (past the time limit)") << "drip";
 }
 
 void TestExpertGrids::failingServerKeepsBothValues()
@@ -715,11 +773,90 @@ void TestExpertGrids::lowTileInAFilteredListTicks()
     window->hide();
 }
 
+void TestExpertGrids::everyTileScrollsIntoView_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QString>("heading"); // of the expert scroll; empty: the usual one
+    QTest::addColumn<int>("headingLines"); // at least
+    // Four experts take two columns, under which the usual heading wraps onto two lines.
+    QTest::newRow("French, four experts") << 4 << QString() << 2;
+    QTest::newRow("Russian, four experts") << 3 << QString() << 2;
+    QTest::newRow("German, four experts") << 9 << QString() << 2;
+    QTest::newRow("Indonesian, four experts") << 12 << QString() << 2;
+    QTest::newRow("English, six experts") << 1 << QString() << 1;
+    QTest::newRow("Chinese, seven experts") << 0 << QString() << 1;
+    const QString longHeading = QStringLiteral("Expert scroll: an expert with a new view or comment comes first here, "
+                                               "in a heading as long as a translation may make it, on three lines or four");
+    QTest::newRow("French, a heading of several lines") << 4 << longHeading << 3;
+    QTest::newRow("Chinese, a heading of several lines") << 0 << longHeading << 3;
+}
+
+void TestExpertGrids::everyTileScrollsIntoView()
+{
+    QFETCH(int, area);
+    QFETCH(QString, heading);
+    QFETCH(int, headingLines);
+    SubscribeWidget *shown = grid(area);
+    const QString usualHeading = shown->scrollLabel->text();
+    if (!heading.isEmpty())
+        shown->scrollLabel->setText(heading);
+    window->onWidgetSubscribeNeedShow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->changeyuquSlot(area);
+    QTRY_VERIFY_WITH_TIMEOUT(window->areaSourceKeys.size() >= shown->tiles.size(), 20000);
+    QTest::qWait(300); // the page's resize animation
+    auto *scroll = control<QScrollArea>("widget_subscribe_scrollArea");
+    QScrollBar *bar = scroll->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+
+    // Scrolled to its end, the lowest row lies wholly in view, and so does every tile once
+    // scrolled to.
+    const QRect view = scroll->viewport()->rect();
+    const auto inView = [&](ChildWidget *t) {
+        return view.contains(QRect(t->mapTo(scroll->viewport(), QPoint(0, 0)), t->size()));
+    };
+    int lowest = -1;
+    for (ChildWidget *t : shown->tiles)
+        if (t->isVisible())
+            lowest = qMax(lowest, t->y());
+    QVERIFY(lowest >= 0);
+    // The heading wraps as the row says.
+    QVERIFY(shown->scrollLabel->isVisible());
+    QVERIFY(shown->scrollLabel->height() / shown->scrollLabel->fontMetrics().lineSpacing() >= headingLines);
+    for (ChildWidget *t : shown->tiles) {
+        if (t->isVisible() && t->y() == lowest)
+            QVERIFY2(inView(t), qPrintable(QStringLiteral("%1 ends at %2 of %3").arg(t->objectName())
+                                               .arg(t->mapTo(scroll->viewport(), QPoint(0, t->height())).y())
+                                               .arg(view.height())));
+    }
+    for (ChildWidget *t : shown->tiles) {
+        if (!t->isVisible())
+            continue;
+        scroll->ensureWidgetVisible(t, 0, 0);
+        QCoreApplication::processEvents();
+        QVERIFY2(inView(t), qPrintable(t->objectName()));
+    }
+    shown->scrollLabel->setText(usualHeading);
+    window->hide();
+}
+
+void TestExpertGrids::failedListLoadsOnNextShowing_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("HTTP error") << "http-error";
+    QTest::newRow("a byte a second (past the time limit)") << "drip";
+}
+
 void TestExpertGrids::failedListLoadsOnNextShowing()
 {
     // Every list of a new window fails; each grid says so, and loads when its area shows again.
-    QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), QStringLiteral("http-error"), 12));
-    CustomSetFuncOrderFormWindow second;
+    QFETCH(QString, mode);
+    QVERIFY(standin.setAccountFault(QStringLiteral("/news/expertsort"), mode, 12));
+    CustomSetFuncOrderFormWindow second(nullptr, PageLoad::WhenAsked);
+    for (SubscribeWidget *area : second.areaWidgets)
+        area->extent->timeLimitMs = 2000;
+    second.requestExpertLists();
     SubscribeWidget *english = second.areaWidgets.value(1);
     for (SubscribeWidget *area : second.areaWidgets) {
         if (area->areaKey >= 0)
@@ -1206,6 +1343,13 @@ void TestExpertGrids::screenshots()
     QTest::qWait(300); // the page's resize animation
     QTRY_VERIFY_WITH_TIMEOUT(inViewHavePictures(grid(0)), 20000);
     QVERIFY(window->grab().save(folder + QStringLiteral("/experts_area.png")));
+    // An area of four experts scrolled to its end: the last row whole under the two-line heading.
+    window->changeyuquSlot(4);
+    QTRY_VERIFY_WITH_TIMEOUT(window->areaSourceKeys.size() == 4, 20000);
+    QScrollBar *bar = control<QScrollArea>("widget_subscribe_scrollArea")->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QTRY_VERIFY_WITH_TIMEOUT(inViewHavePictures(grid(4)), 20000);
+    QVERIFY(window->grab().save(folder + QStringLiteral("/experts_area_four_end.png")));
     // The account's list could not be loaded: the page says so above the experts.
     window->setServerListMissing(true);
     QTest::qWait(100);

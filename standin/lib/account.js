@@ -5,7 +5,7 @@
 // login window's paths are in login.js; faults armed by tests in faults.js.
 
 const http = require('http');
-const { listen, close, readBody, send, sendJson, requestUrl } = require('./http');
+const { listen, close, readBody, send, sendJson, dripping, requestUrl } = require('./http');
 const { Faults } = require('./faults');
 const { LoginAccounts } = require('./login');
 const { partnerPage } = require('./pages');
@@ -76,6 +76,7 @@ class AccountServer {
       case 'success-0': return sendJson(res, 200, { success: 0 });
       case 'late': await new Promise((resolve) => setTimeout(resolve, LATE_MS)); break;
       case 'late-as-arrived': out = heldBack(res, LATE_MS); break;
+      case 'drip': out = dripping(res); break;
       case 'huge-list': return send(res, 200, 'application/json; charset=utf-8', bulkExpertList(lang, HUGE_LIST_EXPERTS));
       case 'huge-list-unsized': return sendInPieces(res, bulkExpertList(lang, HUGE_LIST_EXPERTS));
       case 'long-list': return send(res, 200, 'application/json; charset=utf-8', bulkExpertList(lang, LONG_LIST_EXPERTS));

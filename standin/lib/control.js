@@ -59,6 +59,17 @@ class Control {
           if (!Number.isInteger(port) || port < 0 || port > 65535) return sendJson(res, 400, { error: '"port" 0..65535' });
           return sendJson(res, 200, { port: await this.s.web().openAlias(port) });
         }
+        case 'POST /web/drip': {
+          // The next `times` answers of the web path `path` (a page or a picture) come one byte a
+          // second; times 0 ends it.
+          const times = body.times === undefined ? 1 : Number(body.times);
+          if (typeof body.path !== 'string' || !body.path.startsWith('/') || !Number.isInteger(times) || times < 0) {
+            return sendJson(res, 400, { error: '"path" /..., "times" >= 0' });
+          }
+          if (times === 0) store.drips.delete(body.path);
+          else store.drips.set(body.path, times);
+          return sendJson(res, 200, { path: body.path, times });
+        }
         case 'DELETE /web/alias':
           await this.s.web().closeAlias();
           return sendJson(res, 200, {});

@@ -13,9 +13,10 @@
 //   huge-list-unsized  the same list without a length, sent in pieces as the client takes them
 //   long-list          a valid expert list of 3,500 experts, under 1 MiB
 //   list-300           a valid expert list of 300 experts, the most a client shows of one list
+//   drip        the usual answer, its length announced, one byte a second
 
 const MODES = ['http-error', 'hang', 'not-json', 'no-dbres', 'success-0', 'late', 'late-as-arrived', 'huge-list',
-  'huge-list-unsized', 'long-list', 'list-300'];
+  'huge-list-unsized', 'long-list', 'list-300', 'drip'];
 const MAX_COUNT = 1000;
 
 class Faults {

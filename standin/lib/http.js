@@ -52,6 +52,29 @@ function send(res, status, type, body, extraHeaders = {}) {
   res.end(data);
 }
 
+// A response whose answer goes out with its head and length at once and its body one byte a
+// second, until it is all sent or the client has gone: a server never silent, never done.
+function dripping(res, msPerByte = 1000) {
+  return {
+    writeHead(status, headers) { res.writeHead(status, headers); return this; },
+    end(data) {
+      const body = Buffer.isBuffer(data) ? data : Buffer.from(data === undefined ? '' : String(data), 'utf8');
+      let sent = 0;
+      const timer = setInterval(() => {
+        if (res.destroyed) return clearInterval(timer);
+        if (sent >= body.length) {
+          clearInterval(timer);
+          return res.end();
+        }
+        res.write(body.subarray(sent, sent + 1));
+        sent += 1;
+        return undefined;
+      }, msPerByte);
+      res.on('close', () => clearInterval(timer));
+    },
+  };
+}
+
 function sendJson(res, status, obj) {
   send(res, status, 'application/json; charset=utf-8', JSON.stringify(obj));
 }
@@ -74,4 +97,4 @@ function scriptJson(value) {
     .replace(/\u2029/g, '\\u2029');
 }
 
-module.exports = { listen, close, readBody, readJson, send, sendJson, requestUrl, escapeHtml, scriptJson };
+module.exports = { listen, close, readBody, readJson, send, sendJson, dripping, requestUrl, escapeHtml, scriptJson };

@@ -16,6 +16,16 @@ class Store {
     this.calls = [];     // { page, url, function, args, time }
     this.requests = [];  // { server, method, path, query, body, time }
     this.redirects = new Map(); // page path -> { to, times }: the next requests go elsewhere
+    this.drips = new Map();     // web path -> times: the next answers come one byte a second
+  }
+
+  // Whether this request of a web path is to be answered one byte a second (used up as taken).
+  takeDrip(path) {
+    const times = this.drips.get(path);
+    if (!times) return false;
+    if (times <= 1) this.drips.delete(path);
+    else this.drips.set(path, times - 1);
+    return true;
   }
 
   // The address to send this request to instead, if a test asked for one. A request that

@@ -6,7 +6,7 @@
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
-const { listen, close, send, sendJson, requestUrl } = require('./http');
+const { listen, close, send, sendJson, dripping, requestUrl } = require('./http');
 const pages = require('./pages');
 const experts = require('./experts');
 const { STATISTICS_SITES, STATISTICS_FIXED_SITE, STATISTICS_PATHS } = require('./config');
@@ -124,6 +124,8 @@ class WebServer {
     this.store.addRequest({ server: 'web', method: req.method, path: p, query: url.search,
       cookie: zone === undefined ? null : decodeURIComponent(zone) });
 
+    // The answer drips when a test asked for it (every answer below goes out through `res`).
+    if (this.store.takeDrip(p)) res = dripping(res);
     const redirect = this.store.takeRedirect(p, req.headers.host);
     if (redirect) return send(res, 302, 'text/plain', 'moved\n', { Location: redirect });
 

@@ -79,6 +79,40 @@ test('experts', async (t) => {
     assert.strictEqual(answered.endedByClient, undefined);
   });
 
+  await t.test('a dripping picture or list: head and length at once, then one byte a second', async () => {
+    // What arrives of an answer within `ms`: its status, announced length and bytes.
+    const partly = (port, path, ms) => new Promise((resolve, reject) => {
+      const req = http.get({ host: '127.0.0.1', port, path }, (res) => {
+        let bytes = 0;
+        res.on('data', (c) => { bytes += c.length; });
+        setTimeout(() => {
+          req.destroy();
+          resolve({ status: res.statusCode, length: Number(res.headers['content-length']), bytes });
+        }, ms);
+      });
+      req.on('error', (e) => (req.destroyed ? undefined : reject(e)));
+    });
+    const picture = '/uploads/experts/li_na_min.png';
+    const whole = (await request(web, 'GET', picture)).body.length;
+    assert.deepStrictEqual((await json(web, 'POST', '/_standin/web/drip', { path: picture, times: 2 })).json,
+      { path: picture, times: 2 });
+    for (let i = 0; i < 2; i += 1) {
+      const r = await partly(web, picture, 1600);
+      assert.strictEqual(r.status, 200);
+      assert.strictEqual(r.length, whole);
+      assert.ok(r.bytes >= 1 && r.bytes <= 2, String(r.bytes));
+    }
+    // Used up: whole at once again; the other pictures never dripped.
+    assert.strictEqual((await request(web, 'GET', picture)).body.length, whole);
+    assert.strictEqual((await json(web, 'POST', '/_standin/web/drip', { path: 'nope' })).status, 400);
+
+    await json(web, 'POST', '/_standin/account/fault', { path: '/news/expertsort', mode: 'drip' });
+    const list = await partly(account, '/news/expertsort?lang=4', 1600);
+    assert.strictEqual(list.status, 200);
+    assert.ok(list.length > 100 && list.bytes >= 1 && list.bytes <= 2, JSON.stringify(list));
+    assert.ok((await json(account, 'GET', '/news/expertsort?lang=4')).json.dbres.length > 0);
+  });
+
   await t.test('the column page records its query and the "setLanguage" cookie', async () => {
     await request(web, 'DELETE', '/_standin/requests');
     const query = '?resource_web=gold%26silver&l=zh-cn&lang=0&userId=7';

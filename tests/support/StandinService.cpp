@@ -257,6 +257,12 @@ bool StandinService::redirect(const QString &path, const QString &to, int times)
                    QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("to"), to}, {QStringLiteral("times"), times}});
 }
 
+bool StandinService::dripWebPath(const QString &path, int times)
+{
+    return control("POST", QStringLiteral("/_standin/web/drip"),
+                   QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("times"), times}});
+}
+
 bool StandinService::clearPageCalls()
 {
     return control("DELETE", QStringLiteral("/_standin/calls"));

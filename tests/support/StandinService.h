@@ -102,6 +102,10 @@ public:
     // The next `times` requests of the page `path` (e.g. "/wicket") are answered by a redirect
     // to `to`; times 0 ends it. "/leave?how=refresh|form&to=..." is a page that leaves by itself.
     bool redirect(const QString &path, const QString &to, int times = 1);
+    // The next `times` answers of the web path `path` (a page, or an expert picture such as
+    // "/uploads/experts/li_na_min.png") come with their length at once and then one byte a
+    // second; times 0 ends it.
+    bool dripWebPath(const QString &path, int times = 1);
 
     // Account server, login paths: users ({kv_number, id, nick_name, email, phonenum, password,
     // state, mous}; missing numbers are made up), what a phone or mailbox was sent
@@ -115,7 +119,8 @@ public:
     // (no answer), "not-json" (200 with a body that is not JSON), "no-dbres" (a JSON object
     // without "dbres"), "success-0" ({"success":0}), "late" (2 s late), and for expert lists
     // "huge-list" (20,000 experts, about 5 MB, length announced), "huge-list-unsized" (the same
-    // without a length) or "long-list" (3,500 experts, under 1 MiB).
+    // without a length) or "long-list" (3,500 experts, under 1 MiB); "drip" (the usual answer,
+    // one byte a second).
     bool setAccountFault(const QString &path, const QString &mode, int count = 1);
 
     // Forgets recorded calls, requests and pushed items, the account server's users, codes and
