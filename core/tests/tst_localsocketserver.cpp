@@ -71,6 +71,7 @@ private slots:
     void oversizedMessagesAreDropped();
     void longJunkIsOneDrop_data();
     void longJunkIsOneDrop();
+    void dropCutShortIsReportedOnce();
     void oversizedItemOverTheSocket();
     void escapedItemFraming_data();
     void escapedItemFraming();
@@ -355,6 +356,24 @@ void TestLocalSocketServer::longJunkIsOneDrop()
     QVERIFY2(warnings.last().contains(QStringLiteral(" of %1 bytes dropped").arg(stream.junkBytes())),
              qPrintable(warnings.last()));
     QVERIFY2(mostPendingWhileSkipping < longestWord, qPrintable(QString::number(mostPendingWhileSkipping)));
+}
+
+// The warning of a dropped message waits for its end, to give its size; a buffer that goes
+// meanwhile (its connection deleted with the server) still writes it, once.
+void TestLocalSocketServer::dropCutShortIsReportedOnce()
+{
+    QByteArray junk;
+    while (junk.size() < 200000)
+        junk += JunkStream::unit();
+    const WarningCount warnings(QStringLiteral("dropped"));
+    {
+        LocalMessageBuffer buffer = mainProgramBuffer();
+        QVERIFY(buffer.append(junk).isEmpty());
+        QVERIFY(buffer.append(junk).isEmpty());
+        QCOMPARE(warnings.count(), 0);
+    }
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY2(warnings.last().contains(QStringLiteral(" or more bytes dropped")), qPrintable(warnings.last()));
 }
 
 // Through the server: an item of 8 MiB between two items, written as the listener writes them.
