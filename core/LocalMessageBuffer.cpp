@@ -86,11 +86,19 @@ Scan scanWrappedItem(const QByteArray &text, int from, LocalMessageBuffer::JsonF
 
 } // namespace
 
-LocalMessageBuffer::LocalMessageBuffer(Framer framer, int maxMessageBytes, QByteArray messageMarker)
+LocalMessageBuffer::LocalMessageBuffer(Framer framer, int maxMessageBytes, QList<QByteArray> messageWords,
+                                       QByteArray itemMarker)
     : m_framer(std::move(framer))
     , m_maxMessage(maxMessageBytes)
-    , m_marker(std::move(messageMarker))
+    , m_messageWords(std::move(messageWords))
+    , m_itemMarkerOnly{std::move(itemMarker)}
 {
+}
+
+LocalMessageBuffer::~LocalMessageBuffer()
+{
+    if (m_drop != Drop::None)
+        endDrop(false);
 }
 
 QList<QByteArray> LocalMessageBuffer::append(const QByteArray &bytes)
@@ -99,15 +107,10 @@ QList<QByteArray> LocalMessageBuffer::append(const QByteArray &bytes)
     m_pending.append(bytes);
     int pos = 0;
     while (pos < m_pending.size()) {
-        if (m_skipping) {
-            const int next = m_pending.indexOf(m_marker, pos);
-            if (next < 0) {
-                // Keep only what may be the beginning of the marker.
-                pos = qMax(pos, m_pending.size() - (m_marker.size() - 1));
+        if (m_drop != Drop::None) {
+            pos = skipDropped(pos);
+            if (m_drop != Drop::None)
                 break;
-            }
-            pos = next;
-            m_skipping = false;
         }
         const int rest = m_pending.size() - pos;
         const QByteArray view = QByteArray::fromRawData(m_pending.constData() + pos, rest);
@@ -122,12 +125,35 @@ QList<QByteArray> LocalMessageBuffer::append(const QByteArray &bytes)
         constexpr int heldBackAllowance = 64;
         if (rest <= m_maxMessage + heldBackAllowance)
             break;
-        dropWarning(rest, false);
-        m_skipping = true;
-        ++pos; // the marker at the front is this message's own
+        m_drop = view.startsWith(m_itemMarkerOnly.constFirst()) ? Drop::ToItemMarker : Drop::ToAnyWord;
+        // The first byte is this message's own (its word's, when it begins with one).
+        m_droppedBytes = 1;
+        ++pos;
     }
     m_pending.remove(0, pos);
     return messages;
+}
+
+int LocalMessageBuffer::skipDropped(int pos)
+{
+    const QList<QByteArray> &ends = m_drop == Drop::ToItemMarker ? m_itemMarkerOnly : m_messageWords;
+    const int next = indexOfAnyWord(m_pending, ends, pos);
+    if (next >= 0) {
+        m_droppedBytes += next - pos;
+        endDrop(true);
+        return next;
+    }
+    const QByteArray rest = QByteArray::fromRawData(m_pending.constData() + pos, m_pending.size() - pos);
+    const int kept = m_pending.size() - partialWordSuffix(rest, ends);
+    m_droppedBytes += kept - pos;
+    return kept;
+}
+
+void LocalMessageBuffer::endDrop(bool sizeKnown)
+{
+    dropWarning(m_droppedBytes, sizeKnown);
+    m_drop = Drop::None;
+    m_droppedBytes = 0;
 }
 
 QList<QByteArray> LocalMessageBuffer::finish()
@@ -135,21 +161,25 @@ QList<QByteArray> LocalMessageBuffer::finish()
     QList<QByteArray> messages = append(QByteArray());
     while (waitsForQuiet())
         messages += takeUnextended();
-    if (!m_pending.isEmpty() && !m_skipping)
+    if (m_drop != Drop::None) {
+        // The tail kept in case it began a word was the dropped message's last bytes.
+        m_droppedBytes += m_pending.size();
+        endDrop(true);
+    } else if (!m_pending.isEmpty()) {
         handOn(&messages, m_pending.constData(), m_pending.size());
+    }
     m_pending.clear();
-    m_skipping = false;
     return messages;
 }
 
 bool LocalMessageBuffer::waitsForQuiet() const
 {
-    return !m_skipping && !m_pending.isEmpty() && m_framer(m_pending) < 0;
+    return m_drop == Drop::None && !m_pending.isEmpty() && m_framer(m_pending) < 0;
 }
 
 QList<QByteArray> LocalMessageBuffer::takeUnextended()
 {
-    if (m_pending.isEmpty() || m_skipping)
+    if (m_pending.isEmpty() || m_drop != Drop::None)
         return {};
     const int length = qMin(-m_framer(m_pending), m_pending.size());
     if (length <= 0)
@@ -169,11 +199,11 @@ void LocalMessageBuffer::handOn(QList<QByteArray> *messages, const char *data, i
     messages->append(QByteArray(data, length));
 }
 
-void LocalMessageBuffer::dropWarning(int length, bool complete) const
+void LocalMessageBuffer::dropWarning(qint64 length, bool sizeKnown) const
 {
     qWarning().noquote() << QStringLiteral("local socket: a message of %1%2 bytes dropped, more than the %3 allowed")
                                 .arg(length)
-                                .arg(complete ? QString() : QStringLiteral(" or more"))
+                                .arg(sizeKnown ? QString() : QStringLiteral(" or more"))
                                 .arg(m_maxMessage);
 }
 

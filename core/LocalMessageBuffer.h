@@ -26,12 +26,20 @@ public:
     // The argument is only valid during the call.
     using Framer = std::function<int(const QByteArray &pending)>;
 
-    // A message longer than maxMessageBytes is dropped with one warning and never handed on: a
-    // complete one whole, and one still arriving as soon as more than that waits, together with
-    // every byte after it up to the next messageMarker. So a peer that never ends a message
-    // cannot grow the buffer without limit, and the messages after an oversized one still come
-    // through. Messages up to that size pass unchanged.
-    LocalMessageBuffer(Framer framer, int maxMessageBytes, QByteArray messageMarker);
+    // A message longer than maxMessageBytes is never handed on: a complete one is dropped whole,
+    // and one still arriving as soon as more than that waits, together with every byte after it
+    // up to the next start of a message: the next of messageWords (every word that begins a
+    // message on this connection) or, when the dropped message begins with itemMarker, the next
+    // itemMarker (an item's text is outside input and may hold the other words). Meanwhile only
+    // a tail that may begin such a word is kept, so a peer that never ends a message cannot grow
+    // the buffer, and the messages after an oversized one still come through. Each dropped
+    // message costs one warning, written when it ends, with its size. Messages up to that size
+    // pass unchanged.
+    LocalMessageBuffer(Framer framer, int maxMessageBytes, QList<QByteArray> messageWords, QByteArray itemMarker);
+    // A message still being dropped is reported with the size seen so far.
+    ~LocalMessageBuffer();
+    LocalMessageBuffer(const LocalMessageBuffer &) = delete;
+    LocalMessageBuffer &operator=(const LocalMessageBuffer &) = delete;
 
     // Adds what was read and returns the messages it completed, in stream order.
     QList<QByteArray> append(const QByteArray &bytes);
@@ -91,11 +99,23 @@ public:
 private:
     // Hands on a message, or drops it when it is too long.
     void handOn(QList<QByteArray> *messages, const char *data, int length) const;
-    void dropWarning(int length, bool complete) const;
+    // Discards the dropped message's bytes from pos on; returns where the next message starts,
+    // or, while the dropped one goes on, the start of the tail kept in case it begins a word.
+    int skipDropped(int pos);
+    void endDrop(bool sizeKnown);
+    void dropWarning(qint64 length, bool sizeKnown) const;
+
+    enum class Drop {
+        None,
+        ToAnyWord,   // the front message is too long: bytes go until one of m_messageWords
+        ToItemMarker // ... until the next m_itemMarker
+    };
 
     Framer m_framer;
     QByteArray m_pending;
     int m_maxMessage;
-    QByteArray m_marker;
-    bool m_skipping = false; // the front message is too long: bytes go until the next marker
+    QList<QByteArray> m_messageWords;
+    QList<QByteArray> m_itemMarkerOnly; // {itemMarker}
+    Drop m_drop = Drop::None;
+    qint64 m_droppedBytes = 0; // of the message being dropped, so far
 };

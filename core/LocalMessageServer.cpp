@@ -6,10 +6,12 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
-LocalMessageServer::LocalMessageServer(Framer framer, int maxMessageBytes, QObject *parent)
+LocalMessageServer::LocalMessageServer(Framer framer, int maxMessageBytes, QList<QByteArray> messageWords,
+                                       QObject *parent)
     : QObject(parent)
     , m_framer(framer)
     , m_maxMessageBytes(maxMessageBytes)
+    , m_messageWords(std::move(messageWords))
 {
 }
 
@@ -52,7 +54,7 @@ void LocalMessageServer::readyRead()
         return;
     const qint64 readAt = HopTrace::enabled() ? HopTrace::nowMicroseconds() : 0;
     // Each message's receivers finish before the next message is looked at.
-    const QList<QByteArray> messages = LocalSockets::readMessages(socket, m_framer, m_maxMessageBytes);
+    const QList<QByteArray> messages = LocalSockets::readMessages(socket, m_framer, m_maxMessageBytes, m_messageWords);
     for (const QByteArray &message : messages) {
         if (m_hopPoint)
             HopTrace::markAt(m_hopPoint, message, readAt);

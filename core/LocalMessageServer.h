@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -18,8 +19,10 @@ public:
     // more must arrive.
     using Framer = int (*)(const QByteArray &pending);
 
-    // A message longer than maxMessageBytes is dropped with a warning (LocalSockets::readMessages).
-    LocalMessageServer(Framer framer, int maxMessageBytes, QObject *parent = nullptr);
+    // A message longer than maxMessageBytes is dropped with a warning, with what follows it up to
+    // the next start of a message; messageWords are every word that begins one on this socket
+    // (LocalSockets::readMessages).
+    LocalMessageServer(Framer framer, int maxMessageBytes, QList<QByteArray> messageWords, QObject *parent = nullptr);
     ~LocalMessageServer() override;
 
     // False when another process already answers on the name; otherwise listens and returns true.
@@ -39,6 +42,7 @@ private slots:
 private:
     Framer m_framer;
     int m_maxMessageBytes;
+    QList<QByteArray> m_messageWords;
     QLocalServer *m_server = nullptr;
     const char *m_hopPoint = nullptr;
 };

@@ -20,8 +20,7 @@ using LocalSockets::popupStartedWord;
 
 const QList<QByteArray> &leadingWords()
 {
-    static const QList<QByteArray> words{LocalSockets::newsMarker, popupStartedWord, popupMoreWord, popupContentWord};
-    return words;
+    return LocalSocketServer::messageWords();
 }
 
 const QList<QByteArray> &popupWords()
@@ -71,9 +70,15 @@ int articleRequestLength(const QByteArray &pending)
 } // namespace
 
 LocalSocketServer::LocalSocketServer(QObject *parent)
-    : LocalMessageServer(&LocalSocketServer::messageLength, maxMessageBytes(), parent)
+    : LocalMessageServer(&LocalSocketServer::messageLength, maxMessageBytes(), messageWords(), parent)
 {
     setHopPoint("main_read");
+}
+
+const QList<QByteArray> &LocalSocketServer::messageWords()
+{
+    static const QList<QByteArray> words{LocalSockets::newsMarker, popupStartedWord, popupMoreWord, popupContentWord};
+    return words;
 }
 
 int LocalSocketServer::maxMessageBytes()
@@ -102,9 +107,9 @@ int LocalSocketServer::messageLength(const QByteArray &pending)
     }
     if (LocalMessageBuffer::partialWordSuffix(pending, leadingWords()) == pending.size())
         return 0; // the beginning of a word: wait for the rest
-    // Anything else runs up to the next message.
+    // Anything else runs up to the next message; until that begins, more bytes may extend it.
     const int next = LocalMessageBuffer::indexOfAnyWord(pending, leadingWords(), 1);
-    return next >= 0 ? next : availableEnd(pending);
+    return next >= 0 ? next : -availableEnd(pending);
 }
 
 void LocalSocketServer::handleMessage(const QByteArray &message)

@@ -27,9 +27,12 @@ public:
     static NewsItem parseNewsItem(const QString &part);
 
     // Length of the first complete message at the front of what one connection has sent, or 0
-    // while more must arrive (framer of the connection buffers). An article request that more
-    // bytes could still extend ("…/1" of "…/12") gives minus its length.
+    // while more must arrive (framer of the connection buffers). A message that more bytes could
+    // still extend (an article request "…/1" of "…/12", text without a leading word) gives minus
+    // its length.
     static int messageLength(const QByteArray &pending);
+    // Every word that begins a message on this socket: the news marker and the popup's words.
+    static const QList<QByteArray> &messageWords();
     // The longest message taken: the marker and an item of LocalSockets::maxNewsItemBytes; the
     // popup's messages are far shorter.
     static int maxMessageBytes();

@@ -23,9 +23,10 @@ class ConnectionBuffer : public QObject
     Q_OBJECT
 
 public:
-    ConnectionBuffer(const LocalMessageBuffer::Framer &framer, int maxMessageBytes, QLocalSocket *socket)
+    ConnectionBuffer(const LocalMessageBuffer::Framer &framer, int maxMessageBytes,
+                     const QList<QByteArray> &messageWords, QLocalSocket *socket)
         : QObject(socket)
-        , buffer(framer, maxMessageBytes, LocalSockets::newsMarker)
+        , buffer(framer, maxMessageBytes, messageWords, LocalSockets::newsMarker)
     {
         quiet.setSingleShot(true);
         quiet.setInterval(LocalSockets::unextendedWaitMs);
@@ -87,11 +88,11 @@ void LocalSockets::acceptConnections(QLocalServer *server, QObject *receiver, co
 }
 
 QList<QByteArray> LocalSockets::readMessages(QLocalSocket *socket, const LocalMessageBuffer::Framer &framer,
-                                             int maxMessageBytes)
+                                             int maxMessageBytes, const QList<QByteArray> &messageWords)
 {
     auto *holder = socket->findChild<ConnectionBuffer *>(QString(), Qt::FindDirectChildrenOnly);
     if (!holder)
-        holder = new ConnectionBuffer(framer, maxMessageBytes, socket);
+        holder = new ConnectionBuffer(framer, maxMessageBytes, messageWords, socket);
     if (holder->finished)
         return {};
     const QByteArray bytes = socket->isOpen() ? socket->readAll() : QByteArray();

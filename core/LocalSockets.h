@@ -27,7 +27,7 @@ class QObject;
 //     void MyServer::readyRead() {
 //         auto *socket = qobject_cast<QLocalSocket *>(sender());
 //         if (!socket) return;
-//         for (const QByteArray &message : LocalSockets::readMessages(socket, &myFramer, myLimit)) ...
+//         for (const QByteArray &message : LocalSockets::readMessages(socket, &myFramer, myLimit, myWords)) ...
 //     }
 // A framer for the popup's input ("__ulq_get_news__" + "cookieChanged_" / "positionChanged_" +
 // value, or + a popup news line "_010_0_" + escaped item) can hand a news line to
@@ -72,11 +72,14 @@ void acceptConnections(QLocalServer *server, QObject *receiver, const char *rece
 constexpr int unextendedWaitMs = 300;
 
 // Reads what has arrived on socket into the socket's own buffer and returns the messages that
-// are complete, in order. A message longer than maxMessageBytes is dropped with a warning, and
-// with it what follows up to the next news marker (LocalMessageBuffer). Once the peer has gone,
-// the rest of the buffer comes out as a last message and the socket is deleted later. A message that waits to be extended comes out once
-// nothing more arrived for unextendedWaitMs: the socket then signals readyRead() again.
-QList<QByteArray> readMessages(QLocalSocket *socket, const LocalMessageBuffer::Framer &framer, int maxMessageBytes);
+// are complete, in order. A message longer than maxMessageBytes is dropped with one warning, and
+// with it what follows up to the next start of a message: the next of messageWords, or the next
+// news marker after a dropped item (LocalMessageBuffer). Once the peer has gone, the rest of the
+// buffer comes out as a last message and the socket is deleted later. A message that waits to be
+// extended comes out once nothing more arrived for unextendedWaitMs: the socket then signals
+// readyRead() again.
+QList<QByteArray> readMessages(QLocalSocket *socket, const LocalMessageBuffer::Framer &framer, int maxMessageBytes,
+                               const QList<QByteArray> &messageWords);
 
 // Client side: drops any earlier connection of socket (a restarted peer gets a fresh one) and
 // connects it, read-write, to the server of that name. Does not wait.

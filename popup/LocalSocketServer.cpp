@@ -8,7 +8,7 @@
 namespace popup {
 
 LocalSocketServer::LocalSocketServer()
-    : LocalMessageServer(&popupMessageLength, popupMessageLimit())
+    : LocalMessageServer(&popupMessageLength, popupMessageLimit(), popupMessageWords())
 {
     setHopPoint("popup_read");
 }

@@ -27,8 +27,7 @@ using LocalSockets::positionChangedWord;
 
 const QList<QByteArray> &allWords()
 {
-    static const QList<QByteArray> words{LocalSockets::newsMarker, cookieChangedWord, positionChangedWord};
-    return words;
+    return popupMessageWords();
 }
 
 const QList<QByteArray> &controlWords()
@@ -50,19 +49,17 @@ bool isControl(const QByteArray &pending, int start)
 }
 
 // A cookie or position message at start: its value runs to the next "_" (which may begin a
-// marker) or to the next message.
+// marker) or to the next message. An "_" of the next message is not this one's.
 int controlLength(const QByteArray &pending, int start)
 {
+    const int next = LocalMessageBuffer::indexOfAnyWord(pending, allWords(), start + 1);
     const int underscore = pending.indexOf('_', start);
-    if (underscore < 0) {
-        const int next = LocalMessageBuffer::indexOfAnyWord(pending, allWords(), start + 1);
-        return next >= 0 ? next : 0;
-    }
-    const int next = LocalMessageBuffer::indexOfAnyWord(pending, allWords(), underscore + 1);
-    const int end = next >= 0 ? next : availableEnd(pending);
-    if (end > underscore + 1)
-        return end;
-    return next >= 0 ? next : 0;
+    if (underscore < 0 || (next >= 0 && underscore >= next))
+        return next >= 0 ? next : 0; // no value (yet)
+    if (next >= 0)
+        return next;
+    const int end = availableEnd(pending);
+    return end > underscore + 1 ? end : 0;
 }
 
 } // namespace
@@ -74,9 +71,9 @@ int popupMessageLength(const QByteArray &pending)
             return 0; // the beginning of a word
         if (isControl(pending, 0))
             return controlLength(pending, 0);
-        // Anything else runs up to the next message.
+        // Anything else runs up to the next message; until that begins, more bytes may extend it.
         const int next = LocalMessageBuffer::indexOfAnyWord(pending, allWords(), 1);
-        return next >= 0 ? next : availableEnd(pending);
+        return next >= 0 ? next : -availableEnd(pending);
     }
     const int start = LocalSockets::newsMarker.size();
     const QByteArray rest = QByteArray::fromRawData(pending.constData() + start, pending.size() - start);
@@ -93,6 +90,12 @@ int popupMessageLength(const QByteArray &pending)
     return LocalMessageBuffer::markedItemLength(pending, LocalSockets::newsMarker, start + newsLineHeaderLength,
                                                 LocalMessageBuffer::JsonForm::SingleQuoteEscaped,
                                                 controlWords(), allWords());
+}
+
+const QList<QByteArray> &popupMessageWords()
+{
+    static const QList<QByteArray> words{LocalSockets::newsMarker, cookieChangedWord, positionChangedWord};
+    return words;
 }
 
 int popupMessageLimit()

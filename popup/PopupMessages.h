@@ -27,8 +27,14 @@ struct PopupMessage
 // Length of the first whole message at the front of what one connection has sent, or 0 while
 // more must arrive (the framer of the connection buffers). The main program writes without
 // framing: a message runs up to the next marker, up to a cookie or position message glued
-// behind a whole item, or to the end of what is there once its item (or value) is whole.
+// behind a whole item, or to the end of what is there once its item (or value) is whole. Text
+// without a leading word runs up to the next message: until that begins it gives minus its
+// length (more bytes may extend it).
 int popupMessageLength(const QByteArray &pending);
+
+// Every word that begins a message on the popup's socket: the news marker and the cookie and
+// position words.
+const QList<QByteArray> &popupMessageWords();
 
 // The longest message taken: a news line whose item, before the main program escaped it, has
 // LocalSockets::maxNewsItemBytes. The cookie and position messages are far shorter.

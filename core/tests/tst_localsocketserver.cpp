@@ -1,3 +1,4 @@
+#include "JunkStream.h"
 #include "LocalMessageBuffer.h"
 #include "LocalSocketServer.h"
 #include "LocalSockets.h"
@@ -9,6 +10,8 @@
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,7 +43,7 @@ QString newsEvent(const QByteArray &json, const char *type, const char *resource
 LocalMessageBuffer mainProgramBuffer()
 {
     return LocalMessageBuffer(&LocalSocketServer::messageLength, LocalSocketServer::maxMessageBytes(),
-                              LocalSockets::newsMarker);
+                              LocalSocketServer::messageWords(), LocalSockets::newsMarker);
 }
 
 // A pushed item whose text after the marker has exactly `bytes` bytes.
@@ -66,6 +69,9 @@ private slots:
     void framingDoesNotDependOnReadSizes();
     void oversizedMessagesAreDropped_data();
     void oversizedMessagesAreDropped();
+    void longJunkIsOneDrop_data();
+    void longJunkIsOneDrop();
+    void dropCutShortIsReportedOnce();
     void oversizedItemOverTheSocket();
     void escapedItemFraming_data();
     void escapedItemFraming();
@@ -246,30 +252,50 @@ void TestLocalSocketServer::framingDoesNotDependOnReadSizes()
     }
 }
 
-// A message over the limit between two good ones, however the stream is cut into reads: the
-// good ones come out unchanged, the large one not at all, with one warning; what waits in the
-// buffer stays bounded however long the large one runs.
+// A message over the limit after a good one, and the messages written after it on the same
+// connection, however the stream is cut into reads: the good ones come out unchanged, the large
+// one not at all, with one warning that gives its size; what waits in the buffer stays bounded
+// however long the large one runs. A dropped message ends where the next message of any kind
+// begins, except an item: its text is outside input, so only the next marker ends it.
 void TestLocalSocketServer::oversizedMessagesAreDropped_data()
 {
     QTest::addColumn<QByteArray>("large");
     QTest::addColumn<bool>("passes");
+    QTest::addColumn<QList<QByteArray>>("after");
     const QByteArray marker = LocalSockets::newsMarker;
     const int limit = LocalSockets::maxNewsItemBytes;
-    QTest::newRow("item at the limit") << marker + itemOfSize(limit) << true;
-    QTest::newRow("item one byte over") << marker + itemOfSize(limit + 1) << false;
-    QTest::newRow("item of 8 MiB") << marker + itemOfSize(8 * 1024 * 1024) << false;
-    QTest::newRow("item never closed") << marker + "[{\"t\":\"" + QByteArray(1024 * 1024, 'x') << false;
-    QTest::newRow("article request without end") << "__popup_content__" + QByteArray(1024 * 1024, '7') << false;
+    const QList<QByteArray> item{news(R"({"ulq_news_type":"Bond","resource_webkey":"B","t":"after"})")};
+    const QList<QByteArray> popupRequests{"__popup_content__8071/zh-cn", "__popup_more__"};
+    QByteArray junk;
+    while (junk.size() < 1024 * 1024)
+        junk += JunkStream::unit();
+    QTest::newRow("item at the limit") << marker + itemOfSize(limit) << true << item;
+    QTest::newRow("item one byte over") << marker + itemOfSize(limit + 1) << false << item;
+    QTest::newRow("item of 8 MiB") << marker + itemOfSize(8 * 1024 * 1024) << false << item;
+    QTest::newRow("item never closed") << marker + "[{\"t\":\"" + QByteArray(1024 * 1024, 'x') << false << item;
+    QTest::newRow("popup words in an item never closed stay its text")
+        << marker + "[{\"t\":\"" + QByteArray(1024 * 1024, 'x') + "__popup_more____popup_content__1/zh-cn"
+           + QByteArray(1024, 'x')
+        << false << item;
+    QTest::newRow("article request without end") << "__popup_content__" + QByteArray(1024 * 1024, '7') << false << item;
+    QTest::newRow("article request without end, then the popup's requests")
+        << "__popup_content__" + QByteArray(1024 * 1024, '7') << false << popupRequests;
+    QTest::newRow("article request of a 70,000-digit id, then the popup's requests")
+        << "__popup_content__" + QByteArray(70000, '7') + "/zh-cn" << false << popupRequests;
+    QTest::newRow("text without a leading word, then the popup's requests and an item")
+        << junk << false << QList<QByteArray>{"__popup_started__", "__popup_more__", item.constFirst()};
 }
 
 void TestLocalSocketServer::oversizedMessagesAreDropped()
 {
     QFETCH(QByteArray, large);
     QFETCH(bool, passes);
+    QFETCH(QList<QByteArray>, after);
     const QByteArray a = news(R"({"ulq_news_type":"ES","resource_webkey":"A","t":"before"})");
-    const QByteArray b = news(R"({"ulq_news_type":"Bond","resource_webkey":"B","t":"after"})");
-    const QByteArray stream = a + large + b;
-    const QList<QByteArray> expected = passes ? QList<QByteArray>{a, large, b} : QList<QByteArray>{a, b};
+    const QByteArray stream = a + large + after.join();
+    QList<QByteArray> expected = QList<QByteArray>{a} + after;
+    if (passes)
+        expected.insert(1, large);
 
     for (int step : {100, 4096, 65536, 100000, int(stream.size())}) {
         const WarningCount warnings(QStringLiteral("dropped"));
@@ -283,8 +309,71 @@ void TestLocalSocketServer::oversizedMessagesAreDropped()
         got += buffer.finish();
         QCOMPARE(got, expected);
         QCOMPARE(warnings.count(), passes ? 0 : 1);
+        if (!passes)
+            QVERIFY2(warnings.last().contains(QStringLiteral(" of %1 bytes dropped").arg(large.size())),
+                     qPrintable(warnings.last()));
         QVERIFY2(mostPending < 2 * LocalSocketServer::maxMessageBytes(), qPrintable(QString::number(mostPending)));
     }
+}
+
+// 100 MiB that hold no word (only beginnings of words, cut by the reads), then good messages:
+// one warning for the whole run, with its size; only a tail that may begin a word waits while it
+// is skipped; the messages after it come out.
+void TestLocalSocketServer::longJunkIsOneDrop_data()
+{
+    QTest::addColumn<QList<int>>("readSizes"); // taken in turn
+    QTest::newRow("reads of 100 bytes") << QList<int>{100};
+    QTest::newRow("reads of 4 KiB") << QList<int>{4096};
+    QTest::newRow("reads of 214 KiB, as a local socket gives them") << QList<int>{214 * 1024};
+    QTest::newRow("reads of changing sizes") << QList<int>{1, 15, 16, 17, 4093, 65600, 214 * 1024, 1000003};
+}
+
+void TestLocalSocketServer::longJunkIsOneDrop()
+{
+    QFETCH(QList<int>, readSizes);
+    const QByteArray item = news(R"({"ulq_news_type":"Bond","resource_webkey":"B","t":"after"})");
+    const QList<QByteArray> after{"__popup_more__", "__popup_content__8071/zh-cn", item};
+    const JunkStream stream(100 * 1024 * 1024, after.join(), *std::max_element(readSizes.cbegin(), readSizes.cend()));
+    int longestWord = 0;
+    for (const QByteArray &word : LocalSocketServer::messageWords())
+        longestWord = qMax(longestWord, int(word.size()));
+
+    const WarningCount warnings(QStringLiteral("dropped"));
+    LocalMessageBuffer buffer = mainProgramBuffer();
+    QList<QByteArray> got;
+    int mostPendingWhileSkipping = 0;
+    qint64 at = 0;
+    for (int turn = 0; at < stream.size(); ++turn) {
+        const QByteArray piece = stream.read(at, readSizes.at(turn % readSizes.size()));
+        got += buffer.append(piece);
+        at += piece.size();
+        if (at > 2 * LocalSocketServer::maxMessageBytes() && at < stream.junkBytes())
+            mostPendingWhileSkipping = qMax(mostPendingWhileSkipping, buffer.pendingSize());
+    }
+    got += buffer.finish();
+    QCOMPARE(got, after);
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY2(warnings.last().contains(QStringLiteral(" of %1 bytes dropped").arg(stream.junkBytes())),
+             qPrintable(warnings.last()));
+    QVERIFY2(mostPendingWhileSkipping < longestWord, qPrintable(QString::number(mostPendingWhileSkipping)));
+}
+
+// The warning of a dropped message waits for its end, to give its size; a buffer that goes
+// meanwhile (its connection deleted with the server) still writes it, once.
+void TestLocalSocketServer::dropCutShortIsReportedOnce()
+{
+    QByteArray junk;
+    while (junk.size() < 200000)
+        junk += JunkStream::unit();
+    const WarningCount warnings(QStringLiteral("dropped"));
+    {
+        LocalMessageBuffer buffer = mainProgramBuffer();
+        QVERIFY(buffer.append(junk).isEmpty());
+        QVERIFY(buffer.append(junk).isEmpty());
+        QCOMPARE(warnings.count(), 0);
+    }
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY2(warnings.last().contains(QStringLiteral(" or more bytes dropped")), qPrintable(warnings.last()));
 }
 
 // Through the server: an item of 8 MiB between two items, written as the listener writes them.
@@ -333,7 +422,7 @@ void TestLocalSocketServer::escapedItemFraming()
     const QByteArray line = marker + "_010_1_" + escaped;
     const QByteArray stream = line + line + marker + "cookieChanged_8";
     for (int step : {1, 2, 5, 100000}) {
-        LocalMessageBuffer buffer(framer, 1024 * 1024, marker);
+        LocalMessageBuffer buffer(framer, 1024 * 1024, {marker}, marker);
         QList<QByteArray> got;
         for (int at = 0; at < stream.size(); at += step)
             got += buffer.append(stream.mid(at, step));

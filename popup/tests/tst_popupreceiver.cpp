@@ -1,3 +1,4 @@
+#include "JunkStream.h"
 #include "LocalMessageBuffer.h"
 #include "LocalSocketServer.h"
 #include "LocalSockets.h"
@@ -9,6 +10,8 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace popup;
 
@@ -43,7 +46,7 @@ static QStringList describe(const QList<PopupMessage> &messages)
 // The buffer of one connection, as the popup's server makes it.
 static LocalMessageBuffer popupBuffer()
 {
-    return LocalMessageBuffer(&popupMessageLength, popupMessageLimit(), marker);
+    return LocalMessageBuffer(&popupMessageLength, popupMessageLimit(), popupMessageWords(), marker);
 }
 
 // A JSON object whose text has exactly `bytes` bytes, its title made of `fill`.
@@ -78,6 +81,8 @@ private slots:
     void overTheSocket();
     void oversizedLineBetweenTwo_data();
     void oversizedLineBetweenTwo();
+    void longJunkIsOneDrop_data();
+    void longJunkIsOneDrop();
     void itemSize_data();
     void itemSize();
     void oversizedItemsOverTheSocket();
@@ -182,27 +187,51 @@ void TestPopupReceiver::overTheSocket()
     QCOMPARE(news.count(), 1);
 }
 
-// A news line over the limit between two good ones, however the stream is cut into reads. An
-// item at the limit passes whole, though escaping made its line twice as long.
+// A message over the limit after a good news line, and what the main program writes after it on
+// the same connection, however the stream is cut into reads: the good ones come out, the large
+// one not at all, with one warning that gives its size. An item at the limit passes whole,
+// though escaping made its line twice as long. A dropped message ends where the next message of
+// any kind begins, except a news line: its item is outside input, so only the next marker ends it.
 void TestPopupReceiver::oversizedLineBetweenTwo_data()
 {
     QTest::addColumn<QByteArray>("large");
     QTest::addColumn<bool>("passes");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QStringList>("afterExpected");
     const int limit = LocalSockets::maxNewsItemBytes;
+    const QByteArray last = marker + "_010_1_" + item2;
+    const QString lastExpected = "news 010 1 " + QString::fromUtf8(item2);
+    const QByteArray neverClosed = marker + "_010_0_[{\"t\":\"" + QByteArray(1024 * 1024, 'x');
+    QByteArray junk;
+    while (junk.size() < 1024 * 1024)
+        junk += JunkStream::unit();
     QTest::newRow("item at the limit, every title character escaped")
-        << marker + "_010_0_" + escapedItem(objectOfSize(limit - 2, QLatin1Char('\''))) << true;
-    QTest::newRow("item of 8 MiB") << marker + "_010_0_" + escapedItem(objectOfSize(8 * 1024 * 1024)) << false;
-    QTest::newRow("item never closed") << marker + "_010_0_[{\"t\":\"" + QByteArray(1024 * 1024, 'x') << false;
+        << marker + "_010_0_" + escapedItem(objectOfSize(limit - 2, QLatin1Char('\''))) << true << last
+        << QStringList{lastExpected};
+    QTest::newRow("item of 8 MiB") << marker + "_010_0_" + escapedItem(objectOfSize(8 * 1024 * 1024)) << false << last
+                                   << QStringList{lastExpected};
+    QTest::newRow("item never closed") << neverClosed << false << last << QStringList{lastExpected};
+    QTest::newRow("item never closed, then a cookie message behind its marker")
+        << neverClosed << false << marker + "cookieChanged_8" + last << QStringList{"cookie 8", lastExpected};
+    QTest::newRow("cookie and position words in an item never closed stay its text")
+        << neverClosed + "cookieChanged_5positionChanged_1" + QByteArray(1024, 'x') << false << last
+        << QStringList{lastExpected};
+    QTest::newRow("position message without a value, then a position and a news line")
+        << "positionChanged" + QByteArray(1024 * 1024, '2') << false << "positionChanged_2" + last
+        << QStringList{"position 2", lastExpected};
+    QTest::newRow("text without a leading word, then a cookie and a news line")
+        << junk << false << "cookieChanged_8" + last << QStringList{"cookie 8", lastExpected};
 }
 
 void TestPopupReceiver::oversizedLineBetweenTwo()
 {
     QFETCH(QByteArray, large);
     QFETCH(bool, passes);
+    QFETCH(QByteArray, after);
+    QFETCH(QStringList, afterExpected);
     const QByteArray first = marker + "_005_0_" + item1;
-    const QByteArray last = marker + "_010_1_" + item2;
-    const QByteArray stream = first + large + last;
-    QStringList expected{"news 005 0 " + QString::fromUtf8(item1), "news 010 1 " + QString::fromUtf8(item2)};
+    const QByteArray stream = first + large + after;
+    QStringList expected = QStringList{"news 005 0 " + QString::fromUtf8(item1)} + afterExpected;
     if (passes)
         expected.insert(1, "news 010 0 " + QString::fromUtf8(large.mid(marker.size() + 7)));
 
@@ -213,7 +242,53 @@ void TestPopupReceiver::oversizedLineBetweenTwo()
             reads << stream.mid(at, step);
         QCOMPARE(receive(reads), expected);
         QCOMPARE(warnings.count(), passes ? 0 : 1);
+        if (!passes)
+            QVERIFY2(warnings.last().contains(QStringLiteral(" of %1 bytes dropped").arg(large.size())),
+                     qPrintable(warnings.last()));
     }
+}
+
+// 100 MiB that hold no word (only beginnings of words, cut by the reads), then what the main
+// program writes: one warning for the whole run, with its size; only a tail that may begin a
+// word waits while it is skipped; the messages after it come out.
+void TestPopupReceiver::longJunkIsOneDrop_data()
+{
+    QTest::addColumn<QList<int>>("readSizes"); // taken in turn
+    QTest::newRow("reads of 100 bytes") << QList<int>{100};
+    QTest::newRow("reads of 4 KiB") << QList<int>{4096};
+    QTest::newRow("reads of 214 KiB, as a local socket gives them") << QList<int>{214 * 1024};
+    QTest::newRow("reads of changing sizes") << QList<int>{1, 13, 14, 15, 4093, 65600, 214 * 1024, 1000003};
+}
+
+void TestPopupReceiver::longJunkIsOneDrop()
+{
+    QFETCH(QList<int>, readSizes);
+    const JunkStream stream(100 * 1024 * 1024, "cookieChanged_8" + marker + "_005_0_" + item1 + "positionChanged_2",
+                            *std::max_element(readSizes.cbegin(), readSizes.cend()));
+    int longestWord = 0;
+    for (const QByteArray &word : popupMessageWords())
+        longestWord = qMax(longestWord, int(word.size()));
+
+    const WarningCount warnings(QStringLiteral("dropped"));
+    LocalMessageBuffer buffer = popupBuffer();
+    QList<PopupMessage> messages;
+    int mostPendingWhileSkipping = 0;
+    qint64 at = 0;
+    for (int turn = 0; at < stream.size(); ++turn) {
+        const QByteArray piece = stream.read(at, readSizes.at(turn % readSizes.size()));
+        for (const QByteArray &chunk : buffer.append(piece))
+            messages += parsePopupText(QString::fromUtf8(chunk));
+        at += piece.size();
+        if (at > 2 * popupMessageLimit() && at < stream.junkBytes())
+            mostPendingWhileSkipping = qMax(mostPendingWhileSkipping, buffer.pendingSize());
+    }
+    for (const QByteArray &chunk : buffer.finish())
+        messages += parsePopupText(QString::fromUtf8(chunk));
+    QCOMPARE(describe(messages), (QStringList{"cookie 8", "news 005 0 " + QString::fromUtf8(item1), "position 2"}));
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY2(warnings.last().contains(QStringLiteral(" of %1 bytes dropped").arg(stream.junkBytes())),
+             qPrintable(warnings.last()));
+    QVERIFY2(mostPendingWhileSkipping < longestWord, qPrintable(QString::number(mostPendingWhileSkipping)));
 }
 
 // The size an item had before the main program escaped it.

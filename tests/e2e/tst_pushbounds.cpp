@@ -2,7 +2,11 @@
 // with its listener and popup, against the stand-in. An item with an 8 MiB title reaches no page
 // and leaves one warning; one with a 60 KiB title, pushed after it, reaches the live page and the
 // popup whole. How long the main window then takes to answer a click is written to the log.
+// An article request over the size, on a connection as the popup's, costs one line in the log
+// and leaves the connection working.
+#include "LocalSockets.h"
 #include "MainProgramLog.h"
+#include "PrivateFolder.h"
 #include "ProcessControl.h"
 #include "ReturningUser.h"
 #include "Settings.h"
@@ -14,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QtTest>
 
@@ -25,6 +30,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void itemOverTheLimitReachesNoPage();
+    void oversizedArticleRequestLeavesTheConnectionWorking();
 
 private:
     QJsonObject item(const QString &title);
@@ -133,6 +139,41 @@ void TestPushBounds::itemOverTheLimitReachesNoPage()
     QVERIFY(!anyPageCallWith(QStringLiteral("e2e-large")));
     QCOMPARE(ulqOutput.count("pushed item of"), 1);
     QVERIFY(!mainProgramLogText().contains(QLatin1String("e2e-large")));
+}
+
+// Written as an attacker would, on ULQ's socket: an article request whose id has 70,000 digits,
+// in two writes with a pause between them, then a normal request on the same connection. The
+// normal one opens its article; the large one opens none and writes one line to the log.
+void TestPushBounds::oversizedArticleRequestLeavesTheConnectionWorking()
+{
+    QLocalSocket client;
+    client.connectToServer(localSocketPath(QStringLiteral("ulq_localsocket")));
+    QVERIFY(client.waitForConnected(5000));
+    const QByteArray largeId(70000, '7');
+    const QByteArray word = LocalSockets::popupContentWord;
+    const QList<QByteArray> writes{word + largeId, "/zh-cn", word + "561056/zh-cn"};
+    for (const QByteArray &bytes : writes) {
+        client.write(bytes);
+        QVERIFY(client.waitForBytesWritten(5000));
+        QTest::qWait(500); // ULQ reads each write by itself
+    }
+
+    auto articleAsked = [this](const QString &id) {
+        for (const QJsonValue &value : standin.requests(QStringLiteral("web"))) {
+            const QJsonObject request = value.toObject();
+            if (request.value("path").toString() == QLatin1String("/minipage/pagetext")
+                && request.value("query").toString().contains(QStringLiteral("id=") + id))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(articleAsked(QStringLiteral("561056")), "the normal article request was not served",
+                              30000);
+    QVERIFY(!articleAsked(QString::fromLatin1(largeId)));
+    const QString dropLine = QStringLiteral("local socket: a message of");
+    QTRY_COMPARE_WITH_TIMEOUT(mainProgramLogText().count(dropLine), 1, 10000);
+    const int requestBytes = word.size() + largeId.size() + 6;
+    QVERIFY(mainProgramLogText().contains(dropLine + QStringLiteral(" %1 bytes dropped").arg(requestBytes)));
 }
 
 QTEST_GUILESS_MAIN(TestPushBounds)
