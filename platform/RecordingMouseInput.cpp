@@ -1,5 +1,7 @@
 #include "RecordingMouseInput.h"
 
+#include <QWidget>
+
 RecordingMouseInput::RecordingMouseInput(const QPoint &pointer)
     : m_pointer(pointer)
 {
@@ -91,6 +93,19 @@ bool RecordingMouseInput::placeWindow(quintptr windowId, const QPoint &rootPos)
 void RecordingMouseInput::setOnPlaceWindow(std::function<void(quintptr, const QPoint &)> onPlaceWindow)
 {
     m_onPlaceWindow = std::move(onPlaceWindow);
+}
+
+void RecordingMouseInput::followWidgets()
+{
+    setOffScreenCheck([](quintptr id) {
+        const QWidget *window = QWidget::find(WId(id));
+        return !window || !window->isVisible();
+    });
+    setWindowOrigins([](quintptr id) -> std::optional<QPoint> {
+        if (const QWidget *window = QWidget::find(WId(id)))
+            return window->pos();
+        return std::nullopt;
+    });
 }
 
 void RecordingMouseInput::clear()

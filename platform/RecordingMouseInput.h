@@ -42,6 +42,10 @@ public:
     // manager that put a window elsewhere would.
     void setWindowOrigins(std::function<std::optional<QPoint>(quintptr)> windowOrigin);
 
+    // The display shows each window of this program where Qt has it, while Qt has it shown, as
+    // on a display without a window manager.
+    void followWidgets();
+
     // Runs at every request to place a window, as the display would carry it out.
     void setOnPlaceWindow(std::function<void(quintptr, const QPoint &)> onPlaceWindow);
 

@@ -68,6 +68,7 @@ void TestClickwardenListen::initTestCase()
     window = std::make_unique<Clickwardenwindow>();
     auto input = std::make_unique<RecordingMouseInput>();
     mouse = input.get();
+    mouse->followWidgets();
     window->setMouseInput(std::move(input));
     window->setTimings({20, 50, 1});
     window->show();

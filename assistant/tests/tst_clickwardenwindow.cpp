@@ -126,8 +126,6 @@ private:
     void showSights(std::initializer_list<const char *> buttons);
     void startWaitingFor(const QString &indexName);
     QPoint target(Clickwardenwindow::SightIndex index, bool crosshairRight = true) const;
-    // The display shows each sight where Qt has it, while Qt has it shown.
-    void displayFollowsQt();
     ChildPoswindow *sightOf(quintptr id) const;
     bool visible(Clickwardenwindow::SightIndex index) const { return window->sight(index)->isVisible(); }
     int buttonUps() const;
@@ -162,7 +160,7 @@ void TestClickwardenWindow::init()
     // Every crosshair on the 800 x 600 screen of the offscreen platform.
     window->sight(Clickwardenwindow::Lower1)->move(400, 100);
     window->sight(Clickwardenwindow::Lower2)->move(400, 300);
-    displayFollowsQt();
+    mouse->followWidgets();
     window->show();
     clicks.clear();
     clock.start();
@@ -215,19 +213,6 @@ ChildPoswindow *TestClickwardenWindow::sightOf(quintptr id) const
             return sight;
     }
     return nullptr;
-}
-
-void TestClickwardenWindow::displayFollowsQt()
-{
-    mouse->setOffScreenCheck([this](quintptr id) {
-        ChildPoswindow *sight = sightOf(id);
-        return !sight || !sight->isVisible();
-    });
-    mouse->setWindowOrigins([this](quintptr id) -> std::optional<QPoint> {
-        if (ChildPoswindow *sight = sightOf(id))
-            return sight->pos();
-        return std::nullopt;
-    });
 }
 
 QPoint TestClickwardenWindow::target(Clickwardenwindow::SightIndex index, bool crosshairRight) const
@@ -411,7 +396,7 @@ void TestClickwardenWindow::sightTheDisplayDoesNotShowClicksNothing()
     QCOMPARE(QList<bool>({visible(Clickwardenwindow::Higher1), visible(Clickwardenwindow::Higher2)}), shownBefore);
 
     // Once the display shows it on the screen again, the next release of the event clicks.
-    displayFollowsQt();
+    mouse->followWidgets();
     window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
     QTRY_VERIFY_WITH_TIMEOUT(!clicks.isEmpty(), 3000);
 }
