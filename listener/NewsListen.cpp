@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "HopTrace.h"
 #include "LocalSockets.h"
+#include "LocalSocketWriter.h"
 #include "ServiceAddresses.h"
 #include "Settings.h"
 #include "UpdateDescription.h"
@@ -59,6 +60,8 @@ NewsListen::NewsListen(QWidget *parent)
     // The only connection attempt: the main program serves the socket before it starts us.
     socket.connectToServer(localSocketPath(QStringLiteral("ulq_localsocket")), QIODevice::ReadWrite);
     connect(&socket, &QLocalSocket::disconnected, this, &NewsListen::mainProgramGone);
+    mainProgramWriter = new LocalSocketWriter(&socket, QStringLiteral("pushed items"), QStringLiteral("the main program"),
+                                              LocalSockets::maxWaitingBytes, this);
 
     connect(ui->webView->page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared,
             this, &NewsListen::addObjectToJs);
@@ -90,12 +93,15 @@ void NewsListen::jsToQtFunc(QString text)
         return;
     }
     qCDebug(ulqDebug).noquote() << removeCrLfPairs(text);
-    // Not connected: the item is dropped, as nobody would read it.
-    if (socket.state() != QLocalSocket::ConnectedState)
-        return;
-    socket.write(message);
-    socket.flush();
-    HopTrace::mark("listen_out", message);
+    // Not connected: the item is dropped, as nobody would read it. A main program that is
+    // behind gets what fits beside what it has not read yet; the rest is dropped.
+    if (mainProgramWriter->write(message) == LocalSocketWriter::Result::Written)
+        HopTrace::mark("listen_out", message);
+}
+
+qint64 NewsListen::bytesWaitingForMainProgram() const
+{
+    return mainProgramWriter->waitingBytes();
 }
 
 void NewsListen::addObjectToJs()

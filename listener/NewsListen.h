@@ -8,6 +8,7 @@
 namespace Ui {
 class NewsListen;
 }
+class LocalSocketWriter;
 class SocketIOListenBridge;
 
 // Hidden widget of ulq_listen: its page runs the push-server client, and every pushed item
@@ -18,6 +19,10 @@ class NewsListen : public QWidget
 public:
     explicit NewsListen(QWidget *parent = nullptr);
     ~NewsListen() override;
+
+    // Bytes written for the main program that it has not read yet; bounded, past that items
+    // are dropped.
+    qint64 bytesWaitingForMainProgram() const;
 
 public slots:
     void jsToQtFunc(QString text);
@@ -34,6 +39,7 @@ signals:
 private:
     Ui::NewsListen *ui;
     QLocalSocket socket;
+    LocalSocketWriter *mainProgramWriter = nullptr;
     QStringList language;
     QPointer<SocketIOListenBridge> bridge;
 };

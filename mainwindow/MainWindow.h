@@ -34,6 +34,7 @@ class CompanionKeeper;
 class ContentWidget;
 class CustomSetFuncOrderFormWindow;
 class ListenThread;
+class LocalSocketWriter;
 class LocalSocketServer;
 class LoginFormWindow;
 class MainWindowBridge;
@@ -520,6 +521,7 @@ private:
     PopupThread *popupThread = nullptr;
     CompanionKeeper *companions = nullptr;
     QLocalSocket *popupSocket = nullptr;
+    LocalSocketWriter *popupNewsWriter = nullptr; // news lines on popupSocket, bounded
     bool servesLocalSocket = false;
     UpdateThread *updateThread = nullptr;
 
