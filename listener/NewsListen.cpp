@@ -5,6 +5,7 @@
 #include "NewsListenLogic.h"
 #include "SocketIOListenBridge.h"
 
+#include "FreeHeap.h"
 #include "Globals.h"
 #include "HopTrace.h"
 #include "LocalSockets.h"
@@ -13,6 +14,7 @@
 #include "Settings.h"
 #include "UpdateDescription.h"
 #include "PrivateFolder.h"
+#include "ReceiveBuffers.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -21,6 +23,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebSecurityOrigin>
@@ -60,6 +63,10 @@ NewsListen::NewsListen(QWidget *parent)
     // The only connection attempt: the main program serves the socket before it starts us.
     socket.connectToServer(localSocketPath(QStringLiteral("ulq_localsocket")), QIODevice::ReadWrite);
     connect(&socket, &QLocalSocket::disconnected, this, &NewsListen::mainProgramGone);
+    memoryRelease = new QTimer(this);
+    memoryRelease->setSingleShot(true);
+    memoryRelease->setInterval(0);
+    connect(memoryRelease, &QTimer::timeout, this, &NewsListen::releaseWebMemory);
     mainProgramWriter = new LocalSocketWriter(&socket, QStringLiteral("pushed items"), QStringLiteral("the main program"),
                                               LocalSockets::maxWaitingBytes, this);
 
@@ -83,6 +90,15 @@ void NewsListen::jsToQtFunc(QString text)
     HopTrace::mark("listen_in", text);
     QMutexLocker locker(&socketWriteMutex);
     const QByteArray message = newsMessageBytes(text);
+    // What the page made of the item is garbage now, however the item fares below.
+    itemBytesSinceRelease += message.size();
+    if (itemBytesSinceRelease >= itemBytesBeforeMemoryRelease && !memoryRelease->isActive())
+        memoryRelease->start();
+    // A new push connection (the page reconnects by itself) gets the bound within a second.
+    if (!receiveBuffersBounded.isValid() || receiveBuffersBounded.hasExpired(1000)) {
+        limitTcpReceiveBuffers(pushReceiveBufferBytes);
+        receiveBuffersBounded.start();
+    }
     // The bridge hands every pushed item straight here: this is where an oversized one stops,
     // before the main program, its pages, the ticker and the popup would all have to take it.
     const int itemBytes = newsItemBytes(message);
@@ -97,6 +113,14 @@ void NewsListen::jsToQtFunc(QString text)
     // behind gets what fits beside what it has not read yet; the rest is dropped.
     if (mainProgramWriter->write(message) == LocalSocketWriter::Result::Written)
         HopTrace::mark("listen_out", message);
+}
+
+void NewsListen::releaseWebMemory()
+{
+    itemBytesSinceRelease = 0;
+    // Outside the page's scripts: the engine drops compiled code, which it cannot while it runs.
+    QWebSettings::clearMemoryCaches();
+    returnFreeHeapToSystem();
 }
 
 qint64 NewsListen::bytesWaitingForMainProgram() const

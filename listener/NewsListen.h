@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QStringList>
@@ -9,6 +10,7 @@ namespace Ui {
 class NewsListen;
 }
 class LocalSocketWriter;
+class QTimer;
 class SocketIOListenBridge;
 
 // Hidden widget of ulq_listen: its page runs the push-server client, and every pushed item
@@ -31,6 +33,9 @@ public slots:
     QString returnCurrentTime();
     int parseXmlForListenPort();
 
+private slots:
+    void releaseWebMemory();
+
 signals:
     // The connection to the main program closed: the main program is gone, and with it
     // everyone who would read the items.
@@ -42,4 +47,7 @@ private:
     LocalSocketWriter *mainProgramWriter = nullptr;
     QStringList language;
     QPointer<SocketIOListenBridge> bridge;
+    qint64 itemBytesSinceRelease = 0;
+    QTimer *memoryRelease = nullptr;      // single shot, at the next turn of the event loop
+    QElapsedTimer receiveBuffersBounded;  // since the push connection's buffer was last bounded
 };

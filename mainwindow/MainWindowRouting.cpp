@@ -36,7 +36,7 @@ void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QStr
     if (miniLivePage)
         miniLivePage->evaluate(route.miniScript);
     HopTrace::mark("mini_done", newsContent);
-    webMemoryRelease->itemRouted();
+    webMemoryRelease->itemRouted(newsContent.size());
     if (route.deliver)
         popjson(newsResource, newsContent, newsImportance);
 }
