@@ -99,6 +99,7 @@ void NewsListen::jsToQtFunc(QString text)
         limitTcpReceiveBuffers(pushReceiveBufferBytes);
         receiveBuffersBounded.start();
     }
+
     // The bridge hands every pushed item straight here: this is where an oversized one stops,
     // before the main program, its pages, the ticker and the popup would all have to take it.
     const int itemBytes = newsItemBytes(message);
@@ -150,6 +151,10 @@ void NewsListen::startListen(bool ok)
     const QString script = listenStartScript(listenUrl(ServiceAddresses::pushServerHost(), port));
     qCDebug(ulqDebug).noquote() << script;
     ui->webView->page()->mainFrame()->evaluateJavaScript(script);
+    // The first connection, made and upgraded by the page's client within its first seconds, is
+    // bounded before any item comes; later ones with their first item.
+    for (int seconds : {2, 10})
+        QTimer::singleShot(seconds * 1000, this, [] { limitTcpReceiveBuffers(pushReceiveBufferBytes); });
 }
 
 QString NewsListen::returnCurrentTime()

@@ -14,13 +14,13 @@ class QDomDocument;
 // A flood of large items through the page leaves the web engine's garbage growing by megabytes a
 // second, and a collection only once the feed is quiet: so after every this many bytes of pushed
 // items the engine's memory is released at the next turn of the event loop. Ordinary news takes
-// thousands of items to get there.
-constexpr qint64 itemBytesBeforeMemoryRelease = 2 * 1024 * 1024;
+// a thousand items or more to get there.
+constexpr qint64 itemBytesBeforeMemoryRelease = 1024 * 1024;
 
 // The push connection's receive buffer: a turn of the event loop then handles at most about this
 // much of a flood, so the release above gets its turn, and the rest waits on the server's side.
-// Far above what ordinary news needs, even over a slow line.
-constexpr int pushReceiveBufferBytes = 256 * 1024;
+// Ordinary news needs a small part of it, even over a line with a long round trip.
+constexpr int pushReceiveBufferBytes = 32 * 1024;
 
 // One write to the main program: marker + item without CR LF pairs, UTF-8, no BOM, no terminator.
 QByteArray newsMessageBytes(const QString &item);
