@@ -90,3 +90,22 @@ qint64 StallMeter::takeLongest()
     m_longest = 0;
     return longest;
 }
+
+PeakMemoryMeter::PeakMemoryMeter(qint64 pid, int periodMs)
+    : m_pid(pid)
+{
+    connect(&m_timer, &QTimer::timeout, this, &PeakMemoryMeter::look);
+    m_timer.start(periodMs);
+    look();
+}
+
+void PeakMemoryMeter::reset()
+{
+    m_peak = -1;
+    look();
+}
+
+void PeakMemoryMeter::look()
+{
+    m_peak = std::max(m_peak, rssMb(m_pid));
+}

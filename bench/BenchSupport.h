@@ -41,3 +41,20 @@ private:
     qint64 m_last = 0;
     qint64 m_longest = 0;
 };
+
+// The highest resident memory of a process, looked at every periodMs while events are handled
+// (wait, waitFor), from the start or the last reset.
+class PeakMemoryMeter : public QObject
+{
+public:
+    explicit PeakMemoryMeter(qint64 pid, int periodMs = 200);
+    double peakMb() const { return m_peak; }
+    void reset();
+
+private:
+    void look();
+
+    qint64 m_pid;
+    QTimer m_timer;
+    double m_peak = -1;
+};

@@ -54,6 +54,18 @@ extern const QByteArray positionChangedWord; // "positionChanged_"
 // pages, and no news item comes near this size.
 constexpr int maxNewsItemBytes = 64 * 1024;
 
+// The most a writer lets wait for its reader: bytes written to a local socket that the peer has
+// not read yet. Far above what ordinary news ever leaves waiting, and drained by a reader that
+// lays out large items at the pages' pace within a few seconds (LocalSocketWriter).
+constexpr qint64 maxWaitingBytes = 2 * 1024 * 1024;
+
+// Whether a message of messageBytes may be written while waitingBytes wait, without more than
+// maxWaiting waiting then.
+constexpr bool fitsWaiting(qint64 waitingBytes, qint64 messageBytes, qint64 maxWaiting)
+{
+    return waitingBytes + messageBytes <= maxWaiting;
+}
+
 // True when some process listens on the name (decided at once, without waiting).
 bool isServerRunning(const QString &name);
 

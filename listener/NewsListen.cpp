@@ -5,13 +5,16 @@
 #include "NewsListenLogic.h"
 #include "SocketIOListenBridge.h"
 
+#include "FreeHeap.h"
 #include "Globals.h"
 #include "HopTrace.h"
 #include "LocalSockets.h"
+#include "LocalSocketWriter.h"
 #include "ServiceAddresses.h"
 #include "Settings.h"
 #include "UpdateDescription.h"
 #include "PrivateFolder.h"
+#include "ReceiveBuffers.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -20,6 +23,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebSecurityOrigin>
@@ -59,6 +63,12 @@ NewsListen::NewsListen(QWidget *parent)
     // The only connection attempt: the main program serves the socket before it starts us.
     socket.connectToServer(localSocketPath(QStringLiteral("ulq_localsocket")), QIODevice::ReadWrite);
     connect(&socket, &QLocalSocket::disconnected, this, &NewsListen::mainProgramGone);
+    memoryRelease = new QTimer(this);
+    memoryRelease->setSingleShot(true);
+    memoryRelease->setInterval(0);
+    connect(memoryRelease, &QTimer::timeout, this, &NewsListen::releaseWebMemory);
+    mainProgramWriter = new LocalSocketWriter(&socket, QStringLiteral("pushed items"), QStringLiteral("the main program"),
+                                              LocalSockets::maxWaitingBytes, this);
 
     connect(ui->webView->page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared,
             this, &NewsListen::addObjectToJs);
@@ -80,6 +90,16 @@ void NewsListen::jsToQtFunc(QString text)
     HopTrace::mark("listen_in", text);
     QMutexLocker locker(&socketWriteMutex);
     const QByteArray message = newsMessageBytes(text);
+    // What the page made of the item is garbage now, however the item fares below.
+    itemBytesSinceRelease += message.size();
+    if (itemBytesSinceRelease >= itemBytesBeforeMemoryRelease && !memoryRelease->isActive())
+        memoryRelease->start();
+    // A new push connection (the page reconnects by itself) gets the bound within a second.
+    if (!receiveBuffersBounded.isValid() || receiveBuffersBounded.hasExpired(1000)) {
+        limitTcpReceiveBuffers(pushReceiveBufferBytes);
+        receiveBuffersBounded.start();
+    }
+
     // The bridge hands every pushed item straight here: this is where an oversized one stops,
     // before the main program, its pages, the ticker and the popup would all have to take it.
     const int itemBytes = newsItemBytes(message);
@@ -90,12 +110,23 @@ void NewsListen::jsToQtFunc(QString text)
         return;
     }
     qCDebug(ulqDebug).noquote() << removeCrLfPairs(text);
-    // Not connected: the item is dropped, as nobody would read it.
-    if (socket.state() != QLocalSocket::ConnectedState)
-        return;
-    socket.write(message);
-    socket.flush();
-    HopTrace::mark("listen_out", message);
+    // Not connected: the item is dropped, as nobody would read it. A main program that is
+    // behind gets what fits beside what it has not read yet; the rest is dropped.
+    if (mainProgramWriter->write(message) == LocalSocketWriter::Result::Written)
+        HopTrace::mark("listen_out", message);
+}
+
+void NewsListen::releaseWebMemory()
+{
+    itemBytesSinceRelease = 0;
+    // Outside the page's scripts: the engine drops compiled code, which it cannot while it runs.
+    QWebSettings::clearMemoryCaches();
+    returnFreeHeapToSystem();
+}
+
+qint64 NewsListen::bytesWaitingForMainProgram() const
+{
+    return mainProgramWriter->waitingBytes();
 }
 
 void NewsListen::addObjectToJs()
@@ -120,6 +151,10 @@ void NewsListen::startListen(bool ok)
     const QString script = listenStartScript(listenUrl(ServiceAddresses::pushServerHost(), port));
     qCDebug(ulqDebug).noquote() << script;
     ui->webView->page()->mainFrame()->evaluateJavaScript(script);
+    // The first connection, made and upgraded by the page's client within its first seconds, is
+    // bounded before any item comes; later ones with their first item.
+    for (int seconds : {2, 10})
+        QTimer::singleShot(seconds * 1000, this, [] { limitTcpReceiveBuffers(pushReceiveBufferBytes); });
 }
 
 QString NewsListen::returnCurrentTime()

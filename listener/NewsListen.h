@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QStringList>
@@ -8,6 +9,8 @@
 namespace Ui {
 class NewsListen;
 }
+class LocalSocketWriter;
+class QTimer;
 class SocketIOListenBridge;
 
 // Hidden widget of ulq_listen: its page runs the push-server client, and every pushed item
@@ -19,12 +22,19 @@ public:
     explicit NewsListen(QWidget *parent = nullptr);
     ~NewsListen() override;
 
+    // Bytes written for the main program that it has not read yet; bounded, past that items
+    // are dropped.
+    qint64 bytesWaitingForMainProgram() const;
+
 public slots:
     void jsToQtFunc(QString text);
     void addObjectToJs();
     void startListen(bool ok);
     QString returnCurrentTime();
     int parseXmlForListenPort();
+
+private slots:
+    void releaseWebMemory();
 
 signals:
     // The connection to the main program closed: the main program is gone, and with it
@@ -34,6 +44,10 @@ signals:
 private:
     Ui::NewsListen *ui;
     QLocalSocket socket;
+    LocalSocketWriter *mainProgramWriter = nullptr;
     QStringList language;
     QPointer<SocketIOListenBridge> bridge;
+    qint64 itemBytesSinceRelease = 0;
+    QTimer *memoryRelease = nullptr;      // single shot, at the next turn of the event loop
+    QElapsedTimer receiveBuffersBounded;  // since the push connection's buffer was last bounded
 };

@@ -11,6 +11,17 @@ class QDomDocument;
 // Pure pieces of the listener, kept apart from the widget so tests call them directly.
 
 
+// A flood of large items through the page leaves the web engine's garbage growing by megabytes a
+// second, and a collection only once the feed is quiet: so after every this many bytes of pushed
+// items the engine's memory is released at the next turn of the event loop. Ordinary news takes
+// a thousand items or more to get there.
+constexpr qint64 itemBytesBeforeMemoryRelease = 1024 * 1024;
+
+// The push connection's receive buffer: a turn of the event loop then handles at most about this
+// much of a flood, so the release above gets its turn, and the rest waits on the server's side.
+// Ordinary news needs a small part of it, even over a line with a long round trip.
+constexpr int pushReceiveBufferBytes = 32 * 1024;
+
 // One write to the main program: marker + item without CR LF pairs, UTF-8, no BOM, no terminator.
 QByteArray newsMessageBytes(const QString &item);
 

@@ -13,6 +13,8 @@
 #include "IconFont.h"
 #include "ListenThread.h"
 #include "LocalSocketServer.h"
+#include "LocalSocketWriter.h"
+#include "LocalSockets.h"
 #include "MainWindowBridge.h"
 #include "MiniSplitThread.h"
 #include "NetworkCookie.h"
@@ -336,6 +338,10 @@ void MainWindow::init()
             [this] { companions->companionEnded(QStringLiteral("ulq_listen")); });
 
     popupSocket = new QLocalSocket;
+    // The popup lays out each item as the live page does: one that is behind gets what fits.
+    popupNewsWriter = new LocalSocketWriter(popupSocket, QStringLiteral("popup news lines"),
+                                            QStringLiteral("the popup program"), LocalSockets::maxWaitingBytes,
+                                            popupSocket);
 
     ui->button2_kuaixunzhibo->hide();
 

@@ -35,6 +35,7 @@ class CompanionKeeper;
 class ContentWidget;
 class CustomSetFuncOrderFormWindow;
 class ListenThread;
+class LocalSocketWriter;
 class LocalSocketServer;
 class LoginFormWindow;
 class MainWindowBridge;
@@ -528,6 +529,7 @@ private:
     PopupThread *popupThread = nullptr;
     CompanionKeeper *companions = nullptr;
     QLocalSocket *popupSocket = nullptr;
+    LocalSocketWriter *popupNewsWriter = nullptr; // news lines on popupSocket, bounded
     bool servesLocalSocket = false;
     UpdateThread *updateThread = nullptr;
 

@@ -6,6 +6,7 @@
 #include "SettingsSlots.h"
 #include "HopTrace.h"
 #include "LocalSockets.h"
+#include "LocalSocketWriter.h"
 #include "Miniwindow.h"
 #include "NewsPageKeeper.h"
 #include "NewsSoundThread.h"
@@ -35,7 +36,7 @@ void MainWindow::onGetNewMessage(QString newsContent, QString newsResource, QStr
     if (miniLivePage)
         miniLivePage->evaluate(route.miniScript);
     HopTrace::mark("mini_done", newsContent);
-    webMemoryRelease->itemRouted();
+    webMemoryRelease->itemRouted(newsContent.size());
     if (route.deliver)
         popjson(newsResource, newsContent, newsImportance);
 }
@@ -61,7 +62,8 @@ void MainWindow::popjson(QString newsType, QString pjson, QString p_index)
     HopTrace::mark("ticker_done", pjson);
     if (delivery.popupMessage.isEmpty())
         return;
-    LocalSockets::writeMessage(popupSocket, delivery.popupMessage);
+    // Settings messages stay unbounded: they are small, rare and must not be lost.
+    popupNewsWriter->write(delivery.popupMessage.toUtf8());
     HopTrace::mark("popup_write", pjson);
     qCDebug(ulqDebug) << "popup timeout is" << delivery.timeoutSeconds;
 }

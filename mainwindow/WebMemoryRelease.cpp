@@ -24,10 +24,11 @@ WebMemoryRelease::WebMemoryRelease(QObject *parent)
 }
 
 WebMemoryRelease::WebMemoryRelease(Release release, int itemsBeforeRelease, int quietMs, QObject *parent,
-                                   int switchQuietMs)
+                                   int switchQuietMs, qint64 bytesBeforeRelease)
     : QObject(parent)
     , m_release(std::move(release))
     , m_itemsBeforeRelease(itemsBeforeRelease)
+    , m_bytesBeforeRelease(bytesBeforeRelease)
     , m_quiet(new QTimer(this))
     , m_afterSwitch(new QTimer(this))
 {
@@ -53,16 +54,20 @@ bool WebMemoryRelease::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void WebMemoryRelease::itemRouted()
+void WebMemoryRelease::itemRouted(qint64 itemBytes)
 {
-    if (++m_itemsSinceRelease >= m_itemsBeforeRelease)
+    ++m_itemsSinceRelease;
+    m_bytesSinceRelease += itemBytes;
+    if (m_itemsSinceRelease >= m_itemsBeforeRelease || m_bytesSinceRelease >= m_bytesBeforeRelease)
         m_quiet->start(); // again with every item: the release waits for a quiet feed
 }
 
 void WebMemoryRelease::release()
 {
-    qCDebug(ulqDebug) << "web engine memory released after" << m_itemsSinceRelease << "items";
+    qCDebug(ulqDebug) << "web engine memory released after" << m_itemsSinceRelease << "items of"
+                      << m_bytesSinceRelease << "bytes";
     m_itemsSinceRelease = 0;
+    m_bytesSinceRelease = 0;
     // One release serves both reasons.
     m_quiet->stop();
     m_afterSwitch->stop();

@@ -10,9 +10,10 @@ class QTimer;
 //
 // Every item becomes script calls on the pages; the engine keeps their compiled code, garbage
 // and freed blocks long after, so memory stays well above what the pages need (about a fifth
-// more after 10,000 items). Once `itemsBeforeRelease` items have been routed since the last
-// release and the feed has then been quiet for `quietMs`, the engine's caches are cleared
-// (compiled code, garbage, unused resources, free blocks), once. While items keep coming the
+// more after 10,000 items). Once `itemsBeforeRelease` items, or `bytesBeforeRelease` bytes of
+// item text, have been routed since the last release (a few hundred large items leave as much
+// behind as thousands of ordinary ones) and the feed has then been quiet for `quietMs`, the
+// engine's caches are cleared (compiled code, garbage, unused resources, free blocks), once. While items keep coming the
 // engine reuses that memory, so releasing between them would only cost time; and nothing runs
 // while no items come.
 //
@@ -27,16 +28,17 @@ public:
     using Release = std::function<void()>;
 
     static constexpr int defaultItemsBeforeRelease = 500;
+    static constexpr qint64 defaultBytesBeforeRelease = 8 * 1024 * 1024;
     static constexpr int defaultQuietMs = 10000;
     static constexpr int defaultSwitchQuietMs = 3000;
 
     // Clears the process's web engine caches and gives the heap's free pages back.
     explicit WebMemoryRelease(QObject *parent = nullptr);
     WebMemoryRelease(Release release, int itemsBeforeRelease, int quietMs, QObject *parent = nullptr,
-                     int switchQuietMs = defaultSwitchQuietMs);
+                     int switchQuietMs = defaultSwitchQuietMs, qint64 bytesBeforeRelease = defaultBytesBeforeRelease);
 
-    // One pushed item was routed to the pages.
-    void itemRouted();
+    // One pushed item of that many bytes of text was routed to the pages.
+    void itemRouted(qint64 itemBytes = 0);
     // A new catalogue was installed (the parent's language-change events call it too).
     void languageChanged();
 
@@ -49,6 +51,8 @@ private:
     Release m_release;
     int m_itemsBeforeRelease;
     int m_itemsSinceRelease = 0;
+    qint64 m_bytesBeforeRelease;
+    qint64 m_bytesSinceRelease = 0;
     QTimer *m_quiet;
     QTimer *m_afterSwitch;
 };

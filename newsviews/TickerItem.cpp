@@ -169,6 +169,12 @@ TickerParse parseTickerItem(const QString &newsJson, const TimeZoneShift &shift)
         item.importance = numberOf(object, "importance");
         item.newsId = item.rememberedId == QLatin1String("0") ? QStringLiteral("--") : item.rememberedId;
     }
+    if (item.text.size() > maxTickerTextChars) {
+        // Not between the halves of a character outside the basic plane.
+        const int cut = item.text.at(maxTickerTextChars - 1).isHighSurrogate() ? maxTickerTextChars - 1
+                                                                               : maxTickerTextChars;
+        item.text = item.text.left(cut) + QChar(0x2026);
+    }
     result.ok = true;
     return result;
 }

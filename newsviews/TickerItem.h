@@ -43,6 +43,11 @@ QString decodeTickerEntities(const QString &text);
 // range) reads as 0.
 qint64 jsonWholeNumber(const QJsonValue &value);
 
+// The most characters of a row's text the ticker keeps, an ellipsis after them. A row shows one
+// line and its tool tip a few; every paint of a row elides its whole text, so an item of tens of
+// thousands of characters made each paint of the ticker take tens of milliseconds.
+constexpr int maxTickerTextChars = 500;
+
 struct TickerParse
 {
     bool ok = false;
@@ -51,7 +56,7 @@ struct TickerParse
 };
 
 // One pushed item as it arrives (a JSON object with one extra character at each end)
-// turned into the values of one ticker row. The words of an "ES" row are translated
+// turned into the values of one ticker row, its text cut after maxTickerTextChars. The words of an "ES" row are translated
 // in context "ToolBarWindow".
 TickerParse parseTickerItem(const QString &newsJson, const TimeZoneShift &shift);
 

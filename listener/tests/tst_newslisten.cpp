@@ -1,6 +1,7 @@
 // The listener widget in-process: its bridge, its reading of the update description, its
 // writes to the main program's socket, and what its page makes of pushed data.
 #include "LocalSockets.h"
+#include "NewsListenLogic.h"
 #include "NewsItemText.h"
 #include "NewsListen.h"
 #include "PrivateFolder.h"
@@ -8,6 +9,8 @@
 #include "StandinService.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
@@ -84,6 +87,7 @@ private slots:
     void itemsDroppedWithoutServer();
     void itemOverTheLimitIsNotWritten_data();
     void itemOverTheLimitIsNotWritten();
+    void mainProgramBehindGetsWhatFits();
     void pageShowsPushedDataAsText();
 };
 
@@ -259,6 +263,76 @@ void TestNewsListen::itemOverTheLimitIsNotWritten()
     QCOMPARE(received, expected);
     const QStringList warnings = capturedMessages.filter(QRegularExpression(QStringLiteral("^1 pushed item of \\d+ bytes dropped")));
     QCOMPARE(warnings.size(), written ? 0 : 1);
+}
+
+// A flood of large items while the main program does not read: what waits for it stays at the
+// bound and the rest is dropped, with one warning that counts them once the main program has
+// read everything. Every item written arrives whole and once, in order, the newest included.
+void TestNewsListen::mainProgramBehindGetsWhatFits()
+{
+    QLocalServer server;
+    QVERIFY(listenAsMainProgram(&server));
+    NewsListen listen;
+    QLocalSocket *peer = nullptr;
+    QVERIFY(acceptListener(&server, &peer));
+    peer->setReadBufferSize(1); // the main program is busy: it takes nothing more
+
+    const auto item = [](int seq) {
+        return QStringLiteral("\"{\"seq\":%1,\"title\":\"%2\"}\"").arg(seq).arg(QString(60 * 1024, QLatin1Char('f')));
+    };
+    const qint64 bound = LocalSockets::maxWaitingBytes;
+    const qint64 itemBytes = newsMessageBytes(item(0)).size();
+    qInstallMessageHandler(captureMessage);
+    qint64 mostWaiting = 0;
+    int seq = 0;
+    // Until three times the bound has been pushed beyond what the system's socket buffer took.
+    for (qint64 offered = 0; offered < 3 * bound; ++seq) {
+        listen.jsToQtFunc(item(seq));
+        mostWaiting = qMax(mostWaiting, listen.bytesWaitingForMainProgram());
+        if (mostWaiting > 0)
+            offered += itemBytes;
+        if (seq % 8 == 0)
+            QCoreApplication::processEvents();
+        QVERIFY2(seq < 10000, "the main program's socket buffer never filled");
+    }
+    QVERIFY2(mostWaiting <= bound && mostWaiting > bound - itemBytes, qPrintable(QString::number(mostWaiting)));
+    const auto dropWarnings = [] {
+        return capturedMessages.filter(QRegularExpression(QStringLiteral("^1 \\d+ pushed items .*dropped while the main program was behind")));
+    };
+    QVERIFY2(dropWarnings().isEmpty(), qPrintable(capturedMessages.join(QLatin1Char('\n'))));
+
+    // The main program reads again; newer items follow.
+    QByteArray received = peer->readAll();
+    QObject readingNow;
+    connect(peer, &QLocalSocket::readyRead, &readingNow, [&] { received += peer->readAll(); });
+    peer->setReadBufferSize(0);
+    QTRY_COMPARE_WITH_TIMEOUT(listen.bytesWaitingForMainProgram(), qint64(0), 10000);
+    const int newest = seq;
+    for (; seq < newest + 3; ++seq)
+        listen.jsToQtFunc(item(seq));
+    QTRY_VERIFY_WITH_TIMEOUT(received.endsWith(newsMessageBytes(item(seq - 1))), 10000);
+    qInstallMessageHandler(nullptr);
+
+    // Every item behind its marker, whole.
+    QList<int> arrived;
+    const QByteArray &marker = LocalSockets::newsMarker;
+    QVERIFY(received.startsWith(marker));
+    for (int start = 0; start >= 0;) {
+        const int next = received.indexOf(marker, start + marker.size());
+        const QByteArray framed = received.mid(start + marker.size(), next < 0 ? -1 : next - start - marker.size());
+        const QJsonObject object = QJsonDocument::fromJson(framed.mid(1, framed.size() - 2)).object();
+        QVERIFY2(object.value(QStringLiteral("title")).toString().size() == 60 * 1024, framed.left(80).constData());
+        arrived << object.value(QStringLiteral("seq")).toInt();
+        start = next;
+    }
+    for (int i = 1; i < arrived.size(); ++i)
+        QVERIFY2(arrived.at(i) > arrived.at(i - 1), "in order, each once");
+    QCOMPARE(arrived.mid(arrived.size() - 3), (QList<int>{newest, newest + 1, newest + 2}));
+    const int dropped = newest - (arrived.size() - 3);
+    QVERIFY2(dropped * itemBytes >= 2 * bound, qPrintable(QString::number(dropped)));
+    QCOMPARE(dropWarnings().size(), 1);
+    QVERIFY2(dropWarnings().first().startsWith(QStringLiteral("1 %1 pushed items").arg(dropped)),
+             qPrintable(dropWarnings().first()));
 }
 
 void TestNewsListen::pageShowsPushedDataAsText()

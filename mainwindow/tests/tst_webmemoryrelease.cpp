@@ -20,26 +20,32 @@ private slots:
 
 void TestWebMemoryRelease::releases_data()
 {
-    // With 5 items before a release and 200 ms of quiet.
+    // With 5 items or 1,000 bytes before a release, and 200 ms of quiet.
     QTest::addColumn<Runs>("runs");
+    QTest::addColumn<int>("itemBytes");
     QTest::addColumn<int>("expected");
-    QTest::newRow("too few items") << Runs{{4, 500}} << 0;
-    QTest::newRow("a run, then quiet") << Runs{{5, 500}} << 1;
-    QTest::newRow("a long run: still once") << Runs{{50, 500}} << 1;
-    QTest::newRow("short pauses do not count as quiet") << Runs{{3, 10}, {3, 10}, {3, 10}, {3, 500}} << 1;
-    QTest::newRow("two runs, two releases") << Runs{{6, 500}, {6, 500}} << 2;
-    QTest::newRow("a short run after a release waits for more items") << Runs{{6, 500}, {2, 500}} << 1;
+    QTest::newRow("too few items") << Runs{{4, 500}} << 10 << 0;
+    QTest::newRow("a run, then quiet") << Runs{{5, 500}} << 10 << 1;
+    QTest::newRow("a long run: still once") << Runs{{50, 500}} << 10 << 1;
+    QTest::newRow("short pauses do not count as quiet") << Runs{{3, 10}, {3, 10}, {3, 10}, {3, 500}} << 10 << 1;
+    QTest::newRow("two runs, two releases") << Runs{{6, 500}, {6, 500}} << 10 << 2;
+    QTest::newRow("a short run after a release waits for more items") << Runs{{6, 500}, {2, 500}} << 10 << 1;
+    QTest::newRow("few items, but large ones") << Runs{{2, 500}} << 600 << 1;
+    QTest::newRow("large items just short of the bytes") << Runs{{2, 500}} << 499 << 0;
+    QTest::newRow("the bytes count anew after a release") << Runs{{2, 500}, {1, 500}} << 600 << 1;
 }
 
 void TestWebMemoryRelease::releases()
 {
     QFETCH(Runs, runs);
+    QFETCH(int, itemBytes);
     QFETCH(int, expected);
     int released = 0;
-    WebMemoryRelease memory([&released] { ++released; }, 5, 200);
+    WebMemoryRelease memory([&released] { ++released; }, 5, 200, nullptr,
+                            WebMemoryRelease::defaultSwitchQuietMs, 1000);
     for (const auto &run : qAsConst(runs)) {
         for (int i = 0; i < run.first; ++i)
-            memory.itemRouted();
+            memory.itemRouted(itemBytes);
         QTest::qWait(run.second);
     }
     QCOMPARE(released, expected);

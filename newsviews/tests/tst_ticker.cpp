@@ -223,6 +223,16 @@ void TestTicker::itemParsing_data()
         << QStringLiteral("'{\"ulq_news_type\":\"Forex\",\"time\":\"2024-03-05 10:20:30\","
                           "\"title\":\"x\",\"id\":1.5,\"lang\":1}'")
         << "10:20  x" << "--" << "1" << "--" << "0" << true;
+    // "10:20  " is 7 characters: the title's first 493 are kept.
+    QTest::newRow("title longer than a row shows is cut")
+        << framed(newsItem("Forex", QString(493, QLatin1Char('a')) + QString(60 * 1024, QLatin1Char('b'))))
+        << QStringLiteral("10:20  ") + QString(493, QLatin1Char('a')) + QChar(0x2026) << "7" << "1" << "--" << "0" << true;
+    QTest::newRow("title that just fits is whole")
+        << framed(newsItem("Forex", QString(493, QLatin1Char('a'))))
+        << QStringLiteral("10:20  ") + QString(493, QLatin1Char('a')) << "7" << "1" << "--" << "0" << true;
+    QTest::newRow("cut not inside a character")
+        << framed(newsItem("Forex", QString(492, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x93\x88").repeated(4)))
+        << QStringLiteral("10:20  ") + QString(492, QLatin1Char('a')) + QChar(0x2026) << "7" << "1" << "--" << "0" << true;
     QTest::newRow("economic data")
         << framed(economicItem("GDP &amp; jobs", 4))
         << QStringLiteral("10:20  US  GDP & jobs  前值1.0  预期值1.1  公布值1.2  up USD")

@@ -1,15 +1,21 @@
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
+#include "ReceiveBuffers.h"
 #include "SingleInstanceGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -25,7 +31,56 @@ private slots:
     void privateFolderNamedInEnvironment();
     void endsProgramsByExecutableName();
     void singleInstanceGuard();
+    void tcpReceiveBuffersBounded();
 };
+
+namespace {
+
+int receiveBuffer(qintptr fd)
+{
+    int size = -1;
+    socklen_t length = sizeof size;
+    getsockopt(int(fd), SOL_SOCKET, SO_RCVBUF, &size, &length);
+    return size;
+}
+
+} // namespace
+
+// Both ends of a TCP connection get the bound; one already below it and a local socket keep
+// theirs.
+void TestPlatform::tcpReceiveBuffersBounded()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(client.waitForConnected(5000));
+    QVERIFY(server.waitForNewConnection(5000));
+    QTcpSocket *accepted = server.nextPendingConnection();
+    QTcpSocket small;
+    small.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(small.waitForConnected(5000));
+    const int tiny = 4096;
+    QCOMPARE(setsockopt(int(small.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &tiny, sizeof tiny), 0);
+    const int smallBefore = receiveBuffer(small.socketDescriptor());
+
+    QLocalServer localServer;
+    QVERIFY(localServer.listen(privateTempFolder() + QStringLiteral("/tst_platform_socket")));
+    QLocalSocket local;
+    local.connectToServer(localServer.fullServerName());
+    QVERIFY(local.waitForConnected(5000));
+    const int localBefore = receiveBuffer(local.socketDescriptor());
+
+    const int bound = 16 * 1024;
+    QVERIFY2(receiveBuffer(client.socketDescriptor()) > 2 * bound, "the test needs a larger default");
+    // The server's listening socket counts too: it hands its buffer size to what it accepts.
+    QVERIFY(limitTcpReceiveBuffers(bound) >= 2);
+    QCOMPARE(receiveBuffer(client.socketDescriptor()), 2 * bound);
+    QCOMPARE(receiveBuffer(accepted->socketDescriptor()), 2 * bound);
+    QCOMPARE(receiveBuffer(small.socketDescriptor()), smallBefore);
+    QCOMPARE(receiveBuffer(local.socketDescriptor()), localBefore);
+    QCOMPARE(limitTcpReceiveBuffers(bound), 0);
+}
 
 void TestPlatform::singleInstanceGuard()
 {

@@ -4,6 +4,7 @@
 // server. Bodies and replies are JSON.
 
 const { readJson, sendJson } = require('./http');
+const pages = require('./pages');
 
 class Control {
   constructor(services) {
@@ -40,6 +41,14 @@ class Control {
         case 'DELETE /requests':
           store.requests = [];
           return sendJson(res, 200, {});
+        case 'POST /recorder': {
+          const maxArgChars = Number(body.maxArgChars || 0);
+          if (!Number.isInteger(maxArgChars) || maxArgChars < 0) return sendJson(res, 400, { error: '"maxArgChars" >= 0' });
+          pages.setRecorder({ maxArgChars });
+          return sendJson(res, 200, pages.recorderOptions());
+        }
+        case 'GET /recorder':
+          return sendJson(res, 200, pages.recorderOptions());
         case 'GET /ports':
           return sendJson(res, 200, this.s.ports());
         case 'POST /redirect': {
@@ -75,6 +84,7 @@ class Control {
           return sendJson(res, 200, {});
         case 'POST /reset':
           push.cancelBurst();
+          pages.setRecorder({});
           store.reset();
           update.reset();
           account.reset();
@@ -102,6 +112,15 @@ class Control {
             return sendJson(res, 400, { error: '"count" 1..1000000 and "rate" >= 0 items per second' });
           }
           push.burst({ count, rate, template: body.template || {} });
+          return sendJson(res, 200, push.burstStatus());
+        }
+        case 'POST /flood': {
+          const durationMs = Number(body.durationMs);
+          const count = body.count === undefined ? 1000000 : Number(body.count);
+          if (!(durationMs > 0 && durationMs <= 600000) || !Number.isInteger(count) || count < 1 || count > 1000000) {
+            return sendJson(res, 400, { error: '"durationMs" 1..600000, "count" 1..1000000' });
+          }
+          push.flood({ durationMs, count, template: body.template || {} });
           return sendJson(res, 200, push.burstStatus());
         }
         case 'GET /burst':

@@ -7,6 +7,15 @@ const { serviceTime } = require('./items');
 
 const STATIC = '/_standin/static/';
 
+// What the pages' call recorder keeps: calls whose arguments together are longer than
+// maxArgChars (0: no limit) are left out, so that a flood of large items costs the pages
+// nothing beyond their own work. Pages loaded after a change take it.
+const recorder = { maxArgChars: 0 };
+
+function setRecorder({ maxArgChars = 0 }) {
+  recorder.maxArgChars = maxArgChars;
+}
+
 function layout({ page, title, bodyClass = '', scripts = [], data = null, body, stall = false }) {
   const dataScript = data === null ? '' :
     '<script>var STANDIN_BACKLOG = ' + scriptJson(data) + ';</script>\n';
@@ -14,6 +23,7 @@ function layout({ page, title, bodyClass = '', scripts = [], data = null, body, 
   return '<!DOCTYPE html>\n<html lang="zh-CN" data-standin-page="' + escapeHtml(page) + '">\n<head>\n' +
     '<meta charset="utf-8">\n<title>' + escapeHtml(title) + '</title>\n' +
     '<link rel="stylesheet" href="' + STATIC + 'standin.css">\n' +
+    '<script>var STANDIN_RECORDER = ' + scriptJson(recorder) + ';</script>\n' +
     '<script src="' + STATIC + 'recorder.js"></script>\n' +
     '<script src="' + STATIC + 'feed.js"></script>\n' +
     dataScript + scriptTags + (stall ? '<script src="/_standin/never.js"></script>\n' : '') +
@@ -203,6 +213,7 @@ function showLanguage(body, language) {
 }
 
 module.exports = {
+  setRecorder, recorderOptions: () => Object.assign({}, recorder),
   showLanguage,
   triggerPage, partnerPage,
   livePage, miniPage, calendarPage, popupPage, articlePage, expertPage, sectionPage, quotesPage, sidePanelPage, indexPage,

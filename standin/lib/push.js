@@ -10,6 +10,11 @@ const { listen, close } = require('./http');
 const { frameItem, unframeItem, serviceTime } = require('./items');
 const clock = require('./clock');
 
+// A flood sends a batch while the slowest client has less than this waiting.
+const FLOOD_WAITING_BYTES = 4 * 1024 * 1024;
+const FLOOD_WAITING_PACKETS = 64;
+const FLOOD_BATCH = 8;
+
 class PushServer {
   constructor(store, factory) {
     this.store = store;
@@ -110,17 +115,71 @@ class PushServer {
     return state;
   }
 
+  // Bytes and packets waiting to go out to the slowest client: what the connections have not
+  // taken yet.
+  clientBacklog() {
+    let bytes = 0;
+    let packets = 0;
+    const sockets = this.io ? this.io.sockets.connected : {};
+    for (const id of Object.keys(sockets)) {
+      const conn = sockets[id].conn;
+      const transport = conn && conn.transport;
+      const ws = transport && transport.socket;
+      bytes = Math.max(bytes, (ws && ws.bufferedAmount) || 0);
+      packets = Math.max(packets, (conn && conn.writeBuffer ? conn.writeBuffer.length : 0) +
+        (transport && transport.writable === false ? 1 : 0));
+    }
+    return { bytes, packets };
+  }
+
+  // Numbered items for durationMs, as fast as the clients' connections take them: a batch each
+  // turn of the event loop while the slowest client has little waiting, so the rate is the
+  // highest a client can be sent and the stand-in's own memory stays small.
+  flood({ durationMs, count = 1000000, template = {} }) {
+    if (this.burstState && this.burstState.running) throw new Error('a burst is already running');
+    const state = { running: true, count, rate: 0, sent: 0, firstSeq: this.factory.nextSeq, durationMs };
+    clock.anchor();
+    this.burstState = state;
+    const start = Date.now();
+    const tick = () => {
+      if (!state.running) return;
+      if (Date.now() - start >= durationMs || state.sent >= count) {
+        state.running = false;
+        state.elapsedMs = Date.now() - start;
+        return;
+      }
+      const backlog = this.clientBacklog();
+      if (backlog.bytes < FLOOD_WAITING_BYTES && backlog.packets < FLOOD_WAITING_PACKETS) {
+        for (let i = 0; i < FLOOD_BATCH && state.sent < count; i++) {
+          this.pushGenerated(this.factory.burstItem(template));
+          state.sent++;
+        }
+        state.timer = setImmediate(tick);
+      } else {
+        state.timer = setTimeout(tick, 1);
+      }
+    };
+    tick();
+    return state;
+  }
+
   cancelBurst() {
     if (this.burstState && this.burstState.running) {
       clearTimeout(this.burstState.timer);
+      clearImmediate(this.burstState.timer);
       this.burstState.running = false;
     }
   }
 
   burstStatus() {
     const s = this.burstState;
-    return s ? { running: s.running, count: s.count, rate: s.rate, sent: s.sent, first_seq: s.firstSeq }
-      : { running: false, count: 0, rate: 0, sent: 0, first_seq: this.factory.nextSeq };
+    if (!s) return { running: false, count: 0, rate: 0, sent: 0, first_seq: this.factory.nextSeq };
+    const status = { running: s.running, count: s.count, rate: s.rate, sent: s.sent, first_seq: s.firstSeq };
+    if (s.durationMs !== undefined) {
+      status.duration_ms = s.durationMs;
+      if (s.elapsedMs !== undefined) status.elapsed_ms = s.elapsedMs;
+    }
+    return status;
   }
 
   // The demo feed: a realistic item every few seconds, after a short backlog

@@ -3,6 +3,15 @@
 // at once and sent in order, in batches, so recording never slows the page.
 (function () {
   var page = document.documentElement.getAttribute('data-standin-page') || location.pathname;
+  // Calls with longer arguments than this are left out (0: none is): see the control path.
+  var options = window.STANDIN_RECORDER || {};
+  var maxArgChars = options.maxArgChars || 0;
+
+  function argChars(args) {
+    var total = 0;
+    for (var i = 0; i < args.length; i++) total += String(args[i]).length;
+    return total;
+  }
   var queue = [];
   var sending = false;
 
@@ -46,6 +55,7 @@
   });
 
   window.standinRecord = function (name, args) {
+    if (maxArgChars > 0 && argChars(args) > maxArgChars) return;
     queue.push({ 'function': name, args: Array.prototype.slice.call(args), time: Date.now() });
     setTimeout(flush, 0);
   };

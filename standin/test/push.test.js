@@ -66,6 +66,26 @@ test('push server', async (t) => {
     assert.strictEqual(item.importance, 1);
   });
 
+  await t.test('a flood sends numbered items for its time, as fast as the client takes them', async () => {
+    client.received.length = 0;
+    const title = 'x'.repeat(60 * 1024);
+    const reply = await json(web, 'POST', '/_standin/flood', { durationMs: 1000, template: { title } });
+    assert.strictEqual(reply.status, 200);
+    assert.strictEqual(reply.json.duration_ms, 1000);
+    const first = reply.json.first_seq;
+    const status = await until(async () => {
+      const s = (await json(web, 'GET', '/_standin/burst')).json;
+      return !s.running && s;
+    }, 'the flood to end');
+    assert.ok(status.elapsed_ms >= 1000, 'ran its time');
+    await until(() => client.received.length === status.sent, 'every item sent', 30000);
+    assert.ok(status.sent > 0);
+    const items = client.received.map(([text]) => JSON.parse(text.slice(1, -1)));
+    assert.deepStrictEqual(items.map((i) => i.seq), Array.from({ length: status.sent }, (_, k) => first + k));
+    assert.ok(items.every((i) => i.title === title));
+    assert.strictEqual((await json(web, 'POST', '/_standin/flood', { durationMs: 0 })).status, 400);
+  });
+
   await t.test('stopped and started again, the server takes the client back', async () => {
     assert.strictEqual((await json(web, 'GET', '/_standin/push')).json.clients, 1);
     await json(web, 'POST', '/_standin/push/stop');

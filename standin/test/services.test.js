@@ -2,7 +2,10 @@
 // The web server's pages and control path, the account server and the
 // order-assistant servers.
 
+const fs = require('fs');
+const path = require('path');
 const test = require('node:test');
+const vm = require('vm');
 const assert = require('node:assert');
 const ioClient = require('socket.io-client');
 const { startStandin, request, json } = require('./helpers');
@@ -27,6 +30,38 @@ test('web, account and assistant servers', async (t) => {
     assert.strictEqual((await json(web, 'GET', '/_standin/calls?since=2500')).json.calls.length, 1);
     await request(web, 'DELETE', '/_standin/calls');
     assert.strictEqual((await json(web, 'GET', '/_standin/calls')).json.calls.length, 0);
+  });
+
+  await t.test('with a recorder limit, pages loaded after it leave out calls with longer arguments', async () => {
+    // The page's recorder in a sandbox: what it would send to the stand-in.
+    const recorderCode = fs.readFileSync(path.join(__dirname, '..', 'public', 'recorder.js'), 'utf8');
+    const sentCalls = (pageHtml) => {
+      const setting = /<script>(var STANDIN_RECORDER = [^<]*)<\/script>/.exec(pageHtml);
+      assert.ok(setting, 'the page carries the recorder setting');
+      const sent = [];
+      const window = { addEventListener() {} };
+      const sandbox = {
+        window, location: { pathname: '/Expresslive', href: 'http://x/Expresslive' },
+        document: { documentElement: { getAttribute: () => '/Expresslive' } },
+        setTimeout: (f) => f(),
+        XMLHttpRequest: function () {
+          this.open = () => {};
+          this.setRequestHeader = () => {};
+          this.send = (body) => { sent.push(...JSON.parse(body).calls); this.readyState = 4; this.onreadystatechange(); };
+        },
+      };
+      vm.runInNewContext(setting[1].replace('var STANDIN_RECORDER', 'window.STANDIN_RECORDER') + ';\n' + recorderCode, sandbox);
+      window.standinRecord('OutputMsg', ['x'.repeat(100), '1']);
+      window.standinRecord('OutputMsg', ['x'.repeat(200), '1']);
+      window.standinRecord('pageLoaded', []);
+      return sent.map((c) => c.args.map(String).join('').length);
+    };
+    assert.deepStrictEqual(sentCalls((await request(web, 'GET', '/Expresslive')).body.toString()), [101, 201, 0]);
+    assert.deepStrictEqual((await json(web, 'POST', '/_standin/recorder', { maxArgChars: 150 })).json, { maxArgChars: 150 });
+    assert.deepStrictEqual(sentCalls((await request(web, 'GET', '/Expresslive')).body.toString()), [101, 0]);
+    assert.strictEqual((await json(web, 'POST', '/_standin/recorder', { maxArgChars: -1 })).status, 400);
+    await json(web, 'POST', '/_standin/reset');
+    assert.deepStrictEqual((await json(web, 'GET', '/_standin/recorder')).json, { maxArgChars: 0 });
   });
 
   const pages = ['/Expresslive', '/Expresslive/collect', '/Ecrilicalendar/smallindex', '/Index/gg', '/minipage',

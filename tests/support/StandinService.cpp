@@ -302,6 +302,17 @@ bool StandinService::pushBurst(int count, int ratePerSecond, const QJsonObject &
                                {QStringLiteral("template"), itemTemplate}});
 }
 
+bool StandinService::pushFlood(int durationMs, const QJsonObject &itemTemplate)
+{
+    return control("POST", QStringLiteral("/_standin/flood"),
+                   QJsonObject{{QStringLiteral("durationMs"), durationMs}, {QStringLiteral("template"), itemTemplate}});
+}
+
+bool StandinService::setRecorderLimit(int maxArgChars)
+{
+    return control("POST", QStringLiteral("/_standin/recorder"), QJsonObject{{QStringLiteral("maxArgChars"), maxArgChars}});
+}
+
 QJsonObject StandinService::burstStatus()
 {
     QJsonObject reply;

@@ -67,7 +67,13 @@ public:
     bool pushUntilItemsFlow(const QString &titlePrefix, int idBase, bool toPopup, int timeoutMs);
     // N generated items numbered by "seq" and stamped with "emit_ms"; rate 0 sends them at once.
     bool pushBurst(int count, int ratePerSecond = 0, const QJsonObject &itemTemplate = {});
+    // Numbered items for durationMs, as fast as the slowest client's connection takes them; its
+    // progress is burstStatus() ("sent", "running", "elapsed_ms" once over).
+    bool pushFlood(int durationMs, const QJsonObject &itemTemplate = {});
     QJsonObject burstStatus();
+    // Pages loaded afterwards record only calls whose arguments together are at most
+    // maxArgChars long (0: every call), so that large items cost them nothing for the recorder.
+    bool setRecorderLimit(int maxArgChars);
     int pushClientCount();
     bool waitForPushClients(int count, int timeoutMs = 15000);
     bool stopPushServer();

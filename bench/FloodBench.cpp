@@ -1,0 +1,186 @@
+// A flood of large pushed items, as someone who controls the push server or its unencrypted
+// connection could send: items with a 60 KiB title for 20 s at the stand-in's highest rate (as
+// fast as the listener's connection takes them), with the pages' call recorder leaving those
+// items out so that only the programs' own memory counts. Measured: each program's memory at
+// the start, its peak and three minutes after the flood; how late an ordinary item pushed right
+// after the flood, and another three minutes later, reaches the live page and the popup; how
+// many items the listener and ULQ dropped.
+// Prints one "name: value unit" line per figure.
+#include "BenchSupport.h"
+#include "ProcessControl.h"
+#include "ReturningUser.h"
+#include "StandinService.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const int titleBytes = 60 * 1024;
+// Calls with longer arguments are not recorded: the flood's items are, the ordinary ones not.
+const int recordedArgChars = 4096;
+
+QJsonObject floodTemplate()
+{
+    return QJsonObject{{"ulq_news_type", "Talvero"}, {"resource_webkey", "Talvero"},
+                       {"title", QStringLiteral("flood ") + QString(titleBytes, QLatin1Char('f'))}};
+}
+
+QJsonObject ordinaryItem(const QString &title, int id)
+{
+    return QJsonObject{{"ulq_news_type", "Talvero"}, {"resource_webkey", "Talvero"}, {"id", id}, {"lang", 0},
+                       {"importance", 0}, {"title", title},
+                       {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
+}
+
+// Seconds from pushing an ordinary item to its call on each page; -1 for a page it did not reach
+// within timeoutMs.
+struct Delay
+{
+    double live = -1;
+    double popup = -1;
+};
+
+Delay ordinaryItemDelay(StandinService &standin, const QString &title, int id, int timeoutMs)
+{
+    const qint64 pushedAt = QDateTime::currentMSecsSinceEpoch();
+    Delay delay;
+    if (standin.pushItem(ordinaryItem(title, id)).isEmpty())
+        return delay;
+    const auto reached = [&](const char *page, const char *function, double *seconds) {
+        const QJsonArray calls = standin.pageCalls(QString::fromLatin1(page), QString::fromLatin1(function), pushedAt - 1000);
+        for (const QJsonValue &call : calls) {
+            if (call.toObject().value("args").toArray().at(0).toString().contains(title)) {
+                *seconds = (call.toObject().value("time").toDouble() - pushedAt) / 1000.0;
+                return true;
+            }
+        }
+        return *seconds >= 0;
+    };
+    waitFor(
+        [&] {
+            const bool live = reached("/Expresslive", "OutputMsg", &delay.live);
+            const bool popup = reached("/wicket", "iojieshou", &delay.popup);
+            return live && popup;
+        },
+        timeoutMs, 250);
+    return delay;
+}
+
+// The numbers of dropped messages the warnings "<n> <what> (...) dropped while ..." report.
+int droppedIn(const QByteArray &output, const QString &what)
+{
+    int total = 0;
+    const QRegularExpression warning(QStringLiteral("(\\d+) %1 \\(\\d+ bytes\\) dropped while").arg(what));
+    auto it = warning.globalMatch(QString::fromUtf8(output));
+    while (it.hasNext())
+        total += it.next().captured(1).toInt();
+    return total;
+}
+
+struct Program
+{
+    QByteArray name;
+    qint64 pid = 0;
+    double startMb = -1;
+    std::unique_ptr<PeakMemoryMeter> peak;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString bin = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
+    // Shorter runs while looking into something: ULQ_BENCH_FLOOD_S, ULQ_BENCH_AFTER_S.
+    const auto seconds = [](const char *name, int standard) {
+        return qEnvironmentVariableIntValue(name) > 0 ? qEnvironmentVariableIntValue(name) : standard;
+    };
+    const int floodMs = seconds("ULQ_BENCH_FLOOD_S", 20) * 1000;
+    const int afterMs = seconds("ULQ_BENCH_AFTER_S", 180) * 1000;
+
+    StandinService standin;
+    if (!standin.start() || !standin.setRecorderLimit(recordedArgChars)) {
+        std::fprintf(stderr, "stand-in: %s\n", qPrintable(standin.errorString()));
+        return 1;
+    }
+    useStoreOfAReturningUser();
+    QProcess ulq;
+    QByteArray output; // ULQ's and, forwarded, its companions' warnings
+    ulq.setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(&ulq, &QProcess::readyRead, [&] { output += ulq.readAll(); });
+    ulq.start(bin + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
+    if (standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 60000).isEmpty() || !standin.waitForPushClients(1, 60000)
+        || standin.waitForPageCalls(1, "/wicket", "pageLoaded", 60000).isEmpty()) {
+        std::fprintf(stderr, "ULQ did not come up\n");
+        return 1;
+    }
+    // The first item shown builds what showing needs; the flood should not pay for that.
+    const Delay first = ordinaryItemDelay(standin, QStringLiteral("flood-bench warm-up"), 970000, 60000);
+    if (first.live < 0 || first.popup < 0) {
+        std::fprintf(stderr, "an ordinary item reached no page before the flood\n");
+        return 1;
+    }
+    wait(10000);
+
+    Program programs[] = {{"ulq", ulq.processId()},
+                          {"listen", firstPid(QStringLiteral("ulq_listen"))},
+                          {"popup", firstPid(QStringLiteral("ulq_popup"))}};
+    for (Program &program : programs) {
+        program.startMb = rssMb(program.pid);
+        program.peak = std::make_unique<PeakMemoryMeter>(program.pid);
+    }
+
+    note(QStringLiteral("flood: %1 s of items with a %2 KiB title").arg(floodMs / 1000).arg(titleBytes / 1024));
+    if (!standin.pushFlood(floodMs, floodTemplate())) {
+        std::fprintf(stderr, "stand-in: %s\n", qPrintable(standin.errorString()));
+        return 1;
+    }
+    QJsonObject flood;
+    waitFor([&] { return !(flood = standin.burstStatus()).value("running").toBool(); }, floodMs + 60000, 250);
+    QElapsedTimer sinceFlood;
+    sinceFlood.start();
+    const Delay right = ordinaryItemDelay(standin, QStringLiteral("flood-bench right after"), 970001, afterMs);
+    note(QStringLiteral("ordinary item right after the flood: live page %1 s, popup %2 s").arg(right.live).arg(right.popup));
+    wait(int(qMax<qint64>(0, afterMs - sinceFlood.elapsed())));
+
+    double after[3];
+    for (int i = 0; i < 3; ++i)
+        after[i] = rssMb(programs[i].pid);
+    const Delay later = ordinaryItemDelay(standin, QStringLiteral("flood-bench three minutes later"), 970002, 120000);
+
+    const int sent = flood.value("sent").toInt();
+    const double floodSeconds = flood.value("elapsed_ms").toDouble() / 1000.0;
+    print("flood_items_pushed", sent, "items");
+    print("flood_items_per_s", floodSeconds > 0 ? sent / floodSeconds : -1, "items/s");
+    print("flood_mb_pushed", sent * double(titleBytes) / (1024.0 * 1024.0), "MB");
+    print("flood_items_dropped_listen", droppedIn(output, QStringLiteral("pushed items")), "items");
+    print("flood_items_dropped_ulq_to_popup", droppedIn(output, QStringLiteral("popup news lines")), "items");
+    for (int i = 0; i < 3; ++i) {
+        const Program &program = programs[i];
+        print("flood_rss_start_" + program.name + "_mb", program.startMb, "MB");
+        print("flood_rss_peak_" + program.name + "_mb", program.peak->peakMb(), "MB");
+        print("flood_rss_3min_after_" + program.name + "_mb", after[i], "MB");
+    }
+    print("flood_listen_peak_over_start_mb", programs[1].peak->peakMb() - programs[1].startMb, "MB");
+    print("flood_ulq_3min_after_vs_start", after[0] / programs[0].startMb, "x");
+    print("flood_popup_3min_after_vs_start", after[2] / programs[2].startMb, "x");
+    print("flood_ordinary_item_live_s", right.live, "s");
+    print("flood_ordinary_item_popup_s", right.popup, "s");
+    print("flood_ordinary_item_3min_later_live_s", later.live, "s");
+    print("flood_ordinary_item_3min_later_popup_s", later.popup, "s");
+
+    ulq.kill();
+    ulq.waitForFinished();
+    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
+        endProgramsByName(QString::fromLatin1(name), bin);
+    return 0;
+}
