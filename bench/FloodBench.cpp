@@ -56,7 +56,8 @@ Delay ordinaryItemDelay(StandinService &standin, const QString &title, int id, i
     if (standin.pushItem(ordinaryItem(title, id)).isEmpty())
         return delay;
     const auto reached = [&](const char *page, const char *function, double *seconds) {
-        const QJsonArray calls = standin.pageCalls(QString::fromLatin1(page), QString::fromLatin1(function), pushedAt - 1000);
+        const QJsonArray calls =
+            standin.pageCalls(QString::fromLatin1(page), QString::fromLatin1(function), pushedAt - 1000);
         for (const QJsonValue &call : calls) {
             if (call.toObject().value("args").toArray().at(0).toString().contains(title)) {
                 *seconds = (call.toObject().value("time").toDouble() - pushedAt) / 1000.0;
@@ -118,7 +119,8 @@ int main(int argc, char *argv[])
     ulq.setProcessChannelMode(QProcess::MergedChannels);
     QObject::connect(&ulq, &QProcess::readyRead, [&] { output += ulq.readAll(); });
     ulq.start(bin + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
-    if (standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 60000).isEmpty() || !standin.waitForPushClients(1, 60000)
+    if (standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 60000).isEmpty()
+        || !standin.waitForPushClients(1, 60000)
         || standin.waitForPageCalls(1, "/wicket", "pageLoaded", 60000).isEmpty()) {
         std::fprintf(stderr, "ULQ did not come up\n");
         return 1;
@@ -149,7 +151,9 @@ int main(int argc, char *argv[])
     QElapsedTimer sinceFlood;
     sinceFlood.start();
     const Delay right = ordinaryItemDelay(standin, QStringLiteral("flood-bench right after"), 970001, afterMs);
-    note(QStringLiteral("ordinary item right after the flood: live page %1 s, popup %2 s").arg(right.live).arg(right.popup));
+    note(QStringLiteral("ordinary item right after the flood: live page %1 s, popup %2 s")
+             .arg(right.live)
+             .arg(right.popup));
     wait(int(qMax<qint64>(0, afterMs - sinceFlood.elapsed())));
 
     double after[3];

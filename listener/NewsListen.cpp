@@ -63,12 +63,12 @@ NewsListen::NewsListen(QWidget *parent)
     // The only connection attempt: the main program serves the socket before it starts us.
     socket.connectToServer(localSocketPath(QStringLiteral("ulq_localsocket")), QIODevice::ReadWrite);
     connect(&socket, &QLocalSocket::disconnected, this, &NewsListen::mainProgramGone);
-    memoryRelease = new QTimer(this);
-    memoryRelease->setSingleShot(true);
-    memoryRelease->setInterval(0);
-    connect(memoryRelease, &QTimer::timeout, this, &NewsListen::releaseWebMemory);
-    mainProgramWriter = new LocalSocketWriter(&socket, QStringLiteral("pushed items"), QStringLiteral("the main program"),
-                                              LocalSockets::maxWaitingBytes, this);
+    m_memoryRelease = new QTimer(this);
+    m_memoryRelease->setSingleShot(true);
+    m_memoryRelease->setInterval(0);
+    connect(m_memoryRelease, &QTimer::timeout, this, &NewsListen::releaseWebMemory);
+    m_mainProgramWriter = new LocalSocketWriter(&socket, QStringLiteral("pushed items"),
+                                                QStringLiteral("the main program"), LocalSockets::maxWaitingBytes, this);
 
     connect(ui->webView->page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared,
             this, &NewsListen::addObjectToJs);
@@ -91,13 +91,13 @@ void NewsListen::jsToQtFunc(QString text)
     QMutexLocker locker(&socketWriteMutex);
     const QByteArray message = newsMessageBytes(text);
     // What the page made of the item is garbage now, however the item fares below.
-    itemBytesSinceRelease += message.size();
-    if (itemBytesSinceRelease >= itemBytesBeforeMemoryRelease && !memoryRelease->isActive())
-        memoryRelease->start();
+    m_itemBytesSinceRelease += message.size();
+    if (m_itemBytesSinceRelease >= itemBytesBeforeMemoryRelease && !m_memoryRelease->isActive())
+        m_memoryRelease->start();
     // A new push connection (the page reconnects by itself) gets the bound within a second.
-    if (!receiveBuffersBounded.isValid() || receiveBuffersBounded.hasExpired(1000)) {
+    if (!m_receiveBuffersBounded.isValid() || m_receiveBuffersBounded.hasExpired(1000)) {
         limitTcpReceiveBuffers(pushReceiveBufferBytes);
-        receiveBuffersBounded.start();
+        m_receiveBuffersBounded.start();
     }
 
     // The bridge hands every pushed item straight here: this is where an oversized one stops,
@@ -112,13 +112,13 @@ void NewsListen::jsToQtFunc(QString text)
     qCDebug(ulqDebug).noquote() << removeCrLfPairs(text);
     // Not connected: the item is dropped, as nobody would read it. A main program that is
     // behind gets what fits beside what it has not read yet; the rest is dropped.
-    if (mainProgramWriter->write(message) == LocalSocketWriter::Result::Written)
+    if (m_mainProgramWriter->write(message) == LocalSocketWriter::Result::Written)
         HopTrace::mark("listen_out", message);
 }
 
 void NewsListen::releaseWebMemory()
 {
-    itemBytesSinceRelease = 0;
+    m_itemBytesSinceRelease = 0;
     // Outside the page's scripts: the engine drops compiled code, which it cannot while it runs.
     QWebSettings::clearMemoryCaches();
     returnFreeHeapToSystem();
@@ -126,7 +126,7 @@ void NewsListen::releaseWebMemory()
 
 qint64 NewsListen::bytesWaitingForMainProgram() const
 {
-    return mainProgramWriter->waitingBytes();
+    return m_mainProgramWriter->waitingBytes();
 }
 
 void NewsListen::addObjectToJs()

@@ -44,10 +44,10 @@ signals:
 private:
     Ui::NewsListen *ui;
     QLocalSocket socket;
-    LocalSocketWriter *mainProgramWriter = nullptr;
+    LocalSocketWriter *m_mainProgramWriter = nullptr;
     QStringList language;
     QPointer<SocketIOListenBridge> bridge;
-    qint64 itemBytesSinceRelease = 0;
-    QTimer *memoryRelease = nullptr;      // single shot, at the next turn of the event loop
-    QElapsedTimer receiveBuffersBounded;  // since the push connection's buffer was last bounded
+    qint64 m_itemBytesSinceRelease = 0;
+    QTimer *m_memoryRelease = nullptr;      // single shot, at the next turn of the event loop
+    QElapsedTimer m_receiveBuffersBounded;  // since the push connection's buffer was last bounded
 };

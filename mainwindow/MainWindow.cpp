@@ -339,7 +339,7 @@ void MainWindow::init()
 
     popupSocket = new QLocalSocket;
     // The popup lays out each item as the live page does: one that is behind gets what fits.
-    popupNewsWriter = new LocalSocketWriter(popupSocket, QStringLiteral("popup news lines"),
+    m_popupNewsWriter = new LocalSocketWriter(popupSocket, QStringLiteral("popup news lines"),
                                             QStringLiteral("the popup program"), LocalSockets::maxWaitingBytes,
                                             popupSocket);
 

@@ -529,7 +529,7 @@ private:
     PopupThread *popupThread = nullptr;
     CompanionKeeper *companions = nullptr;
     QLocalSocket *popupSocket = nullptr;
-    LocalSocketWriter *popupNewsWriter = nullptr; // news lines on popupSocket, bounded
+    LocalSocketWriter *m_popupNewsWriter = nullptr; // news lines on popupSocket, bounded
     bool servesLocalSocket = false;
     UpdateThread *updateThread = nullptr;
 

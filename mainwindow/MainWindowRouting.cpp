@@ -63,7 +63,7 @@ void MainWindow::popjson(QString newsType, QString pjson, QString p_index)
     if (delivery.popupMessage.isEmpty())
         return;
     // Settings messages stay unbounded: they are small, rare and must not be lost.
-    popupNewsWriter->write(delivery.popupMessage.toUtf8());
+    m_popupNewsWriter->write(delivery.popupMessage.toUtf8());
     HopTrace::mark("popup_write", pjson);
     qCDebug(ulqDebug) << "popup timeout is" << delivery.timeoutSeconds;
 }

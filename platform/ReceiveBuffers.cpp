@@ -32,7 +32,8 @@ int limitTcpReceiveBuffers(int bytes)
 {
     int changed = 0;
     // The process's open descriptors; one closed meanwhile simply fails the checks.
-    const QStringList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList descriptors =
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : descriptors) {
         bool isNumber = false;
         const int fd = name.toInt(&isNumber);

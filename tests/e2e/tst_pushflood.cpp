@@ -123,7 +123,8 @@ void TestPushFlood::ordinaryNewsGetsThroughAFlood()
 
     // The listener could not hand on most of the flood, and said so, with the numbers.
     int dropped = 0;
-    const QRegularExpression warning(QStringLiteral("(\\d+) pushed items \\(\\d+ bytes\\) dropped while the main program was behind"));
+    const QRegularExpression warning(
+        QStringLiteral("(\\d+) pushed items \\(\\d+ bytes\\) dropped while the main program was behind"));
     auto it = warning.globalMatch(QString::fromUtf8(ulqOutput));
     while (it.hasNext())
         dropped += it.next().captured(1).toInt();
