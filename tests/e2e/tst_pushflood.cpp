@@ -9,6 +9,7 @@
 #include "ReturningUser.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "UlqRun.h"
 #include "UlqScreen.h"
 #include "XWindows.h"
 
@@ -59,28 +60,16 @@ void TestPushFlood::initTestCase()
     useStoreOfAReturningUser();
     writeSettings(QString(), QStringLiteral("version"), {"value"}, {"9.8.000000"});
 
-    ulq.setWorkingDirectory(binDir);
-    ulq.setProcessChannelMode(QProcess::MergedChannels);
-    connect(&ulq, &QProcess::readyRead, this, [this] { ulqOutput += ulq.readAll(); });
-    ulq.start(binDir + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
-    QVERIFY(ulq.waitForStarted());
-    QVERIFY2(!standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 90000).isEmpty(), "the live page did not load");
-    QVERIFY2(standin.waitForPushClients(1, 60000), "the listener did not connect to the push server");
-    QVERIFY2(!standin.waitForPageCalls(1, "/wicket", "pageLoaded", 30000).isEmpty(), "the popup page did not load");
-    QTRY_VERIFY2_WITH_TIMEOUT(mainProgramLogText().contains(QLatin1String("connected to popup server!")),
-                              "ULQ did not connect to the popup program", 30000);
+    startUlqWithCompanions(ulq, binDir, standin, ulqOutput);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(standin.pushUntilItemsFlow(QStringLiteral("e2e-flood-probe"), 930000, true, 60000),
              "no item reached the live page and the popup before the flood");
 }
 
 void TestPushFlood::cleanupTestCase()
 {
-    if (ulq.state() != QProcess::NotRunning) {
-        ulq.kill();
-        ulq.waitForFinished();
-    }
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), binDir);
+    endUlqWithCompanions(ulq, binDir);
 }
 
 void TestPushFlood::ordinaryNewsGetsThroughAFlood()
