@@ -473,15 +473,13 @@ std::optional<QPoint> Clickwardenwindow::targetOf(SightIndex index)
     // The display's word, not Qt's idea of the window's position: a window manager or another
     // program may have moved the sight, and a window shown again is reported at its frame's corner.
     ChildPoswindow *chosen = sight(index);
-    const quintptr id = chosen->internalWinId();
-    const std::optional<QPoint> shownAt = id && !m_input->isOffScreen(id) ? m_input->windowOrigin(id) : std::nullopt;
+    const std::optional<QPoint> shownAt = shownOnDisplay(chosen);
     if (!shownAt) {
         qWarning() << "ji dian shen shou: sight" << index + 1 << "is not shown on the display - nothing clicked";
         return std::nullopt;
     }
     // The sight's image is drawn at its screen's scale; the input takes the display's pixels.
-    const QScreen *screen = chosen->windowHandle() ? chosen->windowHandle()->screen() : chosen->screen();
-    const QPoint target = sightTarget(*shownAt, crosshairRight[index], screenScale(screen).factor);
+    const QPoint target = sightTarget(*shownAt, crosshairRight[index], screenScale(screenOf(chosen)).factor);
     QList<QRect> screenAreas;
     for (const QScreen *each : QGuiApplication::screens())
         screenAreas << displayArea(each->geometry(), each->devicePixelRatio());
@@ -493,15 +491,25 @@ std::optional<QPoint> Clickwardenwindow::targetOf(SightIndex index)
     return target;
 }
 
+std::optional<QPoint> Clickwardenwindow::shownOnDisplay(ChildPoswindow *sight)
+{
+    const quintptr id = sight->internalWinId();
+    if (!id || m_input->isOffScreen(id))
+        return std::nullopt;
+    return m_input->windowOrigin(id);
+}
+
+const QScreen *Clickwardenwindow::screenOf(const ChildPoswindow *sight)
+{
+    return sight->windowHandle() ? sight->windowHandle()->screen() : sight->screen();
+}
+
 void Clickwardenwindow::hideSight(ChildPoswindow *sight)
 {
     if (!sight->isVisible())
         return;
-    const quintptr id = sight->internalWinId();
-    if (id && !m_input->isOffScreen(id)) {
-        if (const std::optional<QPoint> shownAt = m_input->windowOrigin(id))
-            m_shownAt.insert(sight, *shownAt);
-    }
+    if (const std::optional<QPoint> shownAt = shownOnDisplay(sight))
+        m_shownAt.insert(sight, *shownAt);
     sight->hide();
 }
 
@@ -516,8 +524,7 @@ void Clickwardenwindow::showSight(ChildPoswindow *sight)
     }
     // Qt maps it about there; the display then puts it on the very pixel, which Qt's logical
     // pixels cannot always name at a scale.
-    const QScreen *screen = sight->windowHandle() ? sight->windowHandle()->screen() : sight->screen();
-    sight->move(logicalPixels(*place, screenScale(screen)));
+    sight->move(logicalPixels(*place, screenScale(screenOf(sight))));
     sight->show();
     m_input->sync();
     m_input->placeWindow(sight->internalWinId(), *place);

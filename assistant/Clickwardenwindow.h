@@ -19,6 +19,7 @@ class ClickwardenBridge;
 class MouseInput;
 class QLineEdit;
 class QPushButton;
+class QScreen;
 class QTimer;
 class ZQQtExtrasOnWin;
 
@@ -153,6 +154,11 @@ private:
     // Where the sight clicks, in the display's pixels: under its crosshair where the display shows
     // it. Nothing when the display does not show it or the crosshair lies on no screen.
     std::optional<QPoint> targetOf(SightIndex index);
+    // Where the display shows the sight's top-left corner, in its pixels; nothing when the display
+    // does not show it.
+    std::optional<QPoint> shownOnDisplay(ChildPoswindow *sight);
+    // The screen whose scale the sight is drawn at.
+    static const QScreen *screenOf(const ChildPoswindow *sight);
     // Every hide and show of a sight: a sight shown again comes back to where the display had it.
     void hideSight(ChildPoswindow *sight);
     void showSight(ChildPoswindow *sight);
