@@ -3,9 +3,11 @@
 
 #include "ClickwardenLogic.h"
 #include "WindowHitTest.h"
+#include "WindowLossWatch.h"
 #include "ZQQtExtrasOnWin.h"
 
 #include <QBitmap>
+#include <QDebug>
 #include <QFontMetrics>
 #include <QEvent>
 #include <QImage>
@@ -25,6 +27,16 @@ ChildPoswindow::ChildPoswindow(QWidget *parent)
     new WindowHitTestFilter(m_windowExtras, [](const QPoint &pos, QWidget *) {
         return Clickwarden::sightHitTest(pos);
     });
+    auto *lossWatch = new WindowLossWatch(this);
+    connect(lossWatch, &WindowLossWatch::destroyedByDisplay, this, &ChildPoswindow::onDestroyedByDisplay);
+}
+
+void ChildPoswindow::onDestroyedByDisplay()
+{
+    qWarning() << "ji dian shen shou: a sight's window was destroyed by another program";
+    hide();
+    // Qt still holds the dead window; the next showing makes a new one.
+    destroy();
 }
 
 ChildPoswindow::~ChildPoswindow()

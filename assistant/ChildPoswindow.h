@@ -10,7 +10,8 @@ class ChildPoswindow;
 
 // One sight of the order-placing assistant: a small frameless window that stays on top, shows
 // its face and is dragged by any point outside its button strip. Presses on its two arrow
-// buttons are reported, not handled: the assistant decides what the sight shows.
+// buttons are reported, not handled: the assistant decides what the sight shows. A sight whose
+// window another program destroyed is hidden, and the next showing gives it a new window.
 class ChildPoswindow : public QMainWindow
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ protected:
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
 
 private:
+    void onDestroyedByDisplay();
     // The label's words in the largest size up to the form's that fits the face's label area.
     void fitLabelFont();
     Ui::ChildPoswindow *ui;

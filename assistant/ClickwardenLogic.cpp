@@ -211,6 +211,16 @@ HitArea sightHitTest(const QPoint &posInSight)
     return inButtonStrip ? HitArea::None : HitArea::Caption;
 }
 
+ClickCheck checkClickTarget(quint32 underClient, bool underIsOwnProgram, std::optional<quint32> aimedClient,
+                            std::optional<quint32> firstClickClient)
+{
+    if (underIsOwnProgram)
+        return ClickCheck::OwnProgram;
+    if (underClient == aimedClient || underClient == firstClickClient)
+        return ClickCheck::Allowed;
+    return ClickCheck::OtherProgram;
+}
+
 PanelWidth buttonPanelWidth(const QString &languageIndex)
 {
     if (languageIndex == QLatin1String("0") || languageIndex == QLatin1String("2"))

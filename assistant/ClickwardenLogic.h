@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 class QScreen;
 
 // The order-placing assistant's rules, apart from its windows so tests call them directly.
@@ -94,6 +96,15 @@ QPoint sightTarget(const QPoint &shownAt, bool crosshairRight, qreal factor = 1.
 // Whether a display pixel lies on one of the screens (their areas in the display's pixels). A
 // click anywhere else would land on the edge of the nearest one.
 bool onAnyScreen(const QPoint &point, const QList<QRect> &screenAreas);
+
+// Whether a click may go into the window under a sight's crosshair right before it is made. The
+// window must be of the program (display connection) the user aimed the sight at (`aimedClient`,
+// taken when the user started or last dropped the sight) or, for sight 2, of the program that
+// sight 1's click of the same order went into (`firstClickClient`): a confirmation window it
+// opened. Never a window of this installation's own programs, whatever was aimed at.
+enum class ClickCheck { Allowed, OwnProgram, OtherProgram };
+ClickCheck checkClickTarget(quint32 underClient, bool underIsOwnProgram, std::optional<quint32> aimedClient,
+                            std::optional<quint32> firstClickClient);
 
 // A screen point as an absolute position on the 0..65535 scale of the primary screen (width and
 // height counted inclusive), with truncating division.

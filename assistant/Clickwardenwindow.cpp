@@ -7,6 +7,7 @@
 #include "ClickwardenLogic.h"
 #include "IconFont.h"
 #include "MouseInput.h"
+#include "ProcessControl.h"
 #include "ScriptLiteral.h"
 #include "WindowHitTest.h"
 #include "WindowLossWatch.h"
@@ -154,6 +155,14 @@ void Clickwardenwindow::initWindow()
     auto *lossWatch = new WindowLossWatch(this);
     connect(lossWatch, &WindowLossWatch::destroyedByDisplay, this, &Clickwardenwindow::onWindowDestroyedByDisplay);
     connect(lossWatch, &WindowLossWatch::unmappedByDisplay, this, &Clickwardenwindow::onWindowUnmappedByDisplay);
+    // A sight is aimed where it comes to rest: a drag is a run of moves.
+    const int settleMs = 300;
+    m_sightsSettle = new QTimer(this);
+    m_sightsSettle->setSingleShot(true);
+    m_sightsSettle->setInterval(settleMs);
+    connect(m_sightsSettle, &QTimer::timeout, this, &Clickwardenwindow::onSightsSettled);
+    for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2})
+        sight->installEventFilter(this);
 
     ui->lineEdit_Event->setFocusPolicy(Qt::NoFocus);
     for (QPushButton *button : {buttonHigher1, buttonHigher2, buttonLower1, buttonLower2})
@@ -196,6 +205,15 @@ ChildPoswindow *Clickwardenwindow::sight(SightIndex index) const
     return nullptr;
 }
 
+Clickwardenwindow::SightIndex Clickwardenwindow::indexOf(const ChildPoswindow *chosen) const
+{
+    for (int index = Higher1; index <= Lower2; ++index) {
+        if (sight(SightIndex(index)) == chosen)
+            return SightIndex(index);
+    }
+    return Higher1;
+}
+
 void Clickwardenwindow::initSightLabels()
 {
     buttonHigher1->setText(tr("大于预期瞄准器1"));
@@ -227,6 +245,12 @@ void Clickwardenwindow::retranslateUi()
         sight->retranslateUi();
     // The form's routine puts back "start" and an empty prompt, whatever the window is doing.
     showStateTexts();
+}
+
+void Clickwardenwindow::bringToFront()
+{
+    show();
+    ZQQtExtrasOnWin::activeWindowByMFC(this);
 }
 
 void Clickwardenwindow::hideUnlessArmed()
@@ -403,17 +427,25 @@ bool Clickwardenwindow::executeSights(const QString &previous, const QString &fo
         showPrompt(Prompt::Failed);
         return false;
     }
+    // A sight the display did not show when the user started, or shown since and not yet at
+    // rest, is aimed where it stands now.
+    for (ChildPoswindow *shown : {first, second}) {
+        if (shown->isVisible() && !m_aims.contains(shown))
+            takeAim(shown);
+    }
     if (!first->isVisible()) {
+        m_firstClickClient.reset();
         (higher ? pendingHigher2 : pendingLower2) = true;
         clickSecondSight(higher, *target2);
         return true;
     }
 
+    m_firstClickClient.reset();
     onShowHideClicked(first);
     // Whatever comes meanwhile, the second click keeps this direction.
     const bool clicksSecond = higher ? pendingHigher2 : pendingLower2;
     const QPoint secondTarget = target2.value_or(QPoint());
-    queueClick(*target1, [this, first, higher, clicksSecond, secondTarget] {
+    queueClick(*target1, first, [this, first, higher, clicksSecond, secondTarget] {
         // Counted from the click, so it never comes back before the second click.
         reshowLater(first);
         if (clicksSecond)
@@ -462,7 +494,7 @@ void Clickwardenwindow::clickSecondSight(bool higher, const QPoint &target)
     ChildPoswindow *second = higher ? sightHigher2 : sightLower2;
     hideForClick(second, false);
     // Any other sight shown meanwhile is hidden when the click begins.
-    queueClick(target, [this, second] {
+    queueClick(target, second, [this, second] {
         reshowLater(second);
         showPrompt(Prompt::Executed);
     });
@@ -515,8 +547,14 @@ void Clickwardenwindow::hideSight(ChildPoswindow *sight)
 
 void Clickwardenwindow::showSight(ChildPoswindow *sight)
 {
-    if (sight->isVisible())
-        return;
+    if (sight->isVisible()) {
+        if (shownOnDisplay(sight))
+            return;
+        // Minimised by the window manager or unmapped by another program: Qt still has it shown,
+        // so it is shown anew.
+        sight->hide();
+    }
+    sight->setWindowState(sight->windowState() & ~Qt::WindowMinimized);
     const auto place = m_shownAt.constFind(sight);
     if (place == m_shownAt.constEnd()) {
         sight->show();
@@ -546,9 +584,9 @@ void Clickwardenwindow::reshowLater(ChildPoswindow *sight)
     });
 }
 
-void Clickwardenwindow::queueClick(const QPoint &target, std::function<void()> done)
+void Clickwardenwindow::queueClick(const QPoint &target, ChildPoswindow *sight, std::function<void()> done)
 {
-    m_clicks.append({target, std::move(done)});
+    m_clicks.append({target, sight, std::move(done)});
     if (!m_clickRunning)
         startNextClick();
 }
@@ -586,12 +624,49 @@ void Clickwardenwindow::pressWhenSightsAreGone()
         }
         qCDebug(ulqDebug) << "ji dian shen shou: a hidden sight is still on the screen; clicking all the same";
     }
+    if (!clickGoesWhereAimed(m_clicks.first())) {
+        // Half an order goes no further: no click after this one.
+        cancelSequence(true);
+        showPrompt(Prompt::Failed);
+        return;
+    }
     m_pointerBeforeClick = m_input->pointerPosition();
     m_input->moveTo(m_clicks.first().target);
     m_input->leftDown();
     m_buttonDown = true;
     m_input->sync();
     schedule(qMax(0, m_timings.buttonHold), [this] { releaseButton(); }, false);
+}
+
+bool Clickwardenwindow::clickGoesWhereAimed(const PendingClick &click)
+{
+    const SightIndex index = indexOf(click.sight);
+    const int sightNumber = index == Higher1 || index == Lower1 ? 1 : 2;
+    const std::optional<WindowUnderPoint> under = m_input->windowAt(click.target, {});
+    if (!under) {
+        qWarning() << "ji dian shen shou: the display does not say which window is under sight" << sightNumber
+                   << "- nothing clicked";
+        return false;
+    }
+    const bool ownProgram = under->client == m_input->clientOf(click.sight->internalWinId())
+                            || runsProgramOfThisInstallation(under->processId);
+    const auto aim = m_aims.constFind(click.sight);
+    const std::optional<quint32> aimedClient = aim == m_aims.constEnd() ? std::nullopt
+                                                                       : std::optional<quint32>(aim->client);
+    const std::optional<quint32> firstClickClient = sightNumber == 2 ? m_firstClickClient : std::nullopt;
+    const ClickCheck check = checkClickTarget(under->client, ownProgram, aimedClient, firstClickClient);
+    if (check != ClickCheck::Allowed) {
+        qWarning().noquote() << QStringLiteral("ji dian shen shou: sight %1 is covered by %2 window 0x%3 \"%4\" - nothing clicked")
+                                    .arg(sightNumber)
+                                    .arg(check == ClickCheck::OwnProgram ? QStringLiteral("this program's")
+                                                                         : QStringLiteral("another program's"))
+                                    .arg(under->window, 0, 16)
+                                    .arg(under->title);
+        return false;
+    }
+    if (sightNumber == 1)
+        m_firstClickClient = under->client;
+    return true;
 }
 
 void Clickwardenwindow::releaseButton()
@@ -661,6 +736,7 @@ void Clickwardenwindow::cancelSequence(bool restoreSights)
     m_hiddenForClick.clear();
     pendingHigher2 = false;
     pendingLower2 = false;
+    m_firstClickClient.reset();
 }
 
 void Clickwardenwindow::stopWaiting()
@@ -722,6 +798,46 @@ void Clickwardenwindow::onBtnStartStopClicked()
     started = true;
     m_prompt = Prompt::Waiting;
     showStateTexts();
+    for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2}) {
+        if (sight->isVisible())
+            takeAim(sight);
+    }
+}
+
+void Clickwardenwindow::takeAim(ChildPoswindow *sight)
+{
+    const SightIndex index = indexOf(sight);
+    const std::optional<QPoint> shownAt = shownOnDisplay(sight);
+    if (!shownAt)
+        return;
+    const QPoint crosshair = sightTarget(*shownAt, crosshairRight[index], screenScale(screenOf(sight)).factor);
+    QList<quintptr> sights;
+    for (ChildPoswindow *each : {sightHigher1, sightHigher2, sightLower1, sightLower2})
+        sights << each->internalWinId();
+    const std::optional<WindowUnderPoint> under = m_input->windowAt(crosshair, sights);
+    if (!under)
+        return;
+    m_aims.insert(sight, {under->client, *shownAt});
+}
+
+void Clickwardenwindow::onSightsSettled()
+{
+    // Sights hidden and shown again for a click come back to where they were aimed.
+    if (m_clickRunning || !m_hiddenForClick.isEmpty()) {
+        m_sightsSettle->start();
+        return;
+    }
+    for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2}) {
+        if (!sight->isVisible())
+            continue;
+        const std::optional<QPoint> shownAt = shownOnDisplay(sight);
+        if (!shownAt)
+            continue;
+        m_shownAt.insert(sight, *shownAt);
+        const auto aim = m_aims.constFind(sight);
+        if (aim == m_aims.constEnd() || aim->shownAt != *shownAt)
+            takeAim(sight);
+    }
 }
 
 void Clickwardenwindow::onBtnPreservationClicked()
@@ -759,7 +875,8 @@ void Clickwardenwindow::onWindowUnmappedByDisplay()
     // away is lost.
     const int lookAgainMs = 500;
     QTimer::singleShot(lookAgainMs, this, [this] {
-        if (!isVisible() || !m_input->isOffScreen(internalWinId()))
+        // Minimised, or on another workspace: the window manager keeps it for the user.
+        if (!isVisible() || !m_input->isWithdrawn(internalWinId()))
             return;
         qWarning() << "ji dian shen shou: the window was taken off the screen by another program - the assistant is stopped";
         closeAssistant();
@@ -782,9 +899,13 @@ void Clickwardenwindow::onBtnMaxMinClicked()
 
 bool Clickwardenwindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Show)
+        && qobject_cast<ChildPoswindow *>(watched))
+        m_sightsSettle->start();
     if (event->type() == QEvent::MouseButtonPress) {
         const auto toggle = [this](ChildPoswindow *sight) {
-            if (sight->isVisible())
+            // One the display does not show (minimised, taken away) is brought back.
+            if (sight->isVisible() && shownOnDisplay(sight))
                 hideSight(sight);
             else
                 showSight(sight);

@@ -35,8 +35,12 @@ class Clickwardenwindow;
 // Clicks go under the crosshairs where the display shows the sights when the release comes,
 // however they got there (the user's drag, the window manager, another program); a sight the
 // display does not show, or whose crosshair lies on no screen, is not clicked at all, and the
-// window says the order failed. A sight hidden and shown again comes back to the display's spot.
-// An armed assistant is never left without its window: whatever takes the window away disarms.
+// window says the order failed. A click goes only into the program the user aimed the sight at
+// (or, for sight 2, into the program sight 1's click went into): a window of another program, or
+// of this program's own, that has come over a crosshair is never clicked, and the order fails
+// there. A sight hidden and shown again comes back to the display's spot.
+// An armed assistant is never left without its window: whatever takes the window away disarms;
+// a window the window manager minimised or put on another workspace is not taken away.
 // A sequence that clicked sight 1 always clicks sight 2 (half an order is worse than none): a new
 // announcement ends only the wait for a release; only stop, close and logout cancel a sequence.
 class Clickwardenwindow : public QMainWindow
@@ -63,6 +67,8 @@ public:
     // Sets the texts of the window's form and of the four sights' forms again; the start/stop
     // button and the prompt keep telling the window's state.
     void retranslateUi();
+    // Shows the window in front of the user, a minimised one too: the account window's start.
+    void bringToFront();
     // The end of a language switch: the window is hidden unless the assistant is armed, which the
     // user must always see with its stop button.
     void hideUnlessArmed();
@@ -88,6 +94,7 @@ public:
     // What the window shows and holds, for the main window and tests.
     enum SightIndex { Higher1, Higher2, Lower1, Lower2 };
     ChildPoswindow *sight(SightIndex index) const;
+    SightIndex indexOf(const ChildPoswindow *sight) const;
     bool isStarted() const { return started; }
     QString listenAddress() const { return listenUrl; }
     QString listenAccount() const { return accountNo; }
@@ -139,6 +146,7 @@ private:
     struct PendingClick
     {
         QPoint target;
+        ChildPoswindow *sight = nullptr;
         std::function<void()> done;
     };
 
@@ -166,13 +174,20 @@ private:
     // the window can be opened again.
     void onWindowDestroyedByDisplay();
     void onWindowUnmappedByDisplay();
+    // The program under the sight's crosshair (the sights aside) is the one the user aims it at.
+    void takeAim(ChildPoswindow *sight);
+    // Sights that came to rest somewhere new (a drop by the user, the window manager or another
+    // program) are aimed anew, and remembered there.
+    void onSightsSettled();
+    // Whether the click may go into what the display has under it now; says why not once.
+    bool clickGoesWhereAimed(const PendingClick &click);
     // The close button and a close request of the window manager: no wait, no sequence, no sight.
     void closeAssistant();
     void hideForClick(ChildPoswindow *sight, bool comesBack);
     void reshowLater(ChildPoswindow *sight);
     // Clicks one after the other, each in steps on timers: wait until the hidden sights are off
     // the screen, press, hold, release and put the pointer back.
-    void queueClick(const QPoint &target, std::function<void()> done);
+    void queueClick(const QPoint &target, ChildPoswindow *sight, std::function<void()> done);
     void startNextClick();
     void pressWhenSightsAreGone();
     void releaseButton();
@@ -225,4 +240,14 @@ private:
     // Where the display showed each sight when it was last hidden, in its pixels.
     QHash<ChildPoswindow *, QPoint> m_shownAt;
     QList<std::function<void()>> m_afterClick;
+    // The program each sight is aimed at, and where the display showed the sight then.
+    struct Aim
+    {
+        quint32 client = 0;
+        QPoint shownAt;
+    };
+    QHash<ChildPoswindow *, Aim> m_aims;
+    // The program the click on sight 1 of the running order went into.
+    std::optional<quint32> m_firstClickClient;
+    QTimer *m_sightsSettle = nullptr;
 };

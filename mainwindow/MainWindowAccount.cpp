@@ -414,7 +414,7 @@ void MainWindow::onBtn3PlacingClicked()
     }
     Clickwardenwindow *assistant = assistantWindow();
     assistant->fitButtonPanel(languageIndex);
-    assistant->show();
+    assistant->bringToFront();
     assistant->expanded = false;
     assistant->onBtnMaxMinClicked();
 }

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
 #include <optional>
+
+// The window that a click at a point of the display reaches: the topmost window shown there, a
+// window manager's frame standing for the window it frames.
+struct WindowUnderPoint
+{
+    quintptr window = 0;  // 0: no window, the click reaches the display's background
+    quint32 client = 0;   // the display connection (the program) that made the window
+    qint64 processId = 0; // as the window says; 0 when it says nothing
+    QString title;
+};
 
 // Synthetic mouse input: what the order-placing assistant needs to click on another program's
 // window for the user. Points are in root-window (screen) pixels.
@@ -33,6 +45,11 @@ public:
         return true;
     }
 
+    // Whether the given window of this program is neither shown by the display nor kept by a window
+    // manager: unmapped by a program, not minimised or put on another workspace by the window
+    // manager (which keeps the window for the user to bring back).
+    virtual bool isWithdrawn(quintptr windowId) { return isOffScreen(windowId); }
+
     // Where the given window of this program stands on the display (its top-left corner, in
     // root-window pixels), as the display itself has it; nothing when that cannot be asked.
     virtual std::optional<QPoint> windowOrigin(quintptr windowId)
@@ -49,6 +66,22 @@ public:
         Q_UNUSED(windowId)
         Q_UNUSED(rootPos)
         return false;
+    }
+
+    // The window a click at rootPos reaches when the given windows of this program (native ids)
+    // are left aside; nothing when that cannot be asked.
+    virtual std::optional<WindowUnderPoint> windowAt(const QPoint &rootPos, const QList<quintptr> &leftAside)
+    {
+        Q_UNUSED(rootPos)
+        Q_UNUSED(leftAside)
+        return std::nullopt;
+    }
+
+    // The display connection that made the given window; 0 when that cannot be asked.
+    virtual quint32 clientOf(quintptr windowId)
+    {
+        Q_UNUSED(windowId)
+        return 0;
     }
 
     // The input of the display the application runs on (XTest on X11); on a platform without one,

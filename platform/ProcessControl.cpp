@@ -238,6 +238,20 @@ void endRecordedCompanions(const QString &programName, UntilGone untilGone)
     }, untilGone);
 }
 
+bool runsProgramOfThisInstallation(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    const QString installed[] = {QStringLiteral("ULQ"), QStringLiteral("ulq_listen"), QStringLiteral("ulq_popup"),
+                                 QStringLiteral("ulq_updat")};
+    for (const QString &programName : installed) {
+        const QString wanted = installedProgram(programName, QString());
+        if (!wanted.isEmpty() && runsProgram(pid_t(pid), wanted))
+            return true;
+    }
+    return false;
+}
+
 QList<qint64> processIdsByName(const QString &programName, const QString &folder)
 {
     QList<qint64> ids;

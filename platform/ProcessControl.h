@@ -13,6 +13,10 @@ void endProgramsByName(const QString &programName, const QString &folder = QStri
 // from `folder` when one is given (the calling process excluded).
 QList<qint64> processIdsByName(const QString &programName, const QString &folder = QString());
 
+// Whether the process of that pid, of the current user, runs one of the four programs installed
+// together with this one (the main program and its companions), this process included.
+bool runsProgramOfThisInstallation(qint64 pid);
+
 // Path of a companion program: they are installed in the same folder as the running program.
 QString companionProgramPath(const QString &programName);
 

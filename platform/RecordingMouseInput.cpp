@@ -95,6 +95,28 @@ void RecordingMouseInput::setOnPlaceWindow(std::function<void(quintptr, const QP
     m_onPlaceWindow = std::move(onPlaceWindow);
 }
 
+std::optional<WindowUnderPoint> RecordingMouseInput::windowAt(const QPoint &rootPos, const QList<quintptr> &leftAside)
+{
+    if (m_windowsAt)
+        return m_windowsAt(rootPos, leftAside);
+    WindowUnderPoint under;
+    under.window = otherProgram | 1;
+    under.client = otherProgram;
+    under.title = QStringLiteral("trading platform");
+    return under;
+}
+
+quint32 RecordingMouseInput::clientOf(quintptr windowId)
+{
+    Q_UNUSED(windowId)
+    return ownProgram;
+}
+
+void RecordingMouseInput::setWindowsAt(WindowsAt windowsAt)
+{
+    m_windowsAt = std::move(windowsAt);
+}
+
 void RecordingMouseInput::followWidgets()
 {
     setOffScreenCheck([](quintptr id) {

@@ -31,6 +31,8 @@ public:
     bool isOffScreen(quintptr windowId) override;
     std::optional<QPoint> windowOrigin(quintptr windowId) override;
     bool placeWindow(quintptr windowId, const QPoint &rootPos) override;
+    std::optional<WindowUnderPoint> windowAt(const QPoint &rootPos, const QList<quintptr> &leftAside) override;
+    quint32 clientOf(quintptr windowId) override;
 
     // As a display without synthetic input: the calls are still recorded.
     void setAvailable(bool available) { m_available = available; }
@@ -45,6 +47,14 @@ public:
     // The display shows each window of this program where Qt has it, while Qt has it shown, as
     // on a display without a window manager.
     void followWidgets();
+
+    // Says which window a click at a point reaches, the given windows left aside. By default one
+    // window of another program everywhere (`otherProgram`); this program's windows are of
+    // `ownProgram`.
+    using WindowsAt = std::function<std::optional<WindowUnderPoint>(const QPoint &, const QList<quintptr> &)>;
+    void setWindowsAt(WindowsAt windowsAt);
+    static const quint32 ownProgram = 0x200000;
+    static const quint32 otherProgram = 0x400000;
 
     // Runs at every request to place a window, as the display would carry it out.
     void setOnPlaceWindow(std::function<void(quintptr, const QPoint &)> onPlaceWindow);
@@ -68,5 +78,6 @@ private:
     std::function<bool(quintptr)> m_isOffScreen;
     std::function<std::optional<QPoint>(quintptr)> m_windowOrigin;
     std::function<void(quintptr, const QPoint &)> m_onPlaceWindow;
+    WindowsAt m_windowsAt;
     bool m_available = true;
 };

@@ -4,9 +4,12 @@
 #include <QCursor>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QRect>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -51,6 +54,102 @@ Window topLevelOf(Display *display, Window window)
     return current;
 }
 
+// Runs the requests with the display's errors about vanished windows ignored: a window manager may
+// destroy a frame, or a program its window, while we look at it.
+template<typename Requests>
+auto ignoringVanishedWindows(Display *display, Requests requests)
+{
+    const auto previousHandler = XSetErrorHandler(ignoreXError);
+    const auto result = requests();
+    // Errors of the requests arrive by now and go to the handler set here.
+    XSync(display, False);
+    XSetErrorHandler(previousHandler);
+    return result;
+}
+
+// The window's WM_STATE, which a window manager sets on every window it keeps for the user
+// (shown, minimised, on another workspace); -1 when the window has none.
+long windowManagerState(Display *display, Window window)
+{
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    long state = -1;
+    if (XGetWindowProperty(display, window, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 32 && count >= 1)
+        state = reinterpret_cast<long *>(data)[0];
+    if (data)
+        XFree(data);
+    return state;
+}
+
+// The window a program made inside a window manager's frame: the first one, breadth first, that
+// carries WM_STATE. Without a window manager, the top-level window itself.
+Window clientWindowIn(Display *display, Window topLevel)
+{
+    QList<Window> level{topLevel};
+    for (int depth = 0; depth < 4 && !level.isEmpty(); ++depth) {
+        QList<Window> next;
+        for (Window window : qAsConst(level)) {
+            if (windowManagerState(display, window) >= 0)
+                return window;
+            Window root = 0;
+            Window parent = 0;
+            Window *children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(display, window, &root, &parent, &children, &count))
+                continue;
+            for (unsigned int i = 0; i < count; ++i)
+                next.append(children[i]);
+            if (children)
+                XFree(children);
+        }
+        level = next;
+    }
+    return topLevel;
+}
+
+QByteArray textProperty(Display *display, Window window, const char *name, Atom wantedType)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    QByteArray text;
+    const long longestTitle = 256;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, longestTitle / 4, False,
+                           wantedType, &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 8)
+        text = QByteArray(reinterpret_cast<const char *>(data), int(count));
+    if (data)
+        XFree(data);
+    return text;
+}
+
+qint64 windowProcessId(Display *display, Window window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    qint64 pid = 0;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 32 && count == 1)
+        pid = qint64(reinterpret_cast<unsigned long *>(data)[0]);
+    if (data)
+        XFree(data);
+    return pid;
+}
+
 } // namespace
 
 std::unique_ptr<MouseInput> MouseInput::createForDisplay()
@@ -77,6 +176,13 @@ XTestMouseInput::XTestMouseInput()
         qCDebug(ulqDebug) << "the X server offers no XTest extension: no synthetic mouse input";
         XCloseDisplay(m_display);
         m_display = nullptr;
+        return;
+    }
+    // Xlib keeps the connection's setup to itself; a short connection of XCB reads it.
+    if (xcb_connection_t *connection = xcb_connect(DisplayString(m_display), nullptr)) {
+        if (!xcb_connection_has_error(connection))
+            m_resourceMask = xcb_get_setup(connection)->resource_id_mask;
+        xcb_disconnect(connection);
     }
 }
 
@@ -141,33 +247,28 @@ bool XTestMouseInput::isOffScreen(quintptr windowId)
 {
     if (!m_display || !windowId)
         return true;
-    const auto previousHandler = XSetErrorHandler(ignoreXError);
-    const Window topLevel = topLevelOf(m_display, Window(windowId));
-    XWindowAttributes attributes;
-    const bool offScreen = !topLevel || !XGetWindowAttributes(m_display, topLevel, &attributes)
-                           || attributes.map_state != IsViewable;
-    // Errors of a frame destroyed meanwhile arrive by now and go to the handler set here.
-    XSync(m_display, False);
-    XSetErrorHandler(previousHandler);
-    return offScreen;
+    return ignoringVanishedWindows(m_display, [this, windowId] {
+        const Window topLevel = topLevelOf(m_display, Window(windowId));
+        XWindowAttributes attributes;
+        return !topLevel || !XGetWindowAttributes(m_display, topLevel, &attributes)
+               || attributes.map_state != IsViewable;
+    });
 }
 
 std::optional<QPoint> XTestMouseInput::windowOrigin(quintptr windowId)
 {
     if (!m_display || !windowId)
         return std::nullopt;
-    const auto previousHandler = XSetErrorHandler(ignoreXError);
-    int rootX = 0;
-    int rootY = 0;
-    Window child = 0;
-    // Through the window manager's frame, if any: where the window's pixels are on the screen.
-    const bool known = XTranslateCoordinates(m_display, Window(windowId), DefaultRootWindow(m_display), 0, 0,
-                                             &rootX, &rootY, &child);
-    XSync(m_display, False);
-    XSetErrorHandler(previousHandler);
-    if (!known)
-        return std::nullopt;
-    return QPoint(rootX, rootY);
+    return ignoringVanishedWindows(m_display, [this, windowId]() -> std::optional<QPoint> {
+        int rootX = 0;
+        int rootY = 0;
+        Window child = 0;
+        // Through the window manager's frame, if any: where the window's pixels are on the screen.
+        if (!XTranslateCoordinates(m_display, Window(windowId), DefaultRootWindow(m_display), 0, 0, &rootX, &rootY,
+                                   &child))
+            return std::nullopt;
+        return QPoint(rootX, rootY);
+    });
 }
 
 bool XTestMouseInput::placeWindow(quintptr windowId, const QPoint &rootPos)
@@ -176,9 +277,65 @@ bool XTestMouseInput::placeWindow(quintptr windowId, const QPoint &rootPos)
         return false;
     // A window manager takes this as a request in root coordinates of the window's corner, the
     // same as from any other program that moves it.
-    const auto previousHandler = XSetErrorHandler(ignoreXError);
-    XMoveWindow(m_display, Window(windowId), rootPos.x(), rootPos.y());
-    XSync(m_display, False);
-    XSetErrorHandler(previousHandler);
-    return true;
+    return ignoringVanishedWindows(m_display, [this, windowId, rootPos] {
+        XMoveWindow(m_display, Window(windowId), rootPos.x(), rootPos.y());
+        return true;
+    });
+}
+
+bool XTestMouseInput::isWithdrawn(quintptr windowId)
+{
+    if (!m_display || !windowId)
+        return true;
+    if (!isOffScreen(windowId))
+        return false;
+    return ignoringVanishedWindows(m_display, [this, windowId] {
+        const long state = windowManagerState(m_display, Window(windowId));
+        const long withdrawnState = 0;
+        return state < 0 || state == withdrawnState;
+    });
+}
+
+quint32 XTestMouseInput::clientOf(quintptr windowId)
+{
+    return quint32(windowId) & ~m_resourceMask;
+}
+
+std::optional<WindowUnderPoint> XTestMouseInput::windowAt(const QPoint &rootPos, const QList<quintptr> &leftAside)
+{
+    if (!m_display || !m_resourceMask)
+        return std::nullopt;
+    return ignoringVanishedWindows(m_display, [&]() -> std::optional<WindowUnderPoint> {
+        Window root = 0;
+        Window parent = 0;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
+            return std::nullopt;
+        WindowUnderPoint under;
+        // The root's children come bottom first.
+        for (int i = int(count) - 1; i >= 0; --i) {
+            XWindowAttributes attributes;
+            if (!XGetWindowAttributes(m_display, children[i], &attributes) || attributes.map_state != IsViewable)
+                continue;
+            const int border = attributes.border_width;
+            const QRect area(attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border);
+            if (!area.contains(rootPos))
+                continue;
+            const Window client = clientWindowIn(m_display, children[i]);
+            if (leftAside.contains(quintptr(client)) || leftAside.contains(quintptr(children[i])))
+                continue;
+            under.window = client;
+            under.client = clientOf(client);
+            under.processId = windowProcessId(m_display, client);
+            QByteArray title = textProperty(m_display, client, "_NET_WM_NAME", XInternAtom(m_display, "UTF8_STRING", False));
+            if (title.isEmpty())
+                title = textProperty(m_display, client, "WM_NAME", XA_STRING);
+            under.title = QString::fromUtf8(title);
+            break;
+        }
+        if (children)
+            XFree(children);
+        return std::optional<WindowUnderPoint>(under);
+    });
 }

@@ -26,7 +26,13 @@ public:
     bool isOffScreen(quintptr windowId) override;
     std::optional<QPoint> windowOrigin(quintptr windowId) override;
     bool placeWindow(quintptr windowId, const QPoint &rootPos) override;
+    bool isWithdrawn(quintptr windowId) override;
+    std::optional<WindowUnderPoint> windowAt(const QPoint &rootPos, const QList<quintptr> &leftAside) override;
+    quint32 clientOf(quintptr windowId) override;
 
 private:
     Display *m_display = nullptr;
+    // The bits of a window's id that name the window within its connection; the rest name the
+    // connection. The same for every connection of one display.
+    quint32 m_resourceMask = 0;
 };

@@ -106,6 +106,10 @@ private slots:
     void sightTheDisplayDoesNotShowClicksNothing_data();
     void sightTheDisplayDoesNotShowClicksNothing();
     void clicksFollowTheDisplay();
+    void clicksOnlyIntoTheAimedProgram_data();
+    void clicksOnlyIntoTheAimedProgram();
+    void droppedSightIsAimedAnew();
+    void sightOffTheDisplayIsBroughtBackByItsButton();
     void secondClickKeepsItsDirection();
     void repeatedReleaseClicksOnce();
     void reannouncementKeepsTheWait();
@@ -442,6 +446,121 @@ void TestClickwardenWindow::clicksFollowTheDisplay()
     QVERIFY(!visible(Clickwardenwindow::Higher1));
     press("buttonHigher1");
     QCOMPARE(placed.last(), QPoint(300, 200));
+}
+
+void TestClickwardenWindow::clicksOnlyIntoTheAimedProgram_data()
+{
+    // The program under each crosshair when the user starts, and when the clicks come.
+    QTest::addColumn<quint32>("aimed1");
+    QTest::addColumn<quint32>("aimed2");
+    QTest::addColumn<quint32>("atClick1");
+    QTest::addColumn<quint32>("atClick2");
+    QTest::addColumn<int>("clicked");
+    const quint32 trading = RecordingMouseInput::otherProgram;
+    const quint32 own = RecordingMouseInput::ownProgram;
+    const quint32 onTop = 0x600000;
+    const quint32 desktop = 0x800000;
+    QTest::newRow("the aimed program under both") << trading << trading << trading << trading << 2;
+    QTest::newRow("another program's window over crosshair 1") << trading << trading << onTop << trading << 0;
+    QTest::newRow("another program's window over crosshair 2") << trading << trading << trading << onTop << 1;
+    QTest::newRow("this program's window over crosshair 1") << trading << trading << own << trading << 0;
+    QTest::newRow("this program's window over crosshair 2") << trading << trading << trading << own << 1;
+    QTest::newRow("this program's window aimed at") << own << own << own << own << 0;
+    QTest::newRow("a confirmation of the first click's program over the desktop")
+        << trading << desktop << trading << trading << 2;
+    QTest::newRow("another program's window over the desktop") << trading << desktop << trading << onTop << 1;
+}
+
+void TestClickwardenWindow::clicksOnlyIntoTheAimedProgram()
+{
+    QFETCH(quint32, aimed1);
+    QFETCH(quint32, aimed2);
+    QFETCH(quint32, atClick1);
+    QFETCH(quint32, atClick2);
+    QFETCH(int, clicked);
+    quint32 under1 = aimed1;
+    quint32 under2 = aimed2;
+    QList<QList<quintptr>> leftAside;
+    mouse->setWindowsAt([this, &under1, &under2, &leftAside](const QPoint &at, const QList<quintptr> &aside) {
+        leftAside << aside;
+        const quint32 client = at == target(Clickwardenwindow::Higher1)   ? under1
+                               : at == target(Clickwardenwindow::Higher2) ? under2
+                                                                          : RecordingMouseInput::otherProgram;
+        WindowUnderPoint under;
+        under.window = client | 7;
+        under.client = client;
+        under.title = QStringLiteral("window of %1").arg(client, 0, 16);
+        return std::optional<WindowUnderPoint>(under);
+    });
+    showSights({"buttonHigher1", "buttonHigher2"});
+    startWaitingFor(QStringLiteral("NFP"));
+    // Aimed past the sights themselves.
+    QVERIFY(!leftAside.isEmpty());
+    QVERIFY(leftAside.first().contains(window->sight(Clickwardenwindow::Higher1)->internalWinId()));
+    QVERIFY(leftAside.first().contains(window->sight(Clickwardenwindow::Higher2)->internalWinId()));
+    under1 = atClick1;
+    under2 = atClick2;
+    if (clicked < 2)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sight %1 is covered by .* window 0x%2")
+                                                                  .arg(clicked + 1)
+                                                                  .arg((clicked == 0 ? atClick1 : atClick2) | 7, 0, 16)));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QTest::qWait(900);
+    QCOMPARE(clicks.size(), clicked);
+    if (clicked > 0)
+        QCOMPARE(clicks.first().pos, target(Clickwardenwindow::Higher1));
+    QCOMPARE(window->prompt(), clicked == 2 ? QStringLiteral("执行成功") : QStringLiteral("执行失败"));
+    // No button is left held, and the sights come back.
+    QCOMPARE(buttonUps(), clicked);
+    QTRY_VERIFY_WITH_TIMEOUT(visible(Clickwardenwindow::Higher1) && visible(Clickwardenwindow::Higher2), 3000);
+}
+
+void TestClickwardenWindow::droppedSightIsAimedAnew()
+{
+    quint32 under2 = RecordingMouseInput::otherProgram;
+    mouse->setWindowsAt([this, &under2](const QPoint &at, const QList<quintptr> &) {
+        WindowUnderPoint under;
+        under.client = at == target(Clickwardenwindow::Higher2) ? under2 : RecordingMouseInput::otherProgram;
+        under.window = under.client | 1;
+        return std::optional<WindowUnderPoint>(under);
+    });
+    showSights({"buttonHigher1", "buttonHigher2"});
+    startWaitingFor(QStringLiteral("NFP"));
+    // The user drops sight 2 on the confirmation button of another program after starting.
+    under2 = 0x600000;
+    window->sight(Clickwardenwindow::Higher2)->move(200, 320);
+    QTest::qWait(600);
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 2, 3000);
+    QCOMPARE(clicks.at(1).pos, QPoint(200, 320) + QPoint(315, 40));
+    QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
+}
+
+void TestClickwardenWindow::sightOffTheDisplayIsBroughtBackByItsButton()
+{
+    ChildPoswindow *sight = window->sight(Clickwardenwindow::Higher1);
+    showSights({"buttonHigher1"});
+    QVERIFY(visible(Clickwardenwindow::Higher1));
+    // Where the display shows it is taken once it has come to rest.
+    QTest::qWait(500);
+    const quintptr sightId = sight->internalWinId();
+    QList<QPoint> placed;
+    mouse->setOnPlaceWindow([&placed](quintptr, const QPoint &at) { placed << at; });
+    // Minimised by the window manager: Qt still has it shown, the display does not show it.
+    bool minimised = true;
+    mouse->setOffScreenCheck([&minimised, sightId](quintptr id) {
+        return id == sightId ? minimised : !QWidget::find(WId(id)) || !QWidget::find(WId(id))->isVisible();
+    });
+    SightWatch watch(window.get(), clock);
+    press("buttonHigher1");
+    // Shown anew rather than hidden, at its spot.
+    QVERIFY(visible(Clickwardenwindow::Higher1));
+    QVERIFY(watch.shownAt(0) >= 0);
+    QCOMPARE(placed.size(), 1);
+    QCOMPARE(placed.last(), QPoint(100, 100));
+    minimised = false;
+    press("buttonHigher1");
+    QVERIFY(!visible(Clickwardenwindow::Higher1));
 }
 
 void TestClickwardenWindow::clickStepsLeaveTheWindowResponsive()

@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
@@ -29,6 +30,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -76,28 +78,170 @@ QString pointsText(const QList<QPoint> &points)
     return texts.join(QLatin1Char(' '));
 }
 
-// A window of another program, as far as the clicks are concerned: it records every press (global
-// position) and draws its order buttons, rectangles in global logical pixels.
-class ClickTarget : public QWidget
+// A program other than the assistant's: windows on a display connection of its own, which the
+// display counts as another client. It records every press on its windows (in logical pixels)
+// and draws its order buttons, rectangles in global logical pixels, in its first window.
+class OtherProgram : public QObject
 {
 public:
+    enum class Layer { Desktop, Normal, OnTop };
+
+    explicit OtherProgram(const QString &name) : m_name(name.toUtf8())
+    {
+        m_display = XOpenDisplay(nullptr);
+        Q_ASSERT(m_display);
+        connect(&m_pump, &QTimer::timeout, this, &OtherProgram::pump);
+        m_pump.start(5);
+    }
+    ~OtherProgram() override { XCloseDisplay(m_display); }
+
     QList<QPoint> presses;
     QList<QRect> buttons;
+    // Runs at every press, as the program takes it.
+    std::function<void(const QPoint &)> onPress;
+
+    // Maps an undecorated window at the logical rectangle and waits until the display shows it
+    // there.
+    Window open(const QRect &logical, Layer layer)
+    {
+        const Clickwarden::ScreenScale scale = Clickwarden::screenScale(QGuiApplication::primaryScreen());
+        const QPoint at = Clickwarden::screenPixels(logical.topLeft(), scale);
+        const QPoint end = Clickwarden::screenPixels(logical.bottomRight() + QPoint(1, 1), scale);
+        XSetWindowAttributes attributes = {};
+        attributes.background_pixel = 0xecf0f4;
+        attributes.event_mask = ButtonPressMask | ExposureMask;
+        const Window window = XCreateWindow(m_display, DefaultRootWindow(m_display), at.x(), at.y(),
+                                            unsigned(end.x() - at.x()), unsigned(end.y() - at.y()), 0,
+                                            CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWEventMask,
+                                            &attributes);
+        XStoreName(m_display, window, m_name.constData());
+        // No decoration, at the place it asks for.
+        const Atom motifHints = XInternAtom(m_display, "_MOTIF_WM_HINTS", False);
+        const long noDecoration[5] = {2, 0, 0, 0, 0};
+        XChangeProperty(m_display, window, motifHints, motifHints, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char *>(noDecoration), 5);
+        XSizeHints hints = {};
+        hints.flags = USPosition | USSize | PPosition | PSize;
+        hints.x = at.x();
+        hints.y = at.y();
+        hints.width = end.x() - at.x();
+        hints.height = end.y() - at.y();
+        XSetWMNormalHints(m_display, window, &hints);
+        if (layer == Layer::Desktop)
+            setAtomProperty(window, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DESKTOP");
+        if (layer == Layer::OnTop)
+            setAtomProperty(window, "_NET_WM_STATE", "_NET_WM_STATE_ABOVE");
+        XMapWindow(m_display, window);
+        XSync(m_display, False);
+        m_windows << window;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000 && (!viewable(window) || origin(window) != at)) {
+            if (viewable(window) && origin(window) != at) {
+                XMoveWindow(m_display, window, at.x(), at.y());
+                XSync(m_display, False);
+            }
+            QTest::qWait(20);
+        }
+        return window;
+    }
+
+    void close(Window window)
+    {
+        XDestroyWindow(m_display, window);
+        XSync(m_display, False);
+        m_windows.removeAll(window);
+    }
+
+    void closeAll()
+    {
+        for (Window window : qAsConst(m_windows))
+            XDestroyWindow(m_display, window);
+        XSync(m_display, False);
+        m_windows.clear();
+    }
+
+    bool viewable(Window window)
+    {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(m_display, window, &attributes) && attributes.map_state == IsViewable;
+    }
+
+private:
+    void setAtomProperty(Window window, const char *property, const char *value)
+    {
+        const Atom atom = XInternAtom(m_display, value, False);
+        XChangeProperty(m_display, window, XInternAtom(m_display, property, False), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char *>(&atom), 1);
+    }
+
+    QPoint origin(Window window)
+    {
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+        return QPoint(x, y);
+    }
+
+    void pump()
+    {
+        const Clickwarden::ScreenScale scale = Clickwarden::screenScale(QGuiApplication::primaryScreen());
+        while (XPending(m_display)) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type == ButtonPress) {
+                const QPoint at = Clickwarden::logicalPixels(QPoint(event.xbutton.x_root, event.xbutton.y_root), scale);
+                presses << at;
+                if (onPress)
+                    onPress(at);
+            } else if (event.type == Expose && event.xexpose.count == 0 && !m_windows.isEmpty()
+                       && event.xexpose.window == m_windows.first()) {
+                draw(m_windows.first(), scale);
+            }
+        }
+    }
+
+    void draw(Window window, const Clickwarden::ScreenScale &scale)
+    {
+        const QPoint origin = this->origin(window);
+        GC gc = XCreateGC(m_display, window, 0, nullptr);
+        for (int i = 0; i < buttons.size(); ++i) {
+            const QPoint at = Clickwarden::screenPixels(buttons[i].topLeft(), scale) - origin;
+            const QPoint end = Clickwarden::screenPixels(buttons[i].bottomRight() + QPoint(1, 1), scale) - origin;
+            XSetForeground(m_display, gc, 0xc8dcc8);
+            XFillRectangle(m_display, window, gc, at.x(), at.y(), unsigned(end.x() - at.x()), unsigned(end.y() - at.y()));
+            XSetForeground(m_display, gc, 0x3c3c3c);
+            XDrawRectangle(m_display, window, gc, at.x(), at.y(), unsigned(end.x() - at.x() - 1),
+                           unsigned(end.y() - at.y() - 1));
+            const QByteArray label = "order " + QByteArray::number(i + 1);
+            XDrawString(m_display, window, gc, at.x() + 8, at.y() + 16, label.constData(), label.size());
+        }
+        XFreeGC(m_display, gc);
+        XFlush(m_display);
+    }
+
+    QByteArray m_name;
+    Display *m_display = nullptr;
+    QTimer m_pump;
+    QList<Window> m_windows;
+};
+
+// A window of this program's own, such as its popup: frameless, on top of everything, without
+// the focus. Records the presses it gets.
+class OwnWindow : public QWidget
+{
+public:
+    OwnWindow()
+    {
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    QList<QPoint> presses;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override { presses << event->globalPos(); }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(236, 240, 244));
-        painter.setPen(QColor(60, 60, 60));
-        for (int i = 0; i < buttons.size(); ++i) {
-            const QRect button(mapFromGlobal(buttons[i].topLeft()), buttons[i].size());
-            painter.fillRect(button, QColor(200, 220, 200));
-            painter.drawRect(button.adjusted(0, 0, -1, -1));
-            painter.drawText(button, Qt::AlignCenter, QStringLiteral("order %1").arg(i + 1));
-        }
-    }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(104, 172, 238)); }
 };
 
 // Presses that reach any widget of any sight.
@@ -163,6 +307,22 @@ void destroyByOtherProgram(QWidget *window)
     asOtherProgram([window](Display *display) { XDestroyWindow(display, Window(window->winId())); });
 }
 
+// Asks the window manager to minimise a window, as a task bar, a key binding or
+// "xdotool windowminimize" do.
+void minimiseByWindowManager(QWidget *window)
+{
+    asOtherProgram([window](Display *display) {
+        XEvent event = {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = Window(window->winId());
+        event.xclient.message_type = XInternAtom(display, "WM_CHANGE_STATE", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = IconicState;
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+    });
+}
+
 } // namespace
 
 class TestClickwardenXTest : public QObject
@@ -175,6 +335,12 @@ private slots:
     void movedSightClicksAtItsNewPlace();
     void windowManagerAndOtherProgramMovesAreFollowed();
     void crosshairOffTheScreenClicksNothing();
+    void windowOverACrosshairIsNeverClicked_data();
+    void windowOverACrosshairIsNeverClicked();
+    void confirmationOfTheAimedProgramTakesTheSecondClick();
+    void minimisedWindowStaysArmed();
+    void minimisedSightsClickNothingUntilBroughtBack();
+    void destroyedSightComesBackWithItsButton();
     void languageSwitchKeepsTheArmedWindow();
     void clearMarginsLetPressesThrough();
     void windowTakenAwayDisarms_data();
@@ -207,8 +373,8 @@ private:
     void failedCycle(const QString &indexName);
 
     XTestMouseInput input;
-    std::unique_ptr<ClickTarget> desk;
-    std::unique_ptr<ClickTarget> target;
+    std::unique_ptr<OtherProgram> desk;
+    std::unique_ptr<OtherProgram> target;
     std::unique_ptr<Clickwardenwindow> window;
     ChildPoswindow *sight1 = nullptr;
     ChildPoswindow *sight2 = nullptr;
@@ -264,18 +430,13 @@ void TestClickwardenXTest::initTestCase()
     QVERIFY(XTestMouseInput().isAvailable());
     // Everything within 800 x 700, the logical size of the test's screen at factor 3. The desk
     // below everything takes any click that misses the other program's window.
-    desk = std::make_unique<ClickTarget>();
-    desk->setWindowFlags(Qt::FramelessWindowHint);
-    desk->setGeometry(QGuiApplication::primaryScreen()->geometry());
-    desk->show();
-    QVERIFY(QTest::qWaitForWindowExposed(desk.get()));
-    target = std::make_unique<ClickTarget>();
-    target->setWindowFlags(Qt::FramelessWindowHint);
-    target->setGeometry(20, 20, 760, 240);
+    // The desk and the trading platform are other programs than the assistant's.
+    desk = std::make_unique<OtherProgram>(QStringLiteral("desk"));
+    QVERIFY(desk->viewable(desk->open(QGuiApplication::primaryScreen()->geometry(), OtherProgram::Layer::Desktop)));
+    target = std::make_unique<OtherProgram>(QStringLiteral("trading platform"));
     // The crosshair of a sight at (x, y) is at (x + 315, y + 40).
     target->buttons = {QRect(300, 55, 110, 50), QRect(300, 165, 110, 50), QRect(640, 165, 110, 50)};
-    target->show();
-    QVERIFY(QTest::qWaitForWindowExposed(target.get()));
+    QVERIFY(target->viewable(target->open(QRect(20, 20, 760, 240), OtherProgram::Layer::Normal)));
 
     window = std::make_unique<Clickwardenwindow>();
     window->move(20, 280);
@@ -507,6 +668,181 @@ void TestClickwardenXTest::crosshairOffTheScreenClicksNothing()
     moveByOtherProgram(sight1, place);
     QVERIFY(waitUntilShownAt(sight1, place));
     clickCycle(QStringLiteral("ISM %1").arg(++announced), 0, 1);
+}
+
+void TestClickwardenXTest::windowOverACrosshairIsNeverClicked_data()
+{
+    QTest::addColumn<bool>("ownProgram");
+    QTest::addColumn<int>("covered");
+    QTest::newRow("another program's topmost window over crosshair 1") << false << 1;
+    QTest::newRow("another program's topmost window over crosshair 2") << false << 2;
+    QTest::newRow("this program's popup over crosshair 1") << true << 1;
+    QTest::newRow("this program's popup over crosshair 2") << true << 2;
+}
+
+void TestClickwardenXTest::windowOverACrosshairIsNeverClicked()
+{
+    QFETCH(bool, ownProgram);
+    QFETCH(int, covered);
+    const QString indexName = arm(QStringLiteral("ISM %1").arg(++announced));
+    target->presses.clear();
+    desk->presses.clear();
+    // Comes up over the crosshair after the user started, as a popup of pushed news does.
+    const QPoint crosshair = crosshairOf(covered == 1 ? sight1 : sight2);
+    const QRect coverArea(crosshair - QPoint(60, 20), QSize(120, 40));
+    OtherProgram otherProgram(QStringLiteral("always on top"));
+    OwnWindow ownWindow;
+    if (ownProgram) {
+        ownWindow.setGeometry(coverArea);
+        ownWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ownWindow));
+        QTRY_VERIFY_WITH_TIMEOUT(!input.isOffScreen(ownWindow.winId()), 5000);
+    } else {
+        QVERIFY(otherProgram.viewable(otherProgram.open(coverArea, OtherProgram::Layer::OnTop)));
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sight %1 is covered by").arg(covered)));
+    window->jsToQtFunc(release(indexName));
+    QTest::qWait(1500);
+    const QString seen = pointsText(target->presses) + QStringLiteral(", elsewhere: ") + pointsText(desk->presses);
+    // Sight 1 covered: neither is clicked. Sight 2 covered: the order stops after sight 1.
+    QCOMPARE(target->presses.size(), covered == 1 ? 0 : 1);
+    if (covered == 2)
+        QVERIFY2(target->buttons[0].contains(target->presses[0]), qPrintable(seen));
+    QVERIFY2(desk->presses.isEmpty(), qPrintable(seen));
+    QVERIFY(otherProgram.presses.isEmpty());
+    QVERIFY(ownWindow.presses.isEmpty());
+    QCOMPARE(window->prompt(), QStringLiteral("执行失败"));
+    QTRY_VERIFY_WITH_TIMEOUT(sight1->isVisible() && sight2->isVisible(), 5000);
+    if (covered == 2)
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(artifact(QStringLiteral("assistant_covered_crosshair"))));
+
+    // Once it has gone, the next order goes through.
+    ownWindow.hide();
+    otherProgram.closeAll();
+    QTest::qWait(300);
+    pressStart();
+    QVERIFY(!window->isStarted());
+    clickCycle(QStringLiteral("ISM %1").arg(++announced), 0, 1);
+}
+
+void TestClickwardenXTest::confirmationOfTheAimedProgramTakesTheSecondClick()
+{
+    // Sight 2 over the bare desk between the trading platform and the assistant window.
+    const QPoint windowPlace = shownAt(window.get());
+    const QPoint windowLower = Clickwarden::screenPixels(QPoint(20, 300), scale());
+    moveByOtherProgram(window.get(), windowLower);
+    QVERIFY(waitUntilShownAt(window.get(), windowLower));
+    const QPoint place2 = shownAt(sight2);
+    const QPoint overDesk = Clickwarden::screenPixels(QPoint(40, 240), scale());
+    moveByOtherProgram(sight2, overDesk);
+    QVERIFY(waitUntilShownAt(sight2, overDesk));
+    const QString indexName = arm(QStringLiteral("GDP %1").arg(++announced));
+    target->presses.clear();
+    desk->presses.clear();
+    // The trading platform asks for a confirmation under sight 2 when its order button is pressed.
+    const QRect confirmationArea(200, 266, 400, 28);
+    bool confirmationAsked = false;
+    Window confirmation = 0;
+    target->onPress = [this, &confirmationAsked, &confirmation, confirmationArea](const QPoint &) {
+        if (confirmationAsked)
+            return;
+        confirmationAsked = true;
+        QTimer::singleShot(0, target.get(), [this, &confirmation, confirmationArea] {
+            confirmation = target->open(confirmationArea, OtherProgram::Layer::Normal);
+        });
+    };
+    window->jsToQtFunc(release(indexName));
+    QTRY_VERIFY_WITH_TIMEOUT(target->presses.size() + desk->presses.size() >= 2, 15000);
+    QTest::qWait(300);
+    target->onPress = nullptr;
+    const QString seen = pointsText(target->presses) + QStringLiteral(", elsewhere: ") + pointsText(desk->presses);
+    QVERIFY2(desk->presses.isEmpty(), qPrintable(seen));
+    QCOMPARE(target->presses.size(), 2);
+    QVERIFY2(target->buttons[0].contains(target->presses[0]), qPrintable(seen));
+    QVERIFY2(confirmationArea.contains(target->presses[1]), qPrintable(seen));
+    QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(confirmation != 0, 5000);
+    target->close(confirmation);
+    QTRY_VERIFY_WITH_TIMEOUT(sight2->isVisible(), 5000);
+    moveByOtherProgram(sight2, place2);
+    QVERIFY(waitUntilShownAt(sight2, place2));
+    moveByOtherProgram(window.get(), windowPlace);
+    QVERIFY(waitUntilShownAt(window.get(), windowPlace));
+    QTest::qWait(400);
+}
+
+void TestClickwardenXTest::minimisedWindowStaysArmed()
+{
+    const QString indexName = arm(QStringLiteral("PPI %1").arg(++announced));
+    minimiseByWindowManager(window.get());
+    QTRY_VERIFY_WITH_TIMEOUT(input.isOffScreen(window->winId()), 5000);
+    // Past the time a window taken away is looked at again.
+    QTest::qWait(1200);
+    QVERIFY(window->isStarted());
+    QVERIFY(!input.isOffScreen(sight1->winId()) && !input.isOffScreen(sight2->winId()));
+
+    target->presses.clear();
+    desk->presses.clear();
+    window->jsToQtFunc(release(indexName));
+    QTRY_VERIFY_WITH_TIMEOUT(target->presses.size() + desk->presses.size() >= 2, 15000);
+    QTest::qWait(300);
+    const QString seen = pointsText(target->presses) + QStringLiteral(", elsewhere: ") + pointsText(desk->presses);
+    QVERIFY2(desk->presses.isEmpty(), qPrintable(seen));
+    QCOMPARE(target->presses.size(), 2);
+    QVERIFY2(target->buttons[0].contains(target->presses[0]), qPrintable(seen));
+    QVERIFY2(target->buttons[1].contains(target->presses[1]), qPrintable(seen));
+    QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
+
+    // Opened from the account window, it is back on the screen, still armed.
+    window->bringToFront();
+    QTRY_VERIFY_WITH_TIMEOUT(!input.isOffScreen(window->winId()), 5000);
+    QVERIFY(window->isStarted());
+    QCOMPARE(window->startStopText(), QStringLiteral("停止"));
+    pressStart();
+    QVERIFY(!window->isStarted());
+}
+
+void TestClickwardenXTest::minimisedSightsClickNothingUntilBroughtBack()
+{
+    const QPoint place1 = shownAt(sight1);
+    const QPoint place2 = shownAt(sight2);
+    const QString indexName = arm(QStringLiteral("JOLTS %1").arg(++announced));
+    minimiseByWindowManager(sight1);
+    minimiseByWindowManager(sight2);
+    QTRY_VERIFY_WITH_TIMEOUT(input.isOffScreen(sight1->winId()) && input.isOffScreen(sight2->winId()), 5000);
+    target->presses.clear();
+    desk->presses.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sight 1 is not shown on the display")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sight 2 is not shown on the display")));
+    window->jsToQtFunc(release(indexName));
+    QTest::qWait(1500);
+    QCOMPARE(target->presses.size(), 0);
+    QCOMPARE(desk->presses.size(), 0);
+    QCOMPARE(window->prompt(), QStringLiteral("执行失败"));
+    pressStart();
+
+    // Their buttons bring them back where they were.
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher1")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher2")), Qt::LeftButton);
+    QVERIFY(waitUntilShownAt(sight1, place1));
+    QVERIFY(waitUntilShownAt(sight2, place2));
+    clickCycle(QStringLiteral("JOLTS %1").arg(++announced), 0, 1);
+}
+
+void TestClickwardenXTest::destroyedSightComesBackWithItsButton()
+{
+    const QPoint place1 = shownAt(sight1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sight's window was destroyed")));
+    destroyByOtherProgram(sight1);
+    QTRY_VERIFY_WITH_TIMEOUT(!sight1->isVisible(), 5000);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher1")), Qt::LeftButton);
+    QVERIFY(waitUntilShownAt(sight1, place1));
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        clickCycle(QStringLiteral("ADP %1").arg(++announced), 0, 1);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 void TestClickwardenXTest::languageSwitchKeepsTheArmedWindow()
