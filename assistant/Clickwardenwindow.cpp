@@ -266,7 +266,9 @@ void Clickwardenwindow::fitButtonPanel(const QString &languageIndex)
     const PanelWidth width = buttonPanelWidth(languageIndex);
     if (width.isMaximum) {
         ui->widget_5->setMinimumWidth(0);
-        ui->widget_5->setMaximumWidth(width.width);
+        // Narrow for the short words of Chinese, yet never narrower than the buttons' words, which
+        // a larger font makes wider.
+        ui->widget_5->setMaximumWidth(qMax(width.width, ui->widget_5->minimumSizeHint().width()));
     } else {
         ui->widget_5->setMaximumWidth(QWIDGETSIZE_MAX);
         ui->widget_5->setMinimumWidth(width.width);

@@ -72,7 +72,8 @@ public:
     // The end of a language switch: the window is hidden unless the assistant is armed, which the
     // user must always see with its stop button.
     void hideUnlessArmed();
-    // The save-and-start panel's width for the language about to be shown.
+    // The save-and-start panel's width for the language shown, once its texts are set: the
+    // language's bound, widened where the buttons' words need more.
     void fitButtonPanel(const QString &languageIndex);
 
     // A release of the watched event: clicks the sights of the direction the figures ask for.

@@ -315,6 +315,8 @@ void MainWindow::switchLanguageOf(QWidget *window, LanguageStep step)
                  QCoreApplication::translate("ChildPoswindow", "瞄准器2")});
         } else {
             m_assistantWindow->initSightLabels();
+            // An armed window stays shown: its panel takes the new language's width at once.
+            m_assistantWindow->fitButtonPanel(languageIndex);
             m_assistantWindow->hideUnlessArmed();
         }
     }

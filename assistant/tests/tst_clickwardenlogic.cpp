@@ -31,6 +31,8 @@ private slots:
     void crosshairOnAScreen_data();
     void crosshairOnAScreen();
     void absolutePositions();
+    void clickTargets_data();
+    void clickTargets();
 };
 
 void TestClickwardenLogic::numberFromText_data()
@@ -289,6 +291,38 @@ void TestClickwardenLogic::absolutePositions()
     QCOMPARE(absoluteMousePosition(QPoint(0, 0), screen), QPoint(0, 0));
     QCOMPARE(absoluteMousePosition(QPoint(960, 540), screen), QPoint(32767, 32767));
     QCOMPARE(absoluteMousePosition(QPoint(1919, 1079), screen), QPoint(65500, 65474));
+}
+
+void TestClickwardenLogic::clickTargets_data()
+{
+    QTest::addColumn<quint32>("under");
+    QTest::addColumn<bool>("ownProgram");
+    QTest::addColumn<int>("aimed");      // -1: never aimed
+    QTest::addColumn<int>("firstClick"); // -1: no click of the order yet, or this is sight 1
+    QTest::addColumn<int>("check");
+    const int allowed = int(ClickCheck::Allowed);
+    const int own = int(ClickCheck::OwnProgram);
+    const int other = int(ClickCheck::OtherProgram);
+    QTest::newRow("the aimed program") << 0x400000u << false << 0x400000 << -1 << allowed;
+    QTest::newRow("another program on top") << 0x600000u << false << 0x400000 << -1 << other;
+    QTest::newRow("the first click's program, aimed at the desktop") << 0x400000u << false << 0x800000 << 0x400000
+                                                                     << allowed;
+    QTest::newRow("a third program after the first click") << 0x600000u << false << 0x800000 << 0x400000 << other;
+    QTest::newRow("never aimed") << 0x400000u << false << -1 << -1 << other;
+    QTest::newRow("this program's window, aimed at") << 0x400000u << true << 0x400000 << -1 << own;
+    QTest::newRow("this program's window, the first click's") << 0x400000u << true << -1 << 0x400000 << own;
+    QTest::newRow("the display's background, aimed at") << 0u << false << 0 << -1 << allowed;
+}
+
+void TestClickwardenLogic::clickTargets()
+{
+    QFETCH(quint32, under);
+    QFETCH(bool, ownProgram);
+    QFETCH(int, aimed);
+    QFETCH(int, firstClick);
+    QFETCH(int, check);
+    const auto known = [](int client) { return client < 0 ? std::nullopt : std::optional<quint32>(quint32(client)); };
+    QCOMPARE(int(checkClickTarget(under, ownProgram, known(aimed), known(firstClick))), check);
 }
 
 QTEST_APPLESS_MAIN(TestClickwardenLogic)

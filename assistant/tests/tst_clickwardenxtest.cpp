@@ -307,6 +307,22 @@ void destroyByOtherProgram(QWidget *window)
     asOtherProgram([window](Display *display) { XDestroyWindow(display, Window(window->winId())); });
 }
 
+// How a user puts the windows away without closing them.
+enum class PutAway { Minimised, OtherWorkspace, ShowDesktop };
+
+// Presses the keys together and lets them go, as the user does for the window manager's bindings.
+void pressKeys(const QList<KeySym> &keys)
+{
+    Display *display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    for (KeySym key : keys)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, CurrentTime);
+    for (int i = keys.size() - 1; i >= 0; --i)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, keys[i]), False, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
 // Asks the window manager to minimise a window, as a task bar, a key binding or
 // "xdotool windowminimize" do.
 void minimiseByWindowManager(QWidget *window)
@@ -338,7 +354,8 @@ private slots:
     void windowOverACrosshairIsNeverClicked_data();
     void windowOverACrosshairIsNeverClicked();
     void confirmationOfTheAimedProgramTakesTheSecondClick();
-    void minimisedWindowStaysArmed();
+    void windowPutAwayStaysArmed_data();
+    void windowPutAwayStaysArmed();
     void minimisedSightsClickNothingUntilBroughtBack();
     void destroyedSightComesBackWithItsButton();
     void languageSwitchKeepsTheArmedWindow();
@@ -772,16 +789,35 @@ void TestClickwardenXTest::confirmationOfTheAimedProgramTakesTheSecondClick()
     QTest::qWait(400);
 }
 
-void TestClickwardenXTest::minimisedWindowStaysArmed()
+void TestClickwardenXTest::windowPutAwayStaysArmed_data()
 {
+    QTest::addColumn<int>("way");
+    QTest::newRow("minimised by the window manager") << int(PutAway::Minimised);
+    QTest::newRow("another workspace by its key") << int(PutAway::OtherWorkspace);
+    QTest::newRow("show desktop by its key") << int(PutAway::ShowDesktop);
+}
+
+void TestClickwardenXTest::windowPutAwayStaysArmed()
+{
+    QFETCH(int, way);
     const QString indexName = arm(QStringLiteral("PPI %1").arg(++announced));
-    minimiseByWindowManager(window.get());
+    if (way == int(PutAway::Minimised))
+        minimiseByWindowManager(window.get());
+    else if (way == int(PutAway::OtherWorkspace))
+        pressKeys({XK_Super_L, XK_F2});
+    else
+        pressKeys({XK_Super_L, XK_d});
     QTRY_VERIFY_WITH_TIMEOUT(input.isOffScreen(window->winId()), 5000);
     // Past the time a window taken away is looked at again.
     QTest::qWait(1200);
     QVERIFY(window->isStarted());
-    QVERIFY(!input.isOffScreen(sight1->winId()) && !input.isOffScreen(sight2->winId()));
+    QVERIFY(window->isVisible());
 
+    if (way == int(PutAway::OtherWorkspace))
+        pressKeys({XK_Super_L, XK_F1});
+    else if (way == int(PutAway::ShowDesktop))
+        pressKeys({XK_Super_L, XK_d});
+    QTRY_VERIFY_WITH_TIMEOUT(!input.isOffScreen(sight1->winId()) && !input.isOffScreen(sight2->winId()), 5000);
     target->presses.clear();
     desk->presses.clear();
     window->jsToQtFunc(release(indexName));
@@ -794,13 +830,14 @@ void TestClickwardenXTest::minimisedWindowStaysArmed()
     QVERIFY2(target->buttons[1].contains(target->presses[1]), qPrintable(seen));
     QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
 
-    // Opened from the account window, it is back on the screen, still armed.
+    // Opened from the account window, it is on the screen, still armed.
     window->bringToFront();
     QTRY_VERIFY_WITH_TIMEOUT(!input.isOffScreen(window->winId()), 5000);
     QVERIFY(window->isStarted());
     QCOMPARE(window->startStopText(), QStringLiteral("停止"));
     pressStart();
     QVERIFY(!window->isStarted());
+    QTest::qWait(300);
 }
 
 void TestClickwardenXTest::minimisedSightsClickNothingUntilBroughtBack()

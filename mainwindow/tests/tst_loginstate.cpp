@@ -960,7 +960,8 @@ void TestLoginState::accountAndAssistantWindows()
         QCOMPARE(m->assistantWindow()->size(), QSize(696, 400));
         auto *panel = m->assistantWindow()->findChild<QWidget *>(QStringLiteral("widget_5"));
         QCOMPARE(panel->minimumWidth(), minimumWidth);
-        QCOMPARE(panel->maximumWidth(), maximumWidth);
+        // A bound of the language's that would cut the buttons' words gives way to them.
+        QCOMPARE(panel->maximumWidth(), maximumWidth == QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : qMax(maximumWidth, panel->minimumSizeHint().width()));
     }
     m->registerWindow()->registerMode = true;
 }
@@ -984,6 +985,10 @@ void TestLoginState::armedAssistantKeepsItsWindowOverALanguageSwitch()
     QVERIFY(assistant->isStarted());
     QCOMPARE(assistant->startStopText(), QCoreApplication::translate("Clickwardenwindow", "停止"));
     QCOMPARE(assistant->prompt(), QCoreApplication::translate("Clickwardenwindow", "等待执行"));
+    // Its panel is as wide as English wants, not as narrow as Chinese left it.
+    auto *panel = assistant->findChild<QWidget *>(QStringLiteral("widget_5"));
+    QCOMPARE(panel->minimumWidth(), 200);
+    QCOMPARE(panel->maximumWidth(), QWIDGETSIZE_MAX);
 
     // Stopped: the next switch hides it as before.
     QTest::mouseClick(startStop, Qt::LeftButton);
