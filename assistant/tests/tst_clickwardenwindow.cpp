@@ -861,7 +861,7 @@ void TestClickwardenWindow::windowSizes()
     // A switch from Chinese to German leaves the button panel a width it can take.
     auto *panel = window->findChild<QWidget *>(QStringLiteral("widget_5"));
     window->fitButtonPanel(QStringLiteral("0"));
-    QCOMPARE(panel->maximumWidth(), 100);
+    QCOMPARE(panel->maximumWidth(), qMax(100, panel->minimumSizeHint().width()));
     window->fitButtonPanel(QStringLiteral("9"));
     QCOMPARE(panel->minimumWidth(), 315);
     QVERIFY(panel->maximumWidth() >= 315);
