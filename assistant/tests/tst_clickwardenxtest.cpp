@@ -386,6 +386,9 @@ private:
     Clickwarden::ScreenScale scale() const;
     // Waits until the display shows the window's corner at the given display pixel.
     bool waitUntilShownAt(QWidget *window, const QPoint &displayPos);
+    // Shows both sights with their buttons, as the user does, and waits until the display has them
+    // at the given display pixels.
+    void showSightsAt(const QPoint &place1, const QPoint &place2);
     // A release of an announced and started event that must click nothing at all.
     void failedCycle(const QString &indexName);
 
@@ -590,6 +593,14 @@ void TestClickwardenXTest::clickCycle(const QString &indexName, int button1, int
     QVERIFY2(target->buttons[button2].contains(target->presses[1]), qPrintable(seen));
     QCOMPARE(sightPresses.presses, 0);
     QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
+}
+
+void TestClickwardenXTest::showSightsAt(const QPoint &place1, const QPoint &place2)
+{
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher1")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher2")), Qt::LeftButton);
+    QVERIFY(waitUntilShownAt(sight1, place1));
+    QVERIFY(waitUntilShownAt(sight2, place2));
 }
 
 void TestClickwardenXTest::failedCycle(const QString &indexName)
@@ -860,10 +871,9 @@ void TestClickwardenXTest::minimisedSightsClickNothingUntilBroughtBack()
     pressStart();
 
     // Their buttons bring them back where they were.
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher1")), Qt::LeftButton);
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher2")), Qt::LeftButton);
-    QVERIFY(waitUntilShownAt(sight1, place1));
-    QVERIFY(waitUntilShownAt(sight2, place2));
+    showSightsAt(place1, place2);
+    if (QTest::currentTestFailed())
+        return;
     clickCycle(QStringLiteral("JOLTS %1").arg(++announced), 0, 1);
 }
 
@@ -1009,10 +1019,9 @@ void TestClickwardenXTest::windowTakenAwayDisarms()
     const QPoint windowPlace = Clickwarden::screenPixels(QPoint(20, 280), scale());
     moveByOtherProgram(window.get(), windowPlace);
     QVERIFY(waitUntilShownAt(window.get(), windowPlace));
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher1")), Qt::LeftButton);
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("buttonHigher2")), Qt::LeftButton);
-    QVERIFY(waitUntilShownAt(sight1, place1));
-    QVERIFY(waitUntilShownAt(sight2, place2));
+    showSightsAt(place1, place2);
+    if (QTest::currentTestFailed())
+        return;
     clickCycle(QStringLiteral("CPI %1").arg(++announced), 0, 1);
 }
 
