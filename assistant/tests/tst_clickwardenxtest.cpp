@@ -261,24 +261,6 @@ protected:
     }
 };
 
-// Asks the window manager to close a window, as Alt+F4 or a task bar's "close" do.
-void requestCloseByWindowManager(QWidget *window)
-{
-    Display *display = XOpenDisplay(nullptr);
-    QVERIFY(display);
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = Window(window->winId());
-    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2; // from a pager or task bar: the user's own request
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XSync(display, False);
-    XCloseDisplay(display);
-}
-
 // What another program on the same display may do to this program's windows: a connection of
 // its own makes the request and waits until the server has carried it out.
 void asOtherProgram(const std::function<void(Display *)> &request)
@@ -323,20 +305,34 @@ void pressKeys(const QList<KeySym> &keys)
     XCloseDisplay(display);
 }
 
+// A request to the window manager about one window, as a task bar or pager sends it.
+void askWindowManager(QWidget *window, const char *message, long first, long second = 0)
+{
+    asOtherProgram([window, message, first, second](Display *display) {
+        XEvent event = {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = Window(window->winId());
+        event.xclient.message_type = XInternAtom(display, message, False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = first;
+        event.xclient.data.l[1] = second;
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+    });
+}
+
+// Asks the window manager to close a window, as Alt+F4 or a task bar's "close" do (2: the
+// user's own request).
+void requestCloseByWindowManager(QWidget *window)
+{
+    askWindowManager(window, "_NET_CLOSE_WINDOW", CurrentTime, 2);
+}
+
 // Asks the window manager to minimise a window, as a task bar, a key binding or
 // "xdotool windowminimize" do.
 void minimiseByWindowManager(QWidget *window)
 {
-    asOtherProgram([window](Display *display) {
-        XEvent event = {};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = Window(window->winId());
-        event.xclient.message_type = XInternAtom(display, "WM_CHANGE_STATE", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = IconicState;
-        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-                   &event);
-    });
+    askWindowManager(window, "WM_CHANGE_STATE", IconicState);
 }
 
 } // namespace
