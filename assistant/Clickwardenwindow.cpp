@@ -245,6 +245,8 @@ void Clickwardenwindow::retranslateUi()
         sight->retranslateUi();
     // The form's routine puts back "start" and an empty prompt, whatever the window is doing.
     showStateTexts();
+    // The columns were fitted to the words of the language before.
+    ui->tableWidget->resizeColumnsToContents();
 }
 
 void Clickwardenwindow::bringToFront()

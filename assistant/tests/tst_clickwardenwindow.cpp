@@ -3,6 +3,7 @@
 #include "ChildPoswindow.h"
 #include "Clickwardenwindow.h"
 #include "RecordingMouseInput.h"
+#include "WindowTextFit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,8 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QThread>
 #include <QTranslator>
@@ -95,48 +94,6 @@ QStringList languageCodes()
 {
     return {"zh_cn", "en_us", "zh_hk", "ru_ru", "fr_fr", "es_es", "ja_ja", "ko_ko", "it_it", "de_de", "pt_pt",
             "ms_ms", "id_id"};
-}
-
-// The texts of the window that do not show whole: buttons and labels cut, and table cells whose
-// words do not fit.
-QStringList cutTexts(QWidget *window)
-{
-    QStringList cut;
-    for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        if (!button->isVisibleTo(window) || button->text().isEmpty())
-            continue;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        // Inside the border and padding its style sheet gives it.
-        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int needed = button->fontMetrics().horizontalAdvance(button->text());
-        if (needed > room.width())
-            cut << QStringLiteral("%1 \"%2\" %3 in %4").arg(button->objectName(), button->text()).arg(needed).arg(room.width());
-    }
-    for (const QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(window) || label->text().isEmpty())
-            continue;
-        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                            : label->sizeHint().width() <= label->width();
-        if (!fits)
-            cut << QStringLiteral("%1 \"%2\"").arg(label->objectName(), label->text().left(40));
-    }
-    auto *table = window->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
-    for (int row = 0; row < table->rowCount(); ++row) {
-        for (int column = 0; column < table->columnCount(); ++column) {
-            const QTableWidgetItem *item = table->item(row, column);
-            if (!item || item->text().isEmpty())
-                continue;
-            // The cell's text margins of the style.
-            const QRect room(0, 0, table->columnWidth(column) - 8, table->rowHeight(row) - 2);
-            const QRect needed = QFontMetrics(item->font()).boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, item->text());
-            if (needed.width() > room.width() || needed.height() > room.height())
-                cut << QStringLiteral("cell %1,%2 \"%3\" %4x%5 in %6x%7").arg(row).arg(column).arg(item->text())
-                           .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
-        }
-    }
-    return cut;
 }
 
 } // namespace
@@ -920,6 +877,7 @@ void TestClickwardenWindow::textsInEveryLanguage()
         Clickwardenwindow shown;
         const QString languageIndex = QString::number(languageCodes().indexOf(code));
         if (switchedWhileOpen) {
+            shown.openListenPage(QStringLiteral("http://127.0.0.1:9"), QStringLiteral("1"));
             shown.fitButtonPanel(QStringLiteral("0"));
             shown.show();
             QVERIFY(QTest::qWaitForWindowExposed(&shown));
@@ -928,7 +886,8 @@ void TestClickwardenWindow::textsInEveryLanguage()
         shown.retranslateUi();
         shown.initSightLabels();
         shown.fitButtonPanel(languageIndex);
-        shown.openListenPage(QStringLiteral("http://127.0.0.1:9"), QStringLiteral("1"));
+        if (!switchedWhileOpen)
+            shown.openListenPage(QStringLiteral("http://127.0.0.1:9"), QStringLiteral("1"));
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
         // Started: "stop" and the wait, the window's longest state texts.
@@ -937,7 +896,7 @@ void TestClickwardenWindow::textsInEveryLanguage()
         QCoreApplication::processEvents();
         const QString name = QStringLiteral("assistant_window_%1%2").arg(code, switchedWhileOpen ? "_switched" : "");
         shown.grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath()), name));
-        const QStringList cut = cutTexts(&shown);
+        const QStringList cut = WindowTextFit::clippedTexts(&shown);
         QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut.join(QStringLiteral(" | "))));
     }
 }

@@ -7,7 +7,7 @@
 class QWidget;
 
 // What a user of a window would see spoilt by a language's texts: a visible label, button, tab,
-// check box, list box or placeholder whose text needs more room than its widget draws it in
+// check box, list box, table cell or placeholder whose text needs more room than its widget draws it in
 // (single lines against the content rectangle, word-wrapped labels against their lines; a button
 // pressed against its neighbours keeps a little room), and a visible control (or a panel holding
 // one) drawn over a sibling, cut off by a widget it sits in, or a label's words set against the

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QtMath>
 
@@ -186,6 +187,32 @@ void checkButton(QAbstractButton *button, const QWidget *window, QStringList &fo
         found << describe(button, text, needed, room.size());
 }
 
+// The cells of a table: each text against its cell, wrapped at words where the table wraps.
+void checkTable(QTableView *table, QStringList &found)
+{
+    const QAbstractItemModel *model = table->model();
+    if (!model)
+        return;
+    // The item's text margin of the common style.
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (table->isRowHidden(row) || table->isColumnHidden(column) || nothingToRead(text))
+                continue;
+            const QVariant cellFont = index.data(Qt::FontRole);
+            const QFontMetrics metrics(cellFont.isValid() ? cellFont.value<QFont>() : table->font());
+            const QRect room = table->visualRect(index).adjusted(margin, 0, -margin, 0);
+            const int flags = table->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+            const QSize needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, text).size();
+            if (exceeds(needed, room.size()))
+                found << describe(table, QStringLiteral("%1 (cell %2,%3)").arg(text).arg(row).arg(column), needed,
+                                  room.size());
+        }
+    }
+}
+
 void checkComboBox(QComboBox *box, QStringList &found)
 {
     const QString text = box->currentText();
@@ -325,6 +352,8 @@ QStringList clippedTexts(QWidget *window, const QSet<QString> &leftOut)
             checkPlaceholder(edit, found);
         else if (auto *bar = qobject_cast<QTabBar *>(widget))
             checkTabs(bar, found);
+        else if (auto *table = qobject_cast<QTableView *>(widget))
+            checkTable(table, found);
     }
     return found;
 }
