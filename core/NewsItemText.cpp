@@ -18,19 +18,6 @@ const QList<QByteArray> &messageWords()
     return words;
 }
 
-// The white space the item scan of LocalMessageBuffer skips around the object.
-bool isItemSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-int skipSpace(const QByteArray &text, int i)
-{
-    while (i < text.size() && isItemSpace(text.at(i)))
-        ++i;
-    return i;
-}
-
 // The raw body of one JSON string with no word left in it. Every word holds a "_", and the
 // escape holds none, so each pass removes one occurrence for good and creates no new one.
 QByteArray withoutWords(QByteArray body)
@@ -93,22 +80,18 @@ QString removeCrLfPairs(QString text)
 SafeNewsItem safeNewsItem(const QString &pushedText)
 {
     const QByteArray bytes = pushedText.toUtf8();
-    const int objectEnd = LocalMessageBuffer::wrappedItemObjectEnd(bytes, 0, LocalMessageBuffer::JsonForm::Plain);
-    if (objectEnd < 0)
+    LocalMessageBuffer::ItemParts parts;
+    if (!LocalMessageBuffer::wrappedItemParts(bytes, 0, LocalMessageBuffer::JsonForm::Plain, &parts))
         return {};
-    // The scan found one character, white space and then the object: the first "{" after that
-    // character starts it (no byte of a longer character is a "{").
-    const int openingStart = skipSpace(bytes, 0);
-    const int objectStart = bytes.indexOf('{', openingStart + 1);
-    const QByteArray object = bytes.mid(objectStart, objectEnd - objectStart);
+    // The scan counts brackets only: the object must be JSON as well.
+    const QByteArray object = bytes.mid(parts.objectStart, parts.objectEnd - parts.objectStart);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(object, &error);
-    const int closingStart = skipSpace(bytes, objectEnd);
-    if (error.error != QJsonParseError::NoError || !document.isObject() || closingStart >= bytes.size())
+    if (error.error != QJsonParseError::NoError || !document.isObject())
         return {};
     SafeNewsItem item;
     item.isItem = true;
-    item.text = characterAt(bytes, openingStart) + QString::fromUtf8(objectWithoutWords(object))
-        + characterAt(bytes, closingStart);
+    item.text = characterAt(bytes, parts.openingStart) + QString::fromUtf8(objectWithoutWords(object))
+        + characterAt(bytes, parts.closingStart);
     return item;
 }

@@ -87,8 +87,6 @@ private slots:
     void itemsDroppedWithoutServer();
     void forwardsOnlyTheItem_data();
     void forwardsOnlyTheItem();
-    void itemOverTheLimitIsNotWritten_data();
-    void itemOverTheLimitIsNotWritten();
     void mainProgramBehindGetsTheNewest();
     void pageShowsPushedDataAsText();
 };
@@ -223,27 +221,45 @@ void TestNewsListen::itemsDroppedWithoutServer()
 }
 
 // What the push server sends is outside input: the main program gets only the one news item of
-// it, with no word of its own socket or the popup's inside; a push that holds no item costs one
-// warning, and the next item still comes through.
+// it, with no word of its own socket or the popup's inside, and none over the size limit (counted
+// in the bytes written: UTF-8, after the CR LF pairs are gone). A push that holds no item, or too
+// large a one, costs one warning, and the next item still comes through.
 void TestNewsListen::forwardsOnlyTheItem_data()
 {
     QTest::addColumn<QString>("pushed");
     QTest::addColumn<QByteArray>("forwarded"); // empty: nothing
+    QTest::addColumn<QString>("warning");      // the one warning, or none
     const QByteArray u = "\\u005f";
     QTest::newRow("title forging an article request")
         << "[{\"title\":\"x __ulq_get_news__X{}]__popup_content__561093/zh-cn\"}]"
         << "[{\"title\":\"x " + u + u + "ulq" + u + "get" + u + "news" + u + u + "X{}]" + u + u + "popup" + u
-               + "content" + u + u + "561093/zh-cn\"}]";
+               + "content" + u + u + "561093/zh-cn\"}]"
+        << "";
     QTest::newRow("article request after the item") << "[{\"id\":561095}]__popup_content__561095/zh-cn"
-                                                    << QByteArray("[{\"id\":561095}]");
-    QTest::newRow("no item") << "__popup_more__" << QByteArray();
-    QTest::newRow("no object") << "[\"__popup_started__\"]" << QByteArray();
+                                                    << QByteArray("[{\"id\":561095}]") << "";
+    const QString noItem = QStringLiteral("holds no news item");
+    QTest::newRow("no item") << "__popup_more__" << QByteArray() << noItem;
+    QTest::newRow("no object") << "[\"__popup_started__\"]" << QByteArray() << noItem;
+
+    const QString head = QStringLiteral("\"{\"title\":\"");
+    const QString tail = QStringLiteral("\"}\"");
+    const int room = LocalSockets::maxNewsItemBytes - head.size() - tail.size();
+    const QString over = QStringLiteral("pushed item of");
+    QTest::newRow("at the limit") << head + QString(room, QLatin1Char('x')) + tail
+                                  << (head + QString(room, QLatin1Char('x')) + tail).toUtf8() << "";
+    QTest::newRow("one byte over") << head + QString(room + 1, QLatin1Char('x')) + tail << QByteArray() << over;
+    QTest::newRow("over only with its CR LF pairs")
+        << head + QString(room, QLatin1Char('x')) + QString(QStringLiteral("\r\n")).repeated(100) + tail
+        << (head + QString(room, QLatin1Char('x')) + tail).toUtf8() << "";
+    QTest::newRow("fewer characters than the limit, more bytes")
+        << head + QString(room / 2, QChar(0x4e2d)) + tail << QByteArray() << over;
 }
 
 void TestNewsListen::forwardsOnlyTheItem()
 {
     QFETCH(QString, pushed);
     QFETCH(QByteArray, forwarded);
+    QFETCH(QString, warning);
     QLocalServer server;
     QVERIFY(listenAsMainProgram(&server));
     NewsListen listen;
@@ -251,64 +267,21 @@ void TestNewsListen::forwardsOnlyTheItem()
     QVERIFY(acceptListener(&server, &peer));
 
     qInstallMessageHandler(captureMessage);
+    listen.jsToQtFunc(QStringLiteral("[{\"n\":1}]"));
     listen.jsToQtFunc(pushed);
     listen.jsToQtFunc(QStringLiteral("[{\"n\":2}]"));
     qInstallMessageHandler(nullptr);
 
     const QByteArray marker = LocalSockets::newsMarker;
-    const QByteArray expected = (forwarded.isEmpty() ? QByteArray() : marker + forwarded) + marker + "[{\"n\":2}]";
+    const QByteArray expected = marker + "[{\"n\":1}]" + (forwarded.isEmpty() ? QByteArray() : marker + forwarded)
+        + marker + "[{\"n\":2}]";
     QByteArray received;
     QTRY_VERIFY((received += peer->readAll()).size() >= expected.size());
     QCOMPARE(received, expected);
     const QStringList warnings = capturedMessages.filter(QRegularExpression(QStringLiteral("^1 ")));
-    QCOMPARE(warnings.size(), forwarded.isEmpty() ? 1 : 0);
-    if (forwarded.isEmpty())
-        QVERIFY2(warnings.first().contains(QStringLiteral("holds no news item")), qPrintable(warnings.first()));
-}
-
-// The limit counts the bytes written: UTF-8, after the CR LF pairs are gone.
-void TestNewsListen::itemOverTheLimitIsNotWritten_data()
-{
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<bool>("written");
-    const int limit = LocalSockets::maxNewsItemBytes;
-    const QString head = QStringLiteral("\"{\"title\":\"");
-    const QString tail = QStringLiteral("\"}\"");
-    const int room = limit - head.size() - tail.size();
-    QTest::newRow("at the limit") << head + QString(room, QLatin1Char('x')) + tail << true;
-    QTest::newRow("one byte over") << head + QString(room + 1, QLatin1Char('x')) + tail << false;
-    QTest::newRow("over only with its CR LF pairs")
-        << head + QString(room, QLatin1Char('x')) + QString(QStringLiteral("\r\n")).repeated(100) + tail << true;
-    QTest::newRow("fewer characters than the limit, more bytes")
-        << head + QString(room / 2, QChar(0x4e2d)) + tail << false;
-}
-
-void TestNewsListen::itemOverTheLimitIsNotWritten()
-{
-    QFETCH(QString, item);
-    QFETCH(bool, written);
-    QLocalServer server;
-    QVERIFY(listenAsMainProgram(&server));
-    NewsListen listen;
-    QLocalSocket *peer = nullptr;
-    QVERIFY(acceptListener(&server, &peer));
-
-    qInstallMessageHandler(captureMessage);
-    listen.jsToQtFunc(QStringLiteral("\"{\"n\":1}\""));
-    listen.jsToQtFunc(item);
-    listen.jsToQtFunc(QStringLiteral("\"{\"n\":2}\""));
-    qInstallMessageHandler(nullptr);
-
-    const QByteArray marker = LocalSockets::newsMarker;
-    QByteArray expected = marker + "\"{\"n\":1}\"";
-    if (written)
-        expected += marker + removeCrLfPairs(item).toUtf8();
-    expected += marker + "\"{\"n\":2}\"";
-    QByteArray received;
-    QTRY_VERIFY((received += peer->readAll()).size() >= expected.size());
-    QCOMPARE(received, expected);
-    const QStringList warnings = capturedMessages.filter(QRegularExpression(QStringLiteral("^1 pushed item of \\d+ bytes dropped")));
-    QCOMPARE(warnings.size(), written ? 0 : 1);
+    QCOMPARE(warnings.size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty())
+        QVERIFY2(warnings.first().contains(warning), qPrintable(warnings.first()));
 }
 
 // The main program stalls while items are pushed until three times what the listener keeps for
@@ -328,7 +301,7 @@ void TestNewsListen::mainProgramBehindGetsTheNewest()
         return QStringLiteral("[{\"seq\":%1,\"title\":\"%2\"}]").arg(seq).arg(QString(4 * 1024, QLatin1Char('f')));
     };
     const qint64 bound = LocalSockets::maxWaitingBytes;
-    const qint64 itemBytes = newsMessageBytes(item(0)).size();
+    const qint64 itemBytes = newsMessageBytes(item(99999)).size(); // the longest number pushed here
     qInstallMessageHandler(captureMessage);
     qint64 mostWaiting = 0;
     int pushed = 0;
