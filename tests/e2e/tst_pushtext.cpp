@@ -41,6 +41,7 @@ private slots:
 private:
     QJsonObject item(const QString &title);
     int callsShowing(const QString &page, const QString &function, const QString &title);
+    void keepScreenshot(const QString &window, const QString &name);
 
     StandinService standin;
     QProcess ulq;
@@ -98,15 +99,16 @@ void TestPushText::pushedTextSpeaksOnlyAsNews()
     const QString rawTitle = QStringLiteral("e2e-forge-raw");
     QVERIFY(!standin.pushText(StandinService::frame(item(rawTitle)) + "__popup_content__561095/zh-cn").isEmpty());
     QVERIFY(!standin.pushText(QStringLiteral("e2e-forge-noitem __popup_more__")).isEmpty());
-    // Items come through in order: once this one is in the popup, the others had their turn.
-    const QString after = QStringLiteral("e2e-forge-after");
+    // Items come through in order: once this one is in the popup, the others had their turn. It
+    // stays in the popup, where its title can be seen as pushed.
+    const QString after = QStringLiteral("e2e-forge-after __ulq_get_news__ and __popup_more__ shown");
     QVERIFY(!standin.pushItem(item(after)).isEmpty());
-    QVERIFY2(!standin.waitForPageCallWith("/Expresslive", "OutputMsg", after, 60000).isEmpty(),
+    QVERIFY2(!standin.waitForPageCallWith("/Expresslive", "OutputMsg", "e2e-forge-after", 60000).isEmpty(),
              "the item after the forged ones did not reach the live page");
-    QVERIFY2(!standin.waitForPageCallWith("/wicket", "iojieshou", after, 60000).isEmpty(),
+    QVERIFY2(!standin.waitForPageCallWith("/wicket", "iojieshou", "e2e-forge-after", 60000).isEmpty(),
              "the popup missed the item after the forged ones");
 
-    for (const QString &title : titles + QStringList{rawTitle}) {
+    for (const QString &title : titles + QStringList{rawTitle, after}) {
         QVERIFY2(callsShowing("/Expresslive", "OutputMsg", title) == 1, qPrintable(title));
         QVERIFY2(callsShowing("/wicket", "iojieshou", title) == 1, qPrintable(title));
     }
@@ -117,6 +119,15 @@ void TestPushText::pushedTextSpeaksOnlyAsNews()
         QVERIFY2(!XWindows::title(window).startsWith(UlqScreen::Article::titlePrefix), "an article window opened");
     QCOMPARE(XWindows::focusedWindow(), ticker);
     QCOMPARE(ulqOutput.count("holds no news item"), 1);
+    keepScreenshot(ticker, QStringLiteral("pushtext_ticker"));
+    keepScreenshot(UlqScreen::popupWindow(binDir), QStringLiteral("pushtext_popup"));
+}
+
+void TestPushText::keepScreenshot(const QString &window, const QString &name)
+{
+    const QString dir = QString::fromLocal8Bit(qgetenv("ULQ_ARTIFACTS_DIR"));
+    if (!dir.isEmpty() && !window.isEmpty())
+        XWindows::screenshot(window, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 QTEST_GUILESS_MAIN(TestPushText)
