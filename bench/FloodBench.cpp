@@ -11,6 +11,7 @@
 // Prints one "name: value unit" line per figure.
 #include "BenchSupport.h"
 #include "ProcessControl.h"
+#include "PushedItem.h"
 #include "ReturningUser.h"
 #include "StandinService.h"
 
@@ -39,13 +40,6 @@ QJsonObject floodTemplate(int bytes)
                        {"title", QStringLiteral("flood ") + QString(bytes, QLatin1Char('f'))}};
 }
 
-QJsonObject ordinaryItem(const QString &title, int id)
-{
-    return QJsonObject{{"ulq_news_type", "Talvero"}, {"resource_webkey", "Talvero"}, {"id", id}, {"lang", 0},
-                       {"importance", 0}, {"title", title},
-                       {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
-}
-
 // Seconds from pushing an ordinary item to its call on each page; -1 for a page it did not reach
 // within timeoutMs.
 struct Delay
@@ -58,7 +52,7 @@ Delay ordinaryItemDelay(StandinService &standin, const QString &title, int id, i
 {
     const qint64 pushedAt = QDateTime::currentMSecsSinceEpoch();
     Delay delay;
-    if (standin.pushItem(ordinaryItem(title, id)).isEmpty())
+    if (standin.pushItem(pushedItem(title, id, QStringLiteral("Talvero"))).isEmpty())
         return delay;
     const auto reached = [&](const char *page, const char *function, double *seconds) {
         const QJsonArray calls =

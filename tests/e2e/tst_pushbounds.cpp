@@ -8,6 +8,7 @@
 #include "MainProgramLog.h"
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
+#include "PushedItem.h"
 #include "ReturningUser.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -15,7 +16,6 @@
 #include "UlqScreen.h"
 #include "XWindows.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -47,9 +47,7 @@ private:
 
 QJsonObject TestPushBounds::item(const QString &title)
 {
-    return QJsonObject{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", double(++nextId)},
-                       {"lang", 0}, {"importance", 0}, {"title", title},
-                       {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
+    return pushedItem(title, double(++nextId));
 }
 
 // The close dialog: small, but taller than the ticker strip.

@@ -6,6 +6,7 @@
 // whole. How long each took is written to the test's output.
 #include "MainProgramLog.h"
 #include "ProcessControl.h"
+#include "PushedItem.h"
 #include "ReturningUser.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -13,7 +14,6 @@
 #include "UlqScreen.h"
 #include "XWindows.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -94,9 +94,7 @@ void TestPushFlood::ordinaryNewsGetsThroughAFlood()
 
     QTRY_VERIFY_WITH_TIMEOUT(!standin.burstStatus().value("running").toBool(), 60000);
     const int pushed = standin.burstStatus().value("sent").toInt();
-    const QJsonObject ordinary{{"ulq_news_type", "Talvero"}, {"resource_webkey", "Talvero"}, {"id", 939999},
-                               {"lang", 0}, {"importance", 0}, {"title", "e2e-after-the-flood"},
-                               {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
+    const QJsonObject ordinary = pushedItem(QStringLiteral("e2e-after-the-flood"), 939999, QStringLiteral("Talvero"));
     QElapsedTimer sinceFlood;
     sinceFlood.start();
     const QString sent = standin.pushItem(ordinary);

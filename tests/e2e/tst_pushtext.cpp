@@ -4,6 +4,7 @@
 // each with their title as pushed, on the live page and in the popup; no article is asked for,
 // no window comes forward, the popup takes the next item; a push that is no item costs one
 // warning.
+#include "PushedItem.h"
 #include "ReturningUser.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -11,7 +12,6 @@
 #include "UlqScreen.h"
 #include "XWindows.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,9 +52,7 @@ private:
 
 QJsonObject TestPushText::item(const QString &title)
 {
-    return QJsonObject{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", double(++nextId)},
-                       {"lang", 0}, {"importance", 0}, {"title", title},
-                       {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
+    return pushedItem(title, double(++nextId));
 }
 
 int TestPushText::callsShowing(const QString &page, const QString &function, const QString &title)
