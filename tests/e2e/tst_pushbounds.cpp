@@ -9,8 +9,6 @@
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
 #include "PushedItem.h"
-#include "ReturningUser.h"
-#include "Settings.h"
 #include "StandinService.h"
 #include "UlqRun.h"
 #include "UlqScreen.h"
@@ -77,11 +75,7 @@ void TestPushBounds::initTestCase()
     binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
 
-    // A returning user of this version, popups on for every category.
-    useStoreOfAReturningUser();
-    writeSettings(QString(), QStringLiteral("version"), {"value"}, {"9.8.000000"});
-
-    startUlqWithCompanions(ulq, binDir, standin, ulqOutput);
+    startUlqForAReturningUser(ulq, binDir, standin, ulqOutput);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!UlqScreen::mainWindowOf(ulq.processId()).isEmpty());

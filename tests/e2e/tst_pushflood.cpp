@@ -7,8 +7,6 @@
 #include "MainProgramLog.h"
 #include "ProcessControl.h"
 #include "PushedItem.h"
-#include "ReturningUser.h"
-#include "Settings.h"
 #include "StandinService.h"
 #include "UlqRun.h"
 #include "UlqScreen.h"
@@ -56,11 +54,7 @@ void TestPushFlood::initTestCase()
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     QVERIFY2(standin.setRecorderLimit(4096), qPrintable(standin.errorString()));
 
-    // A returning user of this version, popups on for every category.
-    useStoreOfAReturningUser();
-    writeSettings(QString(), QStringLiteral("version"), {"value"}, {"9.8.000000"});
-
-    startUlqWithCompanions(ulq, binDir, standin, ulqOutput);
+    startUlqForAReturningUser(ulq, binDir, standin, ulqOutput);
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(standin.pushUntilItemsFlow(QStringLiteral("e2e-flood-probe"), 930000, true, 60000),

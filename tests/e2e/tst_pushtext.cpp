@@ -5,8 +5,6 @@
 // no window comes forward, the popup takes the next item; a push that is no item costs one
 // warning.
 #include "PushedItem.h"
-#include "ReturningUser.h"
-#include "Settings.h"
 #include "StandinService.h"
 #include "UlqRun.h"
 #include "UlqScreen.h"
@@ -67,10 +65,7 @@ void TestPushText::initTestCase()
 {
     binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
-    // A returning user of this version, popups on for every category.
-    useStoreOfAReturningUser();
-    writeSettings(QString(), QStringLiteral("version"), {"value"}, {"9.8.000000"});
-    startUlqWithCompanions(ulq, binDir, standin, ulqOutput);
+    startUlqForAReturningUser(ulq, binDir, standin, ulqOutput);
 }
 
 void TestPushText::cleanupTestCase()
