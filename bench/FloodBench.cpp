@@ -5,9 +5,13 @@
 // the start, its peak and three minutes after the flood; how late an ordinary item pushed right
 // after the flood, and another three minutes later, reaches the live page and the popup; how
 // many items the listener and ULQ dropped.
+// Then a flood of small items (1 KiB) for 60 s at the highest rate, thousands a second, far more
+// than the pages lay out: how late an ordinary item pushed 0.2 s after it reaches the live page
+// and the popup (flood_small_*), each program's peak meanwhile, and the drops.
 // Prints one "name: value unit" line per figure.
 #include "BenchSupport.h"
 #include "ProcessControl.h"
+#include "PushedItem.h"
 #include "ReturningUser.h"
 #include "StandinService.h"
 
@@ -25,20 +29,15 @@
 namespace {
 
 const int titleBytes = 60 * 1024;
-// Calls with longer arguments are not recorded: the flood's items are, the ordinary ones not.
-const int recordedArgChars = 4096;
+// Of the small flood: with the fields the stand-in adds, an item of about 1 KiB.
+const int smallTitleBytes = 840;
+// Calls with longer arguments are not recorded: the floods' items are, the ordinary ones not.
+const int recordedArgChars = 512;
 
-QJsonObject floodTemplate()
+QJsonObject floodTemplate(int bytes)
 {
     return QJsonObject{{"ulq_news_type", "Talvero"}, {"resource_webkey", "Talvero"},
-                       {"title", QStringLiteral("flood ") + QString(titleBytes, QLatin1Char('f'))}};
-}
-
-QJsonObject ordinaryItem(const QString &title, int id)
-{
-    return QJsonObject{{"ulq_news_type", "Talvero"}, {"resource_webkey", "Talvero"}, {"id", id}, {"lang", 0},
-                       {"importance", 0}, {"title", title},
-                       {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
+                       {"title", QStringLiteral("flood ") + QString(bytes, QLatin1Char('f'))}};
 }
 
 // Seconds from pushing an ordinary item to its call on each page; -1 for a page it did not reach
@@ -53,7 +52,7 @@ Delay ordinaryItemDelay(StandinService &standin, const QString &title, int id, i
 {
     const qint64 pushedAt = QDateTime::currentMSecsSinceEpoch();
     Delay delay;
-    if (standin.pushItem(ordinaryItem(title, id)).isEmpty())
+    if (standin.pushItem(pushedItem(title, id, QStringLiteral("Talvero"))).isEmpty())
         return delay;
     const auto reached = [&](const char *page, const char *function, double *seconds) {
         const QJsonArray calls =
@@ -142,7 +141,7 @@ int main(int argc, char *argv[])
     }
 
     note(QStringLiteral("flood: %1 s of items with a %2 KiB title").arg(floodMs / 1000).arg(titleBytes / 1024));
-    if (!standin.pushFlood(floodMs, floodTemplate())) {
+    if (!standin.pushFlood(floodMs, floodTemplate(titleBytes))) {
         std::fprintf(stderr, "stand-in: %s\n", qPrintable(standin.errorString()));
         return 1;
     }
@@ -181,6 +180,34 @@ int main(int argc, char *argv[])
     print("flood_ordinary_item_popup_s", right.popup, "s");
     print("flood_ordinary_item_3min_later_live_s", later.live, "s");
     print("flood_ordinary_item_3min_later_popup_s", later.popup, "s");
+
+
+    // The small flood, from where the large one left the programs.
+    const int smallFloodMs = seconds("ULQ_BENCH_SMALL_FLOOD_S", 60) * 1000;
+    const int outputBefore = output.size();
+    for (Program &program : programs)
+        program.peak = std::make_unique<PeakMemoryMeter>(program.pid);
+    note(QStringLiteral("small flood: %1 s of items of about 1 KiB").arg(smallFloodMs / 1000));
+    if (!standin.pushFlood(smallFloodMs, floodTemplate(smallTitleBytes))) {
+        std::fprintf(stderr, "stand-in: %s\n", qPrintable(standin.errorString()));
+        return 1;
+    }
+    QJsonObject smallFlood;
+    waitFor([&] { return !(smallFlood = standin.burstStatus()).value("running").toBool(); }, smallFloodMs + 60000, 50);
+    wait(200);
+    const Delay smallRight = ordinaryItemDelay(standin, QStringLiteral("flood-bench right after the small one"), 970003, 120000);
+    const QByteArray smallOutput = output.mid(outputBefore);
+    const int smallSent = smallFlood.value("sent").toInt();
+    const double smallSeconds = smallFlood.value("elapsed_ms").toDouble() / 1000.0;
+    print("flood_small_items_pushed", smallSent, "items");
+    print("flood_small_items_per_s", smallSeconds > 0 ? smallSent / smallSeconds : -1, "items/s");
+    print("flood_small_items_dropped_listen", droppedIn(smallOutput, QStringLiteral("pushed items")), "items");
+    print("flood_small_items_dropped_ulq_to_popup", droppedIn(smallOutput, QStringLiteral("popup news lines")), "items");
+    for (const Program &program : programs)
+        print("flood_small_rss_peak_" + program.name + "_mb", program.peak->peakMb(), "MB");
+    print("flood_small_listen_peak_over_start_mb", programs[1].peak->peakMb() - programs[1].startMb, "MB");
+    print("flood_small_ordinary_item_live_s", smallRight.live, "s");
+    print("flood_small_ordinary_item_popup_s", smallRight.popup, "s");
 
     ulq.kill();
     ulq.waitForFinished();

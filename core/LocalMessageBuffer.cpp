@@ -25,14 +25,16 @@ int utf8SequenceLength(char lead)
 
 enum class Scan { Closed, Open, NotJson };
 
-// Finds the end of the JSON object of an item that starts at `from`. On Closed, *end is the
-// index just past the closing brace.
-Scan scanWrappedItem(const QByteArray &text, int from, LocalMessageBuffer::JsonForm form, int *end)
+// Finds the JSON object of an item that starts at `from`. On Closed, the parts give where its
+// extra character and its object start and the index just past the closing brace.
+Scan scanWrappedItem(const QByteArray &text, int from, LocalMessageBuffer::JsonForm form,
+                     LocalMessageBuffer::ItemParts *parts)
 {
     const int size = text.size();
     int i = skipSpace(text, from);
     if (i >= size)
         return Scan::Open;
+    parts->openingStart = i;
     // The extra character in front of the object, which may take several bytes; until all of
     // them have arrived the item is open, not broken.
     i += utf8SequenceLength(text.at(i));
@@ -41,6 +43,7 @@ Scan scanWrappedItem(const QByteArray &text, int from, LocalMessageBuffer::JsonF
         return Scan::Open;
     if (text.at(i) != '{')
         return Scan::NotJson;
+    parts->objectStart = i;
 
     const bool escaped = form == LocalMessageBuffer::JsonForm::SingleQuoteEscaped;
     int depth = 0;
@@ -76,7 +79,7 @@ Scan scanWrappedItem(const QByteArray &text, int from, LocalMessageBuffer::JsonF
             ++depth;
         } else if (c == '}' || c == ']') {
             if (--depth <= 0) {
-                *end = i;
+                parts->objectEnd = i;
                 return Scan::Closed;
             }
         }
@@ -209,8 +212,8 @@ void LocalMessageBuffer::dropWarning(qint64 length, bool sizeKnown) const
 
 LocalMessageBuffer::ItemState LocalMessageBuffer::wrappedItemState(const QByteArray &text, int from, JsonForm form)
 {
-    int end = -1;
-    switch (scanWrappedItem(text, from, form, &end)) {
+    ItemParts parts;
+    switch (scanWrappedItem(text, from, form, &parts)) {
     case Scan::NotJson:
         return ItemState::NotJson;
     case Scan::Open:
@@ -219,13 +222,21 @@ LocalMessageBuffer::ItemState LocalMessageBuffer::wrappedItemState(const QByteAr
         break;
     }
     // The closing extra character must have arrived too.
-    return skipSpace(text, end) < text.size() ? ItemState::Complete : ItemState::Incomplete;
+    return skipSpace(text, parts.objectEnd) < text.size() ? ItemState::Complete : ItemState::Incomplete;
 }
 
 int LocalMessageBuffer::wrappedItemObjectEnd(const QByteArray &text, int from, JsonForm form)
 {
-    int end = -1;
-    return scanWrappedItem(text, from, form, &end) == Scan::Closed ? end : -1;
+    ItemParts parts;
+    return scanWrappedItem(text, from, form, &parts) == Scan::Closed ? parts.objectEnd : -1;
+}
+
+bool LocalMessageBuffer::wrappedItemParts(const QByteArray &text, int from, JsonForm form, ItemParts *parts)
+{
+    if (scanWrappedItem(text, from, form, parts) != Scan::Closed)
+        return false;
+    parts->closingStart = skipSpace(text, parts->objectEnd);
+    return parts->closingStart < text.size();
 }
 
 int LocalMessageBuffer::markedItemLength(const QByteArray &pending, const QByteArray &marker, int itemStart,

@@ -78,6 +78,18 @@ public:
     // or -1 when it is not closed within text.
     static int wrappedItemObjectEnd(const QByteArray &text, int from, JsonForm form);
 
+    // Where the pieces of a complete item starting at `from` (as above) lie: its first extra
+    // character, its object (from the "{" to just past the "}") and the character after it.
+    struct ItemParts
+    {
+        int openingStart = -1;
+        int objectStart = -1;
+        int objectEnd = -1;
+        int closingStart = -1;
+    };
+    // False when the item is not complete within text, or no JSON object.
+    static bool wrappedItemParts(const QByteArray &text, int from, JsonForm form, ItemParts *parts);
+
     // Framer for a message that is `marker` + ... + a pushed item (extra character, JSON object,
     // extra character) starting at itemStart, such as "__ulq_get_news__" + item or, in the
     // popup's input, "__ulq_get_news__" + "_010_0_" + escaped item.

@@ -54,13 +54,14 @@ extern const QByteArray positionChangedWord; // "positionChanged_"
 // pages, and no news item comes near this size.
 constexpr int maxNewsItemBytes = 64 * 1024;
 
-// The most a writer lets wait for its reader: bytes written to a local socket that the peer has
-// not read yet. Far above what ordinary news ever leaves waiting, and drained by a reader that
-// lays out large items at the pages' pace within a few seconds (LocalSocketWriter).
+// The most a writer keeps waiting for its reader: bytes of messages queued for a local socket
+// that the system has not taken yet (LocalSocketWriter). Far above what ordinary news ever
+// leaves waiting, and drained by a reader that lays out large items at the pages' pace within a
+// few seconds.
 constexpr qint64 maxWaitingBytes = 2 * 1024 * 1024;
 
-// Whether a message of messageBytes may be written while waitingBytes wait, without more than
-// maxWaiting waiting then.
+// Whether a message of messageBytes may join waitingBytes, without more than maxWaiting waiting
+// then.
 constexpr bool fitsWaiting(qint64 waitingBytes, qint64 messageBytes, qint64 maxWaiting)
 {
     return waitingBytes + messageBytes <= maxWaiting;

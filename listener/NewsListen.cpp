@@ -20,6 +20,8 @@
 #include <QDebug>
 #include <QDomDocument>
 #include <QFile>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -91,17 +93,23 @@ void NewsListen::jsToQtFunc(QString text)
     QMutexLocker locker(&socketWriteMutex);
     const QByteArray message = newsMessageBytes(text);
     // What the page made of the item is garbage now, however the item fares below.
-    m_itemBytesSinceRelease += message.size();
+    m_itemBytesSinceRelease += qMax(message.size(), text.size());
     if (m_itemBytesSinceRelease >= itemBytesBeforeMemoryRelease && !m_memoryRelease->isActive())
         m_memoryRelease->start();
     // A new push connection (the page reconnects by itself) gets the bound within a second.
     if (!m_receiveBuffersBounded.isValid() || m_receiveBuffersBounded.hasExpired(1000)) {
-        limitTcpReceiveBuffers(pushReceiveBufferBytes);
+        boundPushReceiveBuffer();
         m_receiveBuffersBounded.start();
     }
 
-    // The bridge hands every pushed item straight here: this is where an oversized one stops,
-    // before the main program, its pages, the ticker and the popup would all have to take it.
+    // The bridge hands every push straight here: this is where text that is no news item stops,
+    // and where an oversized item stops, before the main program, its pages, the ticker and the
+    // popup would all have to take it.
+    if (message.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("pushed text of %1 characters dropped: it holds no news item")
+                                    .arg(text.size());
+        return;
+    }
     const int itemBytes = newsItemBytes(message);
     if (itemBytes > LocalSockets::maxNewsItemBytes) {
         qWarning().noquote() << QStringLiteral("pushed item of %1 bytes dropped, more than the %2 allowed")
@@ -111,8 +119,8 @@ void NewsListen::jsToQtFunc(QString text)
     }
     qCDebug(ulqDebug).noquote() << removeCrLfPairs(text);
     // Not connected: the item is dropped, as nobody would read it. A main program that is
-    // behind gets what fits beside what it has not read yet; the rest is dropped.
-    if (m_mainProgramWriter->write(message) == LocalSocketWriter::Result::Written)
+    // behind gets the newest items once it reads again; the oldest waiting give way.
+    if (m_mainProgramWriter->write(message) == LocalSocketWriter::Result::Taken)
         HopTrace::mark("listen_out", message);
 }
 
@@ -148,13 +156,28 @@ void NewsListen::startListen(bool ok)
     const int port = parseXmlForListenPort();
     if (port == -1)
         return;
-    const QString script = listenStartScript(listenUrl(ServiceAddresses::pushServerHost(), port));
+    const QString host = ServiceAddresses::pushServerHost();
+    m_pushServerPort = quint16(port);
+    // The page resolves a host name itself; the bound needs the addresses it may connect to.
+    if (QHostAddress(host).isNull()) {
+        QHostInfo::lookupHost(host, this, [this](const QHostInfo &info) { m_pushServerAddresses = info.addresses(); });
+    } else {
+        m_pushServerAddresses = {QHostAddress(host)};
+    }
+    const QString script = listenStartScript(listenUrl(host, port));
     qCDebug(ulqDebug).noquote() << script;
     ui->webView->page()->mainFrame()->evaluateJavaScript(script);
     // The first connection, made and upgraded by the page's client within its first seconds, is
     // bounded before any item comes; later ones with their first item.
     for (int seconds : {2, 10})
-        QTimer::singleShot(seconds * 1000, this, [] { limitTcpReceiveBuffers(pushReceiveBufferBytes); });
+        QTimer::singleShot(seconds * 1000, this, &NewsListen::boundPushReceiveBuffer);
+}
+
+void NewsListen::boundPushReceiveBuffer()
+{
+    // Only the push connection: the page's other connections, if any, are not the flood's road.
+    if (!m_pushServerAddresses.isEmpty())
+        limitReceiveBuffersOfConnectionsTo(m_pushServerAddresses, m_pushServerPort, pushReceiveBufferBytes);
 }
 
 QString NewsListen::returnCurrentTime()

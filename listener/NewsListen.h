@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHostAddress>
+#include <QList>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QStringList>
@@ -22,8 +24,8 @@ public:
     explicit NewsListen(QWidget *parent = nullptr);
     ~NewsListen() override;
 
-    // Bytes written for the main program that it has not read yet; bounded, past that items
-    // are dropped.
+    // Bytes of items for the main program that the system has not taken yet; bounded, past
+    // that the oldest items are dropped.
     qint64 bytesWaitingForMainProgram() const;
 
 public slots:
@@ -35,6 +37,7 @@ public slots:
 
 private slots:
     void releaseWebMemory();
+    void boundPushReceiveBuffer();
 
 signals:
     // The connection to the main program closed: the main program is gone, and with it
@@ -50,4 +53,6 @@ private:
     qint64 m_itemBytesSinceRelease = 0;
     QTimer *m_memoryRelease = nullptr;      // single shot, at the next turn of the event loop
     QElapsedTimer m_receiveBuffersBounded;  // since the push connection's buffer was last bounded
+    QList<QHostAddress> m_pushServerAddresses; // where the page connects: the push server
+    quint16 m_pushServerPort = 0;
 };

@@ -8,9 +8,10 @@
 #include <QDomElement>
 #include <QDomNodeList>
 
-QByteArray newsMessageBytes(const QString &item)
+QByteArray newsMessageBytes(const QString &pushedText)
 {
-    return LocalSockets::newsMarker + removeCrLfPairs(item).toUtf8();
+    const SafeNewsItem item = safeNewsItem(removeCrLfPairs(pushedText));
+    return item.isItem ? LocalSockets::newsMarker + item.text.toUtf8() : QByteArray();
 }
 
 int newsItemBytes(const QByteArray &message)

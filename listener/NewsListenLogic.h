@@ -22,8 +22,10 @@ constexpr qint64 itemBytesBeforeMemoryRelease = 1024 * 1024;
 // Ordinary news needs a small part of it, even over a line with a long round trip.
 constexpr int pushReceiveBufferBytes = 32 * 1024;
 
-// One write to the main program: marker + item without CR LF pairs, UTF-8, no BOM, no terminator.
-QByteArray newsMessageBytes(const QString &item);
+// One write to the main program: marker + the one news item of the pushed text (safeNewsItem)
+// after its CR LF pairs are gone, UTF-8, no BOM, no terminator. Empty when the text holds no
+// news item.
+QByteArray newsMessageBytes(const QString &pushedText);
 
 // Size of the item in such a message (the bytes after the marker), which
 // LocalSockets::maxNewsItemBytes bounds.

@@ -338,7 +338,7 @@ void MainWindow::init()
             [this] { companions->companionEnded(QStringLiteral("ulq_listen")); });
 
     popupSocket = new QLocalSocket;
-    // The popup lays out each item as the live page does: one that is behind gets what fits.
+    // The popup lays out each item as the live page does: one that is behind gets the newest lines.
     m_popupNewsWriter = new LocalSocketWriter(popupSocket, QStringLiteral("popup news lines"),
                                             QStringLiteral("the popup program"), LocalSockets::maxWaitingBytes,
                                             popupSocket);

@@ -19,13 +19,19 @@ QString popupTimeoutField(const QString &seconds)
 
 QString popupNewsLine(const QString &seconds, const QString &importance, const QString &itemText)
 {
+    // The item in the form the listener hands it on: a listener of another build, or text that
+    // came another way, must not speak as the main program either.
+    const SafeNewsItem item = safeNewsItem(removeCrLfPairs(itemText));
+    if (!item.isItem)
+        return QString();
     return QLatin1Char('_') + popupTimeoutField(seconds) + QLatin1Char('_') + importance + QLatin1Char('_')
-        + escapeForScript(removeCrLfPairs(itemText));
+        + escapeForScript(item.text);
 }
 
 QString popupNewsMessage(const QString &seconds, const QString &importance, const QString &itemText)
 {
-    return QString::fromLatin1(LocalSockets::newsMarker) + popupNewsLine(seconds, importance, itemText);
+    const QString line = popupNewsLine(seconds, importance, itemText);
+    return line.isEmpty() ? QString() : QString::fromLatin1(LocalSockets::newsMarker) + line;
 }
 
 QString popupCookieMessage(const QString &timeZoneValue)

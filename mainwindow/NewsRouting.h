@@ -23,11 +23,13 @@ using ::removeCrLfPairs;
 // capped at 999; a negative value (never stored by the settings) gives "000".
 QString popupTimeoutField(const QString &seconds);
 
-// "_" + time-out field + "_" + importance + "_" + the item without CR LF pairs, escaped.
+// "_" + time-out field + "_" + importance + "_" + the item without CR LF pairs, with no word of
+// the sockets inside (safeNewsItem), escaped. Empty when the text holds no news item.
 QString popupNewsLine(const QString &seconds, const QString &importance, const QString &itemText);
 
 // What is written to the popup program's socket. Each message starts with the news marker, so
-// the popup program can always tell it apart from a news line that came in the same read.
+// the popup program can always tell it apart from a news line that came in the same read. Empty
+// when the text holds no news item: no popup then.
 QString popupNewsMessage(const QString &seconds, const QString &importance, const QString &itemText);
 QString popupCookieMessage(const QString &timeZoneValue);  // announcement reply and zone change
 QString popupPositionMessage(const QString &position);    // "1" or "2"

@@ -10,7 +10,8 @@
 
 namespace {
 
-bool isTcpSocket(int fd)
+// Whether fd is a connected TCP socket whose peer is one of the addresses at the port.
+bool isConnectionTo(int fd, const QList<QHostAddress> &peerAddresses, quint16 peerPort)
 {
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISSOCK(info.st_mode))
@@ -21,14 +22,27 @@ bool isTcpSocket(int fd)
         return false;
     sockaddr_storage address;
     socklen_t addressSize = sizeof address;
-    if (getsockname(fd, reinterpret_cast<sockaddr *>(&address), &addressSize) != 0)
+    // A listening or unconnected socket has no peer.
+    if (getpeername(fd, reinterpret_cast<sockaddr *>(&address), &addressSize) != 0)
         return false;
-    return address.ss_family == AF_INET || address.ss_family == AF_INET6;
+    if (address.ss_family != AF_INET && address.ss_family != AF_INET6)
+        return false;
+    const QHostAddress peer(reinterpret_cast<const sockaddr *>(&address));
+    const quint16 port = address.ss_family == AF_INET
+        ? ntohs(reinterpret_cast<const sockaddr_in *>(&address)->sin_port)
+        : ntohs(reinterpret_cast<const sockaddr_in6 *>(&address)->sin6_port);
+    if (port != peerPort)
+        return false;
+    for (const QHostAddress &wanted : peerAddresses) {
+        if (peer.isEqual(wanted, QHostAddress::TolerantConversion))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
-int limitTcpReceiveBuffers(int bytes)
+int limitReceiveBuffersOfConnectionsTo(const QList<QHostAddress> &peerAddresses, quint16 peerPort, int bytes)
 {
     int changed = 0;
     // The process's open descriptors; one closed meanwhile simply fails the checks.
@@ -37,7 +51,7 @@ int limitTcpReceiveBuffers(int bytes)
     for (const QString &name : descriptors) {
         bool isNumber = false;
         const int fd = name.toInt(&isNumber);
-        if (!isNumber || !isTcpSocket(fd))
+        if (!isNumber || !isConnectionTo(fd, peerAddresses, peerPort))
             continue;
         int current = 0;
         socklen_t currentSize = sizeof current;

@@ -1,5 +1,5 @@
-// What a writer lets wait for a reader that is behind: the bound, the drops past it, and the one
-// warning per run of drops, over a real local socket whose reader stops and starts again.
+// What a writer lets wait for a reader that is behind: the bound, the oldest dropped past it, and
+// the one warning per run of drops, over a real local socket whose reader stops and starts again.
 #include "DropRun.h"
 #include "LocalSocketWriter.h"
 #include "LocalSockets.h"
@@ -51,7 +51,7 @@ private slots:
     void fitsWaiting_data();
     void fitsWaiting();
     void dropRunCountsUntilClosed();
-    void readerBehindGetsWhatFits();
+    void readerBehindGetsTheNewest();
     void readerGoneEndsTheRun();
     void unconnectedSocketTakesNothing();
 
@@ -130,38 +130,33 @@ void TestLocalSocketWriter::dropRunCountsUntilClosed()
     QCOMPARE(run.close(), 1);
 }
 
-// The reader stops; messages are written until far more than the bound could hold has been
-// offered. What waits never passes the bound, nothing is said while the run lasts, and once the
-// reader takes everything there is one warning with the number dropped. Every message written
-// arrives whole and once, in order, and so do the ones written after the reader caught up.
-void TestLocalSocketWriter::readerBehindGetsWhatFits()
+// The reader stops; messages are written until far more than the queue holds has been offered.
+// What waits never passes the bound (and the one message in the socket's buffer), nothing is said
+// while the run lasts, and once the reader takes everything there is one warning with the number
+// dropped. What arrives is what the system took before the stall and then the newest messages up
+// to the last one written, each whole and once, in order: the ones dropped are the oldest that
+// waited.
+void TestLocalSocketWriter::readerBehindGetsTheNewest()
 {
     const qint64 bound = 64 * 1024;
     const int messageBytes = 3000;
     QLocalSocket socket;
     LocalSocketWriter writer(&socket, QStringLiteral("test messages"), QStringLiteral("the test reader"), bound);
     connectStalledReader(&socket);
-    // The system's own socket buffer takes some first; then the writer's buffer fills.
-    QList<int> written;
-    int dropped = 0;
+    // The system's own socket buffer takes some first; then the queue fills and gives way.
     int offered = 0;
     qint64 mostWaiting = 0;
-    while (dropped < 4 * bound / messageBytes) {
-        const LocalSocketWriter::Result result = writer.write(numbered(offered, messageBytes));
-        QVERIFY(result != LocalSocketWriter::Result::NotConnected);
-        if (result == LocalSocketWriter::Result::Written)
-            written << offered;
-        else
-            ++dropped;
+    while (writer.dropRun().count() < 4 * bound / messageBytes) {
+        QCOMPARE(writer.write(numbered(offered, messageBytes)), LocalSocketWriter::Result::Taken);
         ++offered;
         mostWaiting = qMax(mostWaiting, writer.waitingBytes());
         if (offered % 16 == 0)
             QCoreApplication::processEvents();
         QVERIFY2(offered < 100000, "the reader's system buffer never filled");
     }
-    QVERIFY2(mostWaiting <= bound, qPrintable(QString::number(mostWaiting)));
+    QVERIFY2(mostWaiting <= bound + messageBytes, qPrintable(QString::number(mostWaiting)));
     QVERIFY2(mostWaiting > bound - messageBytes, qPrintable(QString::number(mostWaiting)));
-    QCOMPARE(writer.dropRun().count(), dropped);
+    const int dropped = writer.dropRun().count();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 
     // The reader takes everything again.
@@ -170,7 +165,7 @@ void TestLocalSocketWriter::readerBehindGetsWhatFits()
     connect(m_reader, &QLocalSocket::readyRead, &readingNow, [&] { received += m_reader->readAll(); });
     m_reader->setReadBufferSize(0);
     QTRY_COMPARE_WITH_TIMEOUT(writer.waitingBytes(), qint64(0), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(numbersIn(received).size(), written.size(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(numbersIn(received).size(), offered - dropped, 10000);
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings.first().startsWith(QStringLiteral("%1 test messages (%2 bytes) dropped while the test reader was behind")
                                              .arg(dropped)
@@ -178,35 +173,39 @@ void TestLocalSocketWriter::readerBehindGetsWhatFits()
              qPrintable(warnings.first()));
     QVERIFY(!writer.dropRun().isOpen());
 
-    for (int n = offered; n < offered + 3; ++n) {
-        QCOMPARE(writer.write(numbered(n, messageBytes)), LocalSocketWriter::Result::Written);
-        written << n;
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(numbersIn(received).size(), written.size(), 10000);
-    QCOMPARE(numbersIn(received), written);
-    QCOMPARE(received.size(), written.size() * messageBytes);
-    QCOMPARE(warnings.size(), 1);
+    const QList<int> arrived = numbersIn(received);
+    int taken = 0; // by the system before the stall
+    while (taken < arrived.size() && arrived.at(taken) == taken)
+        ++taken;
+    QVERIFY2(taken > 0, "the system took nothing before the stall");
+    QList<int> newest;
+    for (int n = taken + dropped; n < offered; ++n)
+        newest << n;
+    QVERIFY(newest.size() >= bound / messageBytes);
+    QCOMPARE(arrived.mid(taken), newest);
+    QCOMPARE(received.size(), arrived.size() * messageBytes);
 }
 
-// A reader that goes away while items are being dropped: the run is reported then, once, and
-// nothing more is written.
+// A reader that goes away while messages wait: they are counted with the run, reported then,
+// once, and nothing more is written.
 void TestLocalSocketWriter::readerGoneEndsTheRun()
 {
     QLocalSocket socket;
     LocalSocketWriter writer(&socket, QStringLiteral("test messages"), QStringLiteral("the test reader"), 16 * 1024);
     connectStalledReader(&socket);
-    int dropped = 0;
-    for (int n = 0; dropped < 5; ++n) {
-        if (writer.write(numbered(n, 4000)) == LocalSocketWriter::Result::Dropped)
-            ++dropped;
+    int n = 0;
+    for (; writer.dropRun().count() < 5; ++n) {
+        writer.write(numbered(n, 4000));
         QVERIFY2(n < 100000, "the reader's system buffer never filled");
     }
     QVERIFY(warnings.isEmpty());
+    const int queued = 16 * 1024 / 4000;
     m_reader->abort();
     QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 5000);
     QCOMPARE(warnings.size(), 1);
-    QVERIFY2(warnings.first().startsWith(QStringLiteral("5 test messages")), qPrintable(warnings.first()));
-    QCOMPARE(writer.write(numbered(0, 4000)), LocalSocketWriter::Result::NotConnected);
+    QVERIFY2(warnings.first().startsWith(QStringLiteral("%1 test messages").arg(5 + queued)), qPrintable(warnings.first()));
+    QCOMPARE(writer.write(numbered(n, 4000)), LocalSocketWriter::Result::NotConnected);
+    QCOMPARE(writer.waitingBytes(), qint64(0));
     QCOMPARE(warnings.size(), 1);
 }
 

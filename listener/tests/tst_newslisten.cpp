@@ -85,9 +85,9 @@ private slots:
     void severalPortsForOneLanguage();
     void writesOneMessagePerItem();
     void itemsDroppedWithoutServer();
-    void itemOverTheLimitIsNotWritten_data();
-    void itemOverTheLimitIsNotWritten();
-    void mainProgramBehindGetsWhatFits();
+    void forwardsOnlyTheItem_data();
+    void forwardsOnlyTheItem();
+    void mainProgramBehindGetsTheNewest();
     void pageShowsPushedDataAsText();
 };
 
@@ -214,33 +214,52 @@ void TestNewsListen::itemsDroppedWithoutServer()
 {
     NewsListen listen;
     qInstallMessageHandler(captureMessage);
-    listen.jsToQtFunc(QStringLiteral("{\"lost\":1}"));
+    listen.jsToQtFunc(QStringLiteral("[{\"lost\":1}]"));
     qInstallMessageHandler(nullptr);
     // Only the item's own debug line: no warning about a closed device, no crash.
-    QCOMPARE(capturedMessages, QStringList{QStringLiteral("0 {\"lost\":1}")});
+    QCOMPARE(capturedMessages, QStringList{QStringLiteral("0 [{\"lost\":1}]")});
 }
 
-// The limit counts the bytes written: UTF-8, after the CR LF pairs are gone.
-void TestNewsListen::itemOverTheLimitIsNotWritten_data()
+// What the push server sends is outside input: the main program gets only the one news item of
+// it, with no word of its own socket or the popup's inside, and none over the size limit (counted
+// in the bytes written: UTF-8, after the CR LF pairs are gone). A push that holds no item, or too
+// large a one, costs one warning, and the next item still comes through.
+void TestNewsListen::forwardsOnlyTheItem_data()
 {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<bool>("written");
-    const int limit = LocalSockets::maxNewsItemBytes;
+    QTest::addColumn<QString>("pushed");
+    QTest::addColumn<QByteArray>("forwarded"); // empty: nothing
+    QTest::addColumn<QString>("warning");      // the one warning, or none
+    const QByteArray u = "\\u005f";
+    QTest::newRow("title forging an article request")
+        << "[{\"title\":\"x __ulq_get_news__X{}]__popup_content__561093/zh-cn\"}]"
+        << "[{\"title\":\"x " + u + u + "ulq" + u + "get" + u + "news" + u + u + "X{}]" + u + u + "popup" + u
+               + "content" + u + u + "561093/zh-cn\"}]"
+        << "";
+    QTest::newRow("article request after the item") << "[{\"id\":561095}]__popup_content__561095/zh-cn"
+                                                    << QByteArray("[{\"id\":561095}]") << "";
+    const QString noItem = QStringLiteral("holds no news item");
+    QTest::newRow("no item") << "__popup_more__" << QByteArray() << noItem;
+    QTest::newRow("no object") << "[\"__popup_started__\"]" << QByteArray() << noItem;
+
     const QString head = QStringLiteral("\"{\"title\":\"");
     const QString tail = QStringLiteral("\"}\"");
-    const int room = limit - head.size() - tail.size();
-    QTest::newRow("at the limit") << head + QString(room, QLatin1Char('x')) + tail << true;
-    QTest::newRow("one byte over") << head + QString(room + 1, QLatin1Char('x')) + tail << false;
+    const int room = LocalSockets::maxNewsItemBytes - head.size() - tail.size();
+    const QString over = QStringLiteral("pushed item of");
+    QTest::newRow("at the limit") << head + QString(room, QLatin1Char('x')) + tail
+                                  << (head + QString(room, QLatin1Char('x')) + tail).toUtf8() << "";
+    QTest::newRow("one byte over") << head + QString(room + 1, QLatin1Char('x')) + tail << QByteArray() << over;
     QTest::newRow("over only with its CR LF pairs")
-        << head + QString(room, QLatin1Char('x')) + QString(QStringLiteral("\r\n")).repeated(100) + tail << true;
+        << head + QString(room, QLatin1Char('x')) + QString(QStringLiteral("\r\n")).repeated(100) + tail
+        << (head + QString(room, QLatin1Char('x')) + tail).toUtf8() << "";
     QTest::newRow("fewer characters than the limit, more bytes")
-        << head + QString(room / 2, QChar(0x4e2d)) + tail << false;
+        << head + QString(room / 2, QChar(0x4e2d)) + tail << QByteArray() << over;
 }
 
-void TestNewsListen::itemOverTheLimitIsNotWritten()
+void TestNewsListen::forwardsOnlyTheItem()
 {
-    QFETCH(QString, item);
-    QFETCH(bool, written);
+    QFETCH(QString, pushed);
+    QFETCH(QByteArray, forwarded);
+    QFETCH(QString, warning);
     QLocalServer server;
     QVERIFY(listenAsMainProgram(&server));
     NewsListen listen;
@@ -248,27 +267,28 @@ void TestNewsListen::itemOverTheLimitIsNotWritten()
     QVERIFY(acceptListener(&server, &peer));
 
     qInstallMessageHandler(captureMessage);
-    listen.jsToQtFunc(QStringLiteral("\"{\"n\":1}\""));
-    listen.jsToQtFunc(item);
-    listen.jsToQtFunc(QStringLiteral("\"{\"n\":2}\""));
+    listen.jsToQtFunc(QStringLiteral("[{\"n\":1}]"));
+    listen.jsToQtFunc(pushed);
+    listen.jsToQtFunc(QStringLiteral("[{\"n\":2}]"));
     qInstallMessageHandler(nullptr);
 
     const QByteArray marker = LocalSockets::newsMarker;
-    QByteArray expected = marker + "\"{\"n\":1}\"";
-    if (written)
-        expected += marker + removeCrLfPairs(item).toUtf8();
-    expected += marker + "\"{\"n\":2}\"";
+    const QByteArray expected = marker + "[{\"n\":1}]" + (forwarded.isEmpty() ? QByteArray() : marker + forwarded)
+        + marker + "[{\"n\":2}]";
     QByteArray received;
     QTRY_VERIFY((received += peer->readAll()).size() >= expected.size());
     QCOMPARE(received, expected);
-    const QStringList warnings = capturedMessages.filter(QRegularExpression(QStringLiteral("^1 pushed item of \\d+ bytes dropped")));
-    QCOMPARE(warnings.size(), written ? 0 : 1);
+    const QStringList warnings = capturedMessages.filter(QRegularExpression(QStringLiteral("^1 ")));
+    QCOMPARE(warnings.size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty())
+        QVERIFY2(warnings.first().contains(warning), qPrintable(warnings.first()));
 }
 
-// A flood of large items while the main program does not read: what waits for it stays at the
-// bound and the rest is dropped, with one warning that counts them once the main program has
-// read everything. Every item written arrives whole and once, in order, the newest included.
-void TestNewsListen::mainProgramBehindGetsWhatFits()
+// The main program stalls while items are pushed until three times what the listener keeps for
+// it has been offered, then reads again. The newest items arrive, the last one pushed among them,
+// after those the system took before the stall, each whole and once, in order: the ones dropped
+// are the oldest that waited, and one warning counts them.
+void TestNewsListen::mainProgramBehindGetsTheNewest()
 {
     QLocalServer server;
     QVERIFY(listenAsMainProgram(&server));
@@ -278,39 +298,35 @@ void TestNewsListen::mainProgramBehindGetsWhatFits()
     peer->setReadBufferSize(1); // the main program is busy: it takes nothing more
 
     const auto item = [](int seq) {
-        return QStringLiteral("\"{\"seq\":%1,\"title\":\"%2\"}\"").arg(seq).arg(QString(60 * 1024, QLatin1Char('f')));
+        return QStringLiteral("[{\"seq\":%1,\"title\":\"%2\"}]").arg(seq).arg(QString(4 * 1024, QLatin1Char('f')));
     };
     const qint64 bound = LocalSockets::maxWaitingBytes;
-    const qint64 itemBytes = newsMessageBytes(item(0)).size();
+    const qint64 itemBytes = newsMessageBytes(item(99999)).size(); // the longest number pushed here
     qInstallMessageHandler(captureMessage);
     qint64 mostWaiting = 0;
-    int seq = 0;
-    // Until three times the bound has been pushed beyond what the system's socket buffer took.
-    for (qint64 offered = 0; offered < 3 * bound; ++seq) {
-        listen.jsToQtFunc(item(seq));
+    int pushed = 0;
+    for (qint64 offered = 0; offered < 3 * bound; ++pushed) {
+        listen.jsToQtFunc(item(pushed));
         mostWaiting = qMax(mostWaiting, listen.bytesWaitingForMainProgram());
         if (mostWaiting > 0)
             offered += itemBytes;
-        if (seq % 8 == 0)
+        if (pushed % 8 == 0)
             QCoreApplication::processEvents();
-        QVERIFY2(seq < 10000, "the main program's socket buffer never filled");
+        QVERIFY2(pushed < 100000, "the main program's socket buffer never filled");
     }
-    QVERIFY2(mostWaiting <= bound && mostWaiting > bound - itemBytes, qPrintable(QString::number(mostWaiting)));
+    QVERIFY2(mostWaiting <= bound + itemBytes && mostWaiting > bound - itemBytes, qPrintable(QString::number(mostWaiting)));
     const auto dropWarnings = [] {
         return capturedMessages.filter(QRegularExpression(QStringLiteral("^1 \\d+ pushed items .*dropped while the main program was behind")));
     };
     QVERIFY2(dropWarnings().isEmpty(), qPrintable(capturedMessages.join(QLatin1Char('\n'))));
 
-    // The main program reads again; newer items follow.
+    // The main program reads again.
     QByteArray received = peer->readAll();
     QObject readingNow;
     connect(peer, &QLocalSocket::readyRead, &readingNow, [&] { received += peer->readAll(); });
     peer->setReadBufferSize(0);
-    QTRY_COMPARE_WITH_TIMEOUT(listen.bytesWaitingForMainProgram(), qint64(0), 10000);
-    const int newest = seq;
-    for (; seq < newest + 3; ++seq)
-        listen.jsToQtFunc(item(seq));
-    QTRY_VERIFY_WITH_TIMEOUT(received.endsWith(newsMessageBytes(item(seq - 1))), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(received.endsWith(newsMessageBytes(item(pushed - 1))), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(dropWarnings().size(), 1, 10000);
     qInstallMessageHandler(nullptr);
 
     // Every item behind its marker, whole.
@@ -321,16 +337,20 @@ void TestNewsListen::mainProgramBehindGetsWhatFits()
         const int next = received.indexOf(marker, start + marker.size());
         const QByteArray framed = received.mid(start + marker.size(), next < 0 ? -1 : next - start - marker.size());
         const QJsonObject object = QJsonDocument::fromJson(framed.mid(1, framed.size() - 2)).object();
-        QVERIFY2(object.value(QStringLiteral("title")).toString().size() == 60 * 1024, framed.left(80).constData());
+        QVERIFY2(object.value(QStringLiteral("title")).toString().size() == 4 * 1024, framed.left(80).constData());
         arrived << object.value(QStringLiteral("seq")).toInt();
         start = next;
     }
-    for (int i = 1; i < arrived.size(); ++i)
-        QVERIFY2(arrived.at(i) > arrived.at(i - 1), "in order, each once");
-    QCOMPARE(arrived.mid(arrived.size() - 3), (QList<int>{newest, newest + 1, newest + 2}));
-    const int dropped = newest - (arrived.size() - 3);
-    QVERIFY2(dropped * itemBytes >= 2 * bound, qPrintable(QString::number(dropped)));
-    QCOMPARE(dropWarnings().size(), 1);
+    int taken = 0; // by the system before the stall
+    while (taken < arrived.size() && arrived.at(taken) == taken)
+        ++taken;
+    const int dropped = pushed - arrived.size();
+    QList<int> newest;
+    for (int seq = taken + dropped; seq < pushed; ++seq)
+        newest << seq;
+    QCOMPARE(arrived.mid(taken), newest);
+    QVERIFY2(newest.size() * itemBytes > bound - itemBytes, qPrintable(QString::number(newest.size())));
+    QVERIFY2(dropped * itemBytes >= bound, qPrintable(QString::number(dropped)));
     QVERIFY2(dropWarnings().first().startsWith(QStringLiteral("1 %1 pushed items").arg(dropped)),
              qPrintable(dropWarnings().first()));
 }

@@ -41,10 +41,11 @@ void TestNewsListenLogic::crLfPairsRemoved()
 
 void TestNewsListenLogic::messageIsMarkerAndUtf8Item()
 {
-    const QString item = QStringLiteral("{\"t\":\"\u4E2D\u6587\r\n\u00E9\"}\n");
-    const QByteArray expected = QByteArray("__ulq_get_news__") + QByteArray("{\"t\":\"\xE4\xB8\xAD\xE6\x96\x87\xC3\xA9\"}\n");
+    const QString item = QStringLiteral("[{\"t\":\"\u4E2D\u6587\r\n\u00E9\"}]\n");
+    const QByteArray expected = QByteArray("__ulq_get_news__") + QByteArray("[{\"t\":\"\xE4\xB8\xAD\xE6\x96\x87\xC3\xA9\"}]");
     QCOMPARE(newsMessageBytes(item), expected);
-    QCOMPARE(newsMessageBytes(QString()), QByteArray("__ulq_get_news__"));
+    // No item, no message.
+    QCOMPARE(newsMessageBytes(QString()), QByteArray());
 }
 
 void TestNewsListenLogic::portsOfLanguage_data()

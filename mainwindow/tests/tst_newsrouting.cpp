@@ -1,10 +1,12 @@
 #include "LocalSockets.h"
 #include "NewsCategories.h"
 #include "NewsRouting.h"
+#include "ScriptLiteral.h"
 #include "StandinService.h"
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -22,7 +24,7 @@ QString item(const char *type)
 // A pushed text that would break out of a single-quoted literal if it were pasted raw.
 QString hostileText()
 {
-    return QStringLiteral("[{\"t\":\"it's a \\\\ back\\slash, CR\r\nLF, lone\nLF, sep") + QChar(0x2028)
+    return QStringLiteral("[{\"t\":\"it's a \\\\ back\\\\slash, CR\",\r\n\"u\":\"LF, lone\",\n\"v\":\"sep") + QChar(0x2028)
         + QStringLiteral("par") + QChar(0x2029) + QStringLiteral("end'); window.hacked = 1; ('\"}]");
 }
 
@@ -37,6 +39,8 @@ private slots:
     void decisions();
     void popupLine_data();
     void popupLine();
+    void popupLineHoldsOnlyTheItem_data();
+    void popupLineHoldsOnlyTheItem();
     void escaping_data();
     void escaping();
     void messagesToThePopupCarryTheMarker();
@@ -189,6 +193,46 @@ void TestNewsRouting::popupLine()
     QCOMPARE(delivery.tickerOnTop, importance == QLatin1String("1"));
     QCOMPARE(delivery.tickerText, QStringLiteral("[{\"t\":\"it's\"}]"));
     QVERIFY(delivery.sound.isEmpty());
+}
+
+// The popup program cuts its input at the news marker: the item of a news line holds no word of
+// either socket, whatever the item text brought, and reads back as the same item; text that is no
+// news item gives no popup.
+void TestNewsRouting::popupLineHoldsOnlyTheItem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readBack"); // the item the popup's page reads; empty: no popup
+    QTest::newRow("words in the title")
+        << "[{\"ulq_news_type\":\"ES\",\"title\":\"x __ulq_get_news__cookieChanged_8 it's __popup_content__1/zh-cn\"}]"
+        << "{\"ulq_news_type\":\"ES\",\"title\":\"x __ulq_get_news__cookieChanged_8 it's __popup_content__1/zh-cn\"}";
+    QTest::newRow("text after the item") << "[{\"ulq_news_type\":\"ES\"}]positionChanged_1"
+                                         << "{\"ulq_news_type\":\"ES\"}";
+    QTest::newRow("no item") << "__popup_more__" << "";
+}
+
+void TestNewsRouting::popupLineHoldsOnlyTheItem()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, readBack);
+    NewsRouting::DeliveryState state;
+    state.popupPosition = QStringLiteral("1");
+    state.popupTimeout = QStringLiteral("5");
+    state.popupMask = QStringLiteral("0xffffff");
+    const QString message = NewsRouting::planDelivery(QStringLiteral("ES"), text, QStringLiteral("0"), state).popupMessage;
+    QCOMPARE(message.isEmpty(), readBack.isEmpty());
+    if (message.isEmpty())
+        return;
+    const QString marker = QString::fromLatin1(LocalSockets::newsMarker);
+    QVERIFY(message.startsWith(marker + QStringLiteral("_005_0_")));
+    const QString escapedItem = message.mid(marker.size() + 7);
+    for (const QByteArray &word : {LocalSockets::newsMarker, LocalSockets::popupStartedWord, LocalSockets::popupMoreWord,
+                                   LocalSockets::popupContentWord, LocalSockets::cookieChangedWord,
+                                   LocalSockets::positionChangedWord})
+        QVERIFY2(!escapedItem.contains(QLatin1String(word)), word.constData());
+    QString item;
+    QVERIFY(ScriptLiteral::readBody(escapedItem, &item));
+    QCOMPARE(QJsonDocument::fromJson(item.mid(1, item.size() - 2).toUtf8()),
+             QJsonDocument::fromJson(readBack.toUtf8()));
 }
 
 void TestNewsRouting::escaping_data()

@@ -46,40 +46,49 @@ int receiveBuffer(qintptr fd)
 
 } // namespace
 
-// Both ends of a TCP connection get the bound; one already below it and a local socket keep
-// theirs.
+// Only connections to the named peer get the bound: not one to another port of the same host,
+// not the server's end of the connection, not a listening socket, not a local socket, and not one
+// already below the bound. An address in its IPv6-mapped form names the same peer.
 void TestPlatform::tcpReceiveBuffersBounded()
 {
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress::LocalHost));
-    QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    QVERIFY(client.waitForConnected(5000));
-    QVERIFY(server.waitForNewConnection(5000));
-    QTcpSocket *accepted = server.nextPendingConnection();
+    QTcpServer pushServer;
+    QVERIFY(pushServer.listen(QHostAddress::LocalHost));
+    QTcpServer otherServer;
+    QVERIFY(otherServer.listen(QHostAddress::LocalHost));
+    const auto connectTo = [](QTcpSocket *socket, QTcpServer *server) {
+        socket->connectToHost(QHostAddress::LocalHost, server->serverPort());
+        return socket->waitForConnected(5000) && server->waitForNewConnection(5000);
+    };
+    QTcpSocket push;
+    QVERIFY(connectTo(&push, &pushServer));
+    QTcpSocket *pushServerEnd = pushServer.nextPendingConnection();
     QTcpSocket small;
-    small.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    QVERIFY(small.waitForConnected(5000));
+    QVERIFY(connectTo(&small, &pushServer));
     const int tiny = 4096;
     QCOMPARE(setsockopt(int(small.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &tiny, sizeof tiny), 0);
-    const int smallBefore = receiveBuffer(small.socketDescriptor());
+    QTcpSocket other;
+    QVERIFY(connectTo(&other, &otherServer));
 
     QLocalServer localServer;
     QVERIFY(localServer.listen(privateTempFolder() + QStringLiteral("/tst_platform_socket")));
     QLocalSocket local;
     local.connectToServer(localServer.fullServerName());
     QVERIFY(local.waitForConnected(5000));
-    const int localBefore = receiveBuffer(local.socketDescriptor());
+
+    const QList<qintptr> kept{small.socketDescriptor(), other.socketDescriptor(), pushServerEnd->socketDescriptor(),
+                              pushServer.socketDescriptor(), local.socketDescriptor()};
+    QList<int> before;
+    for (qintptr fd : kept)
+        before << receiveBuffer(fd);
 
     const int bound = 16 * 1024;
-    QVERIFY2(receiveBuffer(client.socketDescriptor()) > 2 * bound, "the test needs a larger default");
-    // The server's listening socket counts too: it hands its buffer size to what it accepts.
-    QVERIFY(limitTcpReceiveBuffers(bound) >= 2);
-    QCOMPARE(receiveBuffer(client.socketDescriptor()), 2 * bound);
-    QCOMPARE(receiveBuffer(accepted->socketDescriptor()), 2 * bound);
-    QCOMPARE(receiveBuffer(small.socketDescriptor()), smallBefore);
-    QCOMPARE(receiveBuffer(local.socketDescriptor()), localBefore);
-    QCOMPARE(limitTcpReceiveBuffers(bound), 0);
+    QVERIFY2(receiveBuffer(push.socketDescriptor()) > 2 * bound, "the test needs a larger default");
+    const QList<QHostAddress> pushPeer{QHostAddress(QStringLiteral("::ffff:127.0.0.1"))};
+    QCOMPARE(limitReceiveBuffersOfConnectionsTo(pushPeer, pushServer.serverPort(), bound), 1);
+    QCOMPARE(receiveBuffer(push.socketDescriptor()), 2 * bound);
+    for (int i = 0; i < kept.size(); ++i)
+        QCOMPARE(receiveBuffer(kept.at(i)), before.at(i));
+    QCOMPARE(limitReceiveBuffersOfConnectionsTo(pushPeer, pushServer.serverPort(), bound), 0);
 }
 
 void TestPlatform::singleInstanceGuard()

@@ -8,14 +8,12 @@
 #include "MainProgramLog.h"
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
-#include "ReturningUser.h"
-#include "Settings.h"
+#include "PushedItem.h"
 #include "StandinService.h"
 #include "UlqRun.h"
 #include "UlqScreen.h"
 #include "XWindows.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -47,9 +45,7 @@ private:
 
 QJsonObject TestPushBounds::item(const QString &title)
 {
-    return QJsonObject{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", double(++nextId)},
-                       {"lang", 0}, {"importance", 0}, {"title", title},
-                       {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
+    return pushedItem(title, double(++nextId));
 }
 
 // The close dialog: small, but taller than the ticker strip.
@@ -79,11 +75,7 @@ void TestPushBounds::initTestCase()
     binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
 
-    // A returning user of this version, popups on for every category.
-    useStoreOfAReturningUser();
-    writeSettings(QString(), QStringLiteral("version"), {"value"}, {"9.8.000000"});
-
-    startUlqWithCompanions(ulq, binDir, standin, ulqOutput);
+    startUlqForAReturningUser(ulq, binDir, standin, ulqOutput);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!UlqScreen::mainWindowOf(ulq.processId()).isEmpty());

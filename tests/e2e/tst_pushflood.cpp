@@ -6,14 +6,12 @@
 // whole. How long each took is written to the test's output.
 #include "MainProgramLog.h"
 #include "ProcessControl.h"
-#include "ReturningUser.h"
-#include "Settings.h"
+#include "PushedItem.h"
 #include "StandinService.h"
 #include "UlqRun.h"
 #include "UlqScreen.h"
 #include "XWindows.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -56,11 +54,7 @@ void TestPushFlood::initTestCase()
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     QVERIFY2(standin.setRecorderLimit(4096), qPrintable(standin.errorString()));
 
-    // A returning user of this version, popups on for every category.
-    useStoreOfAReturningUser();
-    writeSettings(QString(), QStringLiteral("version"), {"value"}, {"9.8.000000"});
-
-    startUlqWithCompanions(ulq, binDir, standin, ulqOutput);
+    startUlqForAReturningUser(ulq, binDir, standin, ulqOutput);
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(standin.pushUntilItemsFlow(QStringLiteral("e2e-flood-probe"), 930000, true, 60000),
@@ -94,9 +88,7 @@ void TestPushFlood::ordinaryNewsGetsThroughAFlood()
 
     QTRY_VERIFY_WITH_TIMEOUT(!standin.burstStatus().value("running").toBool(), 60000);
     const int pushed = standin.burstStatus().value("sent").toInt();
-    const QJsonObject ordinary{{"ulq_news_type", "Talvero"}, {"resource_webkey", "Talvero"}, {"id", 939999},
-                               {"lang", 0}, {"importance", 0}, {"title", "e2e-after-the-flood"},
-                               {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
+    const QJsonObject ordinary = pushedItem(QStringLiteral("e2e-after-the-flood"), 939999, QStringLiteral("Talvero"));
     QElapsedTimer sinceFlood;
     sinceFlood.start();
     const QString sent = standin.pushItem(ordinary);
