@@ -26,17 +26,8 @@ namespace {
 // True when the process runs this user's program at the canonical path `wanted`.
 bool runsProgram(pid_t pid, const QString &wanted)
 {
-    const QString procDir = QStringLiteral("/proc/") + QString::number(pid);
-    struct stat st;
-    if (stat(QFile::encodeName(procDir).constData(), &st) != 0 || st.st_uid != getuid())
-        return false;
-    QString path = QFileInfo(procDir + QStringLiteral("/exe")).symLinkTarget();
-    if (path.isEmpty())
-        return false;
-    // A replaced binary shows as "<path> (deleted)".
-    if (path.endsWith(QStringLiteral(" (deleted)")))
-        path.chop(10);
-    return path == wanted;
+    const QString path = userProcessProgram(pid);
+    return !path.isEmpty() && path == wanted;
 }
 
 // Canonical path of the program of that name installed beside the running one, or in `folder`.
@@ -190,6 +181,19 @@ void killProcesses(const QList<pid_t> &pids, StillWanted stillWanted, UntilGone 
 }
 
 } // namespace
+
+QString userProcessProgram(qint64 pid)
+{
+    const QString procDir = QStringLiteral("/proc/") + QString::number(pid);
+    struct stat st;
+    if (stat(QFile::encodeName(procDir).constData(), &st) != 0 || st.st_uid != getuid())
+        return QString();
+    QString path = QFileInfo(procDir + QStringLiteral("/exe")).symLinkTarget();
+    // A replaced binary shows as "<path> (deleted)".
+    if (path.endsWith(QStringLiteral(" (deleted)")))
+        path.chop(10);
+    return path;
+}
 
 void recordCompanion(const QString &programName, qint64 pid)
 {

@@ -13,6 +13,10 @@ void endProgramsByName(const QString &programName, const QString &folder = QStri
 // from `folder` when one is given (the calling process excluded).
 QList<qint64> processIdsByName(const QString &programName, const QString &folder = QString());
 
+// Canonical path of the program a process of the current user runs; empty for another user's
+// process or one that is gone.
+QString userProcessProgram(qint64 pid);
+
 // Path of a companion program: they are installed in the same folder as the running program.
 QString companionProgramPath(const QString &programName);
 
