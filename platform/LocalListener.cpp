@@ -41,6 +41,7 @@ LocalListener::LocalListener(QObject *parent)
     m_pause.setSingleShot(true);
     m_pause.setInterval(pauseAfterFailureMs);
     connect(&m_pause, &QTimer::timeout, this, &LocalListener::resumeAccepting);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &LocalListener::socketFileChanged);
 }
 
 LocalListener::~LocalListener()
@@ -58,11 +59,24 @@ LocalListener::~LocalListener()
 
 bool LocalListener::listen(const QString &path)
 {
-    const QByteArray encoded = QFile::encodeName(path);
+    if (m_descriptor >= 0) {
+        m_error = QStringLiteral("already listening");
+        return false;
+    }
+    m_path = path;
+    if (!bindSocketFile())
+        return false;
+    m_watcher.addPath(m_path);
+    return true;
+}
+
+bool LocalListener::bindSocketFile()
+{
+    const QByteArray encoded = QFile::encodeName(m_path);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (m_descriptor >= 0 || encoded.isEmpty() || size_t(encoded.size()) >= sizeof address.sun_path) {
-        m_error = m_descriptor >= 0 ? QStringLiteral("already listening") : QStringLiteral("unusable socket path");
+    if (encoded.isEmpty() || size_t(encoded.size()) >= sizeof address.sun_path) {
+        m_error = QStringLiteral("unusable socket path");
         return false;
     }
     memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
@@ -81,11 +95,32 @@ bool LocalListener::listen(const QString &path)
         ::close(descriptor);
         return false;
     }
+    if (m_descriptor >= 0) {
+        acceptPending(); // connections made before the file went
+        delete m_notifier;
+        ::close(m_descriptor);
+    }
     m_descriptor = descriptor;
-    m_path = path;
     m_notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+    m_notifier->setEnabled(!m_pause.isActive());
     connect(m_notifier, &QSocketNotifier::activated, this, &LocalListener::acceptPending);
     return true;
+}
+
+void LocalListener::socketFileChanged()
+{
+    // Only a file that is gone is made again: one that another server put in its place is left
+    // to it.
+    quint64 device = 0;
+    quint64 inode = 0;
+    if (fileIdentity(QFile::encodeName(m_path), &device, &inode) || errno != ENOENT)
+        return;
+    if (bindSocketFile()) {
+        qWarning().noquote() << "local server" << m_path << "made again: its socket file was removed";
+        m_watcher.addPath(m_path);
+    } else {
+        qWarning().noquote() << "local server" << m_path << "socket file removed and not made again:" << m_error;
+    }
 }
 
 void LocalListener::acceptPending()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -10,7 +11,8 @@ class QSocketNotifier;
 // single connections. A failed accept (the process out of file descriptors, the system out of
 // memory) is logged once per run of failures and pauses accepting for a moment, so a lasting
 // shortage costs no busy loop; the socket stays open and its file stays where it is. Waiting
-// connections are taken once the shortage ends.
+// connections are taken once the shortage ends. A socket file that someone removes is made
+// again (the programs that connect later find the server only through it).
 //
 // The file is made readable and writable by its owner only. It is removed when the listener is
 // destroyed, and only if it is still this listener's (a later server may have taken the name).
@@ -36,6 +38,8 @@ signals:
     void connectionAccepted(qintptr socketDescriptor);
 
 private:
+    bool bindSocketFile();
+    void socketFileChanged();
     void acceptPending();
     void resumeAccepting();
 
@@ -45,6 +49,7 @@ private:
     quint64 m_inode = 0;
     QSocketNotifier *m_notifier = nullptr;
     QTimer m_pause;
+    QFileSystemWatcher m_watcher;
     bool m_failing = false; // in a run of failed accepts, already reported
     QString m_error;
 };

@@ -96,6 +96,7 @@ private slots:
     void messageToNobodyIsDropped();
     void serverAtItsBoundStillServesItsCompanion();
     void failedAcceptKeepsTheServerListening();
+    void removedSocketFileIsMadeAgain();
 
 private:
     LocalSocketServer *m_server = nullptr;
@@ -729,6 +730,25 @@ void TestLocalSocketServer::failedAcceptKeepsTheServerListening()
     const auto later = otherConnection(name, "later");
     QTRY_COMPARE(requestedIds(requests), (QStringList{QStringLiteral("waited"), QStringLiteral("later")}));
     QCOMPARE(failures.count(), 1);
+}
+
+// Someone removes the socket file while the server runs (a cleaner of temporary folders): the
+// server makes it again, and a program that connects afterwards is served.
+void TestLocalSocketServer::removedSocketFileIsMadeAgain()
+{
+    const QString name = QStringLiteral("tst_removed");
+    LocalSocketServer server;
+    QVERIFY(server.startServer(name));
+    QSignalSpy requests(&server, &LocalSocketServer::onPopupContentRequest);
+    const auto before = otherConnection(name, "before");
+    QTRY_COMPARE(requestedIds(requests), QStringList{QStringLiteral("before")});
+
+    const WarningCount remade(QStringLiteral("made again"));
+    QVERIFY(QFile::remove(localSocketPath(name)));
+    QTRY_VERIFY(QFileInfo::exists(localSocketPath(name)));
+    QCOMPARE(remade.count(), 1);
+    const auto after = otherConnection(name, "after");
+    QTRY_COMPARE(requestedIds(requests), (QStringList{QStringLiteral("before"), QStringLiteral("after")}));
 }
 
 QTEST_GUILESS_MAIN(TestLocalSocketServer)
