@@ -11,7 +11,6 @@
 #include "StandinService.h"
 #include "UlqRun.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocalSocket>
@@ -43,21 +42,12 @@ private slots:
     void listenerWarningIsLogged();
 
 private:
-    QJsonObject item(const QString &title);
-
     StandinService standin;
     QProcess ulq;
     QByteArray ulqOutput;
     QString binDir;
     qint64 nextId = 930000;
 };
-
-QJsonObject TestCompanionLog::item(const QString &title)
-{
-    return QJsonObject{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", double(++nextId)},
-                       {"lang", 0}, {"importance", 0}, {"title", title},
-                       {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
-}
 
 void TestCompanionLog::initTestCase()
 {
@@ -87,7 +77,7 @@ void TestCompanionLog::longCookieMessageIsLoggedAndIgnored()
     QVERIFY(logLinesWith(QStringLiteral("ulq_popup"), QStringLiteral("cookie message")).first().startsWith(QLatin1String("Error: ")));
 
     // The popup keeps its page and shows the next item.
-    const QString sent = standin.pushItem(item(QStringLiteral("e2e-after-cookie")));
+    const QString sent = standin.pushItem(StandinService::forexItem(QStringLiteral("e2e-after-cookie"), ++nextId));
     QVERIFY(!sent.isEmpty());
     const QJsonObject popup = standin.waitForPageCallWith("/wicket", "iojieshou", "e2e-after-cookie", 30000);
     QVERIFY2(!popup.isEmpty(), "the popup page did not get the item after the cookie message");
@@ -98,11 +88,11 @@ void TestCompanionLog::longCookieMessageIsLoggedAndIgnored()
 void TestCompanionLog::listenerWarningIsLogged()
 {
     const QString title = QStringLiteral("e2e-oversized ") + QString(100 * 1024, QLatin1Char('o'));
-    QVERIFY(!standin.pushItem(item(title)).isEmpty());
+    QVERIFY(!standin.pushItem(StandinService::forexItem(title, ++nextId)).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(logLinesWith(QStringLiteral("ulq_listen"), QStringLiteral("dropped")).size(), 1, 30000);
     QVERIFY(logLinesWith(QStringLiteral("ulq_listen"), QStringLiteral("dropped")).first().startsWith(QLatin1String("Error: ")));
     // The terminal still has it too.
-    QVERIFY(ulqOutput.contains("dropped"));
+    QTRY_VERIFY_WITH_TIMEOUT(ulqOutput.contains("dropped"), 10000);
 }
 
 QTEST_GUILESS_MAIN(TestCompanionLog)
