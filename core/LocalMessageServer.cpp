@@ -26,13 +26,19 @@ LocalMessageServer::LocalMessageServer(Framer framer, int maxMessageBytes, QList
 
 LocalMessageServer::~LocalMessageServer()
 {
-    if (m_listener) {
-        // Closing connections must not call back into a server being destroyed.
-        const auto sockets = m_listener->findChildren<QLocalSocket *>();
-        for (QLocalSocket *socket : sockets)
-            socket->disconnect(this);
-    }
+    closeListener();
+}
+
+void LocalMessageServer::closeListener()
+{
+    if (!m_listener)
+        return;
+    // Closing connections must not call back into a server that closes.
+    const auto sockets = m_listener->findChildren<QLocalSocket *>();
+    for (QLocalSocket *socket : sockets)
+        socket->disconnect(this);
     delete m_listener;
+    m_listener = nullptr;
 }
 
 void LocalMessageServer::setCompanionProgramPaths(const QStringList &programPaths)
@@ -49,7 +55,7 @@ bool LocalMessageServer::startServer(QString name)
 {
     if (LocalSockets::isServerRunning(name))
         return false;
-    delete m_listener;
+    closeListener();
     m_listener = new LocalListener;
     m_name = name;
     m_otherConnections = 0;
@@ -84,12 +90,22 @@ void LocalMessageServer::takeConnection(qintptr socketDescriptor)
             socket->deleteLater();
             return;
         }
-        m_refusing = false;
         ++m_otherConnections;
-        connect(socket, &QObject::destroyed, this, [this] { --m_otherConnections; });
+        endRefusalRunIfSettled();
+        connect(socket, &QObject::destroyed, this, [this] {
+            --m_otherConnections;
+            endRefusalRunIfSettled();
+        });
     }
     connect(socket, &QLocalSocket::readyRead, this, &LocalMessageServer::readyRead);
     connect(socket, &QLocalSocket::disconnected, this, &LocalMessageServer::readyRead);
+}
+
+void LocalMessageServer::endRefusalRunIfSettled()
+{
+    // Connections a flood left waiting (their peers long gone, most of them) are part of it.
+    if (m_refusing && m_otherConnections < maxOtherConnections && !m_listener->hasWaitingConnections())
+        m_refusing = false;
 }
 
 void LocalMessageServer::readyRead()

@@ -15,7 +15,8 @@ class LocalListener;
 // The server always serves its companions: connections whose process, as the system knows it,
 // runs one of the given programs as this user. Of all other connections of this user it holds
 // at most maxOtherConnections at a time and refuses the rest (closed at once), with one warning
-// per run of refusals; other users are refused. A failed accept is logged and the server goes on
+// per run of refusals (a run ends once there is room again and nothing waits); other users are
+// refused. A failed accept is logged and the server goes on
 // listening (LocalListener); its socket file stays for as long as the server lives.
 class LocalMessageServer : public QObject
 {
@@ -53,7 +54,10 @@ protected:
     void setHopPoint(const char *point) { m_hopPoint = point; }
 
 private:
+    void closeListener();
     void takeConnection(qintptr socketDescriptor);
+    // A run of refusals ends once the server has room again and no connection waits.
+    void endRefusalRunIfSettled();
     void readyRead();
 
     Framer m_framer;

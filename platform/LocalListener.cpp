@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -121,6 +122,14 @@ void LocalListener::socketFileChanged()
     } else {
         qWarning().noquote() << "local server" << m_path << "socket file removed and not made again:" << m_error;
     }
+}
+
+bool LocalListener::hasWaitingConnections() const
+{
+    if (m_descriptor < 0)
+        return false;
+    pollfd listening{m_descriptor, POLLIN, 0};
+    return ::poll(&listening, 1, 0) > 0 && (listening.revents & POLLIN);
 }
 
 void LocalListener::acceptPending()

@@ -28,6 +28,8 @@ public:
     // listens. False, with the reason in errorString(), when that failed.
     bool listen(const QString &path);
     QString errorString() const { return m_error; }
+    // Whether connections wait to be taken.
+    bool hasWaitingConnections() const;
 
     // How long accepting pauses after a failed accept.
     static constexpr int pauseAfterFailureMs = 250;
