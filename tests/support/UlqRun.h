@@ -2,6 +2,8 @@
 
 #include "MainProgramLog.h"
 #include "ProcessControl.h"
+#include "ReturningUser.h"
+#include "Settings.h"
 #include "StandinService.h"
 
 #include <QByteArray>
@@ -25,6 +27,16 @@ inline void startUlqWithCompanions(QProcess &ulq, const QString &binDir, Standin
     QVERIFY2(!standin.waitForPageCalls(1, "/wicket", "pageLoaded", 30000).isEmpty(), "the popup page did not load");
     QTRY_VERIFY2_WITH_TIMEOUT(mainProgramLogText().contains(QLatin1String("connected to popup server!")),
                               "ULQ did not connect to the popup program", 30000);
+}
+
+// The same for a returning user of this version (no introduction, popups on for every category),
+// with the stand-in started first.
+inline void startUlqOfAReturningUser(QProcess &ulq, const QString &binDir, StandinService &standin, QByteArray &output)
+{
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    useStoreOfAReturningUser();
+    writeSettings(QString(), QStringLiteral("version"), {"value"}, {"9.8.000000"});
+    startUlqWithCompanions(ulq, binDir, standin, output);
 }
 
 // Ends ULQ and whatever companions it left running.

@@ -1,17 +1,24 @@
-// Another program of the user opens every connection it can to a program's socket, then closes
-// them (as an attacker would, with ULQ's own limit of open files in mind): ULQ and the popup
-// refuse what is past their bound with one warning each, in ULQ's log; the socket files stay;
-// a listener started afterwards reaches ULQ, and pushed news reaches the live page and the popup.
+// ULQ and its companions' sockets, end to end: ULQ started as a user starts it, with its listener
+// and popup, against the stand-in.
+// - The companions' warnings are in ULQ's log, marked with their program: a cookie message of
+//   20,000 digits written to the popup's socket is ignored with one such warning, and the popup
+//   goes on showing news; the listener's warning about an item over the size the programs take.
+// - Another program of the user opens every connection it can to a socket, then closes them (as
+//   an attacker would, with ULQ's own limit of open files in mind): ULQ and the popup refuse what
+//   is past their bound with one warning each; the socket files stay; a listener started
+//   afterwards reaches ULQ, and pushed news reaches the live page and the popup.
+#include "LocalSockets.h"
 #include "MainProgramLog.h"
 #include "PrivateFolder.h"
-#include "ReturningUser.h"
 #include "RunningCompanions.h"
-#include "Settings.h"
 #include "StandinService.h"
 #include "UlqRun.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QtTest>
 
@@ -26,6 +33,16 @@
 #include <unistd.h>
 
 namespace {
+
+QStringList logLinesWith(const QString &program, const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : mainProgramLogText().split(QLatin1Char('\n'))) {
+        if (line.contains(program + QStringLiteral(": ")) && line.contains(text))
+            lines << line;
+    }
+    return lines;
+}
 
 // As many connections to the socket at path as this process can open, keeping a few
 // descriptors for itself; closed when it ends.
@@ -66,13 +83,15 @@ private:
 
 } // namespace
 
-class TestHeldConnections : public QObject
+class TestCompanionSockets : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void longCookieMessageIsLoggedAndIgnored();
+    void listenerWarningIsLogged();
     void socketOutlivesHeldConnections_data();
     void socketOutlivesHeldConnections();
 
@@ -81,24 +100,52 @@ private:
     QProcess ulq;
     QByteArray ulqOutput;
     QString binDir;
-    int nextProbe = 940000;
+    qint64 nextId = 930000;
 };
 
-void TestHeldConnections::initTestCase()
+void TestCompanionSockets::initTestCase()
 {
     binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
-    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
-    useStoreOfAReturningUser();
-    writeSettings(QString(), QStringLiteral("version"), {"value"}, {"9.8.000000"});
-    startUlqWithCompanions(ulq, binDir, standin, ulqOutput);
+    startUlqOfAReturningUser(ulq, binDir, standin, ulqOutput);
 }
 
-void TestHeldConnections::cleanupTestCase()
+void TestCompanionSockets::cleanupTestCase()
 {
     endUlqWithCompanions(ulq, binDir);
 }
 
-void TestHeldConnections::socketOutlivesHeldConnections_data()
+void TestCompanionSockets::longCookieMessageIsLoggedAndIgnored()
+{
+    const QByteArray digits(20000, '7');
+    QLocalSocket toPopup;
+    toPopup.connectToServer(localSocketPath(QStringLiteral("ulq_popup_localsocket")));
+    QVERIFY(toPopup.waitForConnected(5000));
+    toPopup.write(LocalSockets::newsMarker + LocalSockets::cookieChangedWord + digits);
+    QVERIFY(toPopup.waitForBytesWritten(5000));
+
+    QTRY_COMPARE_WITH_TIMEOUT(logLinesWith(QStringLiteral("ulq_popup"), QStringLiteral("cookie message")).size(), 1, 30000);
+    QVERIFY(logLinesWith(QStringLiteral("ulq_popup"), QStringLiteral("cookie message")).first().startsWith(QLatin1String("Error: ")));
+
+    // The popup keeps its page and shows the next item.
+    const QString sent = standin.pushItem(StandinService::forexItem(QStringLiteral("e2e-after-cookie"), ++nextId));
+    QVERIFY(!sent.isEmpty());
+    const QJsonObject popup = standin.waitForPageCallWith("/wicket", "iojieshou", "e2e-after-cookie", 30000);
+    QVERIFY2(!popup.isEmpty(), "the popup page did not get the item after the cookie message");
+    for (const QJsonValue &request : standin.requests(QStringLiteral("web")))
+        QVERIFY(!request.toObject().value("cookie").toString().contains(QLatin1String(digits.left(100))));
+}
+
+void TestCompanionSockets::listenerWarningIsLogged()
+{
+    const QString title = QStringLiteral("e2e-oversized ") + QString(100 * 1024, QLatin1Char('o'));
+    QVERIFY(!standin.pushItem(StandinService::forexItem(title, ++nextId)).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(logLinesWith(QStringLiteral("ulq_listen"), QStringLiteral("dropped")).size(), 1, 30000);
+    QVERIFY(logLinesWith(QStringLiteral("ulq_listen"), QStringLiteral("dropped")).first().startsWith(QLatin1String("Error: ")));
+    // The terminal still has it too.
+    QTRY_VERIFY_WITH_TIMEOUT(ulqOutput.contains("dropped"), 10000);
+}
+
+void TestCompanionSockets::socketOutlivesHeldConnections_data()
 {
     QTest::addColumn<QString>("socketName");
     QTest::addColumn<QString>("refusalLine"); // what ULQ's log holds once
@@ -109,7 +156,7 @@ void TestHeldConnections::socketOutlivesHeldConnections_data()
                                         << "ulq_popup: local server ulq_popup_localsocket refuses connections" << false;
 }
 
-void TestHeldConnections::socketOutlivesHeldConnections()
+void TestCompanionSockets::socketOutlivesHeldConnections()
 {
     QFETCH(QString, socketName);
     QFETCH(QString, refusalLine);
@@ -131,11 +178,11 @@ void TestHeldConnections::socketOutlivesHeldConnections()
                                  30000);
         QVERIFY2(standin.waitForPushClients(1, 30000), qPrintable(standin.errorString()));
     }
-    nextProbe += 100;
-    QVERIFY(standin.pushUntilItemsFlow(QStringLiteral("after-held"), nextProbe, true, 60000));
+    nextId += 100;
+    QVERIFY(standin.pushUntilItemsFlow(QStringLiteral("after-held"), int(nextId), true, 60000));
     QCOMPARE(mainProgramLogText().count(refusalLine), 1);
     QVERIFY(QFileInfo::exists(path));
 }
 
-QTEST_GUILESS_MAIN(TestHeldConnections)
-#include "tst_heldconnections.moc"
+QTEST_GUILESS_MAIN(TestCompanionSockets)
+#include "tst_companionsockets.moc"
