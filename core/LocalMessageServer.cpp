@@ -1,39 +1,71 @@
 #include "LocalMessageServer.h"
 
 #include "HopTrace.h"
+#include "LocalListener.h"
+#include "LocalPeer.h"
 #include "LocalSockets.h"
+#include "PrivateFolder.h"
+#include "ProcessControl.h"
 
-#include <QLocalServer>
+#include <QDebug>
+#include <QFileInfo>
 #include <QLocalSocket>
 
 LocalMessageServer::LocalMessageServer(Framer framer, int maxMessageBytes, QList<QByteArray> messageWords,
-                                       QObject *parent)
+                                       const QStringList &companionPrograms, QObject *parent)
     : QObject(parent)
     , m_framer(framer)
     , m_maxMessageBytes(maxMessageBytes)
     , m_messageWords(std::move(messageWords))
 {
+    QStringList paths;
+    for (const QString &program : companionPrograms)
+        paths << companionProgramPath(program);
+    setCompanionProgramPaths(paths);
 }
 
 LocalMessageServer::~LocalMessageServer()
 {
-    if (m_server) {
-        // Closing connections must not call back into a server being destroyed.
-        const auto sockets = m_server->findChildren<QLocalSocket *>();
-        for (QLocalSocket *socket : sockets)
-            socket->disconnect(this);
+    closeListener();
+}
+
+void LocalMessageServer::closeListener()
+{
+    if (!m_listener)
+        return;
+    // Closing connections must not call back into a server that closes.
+    const auto sockets = m_listener->findChildren<QLocalSocket *>();
+    for (QLocalSocket *socket : sockets)
+        socket->disconnect(this);
+    delete m_listener;
+    m_listener = nullptr;
+}
+
+void LocalMessageServer::setCompanionProgramPaths(const QStringList &programPaths)
+{
+    m_companionPaths.clear();
+    for (const QString &path : programPaths) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (!canonical.isEmpty())
+            m_companionPaths << canonical;
     }
-    delete m_server;
 }
 
 bool LocalMessageServer::startServer(QString name)
 {
-    QLocalServer *server = LocalSockets::startServer(name, nullptr);
-    if (!server)
+    if (LocalSockets::isServerRunning(name))
         return false;
-    delete m_server;
-    m_server = server;
-    connect(m_server, SIGNAL(newConnection()), this, SLOT(newConnection()));
+    closeListener();
+    m_listener = new LocalListener;
+    m_name = name;
+    m_otherConnections = 0;
+    m_refusing = false;
+    const QString path = localSocketPath(name);
+    if (path.isEmpty())
+        qWarning().noquote() << "local server" << name << "not started: no private folder";
+    else if (!m_listener->listen(path))
+        qWarning().noquote() << "local server" << name << "could not listen:" << m_listener->errorString();
+    connect(m_listener, &LocalListener::connectionAccepted, this, &LocalMessageServer::takeConnection);
     return true;
 }
 
@@ -42,9 +74,38 @@ bool LocalMessageServer::isServerRunning(QString name)
     return LocalSockets::isServerRunning(name);
 }
 
-void LocalMessageServer::newConnection()
+void LocalMessageServer::takeConnection(qintptr socketDescriptor)
 {
-    LocalSockets::acceptConnections(m_server, this, SLOT(readyRead()));
+    auto *socket = new QLocalSocket(m_listener);
+    socket->setSocketDescriptor(socketDescriptor, QLocalSocket::ConnectedState, QIODevice::ReadWrite);
+    const LocalPeer peer = localPeer(socketDescriptor);
+    const bool companion = peer.sameUser && !peer.program.isEmpty() && m_companionPaths.contains(peer.program);
+    if (!companion) {
+        if (!peer.sameUser || m_otherConnections >= maxOtherConnections) {
+            if (!m_refusing)
+                qWarning().noquote() << "local server" << m_name << "refuses connections: it holds at most"
+                                     << maxOtherConnections << "of programs other than its own, none of other users";
+            m_refusing = true;
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        ++m_otherConnections;
+        endRefusalRunIfSettled();
+        connect(socket, &QObject::destroyed, this, [this] {
+            --m_otherConnections;
+            endRefusalRunIfSettled();
+        });
+    }
+    connect(socket, &QLocalSocket::readyRead, this, &LocalMessageServer::readyRead);
+    connect(socket, &QLocalSocket::disconnected, this, &LocalMessageServer::readyRead);
+}
+
+void LocalMessageServer::endRefusalRunIfSettled()
+{
+    // Connections a flood left waiting (their peers long gone, most of them) are part of it.
+    if (m_refusing && m_otherConnections < maxOtherConnections && !m_listener->hasWaitingConnections())
+        m_refusing = false;
 }
 
 void LocalMessageServer::readyRead()

@@ -70,7 +70,8 @@ int articleRequestLength(const QByteArray &pending)
 } // namespace
 
 LocalSocketServer::LocalSocketServer(QObject *parent)
-    : LocalMessageServer(&LocalSocketServer::messageLength, maxMessageBytes(), messageWords(), parent)
+    : LocalMessageServer(&LocalSocketServer::messageLength, maxMessageBytes(), messageWords(),
+                         {QStringLiteral("ulq_listen"), QStringLiteral("ulq_popup")}, parent)
 {
     setHopPoint("main_read");
 }

@@ -77,16 +77,6 @@ QLocalServer *LocalSockets::startServer(const QString &name, QObject *parent)
     return server;
 }
 
-void LocalSockets::acceptConnections(QLocalServer *server, QObject *receiver, const char *receiverSlot)
-{
-    if (!server)
-        return;
-    while (QLocalSocket *socket = server->nextPendingConnection()) {
-        QObject::connect(socket, SIGNAL(readyRead()), receiver, receiverSlot);
-        QObject::connect(socket, SIGNAL(disconnected()), receiver, receiverSlot);
-    }
-}
-
 QList<QByteArray> LocalSockets::readMessages(QLocalSocket *socket, const LocalMessageBuffer::Framer &framer,
                                              int maxMessageBytes, const QList<QByteArray> &messageWords)
 {

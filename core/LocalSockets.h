@@ -16,19 +16,7 @@ class QObject;
 // Socket names are turned into paths inside the per-user private folder (localSocketPath), and
 // servers accept only their own user, so no other account can write into them.
 //
-// Typical server use:
-//     bool MyServer::startServer(QString name) {
-//         m_server = LocalSockets::startServer(name, this);
-//         if (!m_server) return false;                       // another process serves the name
-//         connect(m_server, SIGNAL(newConnection()), this, SLOT(newConnection()));
-//         return true;
-//     }
-//     void MyServer::newConnection() { LocalSockets::acceptConnections(m_server, this, SLOT(readyRead())); }
-//     void MyServer::readyRead() {
-//         auto *socket = qobject_cast<QLocalSocket *>(sender());
-//         if (!socket) return;
-//         for (const QByteArray &message : LocalSockets::readMessages(socket, &myFramer, myLimit, myWords)) ...
-//     }
+// The programs' servers are LocalMessageServer; they read each connection with readMessages.
 // A framer for the popup's input ("__ulq_get_news__" + "cookieChanged_" / "positionChanged_" +
 // value, or + a popup news line "_010_0_" + escaped item) can hand a news line to
 // LocalMessageBuffer::markedItemLength(pending, newsMarker, newsMarker.size() + 7,
@@ -70,14 +58,11 @@ constexpr bool fitsWaiting(qint64 waitingBytes, qint64 messageBytes, qint64 maxW
 // True when some process listens on the name (decided at once, without waiting).
 bool isServerRunning(const QString &name);
 
-// Returns null when another process already answers on the name. Otherwise removes a stale
-// socket file, listens (owner-only) and returns the server, a child of parent. A failed listen
+// A plain server, as tests stand in for a program with: returns null when another process
+// already answers on the name. Otherwise removes a stale socket file, listens (owner-only) and
+// returns the server, a child of parent. A failed listen
 // is logged as an error; the server object is returned all the same, as callers expect.
 QLocalServer *startServer(const QString &name, QObject *parent);
-
-// Takes every pending connection of server and connects its readyRead() and disconnected()
-// signals to receiverSlot (a SLOT(...) string), which should then call readMessages.
-void acceptConnections(QLocalServer *server, QObject *receiver, const char *receiverSlot);
 
 // How long a message that has no end of its own (an article request: "…/1" may still become
 // "…/12") waits for bytes that extend it. A writer sends each message in one write, so its

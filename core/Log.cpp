@@ -2,6 +2,7 @@
 
 #include "DebugLog.h"
 #include "Globals.h"
+#include "LogAppend.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,10 +33,48 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     if (type == QtFatalMsg)
         std::abort();
     const QByteArray line = formatLogLine(type, QDateTime::currentDateTime(), message).toUtf8();
-    if (logFile && logFile->isOpen()) {
-        logFile->write(line);
-        logFile->flush();
+    // The companions append to the same file.
+    if (logFile && logFile->isOpen())
+        appendLogLine(logFile->handle(), line);
+}
+
+const char logFileVariable[] = "ULQ_LOG_FILE";
+
+namespace {
+
+struct CompanionLog
+{
+    QString programName;
+    int descriptor = -1;
+    QtMessageHandler terminal = nullptr;
+    QMutex mutex;
+};
+
+CompanionLog &companionLog()
+{
+    static CompanionLog log;
+    return log;
+}
+
+void companionMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    CompanionLog &log = companionLog();
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        const QByteArray line = formatLogLine(type, QDateTime::currentDateTime(), log.programName + QStringLiteral(": ") + message).toUtf8();
+        QMutexLocker locker(&log.mutex);
+        appendLogLine(log.descriptor, line);
     }
+    log.terminal(type, context, message);
+}
+
+} // namespace
+
+void installCompanionLog(const QString &programName)
+{
+    CompanionLog &log = companionLog();
+    log.programName = programName;
+    log.descriptor = openLogForAppending(QFile::decodeName(qgetenv(logFileVariable)));
+    log.terminal = qInstallMessageHandler(&companionMessageHandler);
 }
 
 void writeLogFile(QString fileName, QString text)

@@ -10,6 +10,15 @@ QString formatLogLine(QtMsgType type, const QDateTime &time, const QString &mess
 // Message handler of the main program: every message becomes one flushed line of logFile.
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
+// The environment variable in which the main program names its log file for the companion
+// programs it starts; unset when it has none.
+extern const char logFileVariable[]; // "ULQ_LOG_FILE"
+
+// Message handler of a companion program: its warnings and critical messages are written, each
+// as one line marked with programName ("ulq_popup: ..."), to the main program's log file named in
+// logFileVariable as well; every message still goes to the terminal. Installed once, at start.
+void installCompanionLog(const QString &programName);
+
 // Appends a time-stamped record to fileName in the application data folder.
 void writeLogFile(QString fileName, QString text);
 

@@ -46,8 +46,12 @@ void openLogFile()
         + QStringLiteral("/ULQ/") + logFileName(QDateTime::currentSecsSinceEpoch());
     logFile = new QFile(path);
     // The log names accounts and pages; like the settings store, only its owner reads it.
-    if (logFile->open(QIODevice::WriteOnly | QIODevice::Append))
+    if (logFile->open(QIODevice::WriteOnly | QIODevice::Append)) {
         logFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        qputenv(logFileVariable, QFile::encodeName(path)); // the companions' warnings go there too
+    } else {
+        qunsetenv(logFileVariable);
+    }
 }
 
 void loadLanguage(QCoreApplication &app)

@@ -73,6 +73,17 @@ QString timeZoneString(const QString &timeZoneIndex, const QString &dstIndex)
     return zoneValue(zoneRow(timeZoneIndex), dstRow(dstIndex));
 }
 
+bool isTimeZoneValue(const QString &text)
+{
+    for (int zone = 0; zone < zoneOffsets().size(); ++zone) {
+        for (int dst = 0; dst < dstOffsets().size(); ++dst) {
+            if (zoneValue(zone, dst) == text)
+                return true;
+        }
+    }
+    return false;
+}
+
 MachineTime machineTimeNow()
 {
     MachineTime time;

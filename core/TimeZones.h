@@ -33,6 +33,9 @@ QString offsetText(double hours);
 QString zoneValue(int zoneRow, int dstRow);
 // The same for stored index texts, read as zoneRow and dstRow do.
 QString timeZoneString(const QString &timeZoneIndex, const QString &dstIndex);
+// Whether text is the time-zone value of some pair of rows: the only values the pages and the
+// popup are ever given.
+bool isTimeZoneValue(const QString &text);
 
 // The machine's clock at one moment: the time (in UTC) and its zone's standard and daylight
 // offsets from UTC in seconds.

@@ -1,5 +1,6 @@
 #include "NetworkPolling.h"
 #include "DebugLog.h"
+#include "Log.h"
 #include "NewsListen.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    installCompanionLog(QStringLiteral("ulq_listen"));
     stopNetworkPolling();
     QApplication app(argc, argv);
     // Never shown: the widget only hosts the page that holds the push connection.

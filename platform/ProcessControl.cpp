@@ -26,17 +26,8 @@ namespace {
 // True when the process runs this user's program at the canonical path `wanted`.
 bool runsProgram(pid_t pid, const QString &wanted)
 {
-    const QString procDir = QStringLiteral("/proc/") + QString::number(pid);
-    struct stat st;
-    if (stat(QFile::encodeName(procDir).constData(), &st) != 0 || st.st_uid != getuid())
-        return false;
-    QString path = QFileInfo(procDir + QStringLiteral("/exe")).symLinkTarget();
-    if (path.isEmpty())
-        return false;
-    // A replaced binary shows as "<path> (deleted)".
-    if (path.endsWith(QStringLiteral(" (deleted)")))
-        path.chop(10);
-    return path == wanted;
+    const QString path = userProcessProgram(pid);
+    return !path.isEmpty() && path == wanted;
 }
 
 // Canonical path of the program of that name installed beside the running one, or in `folder`.
@@ -191,6 +182,19 @@ void killProcesses(const QList<pid_t> &pids, StillWanted stillWanted, UntilGone 
 
 } // namespace
 
+QString userProcessProgram(qint64 pid)
+{
+    const QString procDir = QStringLiteral("/proc/") + QString::number(pid);
+    struct stat st;
+    if (stat(QFile::encodeName(procDir).constData(), &st) != 0 || st.st_uid != getuid())
+        return QString();
+    QString path = QFileInfo(procDir + QStringLiteral("/exe")).symLinkTarget();
+    // A replaced binary shows as "<path> (deleted)".
+    if (path.endsWith(QStringLiteral(" (deleted)")))
+        path.chop(10);
+    return path;
+}
+
 void recordCompanion(const QString &programName, qint64 pid)
 {
     const QByteArray startTime = processStartTime(pid);
@@ -240,13 +244,11 @@ void endRecordedCompanions(const QString &programName, UntilGone untilGone)
 
 bool runsProgramOfThisInstallation(qint64 pid)
 {
-    if (pid <= 0)
+    const QString program = pid > 0 ? userProcessProgram(pid) : QString();
+    if (program.isEmpty())
         return false;
-    const QString installed[] = {QStringLiteral("ULQ"), QStringLiteral("ulq_listen"), QStringLiteral("ulq_popup"),
-                                 QStringLiteral("ulq_updat")};
-    for (const QString &programName : installed) {
-        const QString wanted = installedProgram(programName, QString());
-        if (!wanted.isEmpty() && runsProgram(pid_t(pid), wanted))
+    for (const char *programName : {"ULQ", "ulq_listen", "ulq_popup", "ulq_updat"}) {
+        if (program == installedProgram(QLatin1String(programName), QString()))
             return true;
     }
     return false;

@@ -17,6 +17,10 @@ QList<qint64> processIdsByName(const QString &programName, const QString &folder
 // together with this one (the main program and its companions), this process included.
 bool runsProgramOfThisInstallation(qint64 pid);
 
+// Canonical path of the program a process of the current user runs; empty for another user's
+// process or one that is gone.
+QString userProcessProgram(qint64 pid);
+
 // Path of a companion program: they are installed in the same folder as the running program.
 QString companionProgramPath(const QString &programName);
 

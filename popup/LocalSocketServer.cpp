@@ -2,13 +2,15 @@
 
 #include "LocalSockets.h"
 #include "PopupMessages.h"
+#include "TimeZones.h"
 
 #include <QDebug>
 
 namespace popup {
 
 LocalSocketServer::LocalSocketServer()
-    : LocalMessageServer(&popupMessageLength, popupMessageLimit(), popupMessageWords())
+    // Only the main program writes to the popup.
+    : LocalMessageServer(&popupMessageLength, popupMessageLimit(), popupMessageWords(), {QStringLiteral("ULQ")})
 {
     setHopPoint("popup_read");
 }
@@ -19,6 +21,13 @@ void LocalSocketServer::handleMessage(const QByteArray &chunk)
     for (const PopupMessage &message : messages) {
         switch (message.kind) {
         case PopupMessage::Cookie:
+            // The value becomes a cookie of every page request: one the server refuses would
+            // keep the page from loading.
+            if (!TimeZones::isTimeZoneValue(message.value)) {
+                qWarning().noquote() << QStringLiteral("popup: a cookie message of %1 characters ignored, its value is no time zone")
+                                            .arg(message.value.size());
+                break;
+            }
             emit getCookieChanged(message.value);
             break;
         case PopupMessage::Position:

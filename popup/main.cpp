@@ -1,5 +1,6 @@
 #include "Globals.h"
 #include "DebugLog.h"
+#include "Log.h"
 #include "NetworkPolling.h"
 #include "AppStyleSheet.h"
 #include "PopupStartup.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    installCompanionLog(QStringLiteral("ulq_popup"));
     stopNetworkPolling();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("utf-8"));
 

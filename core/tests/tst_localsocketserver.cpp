@@ -1,4 +1,5 @@
 #include "JunkStream.h"
+#include "LocalListener.h"
 #include "LocalMessageBuffer.h"
 #include "LocalSocketServer.h"
 #include "LocalSockets.h"
@@ -8,10 +9,16 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +94,9 @@ private slots:
     void socketIsForItsOwnerOnly();
     void failedListenIsLogged();
     void messageToNobodyIsDropped();
+    void serverAtItsBoundStillServesItsCompanion();
+    void failedAcceptKeepsTheServerListening();
+    void removedSocketFileIsMadeAgain();
 
 private:
     LocalSocketServer *m_server = nullptr;
@@ -609,6 +619,136 @@ void TestLocalSocketServer::messageToNobodyIsDropped()
     QVERIFY(!LocalSockets::writeMessage(&socket, QStringLiteral("__ulq_get_news__cookieChanged_0")));
     LocalSockets::connectToServer(&socket, QStringLiteral("tst_nobody_serves_this"));
     QVERIFY(!LocalSockets::writeMessage(&socket, QStringLiteral("__ulq_get_news__cookieChanged_0")));
+}
+
+namespace {
+
+// A connection of this test process, which is no program the servers belong with, that asks for
+// the article `id`.
+std::unique_ptr<QLocalSocket> otherConnection(const QString &name, const QByteArray &id)
+{
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(localSocketPath(name));
+    if (socket->waitForConnected(2000)) {
+        socket->write(LocalSockets::popupContentWord + id + "/zh-cn");
+        socket->flush();
+    }
+    return socket;
+}
+
+QStringList requestedIds(const QSignalSpy &requests)
+{
+    QStringList ids;
+    for (const QList<QVariant> &arguments : requests)
+        ids << arguments.at(0).toString();
+    return ids;
+}
+
+} // namespace
+
+// Other programs hold every connection the server gives them, and ask for more: the companion
+// still gets through and is served; each connection past the bound is closed at once, with one
+// warning for the run; a connection is served again once an old one has closed.
+void TestLocalSocketServer::serverAtItsBoundStillServesItsCompanion()
+{
+    const QString name = QStringLiteral("tst_bound");
+    const QString companionProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/socketpeer");
+    LocalSocketServer server;
+    server.setCompanionProgramPaths({companionProgram});
+    QVERIFY(server.startServer(name));
+    QSignalSpy requests(&server, &LocalSocketServer::onPopupContentRequest);
+    const WarningCount refusals(QStringLiteral("refuses connections"));
+
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    for (int i = 0; i < LocalMessageServer::maxOtherConnections; ++i)
+        held.push_back(otherConnection(name, QByteArray::number(i)));
+    QTRY_COMPARE(requests.count(), LocalMessageServer::maxOtherConnections);
+
+    std::vector<std::unique_ptr<QLocalSocket>> refused;
+    for (int i = 0; i < 3; ++i)
+        refused.push_back(otherConnection(name, "refused"));
+    for (const auto &socket : refused)
+        QTRY_COMPARE(socket->state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(refusals.count(), 1);
+
+    QProcess companion;
+    companion.start(companionProgram, {localSocketPath(name), QStringLiteral("__popup_content__companion/zh-cn")});
+    QVERIFY(companion.waitForStarted());
+    QTRY_VERIFY(requestedIds(requests).contains(QStringLiteral("companion")));
+
+    held.front()->disconnectFromServer();
+    QTRY_COMPARE(server.otherConnectionCount(), LocalMessageServer::maxOtherConnections - 1);
+    held.push_back(otherConnection(name, "again"));
+    QTRY_VERIFY(requestedIds(requests).contains(QStringLiteral("again")));
+    QCOMPARE(held.back()->state(), QLocalSocket::ConnectedState);
+    // That one ended the run: the next refusal is a new one, reported again.
+    refused.push_back(otherConnection(name, "refused"));
+    QTRY_COMPARE(refused.back()->state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(refusals.count(), 2);
+
+    QVERIFY(!requestedIds(requests).contains(QStringLiteral("refused")));
+    QVERIFY(QFileInfo::exists(localSocketPath(name)));
+    companion.closeWriteChannel();
+    QVERIFY(companion.waitForFinished());
+}
+
+// The process runs out of file descriptors while connections wait: the server says so once and
+// takes them as soon as descriptors are free again; its socket file stays all the while.
+void TestLocalSocketServer::failedAcceptKeepsTheServerListening()
+{
+    const QString name = QStringLiteral("tst_accept");
+    LocalSocketServer server;
+    QVERIFY(server.startServer(name));
+    QSignalSpy requests(&server, &LocalSocketServer::onPopupContentRequest);
+    const WarningCount failures(QStringLiteral("cannot take a connection"));
+
+    const auto waiting = otherConnection(name, "waited");
+    QCOMPARE(waiting->state(), QLocalSocket::ConnectedState);
+    // Every descriptor the process may have, given back however the test ends.
+    struct Shortage
+    {
+        std::vector<int> spent;
+        ~Shortage() { end(); }
+        void end()
+        {
+            for (int descriptor : spent)
+                ::close(descriptor);
+            spent.clear();
+        }
+    } shortage;
+    for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        shortage.spent.push_back(descriptor);
+    QCOMPARE(errno, EMFILE);
+    QTRY_COMPARE(failures.count(), 1);
+    // Several pauses pass while the shortage lasts: still one warning.
+    QTest::qWait(4 * LocalListener::pauseAfterFailureMs);
+    QCOMPARE(failures.count(), 1);
+    shortage.end();
+    QVERIFY(QFileInfo::exists(localSocketPath(name)));
+
+    QTRY_COMPARE(requestedIds(requests), QStringList{QStringLiteral("waited")});
+    const auto later = otherConnection(name, "later");
+    QTRY_COMPARE(requestedIds(requests), (QStringList{QStringLiteral("waited"), QStringLiteral("later")}));
+    QCOMPARE(failures.count(), 1);
+}
+
+// Someone removes the socket file while the server runs (a cleaner of temporary folders): the
+// server makes it again, and a program that connects afterwards is served.
+void TestLocalSocketServer::removedSocketFileIsMadeAgain()
+{
+    const QString name = QStringLiteral("tst_removed");
+    LocalSocketServer server;
+    QVERIFY(server.startServer(name));
+    QSignalSpy requests(&server, &LocalSocketServer::onPopupContentRequest);
+    const auto before = otherConnection(name, "before");
+    QTRY_COMPARE(requestedIds(requests), QStringList{QStringLiteral("before")});
+
+    const WarningCount remade(QStringLiteral("made again"));
+    QVERIFY(QFile::remove(localSocketPath(name)));
+    QTRY_VERIFY(QFileInfo::exists(localSocketPath(name)));
+    QCOMPARE(remade.count(), 1);
+    const auto after = otherConnection(name, "after");
+    QTRY_COMPARE(requestedIds(requests), (QStringList{QStringLiteral("before"), QStringLiteral("after")}));
 }
 
 QTEST_GUILESS_MAIN(TestLocalSocketServer)

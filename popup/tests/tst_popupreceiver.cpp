@@ -86,6 +86,8 @@ private slots:
     void itemSize_data();
     void itemSize();
     void oversizedItemsOverTheSocket();
+    void cookieMessages_data();
+    void cookieMessages();
     void escapedBody_data();
     void escapedBody();
     void scriptLiteralKeepsCharacters();
@@ -171,14 +173,14 @@ void TestPopupReceiver::overTheSocket()
     QTRY_COMPARE(client.bytesToWrite(), qint64(0));
     QTest::qWait(50); // the first half is read on its own
     QCOMPARE(news.count(), 0);
-    client.write(line.mid(40) + "cookieChanged_8");
+    client.write(line.mid(40) + "cookieChanged_-8");
     client.flush();
     QTRY_COMPARE(cookies.count(), 1);
     QCOMPARE(news.count(), 1);
     QCOMPARE(news.at(0).at(0).toString(), QString::fromUtf8(item1));
     QCOMPARE(news.at(0).at(1).toString(), QStringLiteral("005"));
     QCOMPARE(news.at(0).at(2).toString(), QStringLiteral("1"));
-    QCOMPARE(cookies.at(0).at(0).toString(), QStringLiteral("8"));
+    QCOMPARE(cookies.at(0).at(0).toString(), QStringLiteral("-8"));
 
     client.write("positionChanged_1");
     client.flush();
@@ -403,6 +405,46 @@ void TestPopupReceiver::hostOption()
     QFETCH(QStringList, arguments);
     QFETCH(QString, url);
     QCOMPARE(popupBaseUrl(arguments, QStringLiteral("http://default")), url);
+}
+
+// A cookie message goes on to the page only with a time-zone value the main program sends; any
+// other is ignored with one warning, and the messages after it still come.
+void TestPopupReceiver::cookieMessages_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("UTC+8") << QByteArray("0") << true;
+    QTest::newRow("quarter hours") << QByteArray("-2.25") << true;
+    QTest::newRow("easternmost zone with daylight saving") << QByteArray("5") << true;
+    QTest::newRow("westernmost zone") << QByteArray("-20") << true;
+    QTest::newRow("20,000 digits") << QByteArray(20000, '7') << false;
+    QTest::newRow("a number no zone has") << QByteArray("8") << false;
+    QTest::newRow("zero written another way") << QByteArray("-0") << false;
+    QTest::newRow("trailing zero") << QByteArray("1.50") << false;
+    QTest::newRow("cookie syntax") << QByteArray("0;path=/") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestPopupReceiver::cookieMessages()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, taken);
+    LocalSocketServer server;
+    QVERIFY(server.startServer(QStringLiteral("ulq_popup_localsocket")));
+    QSignalSpy cookies(&server, &LocalSocketServer::getCookieChanged);
+    QSignalSpy positions(&server, &LocalSocketServer::getPositionChanged);
+    const WarningCount warnings(QStringLiteral("cookie message"));
+
+    QLocalSocket client;
+    client.connectToServer(localSocketPath(QStringLiteral("ulq_popup_localsocket")));
+    QVERIFY(client.waitForConnected(2000));
+    client.write(marker + LocalSockets::cookieChangedWord + value + marker + "positionChanged_1");
+    client.flush();
+    QTRY_COMPARE(positions.count(), 1);
+    QCOMPARE(cookies.count(), taken ? 1 : 0);
+    if (taken)
+        QCOMPARE(cookies.at(0).at(0).toByteArray(), value);
+    QCOMPARE(warnings.count(), taken ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestPopupReceiver)

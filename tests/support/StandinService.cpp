@@ -481,6 +481,13 @@ bool StandinService::setAccountFault(const QString &path, const QString &mode, i
                                {QStringLiteral("count"), count}});
 }
 
+QJsonObject StandinService::forexItem(const QString &title, qint64 id)
+{
+    return QJsonObject{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", double(id)},
+                       {"lang", 0}, {"importance", 0}, {"title", title},
+                       {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
+}
+
 bool StandinService::pushUntilItemsFlow(const QString &titlePrefix, int idBase, bool toPopup, int timeoutMs)
 {
     static int probe = 0;
@@ -488,10 +495,7 @@ bool StandinService::pushUntilItemsFlow(const QString &titlePrefix, int idBase, 
     timer.start();
     while (timer.elapsed() < timeoutMs) {
         const QString title = QStringLiteral("%1-%2").arg(titlePrefix).arg(++probe);
-        const QJsonObject item{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", double(idBase + probe)},
-                               {"lang", 0}, {"importance", 0}, {"title", title},
-                               {"time", QDateTime::currentDateTimeUtc().addSecs(8 * 3600).toString("yyyy-MM-dd hh:mm:ss")}};
-        pushItem(item);
+        pushItem(forexItem(title, idBase + probe));
         const auto reached = [this, &title](const char *page, const char *function) {
             for (const QJsonValue &call : pageCalls(QString::fromLatin1(page), QString::fromLatin1(function))) {
                 if (call.toObject().value("args").toArray().at(0).toString().contains(title))

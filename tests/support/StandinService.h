@@ -140,6 +140,8 @@ public:
 
     // The framing of a pushed item: its compact JSON with one extra character at each end.
     static QString frame(const QJsonObject &item);
+    // An ordinary pushed item: Forex of the house source, titled title, stamped now (UTC+8).
+    static QJsonObject forexItem(const QString &title, qint64 id);
 
 private:
     QStringList m_arguments;
