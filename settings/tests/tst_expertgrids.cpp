@@ -1199,10 +1199,11 @@ void TestExpertGrids::everyExpertOfThreeHundredReachable()
     }
     QCOMPARE(seen.size(), 300);
     QVERIFY(seen.contains(QStringLiteral("childItemByKey_bulk_1_299")));
-    const QString shownTitle = english->tiles.last()->checkBox->text();
-    QVERIFY2(shownTitle.startsWith(QStringLiteral("Macro View")) && shownTitle.count(QLatin1Char('\n')) == 1
-                 && shownTitle.endsWith(QChar(0x2026)),
-             qPrintable(shownTitle));
+    // Its box is drawn with the next paint of the view, which may come after its picture.
+    const auto shownTitle = [english] { return english->tiles.last()->checkBox->text(); };
+    QTRY_VERIFY2(shownTitle().startsWith(QStringLiteral("Macro View")) && shownTitle().count(QLatin1Char('\n')) == 1
+                     && shownTitle().endsWith(QChar(0x2026)),
+                 qPrintable(shownTitle()));
     for (ChildWidget *t : english->tiles)
         QVERIFY(hasPicture(t));
     QStringList fetched = bulkPictures();
