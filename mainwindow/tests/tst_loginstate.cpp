@@ -30,6 +30,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
@@ -892,6 +893,7 @@ void TestLoginState::confirmsWhileASaveIsOnItsWaySaveTheLastList()
         connect(window, &CustomSetFuncOrderFormWindow::confirmationShown, this, [this, &shown](const QString &text) {
             shown << QStringLiteral("%1 (%2 on their way)").arg(text).arg(m->subscriptionRequests->pendingCount());
         });
+    const auto unwatch = qScopeGuard([&watch] { disconnect(watch); });
     const auto tile = [window](const QString &source) {
         return window->areaWidgets.value(0)->findChild<ChildWidget *>(QStringLiteral("childItemByKey_") + source);
     };
@@ -908,13 +910,14 @@ void TestLoginState::confirmsWhileASaveIsOnItsWaySaveTheLastList()
         QTest::mouseClick(confirm, Qt::LeftButton);
         expectedShown << saving + QStringLiteral(" (1 on their way)");
     }
-    QVERIFY2(accountRequests(QStringLiteral("/expertsubscribe")).size() <= 1 && m->subscriptionRequests->pendingCount() == 1,
-             "the first save was answered before the last confirm");
+    QVERIFY2(m->subscriptionRequests->pendingCount() > 0, "the first save was answered before the last confirm");
+    // One save on its way, none sent beside it.
+    QCOMPARE(m->subscriptionRequests->pendingCount(), 1);
+    QVERIFY(accountRequests(QStringLiteral("/expertsubscribe")).size() <= 1);
     QCOMPARE(subscribedSourceNames, last);
 
     // The first answer sends the list the page shows then, once; only its answer says "saved".
     QVERIFY(waitForSubscriptionRequests());
-    disconnect(watch);
     expectedShown << saved + QStringLiteral(" (0 on their way)");
     QCOMPARE(shown, expectedShown);
     const QJsonArray saves = accountRequests(QStringLiteral("/expertsubscribe"));
