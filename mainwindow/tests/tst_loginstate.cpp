@@ -86,6 +86,9 @@ private:
     QJsonArray accountRequests(const QString &path);
     // Until no subscription request is on its way.
     bool waitForSubscriptionRequests(int timeoutMs = 15000);
+    // Account 42, whose list on the server holds li_na, logged in, and the subscription page
+    // shown with that list; requests time out after 5 s.
+    bool openSubscriptionPageOfLiNasAccount();
     // The sources of a user's list as the account server holds it.
     QStringList serverList(int userId);
 
@@ -194,6 +197,19 @@ bool TestLoginState::waitForSubscriptionRequests(int timeoutMs)
     while (m->subscriptionRequests->pendingCount() > 0 && waited.elapsed() < timeoutMs)
         QTest::qWait(20);
     return m->subscriptionRequests->pendingCount() == 0;
+}
+
+bool TestLoginState::openSubscriptionPageOfLiNasAccount()
+{
+    if (!presetRows(42, {QStringLiteral("[{\"image\":\"http://img/li_na.png\",\"lang\":0,\"source\":\"li_na\","
+                                        "\"title\":\"Li Na\"}]")}))
+        return false;
+    login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
+    if (!waitForSubscriptionRequests())
+        return false;
+    m->subscriptionRequests->setTimeout(5000);
+    m->onBtn3SubscribeClicked();
+    return waitForSubscriptionRequests() && m->subscriptionsLoadedFor == 42;
 }
 
 QStringList TestLoginState::serverList(int userId)
@@ -786,14 +802,7 @@ void TestLoginState::loadWhileASaveIsOnItsWayKeepsIt()
     const bool loginAgain = meanwhile == QLatin1String("login");
     const QString saved = QStringLiteral("保存成功！");
     const QString saving = QStringLiteral("正在保存订阅…");
-    QVERIFY(presetRows(42, {QStringLiteral("[{\"image\":\"http://img/li_na.png\",\"lang\":0,\"source\":\"li_na\","
-                                           "\"title\":\"Li Na\"}]")}));
-    login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
-    QVERIFY(waitForSubscriptionRequests());
-    m->subscriptionRequests->setTimeout(5000);
-    m->onBtn3SubscribeClicked();
-    QVERIFY(waitForSubscriptionRequests());
-    QCOMPARE(m->subscriptionsLoadedFor, 42);
+    QVERIFY(openSubscriptionPageOfLiNasAccount());
     CustomSetFuncOrderFormWindow *window = m->settingsWindow();
     auto *confirm = window->findChild<QPushButton *>(QStringLiteral("button_confirm"));
     auto *confirmation = window->findChild<QLabel *>(QStringLiteral("label_success"));
@@ -876,13 +885,7 @@ void TestLoginState::confirmsWhileASaveIsOnItsWaySaveTheLastList()
     QFETCH(QStringList, last);
     const QString saved = QStringLiteral("保存成功！");
     const QString saving = QStringLiteral("正在保存订阅…");
-    QVERIFY(presetRows(42, {QStringLiteral("[{\"image\":\"http://img/li_na.png\",\"lang\":0,\"source\":\"li_na\","
-                                           "\"title\":\"Li Na\"}]")}));
-    login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
-    QVERIFY(waitForSubscriptionRequests());
-    m->subscriptionRequests->setTimeout(5000);
-    m->onBtn3SubscribeClicked();
-    QVERIFY(waitForSubscriptionRequests());
+    QVERIFY(openSubscriptionPageOfLiNasAccount());
     QCOMPARE(subscribedSourceNames, QStringList{"li_na"});
     CustomSetFuncOrderFormWindow *window = m->settingsWindow();
     auto *confirm = window->findChild<QPushButton *>(QStringLiteral("button_confirm"));
