@@ -126,13 +126,13 @@ void CustomSetFuncOrderFormWindow::initLayout()
 {
     areaSelector = new VariousLanguageAreas(ui->widget_7);
 
+    // The navigation column keeps the width the window's size counts (the main window sets it by
+    // language).
+    setNavigationWidth(ui->widget_navigation->minimumWidth());
     // The window's size is that of its parts without the frame, the save bar's spacing and the
     // empty fillers, so the subscription page gets a little less than its form's size: it fits
     // into the room it is given (its form's size at most), and the fillers only take what is
     // left, so that the expert grid's scroll bar is never cut off.
-    // The navigation column keeps the width the window's size counts (the main window sets it by
-    // language).
-    setNavigationWidth(ui->widget_navigation->minimumWidth());
     ui->widget_subscribe->setMinimumSize(0, 0);
     ui->widget_subscribe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui->label_expand_3->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
