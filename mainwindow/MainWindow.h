@@ -309,8 +309,14 @@ private:
     void setLoadedSourceObjects(const QHash<QString, QJsonObject> &objects);
     // The subscription values changed since the load on its way was sent.
     bool subscriptionsChangedSinceLoadSent() const;
-    // A save of the account's list has ended (answered, failed or given up).
-    void onSubscriptionSaveEnded(int account);
+    // Whether the list in hand may replace the account's on the server: it started from the
+    // account's own, and every language area has its expert list. When not, says why.
+    bool subscriptionListReadyToSave();
+    // Sends the list in hand as the account's; the confirm `ticket` (0: none) is told the result.
+    void sendSubscriptionSave(int account, int ticket);
+    // A save of the account's list has ended (answered, failed or given up): a save held behind
+    // it goes now, or the waiting confirm is told whether the server took the list.
+    void onSubscriptionSaveEnded(int account, bool saved);
     // What a language switch does to one window, in the switch's three steps: its form texts,
     // the texts and pictures the main window gives it, its layout and pages.
     enum class LanguageStep { FormTexts, CodeTexts, Layout };

@@ -327,47 +327,14 @@ void MainWindow::saveSubscriptions(bool confirmed)
             qWarning() << "subscription save failed: the login gave no account id";
             if (confirmed && m_settingsWindow)
                 m_settingsWindow->showSubscriptionsNotSaved();
-        } else if (subscriptionsLoadedFor != accountUserId) {
-            // A list that did not start from the account's own would replace it on the server.
-            qWarning() << "subscription save held back: the account's list has not been loaded";
-            showServerListMissing(true);
-            if (!subscriptionRequests->loadPending())
-                readLocalSubscribeSetting();
-        } else if (!everyExpertListLoaded()) {
-            // A language area whose list has not come would drop its experts from the server's
-            // list: nothing is sent until every area has its list.
-            qWarning() << "subscription save held back: an expert list is missing";
-            settingsWindow()->showSaveHeldBack();
-        } else {
-            // Every language area's entries, in area order; "my subscriptions" (-1) and the
-            // search results (-2) repeat entries of the areas.
-            QList<QList<QJsonObject>> areas;
-            for (auto it = m_settingsWindow->areaWidgets.cbegin(); it != m_settingsWindow->areaWidgets.cend(); ++it) {
-                if (it.key() < 0)
-                    continue;
-                QList<QJsonObject> entries;
-                for (const SubscribeItem &item : it.value()->items)
-                    entries << Subscriptions::sourceObject(item.imageUrl, item.lnumber, item.source, item.title);
-                areas << entries;
-            }
-            const QJsonArray sources = Subscriptions::saveSources(subscribedSourceNames, areas, loadedSourceObjects);
+        } else if (subscriptionListReadyToSave()) {
             // The confirm that asked for this save shows what the server made of it.
             const int ticket = confirmed ? m_settingsWindow->subscriptionSaveSent() : 0;
-            const QPointer<CustomSetFuncOrderFormWindow> window = m_settingsWindow;
             const int account = accountUserId;
-            // Every load still on its way, and every one sent before this save has ended, may
-            // answer with the list from before it.
-            subscriptionSaves.saveSent(account);
-            subscriptionRequests->save(Subscriptions::saveBody(account, sources),
-                                       [this, window, ticket, account](const SubscriptionRequests::Result &reply) {
-                                           QString refusal;
-                                           const bool saved = reply.ok && Subscriptions::saveAccepted(reply.body, &refusal);
-                                           if (!saved)
-                                               qWarning() << "subscription save failed:" << (reply.ok ? refusal : reply.error);
-                                           onSubscriptionSaveEnded(account);
-                                           if (ticket && window)
-                                               window->subscriptionSaveEnded(ticket, saved);
-                                       });
+            // While a save of the account is on its way nothing is sent: the list in hand when
+            // it ends goes then.
+            if (!subscriptionSaves.holdBehindPending(account, ticket))
+                sendSubscriptionSave(account, ticket);
         }
     } else {
         Settings::shared().setValues({Settings::SubscribedSources, Settings::SubscribedSourceNames},
@@ -377,9 +344,67 @@ void MainWindow::saveSubscriptions(bool confirmed)
     SubsribeTypeChange();
 }
 
-void MainWindow::onSubscriptionSaveEnded(int account)
+bool MainWindow::subscriptionListReadyToSave()
 {
-    subscriptionSaves.saveEnded(account);
+    if (subscriptionsLoadedFor != accountUserId) {
+        // A list that did not start from the account's own would replace it on the server.
+        qWarning() << "subscription save held back: the account's list has not been loaded";
+        showServerListMissing(true);
+        if (!subscriptionRequests->loadPending())
+            readLocalSubscribeSetting();
+        return false;
+    }
+    if (!everyExpertListLoaded()) {
+        // A language area whose list has not come would drop its experts from the server's
+        // list: nothing is sent until every area has its list.
+        qWarning() << "subscription save held back: an expert list is missing";
+        settingsWindow()->showSaveHeldBack();
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::sendSubscriptionSave(int account, int ticket)
+{
+    // Every language area's entries, in area order; "my subscriptions" (-1) and the search
+    // results (-2) repeat entries of the areas.
+    QList<QList<QJsonObject>> areas;
+    for (auto it = m_settingsWindow->areaWidgets.cbegin(); it != m_settingsWindow->areaWidgets.cend(); ++it) {
+        if (it.key() < 0)
+            continue;
+        QList<QJsonObject> entries;
+        for (const SubscribeItem &item : it.value()->items)
+            entries << Subscriptions::sourceObject(item.imageUrl, item.lnumber, item.source, item.title);
+        areas << entries;
+    }
+    const QJsonArray sources = Subscriptions::saveSources(subscribedSourceNames, areas, loadedSourceObjects);
+    // Every load still on its way, and every one sent before this save has ended, may answer
+    // with the list from before it.
+    subscriptionSaves.saveSent(account, ticket);
+    subscriptionRequests->save(Subscriptions::saveBody(account, sources),
+                               [this, account](const SubscriptionRequests::Result &reply) {
+                                   QString refusal;
+                                   const bool saved = reply.ok && Subscriptions::saveAccepted(reply.body, &refusal);
+                                   if (!saved)
+                                       qWarning() << "subscription save failed:" << (reply.ok ? refusal : reply.error);
+                                   onSubscriptionSaveEnded(account, saved);
+                               });
+}
+
+void MainWindow::onSubscriptionSaveEnded(int account, bool saved)
+{
+    const SubscriptionSaves::Ended ended = subscriptionSaves.saveEnded(account);
+    if (ended.sendAgain) {
+        // Confirms came while the save was on its way: the list in hand now goes, once.
+        if (loggedIn && account == accountUserId && subscriptionListReadyToSave()) {
+            sendSubscriptionSave(account, ended.ticket);
+            return;
+        }
+        // The list the page shows did not reach the server.
+        saved = false;
+    }
+    if (ended.ticket && m_settingsWindow)
+        m_settingsWindow->subscriptionSaveEnded(ended.ticket, saved);
     if (!loadAfterSaves || subscriptionSaves.savePending(account))
         return;
     loadAfterSaves = false;

@@ -126,6 +126,18 @@ void CustomSetFuncOrderFormWindow::initLayout()
 {
     areaSelector = new VariousLanguageAreas(ui->widget_7);
 
+    // The navigation column keeps the width the window's size counts (the main window sets it by
+    // language).
+    setNavigationWidth(ui->widget_navigation->minimumWidth());
+    // The window's size is that of its parts without the frame, the save bar's spacing and the
+    // empty fillers, so the subscription page gets a little less than its form's size: it fits
+    // into the room it is given (its form's size at most), and the fillers only take what is
+    // left, so that the expert grid's scroll bar is never cut off.
+    ui->widget_subscribe->setMinimumSize(0, 0);
+    ui->widget_subscribe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    ui->label_expand_3->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    ui->label_expand_4->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
     onWidgetSettingNeedHide();
     ui->widget_baseSetting->show();
     ui->button_navigator_base->setStyleSheet(activeNavigationStyle);
@@ -443,10 +455,11 @@ void CustomSetFuncOrderFormWindow::showPage(int page)
 
 QSize CustomSetFuncOrderFormWindow::pageWindowSize(QWidget *page) const
 {
-    // Every part has a fixed size (the navigation column's is set by language); the minimum
-    // sizes hold it also while the window has not been laid out yet.
-    return QSize(ui->widget_navigation->minimumWidth() + page->minimumWidth(),
-                 ui->widget_titleBar->minimumHeight() + ui->widget_confirm->minimumHeight() + page->minimumHeight());
+    // Every part has a fixed size (the navigation column's is set by language), the subscription
+    // page one it may fall short of; the minimum and maximum sizes hold them also while the
+    // window has not been laid out yet.
+    return QSize(ui->widget_navigation->minimumWidth() + page->maximumWidth(),
+                 ui->widget_titleBar->minimumHeight() + ui->widget_confirm->minimumHeight() + page->maximumHeight());
 }
 
 void CustomSetFuncOrderFormWindow::animateResize(int currentWidth, int currentHeight, int targetWidth, int targetHeight)

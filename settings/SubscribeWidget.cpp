@@ -220,7 +220,7 @@ void SubscribeWidget::onPictureWanted(ChildWidget *tile)
 {
     pictureQueue << tile;
     // Drawing is no place to send requests from; a scroll draws many tiles in one go.
-    if (!imageReply && !m_downloadQueued) {
+    if (m_pictureReplies.size() < picturesAtOnce && !m_downloadQueued) {
         m_downloadQueued = true;
         QTimer::singleShot(0, this, &SubscribeWidget::startDownloadImage);
     }
@@ -229,53 +229,59 @@ void SubscribeWidget::onPictureWanted(ChildWidget *tile)
 void SubscribeWidget::startDownloadImage()
 {
     m_downloadQueued = false;
-    // One picture at a time.
-    if (imageReply)
-        return;
-    // The tiles still in view first: a user who scrolled far sees the pictures where the view
-    // is, and those passed on the way come after.
     pictureQueue.erase(std::remove_if(pictureQueue.begin(), pictureQueue.end(),
-                                      [](const QPointer<ChildWidget> &tile) { return !tile || tile->hasPicture(); }),
+                                      [this](const QPointer<ChildWidget> &tile) {
+                                          return !tile || tile->hasPicture() || pictureOnItsWay(tile);
+                                      }),
                        pictureQueue.end());
-    if (pictureQueue.isEmpty())
-        return;
-    const auto inViewNow = std::find_if(pictureQueue.begin(), pictureQueue.end(),
-                                        [](const QPointer<ChildWidget> &tile) { return inView(tile); });
-    m_imageTile = pictureQueue.takeAt(inViewNow != pictureQueue.end() ? int(inViewNow - pictureQueue.begin()) : 0);
-    QNetworkRequest request{QUrl(m_imageTile->pictureUrl)};
-    imageReply = imageManager->get(request);
-    // The pictures after this one wait for it: a server that sends it slowly holds them up for
-    // that long at most.
-    ReplyTimeLimit::start(imageReply, pictureTimeLimitMs);
-    connect(imageReply, &QNetworkReply::downloadProgress, imageReply, [reply = imageReply](qint64 received, qint64 total) {
-        if (received > maxPictureBytes || total > maxPictureBytes)
-            reply->abort();
-    });
-    connect(imageReply, &QNetworkReply::finished, this, &SubscribeWidget::onImageDownloadFinished);
+    while (m_pictureReplies.size() < picturesAtOnce && !pictureQueue.isEmpty()) {
+        // The tiles still in view first: a user who scrolled far sees the pictures where the
+        // view is, and those passed on the way come after.
+        const auto inViewNow = std::find_if(pictureQueue.begin(), pictureQueue.end(),
+                                            [](const QPointer<ChildWidget> &tile) { return inView(tile); });
+        const QPointer<ChildWidget> tile =
+            pictureQueue.takeAt(inViewNow != pictureQueue.end() ? int(inViewNow - pictureQueue.begin()) : 0);
+        QNetworkReply *reply = imageManager->get(QNetworkRequest{QUrl(tile->pictureUrl)});
+        m_pictureReplies.insert(reply, tile);
+        // A server that sends a picture slowly holds up that tile, and one of the grid's
+        // requests, for this long at most.
+        ReplyTimeLimit::start(reply, pictureTimeLimitMs);
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+            if (received > maxPictureBytes || total > maxPictureBytes)
+                reply->abort();
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, reply] { onImageDownloadFinished(reply); });
+    }
 }
 
-void SubscribeWidget::onImageDownloadFinished()
+bool SubscribeWidget::pictureOnItsWay(const ChildWidget *tile) const
 {
-    QNetworkReply *reply = imageReply;
-    imageReply = nullptr;
-    if (!reply)
+    for (const QPointer<ChildWidget> &waiting : m_pictureReplies)
+        if (waiting == tile)
+            return true;
+    return false;
+}
+
+void SubscribeWidget::onImageDownloadFinished(QNetworkReply *reply)
+{
+    if (!m_pictureReplies.contains(reply))
         return;
+    const QPointer<ChildWidget> tile = m_pictureReplies.take(reply);
     if (ReplyTimeLimit::passed(reply)) {
         qWarning().noquote() << "SubscribeWidget->onImageDownloadFinished" << reply->url().toString()
                              << QStringLiteral("not whole within %1 ms: the tile stays without its picture")
                                     .arg(pictureTimeLimitMs);
     } else if (reply->error() != QNetworkReply::NoError) {
         qWarning() << "SubscribeWidget->onImageDownloadFinished" << reply->errorString();
-    } else if (m_imageTile) {
+    } else if (tile) {
         QString why;
         const QByteArray picture = ExpertPictures::compact(reply->read(maxPictureBytes + 1),
                                                            ChildWidget::pictureArea().size(), &why);
         if (picture.isEmpty())
-            qWarning() << "SubscribeWidget->onImageDownloadFinished" << m_imageTile->pictureUrl << why;
+            qWarning() << "SubscribeWidget->onImageDownloadFinished" << tile->pictureUrl << why;
         else
-            m_imageTile->setPicture(picture);
+            tile->setPicture(picture);
     }
-    m_imageTile = nullptr;
     reply->deleteLater();
     startDownloadImage();
     emit ShowSubSingalsWidget();

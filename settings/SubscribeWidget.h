@@ -28,8 +28,8 @@ class SubscribeWidgetExtent;
 // grid has one window for the experts' column pages, made when a page is first opened.
 // A language grid holds up to ExpertList::maxExpertsPerList tiles. No picture comes with the
 // list: a tile asks for its own when it is first drawn, that is when it is first scrolled into
-// view (also in the search results), and the grid fetches them one at a time, the tiles still in
-// view first.
+// view (also in the search results), and the grid fetches up to picturesAtOnce of them at once,
+// the tiles still in view first, so that a slow picture holds up no other.
 class SubscribeWidget : public QWidget
 {
     Q_OBJECT
@@ -71,7 +71,6 @@ public:
     QPoint pressPos;
     bool pressArmed = false;
     QNetworkAccessManager *imageManager = nullptr;
-    QNetworkReply *imageReply = nullptr;
     QStringList storedLanguage;
     QStringList storedVersion;
     // The language grid has read its expert list; until then the main window posts no save, so
@@ -89,6 +88,9 @@ public:
     static constexpr qint64 maxPictureBytes = 2 * 1024 * 1024;
     // The longest a picture may take, from its request to its last byte.
     static constexpr int pictureTimeLimitMs = 5000;
+    // Pictures on their way at once for one grid: the connections a browser, and the grid's own
+    // network access manager, open to one host.
+    static constexpr int picturesAtOnce = 6;
 
     // Whether a tile lies at least partly inside the windows and scroll areas that hold it.
     static bool inView(const QWidget *tile);
@@ -109,10 +111,10 @@ public slots:
 private slots:
     void onTimerTimeOut();
     void sortSubscribeItemList();
-    // Fetches the next picture a drawn tile waits for, a tile in view first, unless one is on
-    // its way.
+    // Fetches the next pictures drawn tiles wait for, tiles in view first, while fewer than
+    // picturesAtOnce are on their way.
     void startDownloadImage();
-    void onImageDownloadFinished();
+    void onImageDownloadFinished(QNetworkReply *reply);
     // A tile of this grid (wherever it is shown) was drawn for the first time.
     void onPictureWanted(ChildWidget *tile);
     void setImageToSubscribeItem(int subscribeItemIndex, QPixmap &pixmap);
@@ -137,10 +139,12 @@ private:
     QUrl pageUrlForUser(const QString &pageUrl);
 
     QHash<QString, ChildWidget *> m_tileOf; // the latest tile made for a source key
+    bool pictureOnItsWay(const ChildWidget *tile) const;
+
     // The tiles that have been drawn (so scrolled into view) and wait for their pictures, oldest
-    // first; one picture of the grid is on its way at a time.
+    // first, and those whose pictures are on their way, by request.
     QList<QPointer<ChildWidget>> pictureQueue;
-    QPointer<ChildWidget> m_imageTile;      // the tile whose picture is on its way
+    QHash<QNetworkReply *, QPointer<ChildWidget>> m_pictureReplies;
     bool m_downloadQueued = false;          // startDownloadImage is due at the next turn
     bool m_defaultsDone = false;
 };

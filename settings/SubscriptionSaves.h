@@ -8,6 +8,9 @@
 // a save was on its way, or before a later save, would undo that save on the page, and the next
 // save would then drop the experts from the server as well. The main window records its saves;
 // it and the settings window judge the answers of their requests by it.
+// Saves of one account go one at a time: nothing orders two saves on their way, so the server
+// may apply an older list after a newer one. A save asked for while one is on its way is sent
+// when that one has ended, once however often it was asked for, with the list in hand then.
 class SubscriptionSaves
 {
 public:
@@ -19,9 +22,19 @@ public:
         bool savePending = false; // a save of that account was on its way then
     };
 
-    void saveSent(int account);
+    // A save of the account is asked for by the confirm `ticket` (0: by none). True when one is
+    // on its way: nothing is sent now, and saveEnded says to send the list then.
+    bool holdBehindPending(int account, int ticket);
+    // A save of the account left, for the confirm `ticket` (0: none).
+    void saveSent(int account, int ticket = 0);
+
+    struct Ended
+    {
+        bool sendAgain = false; // a save was asked for meanwhile: send the list in hand now
+        int ticket = 0;         // the latest confirm waiting for the account's saves, 0 for none
+    };
     // The save has been answered, has failed or was given up.
-    void saveEnded(int account);
+    Ended saveEnded(int account);
     bool savePending(int account) const;
 
     // Taken when a request for the account's list leaves.
@@ -34,7 +47,9 @@ private:
     struct Account
     {
         quint64 sent = 0;
-        int pending = 0;
+        bool pending = false;
+        bool wanted = false; // a save was asked for while one was on its way
+        int ticket = 0;
     };
     QHash<int, Account> m_accounts;
 };

@@ -30,6 +30,8 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
@@ -65,6 +67,8 @@ private slots:
     void lateLoadAnswerKeepsTheSave();
     void loadWhileASaveIsOnItsWayKeepsIt_data();
     void loadWhileASaveIsOnItsWayKeepsIt();
+    void confirmsWhileASaveIsOnItsWaySaveTheLastList_data();
+    void confirmsWhileASaveIsOnItsWaySaveTheLastList();
     void mySubscriptionsEntriesKeepAnUnlistedExpert();
     void accountAndAssistantWindows_data();
     void accountAndAssistantWindows();
@@ -82,6 +86,9 @@ private:
     QJsonArray accountRequests(const QString &path);
     // Until no subscription request is on its way.
     bool waitForSubscriptionRequests(int timeoutMs = 15000);
+    // Account 42, whose list on the server holds li_na, logged in, and the subscription page
+    // shown with that list; requests time out after 5 s.
+    bool openSubscriptionPageOfLiNasAccount();
     // The sources of a user's list as the account server holds it.
     QStringList serverList(int userId);
 
@@ -190,6 +197,19 @@ bool TestLoginState::waitForSubscriptionRequests(int timeoutMs)
     while (m->subscriptionRequests->pendingCount() > 0 && waited.elapsed() < timeoutMs)
         QTest::qWait(20);
     return m->subscriptionRequests->pendingCount() == 0;
+}
+
+bool TestLoginState::openSubscriptionPageOfLiNasAccount()
+{
+    if (!presetRows(42, {QStringLiteral("[{\"image\":\"http://img/li_na.png\",\"lang\":0,\"source\":\"li_na\","
+                                        "\"title\":\"Li Na\"}]")}))
+        return false;
+    login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
+    if (!waitForSubscriptionRequests())
+        return false;
+    m->subscriptionRequests->setTimeout(5000);
+    m->onBtn3SubscribeClicked();
+    return waitForSubscriptionRequests() && m->subscriptionsLoadedFor == 42;
 }
 
 QStringList TestLoginState::serverList(int userId)
@@ -782,14 +802,7 @@ void TestLoginState::loadWhileASaveIsOnItsWayKeepsIt()
     const bool loginAgain = meanwhile == QLatin1String("login");
     const QString saved = QStringLiteral("保存成功！");
     const QString saving = QStringLiteral("正在保存订阅…");
-    QVERIFY(presetRows(42, {QStringLiteral("[{\"image\":\"http://img/li_na.png\",\"lang\":0,\"source\":\"li_na\","
-                                           "\"title\":\"Li Na\"}]")}));
-    login(QStringLiteral("1"), 42, QStringLiteral("13800000000"));
-    QVERIFY(waitForSubscriptionRequests());
-    m->subscriptionRequests->setTimeout(5000);
-    m->onBtn3SubscribeClicked();
-    QVERIFY(waitForSubscriptionRequests());
-    QCOMPARE(m->subscriptionsLoadedFor, 42);
+    QVERIFY(openSubscriptionPageOfLiNasAccount());
     CustomSetFuncOrderFormWindow *window = m->settingsWindow();
     auto *confirm = window->findChild<QPushButton *>(QStringLiteral("button_confirm"));
     auto *confirmation = window->findChild<QLabel *>(QStringLiteral("label_success"));
@@ -848,6 +861,85 @@ void TestLoginState::loadWhileASaveIsOnItsWayKeepsIt()
     for (const QList<QVariant> &signal : qAsConst(shown))
         texts << signal.first().toString();
     QCOMPARE(texts, (QStringList{saving, saved, saving, saved}));
+    window->hide();
+}
+
+void TestLoginState::confirmsWhileASaveIsOnItsWaySaveTheLastList_data()
+{
+    // Each step ticks ("+") or unticks ("-") an expert of the Chinese area, then confirms; the
+    // server holds li_na at first.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("last"); // the list the page shows after the last step
+    QTest::newRow("a tick, then another tick") << QStringList{"+zhang_wei", "+wang_fang"}
+                                               << QStringList{"wang_fang", "zhang_wei", "li_na"};
+    QTest::newRow("a tick, then an untick") << QStringList{"+wang_fang", "-li_na"} << QStringList{"wang_fang"};
+    QTest::newRow("three confirms meanwhile, one save after")
+        << QStringList{"+zhang_wei", "+wang_fang", "-li_na", "-zhang_wei"} << QStringList{"wang_fang"};
+}
+
+void TestLoginState::confirmsWhileASaveIsOnItsWaySaveTheLastList()
+{
+    // The server answers the first save late and applies it then; the other confirms come while
+    // it is on its way.
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, last);
+    const QString saved = QStringLiteral("保存成功！");
+    const QString saving = QStringLiteral("正在保存订阅…");
+    QVERIFY(openSubscriptionPageOfLiNasAccount());
+    QCOMPARE(subscribedSourceNames, QStringList{"li_na"});
+    CustomSetFuncOrderFormWindow *window = m->settingsWindow();
+    auto *confirm = window->findChild<QPushButton *>(QStringLiteral("button_confirm"));
+    auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("widget_subscribe_scrollArea"));
+    // Each text the confirmation showed, with the subscription requests on their way then.
+    QStringList shown;
+    const QMetaObject::Connection watch =
+        connect(window, &CustomSetFuncOrderFormWindow::confirmationShown, this, [this, &shown](const QString &text) {
+            shown << QStringLiteral("%1 (%2 on their way)").arg(text).arg(m->subscriptionRequests->pendingCount());
+        });
+    const auto unwatch = qScopeGuard([&watch] { disconnect(watch); });
+    const auto tile = [window](const QString &source) {
+        return window->areaWidgets.value(0)->findChild<ChildWidget *>(QStringLiteral("childItemByKey_") + source);
+    };
+
+    QVERIFY(standin.setAccountFault(QStringLiteral("/expertsubscribe"), QStringLiteral("late")));
+    QStringList expectedShown;
+    for (const QString &step : steps) {
+        ChildWidget *expert = tile(step.mid(1));
+        QVERIFY(expert);
+        scroll->ensureWidgetVisible(expert);
+        QCOMPARE(expert->checkBox->isChecked(), step.startsWith(QLatin1Char('-')));
+        QTest::mouseClick(expert->checkBox, Qt::LeftButton, {}, QPoint(12, 15));
+        QCOMPARE(expert->checkBox->isChecked(), step.startsWith(QLatin1Char('+')));
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        expectedShown << saving + QStringLiteral(" (1 on their way)");
+    }
+    QVERIFY2(m->subscriptionRequests->pendingCount() > 0, "the first save was answered before the last confirm");
+    // One save on its way, none sent beside it.
+    QCOMPARE(m->subscriptionRequests->pendingCount(), 1);
+    QVERIFY(accountRequests(QStringLiteral("/expertsubscribe")).size() <= 1);
+    QCOMPARE(subscribedSourceNames, last);
+
+    // The first answer sends the list the page shows then, once; only its answer says "saved".
+    QVERIFY(waitForSubscriptionRequests());
+    expectedShown << saved + QStringLiteral(" (0 on their way)");
+    QCOMPARE(shown, expectedShown);
+    const QJsonArray saves = accountRequests(QStringLiteral("/expertsubscribe"));
+    QCOMPARE(saves.size(), 2);
+    // Never two saves on their way at once: the second left after the first was answered.
+    QVERIFY(saves.at(0)[QStringLiteral("answered")].toDouble() > 0);
+    QVERIFY(saves.at(1)[QStringLiteral("time")].toDouble() >= saves.at(0)[QStringLiteral("answered")].toDouble());
+    QCOMPARE(serverList(42), last);
+    QCOMPARE(subscribedSourceNames, last);
+    for (const QString &step : steps)
+        QCOMPARE(tile(step.mid(1))->checkBox->isChecked(), last.contains(step.mid(1)));
+
+    // Opened again, the page shows the server's list.
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("funcOrder_close")), Qt::LeftButton);
+    m->onBtn3SubscribeClicked();
+    QVERIFY(waitForSubscriptionRequests());
+    QCOMPARE(subscribedSourceNames, last);
+    for (const QString &step : steps)
+        QCOMPARE(tile(step.mid(1))->checkBox->isChecked(), last.contains(step.mid(1)));
     window->hide();
 }
 

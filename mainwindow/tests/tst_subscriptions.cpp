@@ -24,6 +24,8 @@ private slots:
     void saveAccepted();
     void answerHoldsEverySave_data();
     void answerHoldsEverySave();
+    void savesOfAnAccountGoOneAtATime_data();
+    void savesOfAnAccountGoOneAtATime();
 };
 
 namespace {
@@ -189,23 +191,57 @@ void TestSubscriptions::saveAccepted()
     QCOMPARE(why.isEmpty(), accepted);
 }
 
+namespace {
+
+// Drives a record of saves as the main window does. Steps in order: "ask N T" a save of account N
+// asked for by confirm T (0: none), sent unless one is on its way; "end N" the save on its way
+// ended, and a save held meanwhile is sent; "load N" the request for account N's list left (once).
+// Returns what the main window does: "sent N T" and "told T" (a confirm's result shown).
+QStringList drive(const QString &steps, SubscriptionSaves &saves, SubscriptionSaves::Mark &mark)
+{
+    QStringList done;
+    for (const QString &step : steps.split(QLatin1Char(','))) {
+        const QStringList parts = step.split(QLatin1Char(' '));
+        const int account = parts.value(1).toInt();
+        const auto send = [&](int ticket) {
+            saves.saveSent(account, ticket);
+            done << QStringLiteral("sent %1 %2").arg(account).arg(ticket);
+        };
+        if (parts.first() == QLatin1String("ask")) {
+            const int ticket = parts.value(2).toInt();
+            if (!saves.holdBehindPending(account, ticket))
+                send(ticket);
+        } else if (parts.first() == QLatin1String("end")) {
+            const SubscriptionSaves::Ended ended = saves.saveEnded(account);
+            if (ended.sendAgain)
+                send(ended.ticket);
+            else if (ended.ticket)
+                done << QStringLiteral("told %1").arg(ended.ticket);
+        } else {
+            mark = saves.requestSent(account);
+        }
+    }
+    return done;
+}
+
+} // namespace
+
 void TestSubscriptions::answerHoldsEverySave_data()
 {
-    // Steps in order: "save N" a save of account N sent, "end N" one of them ended, "load N" the
-    // request for account N's list left (once; its answer is judged after the last step).
     QTest::addColumn<QString>("steps");
     QTest::addColumn<bool>("holds");
     QTest::newRow("no save at all") << "load 42" << true;
-    QTest::newRow("the save ended before the request left") << "save 42,end 42,load 42" << true;
+    QTest::newRow("the save ended before the request left") << "ask 42 0,end 42,load 42" << true;
     QTest::newRow("left while a save was on its way, answered after it")
-        << "save 42,load 42" << false;
+        << "ask 42 0,load 42" << false;
     QTest::newRow("left while a save was on its way, the save ended since")
-        << "save 42,load 42,end 42" << false;
-    QTest::newRow("left before a save") << "load 42,save 42" << false;
-    QTest::newRow("left before a save that has ended") << "load 42,save 42,end 42" << false;
-    QTest::newRow("one of two saves still on its way") << "save 42,save 42,end 42,load 42" << false;
-    QTest::newRow("both saves ended") << "save 42,save 42,end 42,end 42,load 42" << true;
-    QTest::newRow("another account's save on its way") << "save 43,load 42,save 43" << true;
+        << "ask 42 0,load 42,end 42" << false;
+    QTest::newRow("left before a save") << "load 42,ask 42 0" << false;
+    QTest::newRow("left before a save that has ended") << "load 42,ask 42 0,end 42" << false;
+    QTest::newRow("left while a held save waits") << "ask 42 0,ask 42 0,load 42,end 42,end 42" << false;
+    QTest::newRow("the held save sent, still on its way") << "ask 42 0,ask 42 0,end 42,load 42" << false;
+    QTest::newRow("the held save ended too") << "ask 42 0,ask 42 0,end 42,end 42,load 42" << true;
+    QTest::newRow("another account's save on its way") << "ask 43 0,load 42,ask 43 0" << true;
     QTest::newRow("an end without a save") << "end 42,load 42" << true;
 }
 
@@ -215,17 +251,40 @@ void TestSubscriptions::answerHoldsEverySave()
     QFETCH(bool, holds);
     SubscriptionSaves saves;
     SubscriptionSaves::Mark mark;
-    for (const QString &step : steps.split(QLatin1Char(','))) {
-        const QStringList parts = step.split(QLatin1Char(' '));
-        const int account = parts.value(1).toInt();
-        if (parts.first() == QLatin1String("save"))
-            saves.saveSent(account);
-        else if (parts.first() == QLatin1String("end"))
-            saves.saveEnded(account);
-        else
-            mark = saves.requestSent(account);
-    }
+    drive(steps, saves, mark);
     QCOMPARE(saves.answerHoldsEverySave(mark), holds);
+}
+
+void TestSubscriptions::savesOfAnAccountGoOneAtATime_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("done");
+    QTest::newRow("one confirm") << "ask 42 1,end 42" << QStringList{"sent 42 1", "told 1"};
+    QTest::newRow("a second confirm while the first is on its way")
+        << "ask 42 1,ask 42 2,end 42,end 42" << QStringList{"sent 42 1", "sent 42 2", "told 2"};
+    QTest::newRow("three confirms meanwhile: one more save, for the last")
+        << "ask 42 1,ask 42 2,ask 42 3,ask 42 4,end 42,end 42" << QStringList{"sent 42 1", "sent 42 4", "told 4"};
+    QTest::newRow("a save without a confirm meanwhile keeps the confirm waiting")
+        << "ask 42 1,ask 42 0,end 42,end 42" << QStringList{"sent 42 1", "sent 42 1", "told 1"};
+    QTest::newRow("a confirm behind a save without one")
+        << "ask 42 0,ask 42 2,end 42,end 42" << QStringList{"sent 42 0", "sent 42 2", "told 2"};
+    QTest::newRow("saves without a confirm tell nothing") << "ask 42 0,ask 42 0,end 42,end 42"
+                                                          << QStringList{"sent 42 0", "sent 42 0"};
+    QTest::newRow("another account's save is not held")
+        << "ask 42 1,ask 43 2,end 43,end 42" << QStringList{"sent 42 1", "sent 43 2", "told 2", "told 1"};
+    QTest::newRow("after the end the next save goes at once")
+        << "ask 42 1,end 42,ask 42 2,end 42" << QStringList{"sent 42 1", "told 1", "sent 42 2", "told 2"};
+    QTest::newRow("an end without a save") << "end 42" << QStringList{};
+}
+
+void TestSubscriptions::savesOfAnAccountGoOneAtATime()
+{
+    QFETCH(QString, steps);
+    QFETCH(QStringList, done);
+    SubscriptionSaves saves;
+    SubscriptionSaves::Mark mark;
+    QCOMPARE(drive(steps, saves, mark), done);
+    QVERIFY(!saves.savePending(42) && !saves.savePending(43));
 }
 
 QTEST_GUILESS_MAIN(TestSubscriptions)

@@ -53,7 +53,7 @@ private slots:
     void init();
     void defaultsOnce();
     void listsAndPictures();
-    void slowPictureHoldsUpNoOther();
+    void slowPicturesHoldUpNoOther();
     void ticks();
     void mySubscriptionsFromStore();
     void mySubscriptionsFromServer();
@@ -331,55 +331,54 @@ void TestExpertGrids::listsAndPictures()
     window->hide();
 }
 
-void TestExpertGrids::slowPictureHoldsUpNoOther()
+void TestExpertGrids::slowPicturesHoldUpNoOther()
 {
-    // The first picture of the French area comes one byte a second; the area's others are asked
-    // for after it (one picture at a time per area). A window of its own: its tiles have not been
-    // drawn yet.
+    // The first two pictures of the Chinese area come one byte a second, so neither is whole
+    // before its time limit. A window of its own: its tiles have not been drawn yet.
     CustomSetFuncOrderFormWindow second;
     QTRY_VERIFY_WITH_TIMEOUT(everyListLoaded(&second), 30000);
-    SubscribeWidget *french = second.areaWidgets.value(4);
-    QCOMPARE(french->tiles.size(), 4);
-    const QString slow = QStringLiteral("/uploads/experts/expert_4_1_min.png");
-    QVERIFY(standin.dripWebPath(slow));
-    const auto frenchPictures = [this] {
-        QStringList paths;
-        for (const QString &path : pictureRequests())
-            if (path.startsWith(QStringLiteral("/uploads/experts/expert_4_")))
-                paths << path;
-        return paths;
-    };
+    SubscribeWidget *chinese = second.areaWidgets.value(0);
+    QCOMPARE(chinese->tiles.size(), 6);
+    const QList<ChildWidget *> slowTiles = chinese->tiles.mid(0, 2);
+    const QList<ChildWidget *> others = chinese->tiles.mid(2);
+    for (ChildWidget *t : slowTiles) {
+        const QString source = t->objectName().mid(int(strlen("childItemByKey_")));
+        QVERIFY(standin.dripWebPath(QStringLiteral("/uploads/experts/") + source + QStringLiteral("_min.png")));
+    }
     const WarningCount warnings(QStringLiteral("SubscribeWidget->onImageDownloadFinished"));
     second.onWidgetSubscribeNeedShow();
     QVERIFY(QTest::qWaitForWindowExposed(&second));
-    QElapsedTimer shown;
-    shown.start();
-    second.changeyuquSlot(4);
-    QTRY_VERIFY_WITH_TIMEOUT(!frenchPictures().isEmpty(), 10000);
-    QCOMPARE(frenchPictures().first(), slow);
+    second.changeyuquSlot(0);
+    auto *scroll = second.findChild<QScrollArea *>(QStringLiteral("widget_subscribe_scrollArea"));
+    scroll->ensureWidgetVisible(slowTiles.first());
+    QTRY_VERIFY_WITH_TIMEOUT(slowTiles.first()->pictureAsked() && slowTiles.last()->pictureAsked(), 10000);
 
-    // The tiles after it get their pictures once the slow one has had its time.
-    const QList<ChildWidget *> others = french->tiles.mid(1);
-    const auto othersHavePictures = [&others] {
-        return std::all_of(others.cbegin(), others.cend(), [](ChildWidget *t) { return hasPicture(t); });
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(othersHavePictures(), SubscribeWidget::pictureTimeLimitMs + 5000);
-    QVERIFY2(shown.elapsed() < SubscribeWidget::pictureTimeLimitMs + 5000, qPrintable(QString::number(shown.elapsed())));
-    ChildWidget *slowTile = french->tiles.first();
-    QVERIFY(slowTile->pictureAsked() && !hasPicture(slowTile));
-    QCOMPARE(warnings.count(), 1);
+    // Every other tile gets its picture while both slow ones are still on their way.
+    for (ChildWidget *t : others) {
+        scroll->ensureWidgetVisible(t);
+        QTRY_VERIFY_WITH_TIMEOUT(hasPicture(t), 20000);
+    }
+    QCOMPARE(warnings.count(), 0);
+    QVERIFY(!hasPicture(slowTiles.first()) && !hasPicture(slowTiles.last()));
+
+    // Each slow one is given up at its limit; its tile shows without a picture.
+    QTRY_COMPARE_WITH_TIMEOUT(warnings.count(), 2, SubscribeWidget::pictureTimeLimitMs + 10000);
+    for (ChildWidget *t : slowTiles) {
+        scroll->ensureWidgetVisible(t);
+        QVERIFY(t->isVisible() && SubscribeWidget::inView(t) && !hasPicture(t));
+    }
 
     // Nothing is asked for twice, also after another area and back.
     second.changeyuquSlot(3);
     QTRY_VERIFY_WITH_TIMEOUT(inViewHavePictures(second.areaWidgets.value(3)), 20000);
-    second.changeyuquSlot(4);
-    QTest::qWait(1500);
-    QStringList fetched = frenchPictures();
-    QCOMPARE(fetched.size(), 4);
+    second.changeyuquSlot(0);
+    QTest::qWait(500);
+    QStringList fetched = pictureRequests();
+    const int asked = fetched.size();
     fetched.removeDuplicates();
-    QCOMPARE(fetched.size(), 4);
-    QVERIFY(!hasPicture(slowTile) && othersHavePictures());
-    QCOMPARE(warnings.count(), 1);
+    QCOMPARE(fetched.size(), asked);
+    QVERIFY(std::all_of(others.cbegin(), others.cend(), [](ChildWidget *t) { return hasPicture(t); }));
+    QCOMPARE(warnings.count(), 2);
     second.hide();
 }
 
@@ -1200,10 +1199,11 @@ void TestExpertGrids::everyExpertOfThreeHundredReachable()
     }
     QCOMPARE(seen.size(), 300);
     QVERIFY(seen.contains(QStringLiteral("childItemByKey_bulk_1_299")));
-    const QString shownTitle = english->tiles.last()->checkBox->text();
-    QVERIFY2(shownTitle.startsWith(QStringLiteral("Macro View")) && shownTitle.count(QLatin1Char('\n')) == 1
-                 && shownTitle.endsWith(QChar(0x2026)),
-             qPrintable(shownTitle));
+    // Its box is drawn with the next paint of the view, which may come after its picture.
+    const auto shownTitle = [english] { return english->tiles.last()->checkBox->text(); };
+    QTRY_VERIFY2(shownTitle().startsWith(QStringLiteral("Macro View")) && shownTitle().count(QLatin1Char('\n')) == 1
+                     && shownTitle().endsWith(QChar(0x2026)),
+                 qPrintable(shownTitle()));
     for (ChildWidget *t : english->tiles)
         QVERIFY(hasPicture(t));
     QStringList fetched = bulkPictures();

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -64,6 +66,8 @@ private slots:
     void textsFit();
     void screenshots_data();
     void screenshots();
+    void expertScrollBarWhole_data();
+    void expertScrollBarWhole();
 
 private:
     void switchLanguage(const QString &language);
@@ -877,6 +881,51 @@ void TestSettingsWindow::screenshots()
     QVERIFY(window->grab().save(QStringLiteral("%1/settings_basic_%2.png").arg(folder, language)));
     window->onWidgetTimeZoneNeedShow();
     QVERIFY(window->grab().save(QStringLiteral("%1/settings_timezone_%2.png").arg(folder, language)));
+}
+
+void TestSettingsWindow::expertScrollBarWhole_data()
+{
+    // The navigation column's width by language; the window is as wide as the column and the
+    // page, its default and smallest width.
+    QTest::addColumn<int>("navigationWidth");
+    QTest::newRow("145: 645 px") << 145;
+    QTest::newRow("180: 680 px") << 180;
+    QTest::newRow("300, the widest column: 800 px") << 300;
+}
+
+void TestSettingsWindow::expertScrollBarWhole()
+{
+    QFETCH(int, navigationWidth);
+    window->setNavigationWidth(navigationWidth);
+    window->onWidgetSubscribeNeedShow();
+    QTRY_COMPARE(window->size(), QSize(navigationWidth + 500, 540)); // the resize animation
+    // Four rows of experts in the area shown: more than the page holds.
+    SubscribeWidget *grid = window->areaWidgets.value(window->currentAreaKey);
+    QVERIFY(grid && grid->isVisible());
+    for (int i = 0; i < 12; ++i) {
+        SubscribeItem item;
+        item.index = i;
+        item.source = QStringLiteral("expert_%1").arg(i);
+        item.title = QStringLiteral("专家 %1").arg(i);
+        item.subdefault = QStringLiteral("0");
+        grid->items << item;
+    }
+    grid->initAllItems();
+    QScrollBar *bar = control<QScrollArea>("widget_subscribe_scrollArea")->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+
+    const QString folder = qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath());
+    QDir().mkpath(folder);
+    QVERIFY(window->grab().save(QStringLiteral("%1/settings_subscription_%2.png").arg(folder).arg(navigationWidth)));
+    // Whole: nothing of it is clipped, it lies inside the window's 1-pixel frame, and the save
+    // bar covers none of it.
+    QCOMPARE(bar->visibleRegion(), QRegion(bar->rect()));
+    const auto inWindow = [this](QWidget *widget) { return QRect(widget->mapTo(window.get(), QPoint()), widget->size()); };
+    QVERIFY2(window->rect().adjusted(1, 1, -1, -1).contains(inWindow(bar)),
+             qPrintable(QStringLiteral("the bar at %1,%2 %3x%4")
+                            .arg(inWindow(bar).x()).arg(inWindow(bar).y()).arg(bar->width()).arg(bar->height())));
+    QVERIFY(!inWindow(bar).intersects(inWindow(control<QWidget>("widget_confirm"))));
+    QCOMPARE(bar->width(), bar->sizeHint().width());
 }
 
 QTEST_MAIN(TestSettingsWindow)

@@ -61,7 +61,10 @@ class AccountServer {
       contentType: req.headers['content-type'] || '',
     });
     // A client that gives up on a request (closes it before the whole answer was sent) is
-    // recorded as having ended it.
+    // recorded as having ended it; a whole answer with the time it was sent (`answered`).
+    res.on('finish', () => {
+      record.answered = Date.now();
+    });
     res.on('close', () => {
       if (!res.writableFinished) record.endedByClient = true;
     });

@@ -77,6 +77,9 @@ test('experts', async (t) => {
     await json(account, 'GET', '/news/expertsort?lang=1');
     const answered = (await json(web, 'GET', '/_standin/requests?server=account')).json.requests[1];
     assert.strictEqual(answered.endedByClient, undefined);
+    // An answer that went out whole carries its time; one the client gave up on has none.
+    assert.ok(answered.answered >= answered.time);
+    assert.strictEqual(seen.answered, undefined);
   });
 
   await t.test('a dripping picture or list: head and length at once, then one byte a second', async () => {

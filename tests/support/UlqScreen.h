@@ -65,7 +65,7 @@ constexpr QPoint close{13, 18}; // from the right
 // Subscription page.
 constexpr QPoint secondRecommendedExpert{352, 288};
 constexpr QPoint expertsScrollAt{400, 350};
-constexpr QPoint firstRollingExpertAfterSixNotches{198, 316};
+constexpr QPoint firstRollingExpertAfterSixNotches{198, 301};
 constexpr QPoint saveSubscriptions{461, 511};
 // Basic page.
 constexpr QPoint popupBottomLeft{322, 286};
