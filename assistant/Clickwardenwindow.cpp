@@ -826,11 +826,10 @@ void Clickwardenwindow::takeAim(ChildPoswindow *sight)
 
 void Clickwardenwindow::onSightsSettled()
 {
-    // Sights hidden and shown again for a click come back to where they were aimed.
-    if (m_clickRunning || !m_hiddenForClick.isEmpty()) {
-        m_sightsSettle->start();
+    // Sights hidden and shown again for a click come back to where they were aimed; the last one
+    // shown starts the timer again.
+    if (m_clickRunning || !m_hiddenForClick.isEmpty())
         return;
-    }
     for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2}) {
         if (!sight->isVisible())
             continue;

@@ -13,9 +13,9 @@ LocalSocketWriter::LocalSocketWriter(QLocalSocket *socket, QString what, QString
     , m_reader(std::move(reader))
     , m_maxQueued(maxQueuedBytes)
 {
-    connect(m_socket, &QLocalSocket::bytesWritten, this, &LocalSocketWriter::readerTookBytes);
+    connect(m_socket, &QLocalSocket::bytesWritten, this, &LocalSocketWriter::writeWhileTaken);
     // What was queued while the connection was on its way goes once it is made.
-    connect(m_socket, &QLocalSocket::connected, this, &LocalSocketWriter::readerTookBytes);
+    connect(m_socket, &QLocalSocket::connected, this, &LocalSocketWriter::writeWhileTaken);
     // A reader that went away (or a connection made anew) takes nothing more of this run.
     connect(m_socket, &QLocalSocket::disconnected, this, &LocalSocketWriter::readerGone);
 }
@@ -58,11 +58,6 @@ void LocalSocketWriter::writeWhileTaken()
     m_writing = false;
     if (m_run.isOpen() && waitingBytes() == 0)
         closeRun();
-}
-
-void LocalSocketWriter::readerTookBytes()
-{
-    writeWhileTaken();
 }
 
 void LocalSocketWriter::readerGone()

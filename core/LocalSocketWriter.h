@@ -41,8 +41,8 @@ public:
     const DropRun &dropRun() const { return m_run; }
 
 private:
+    // Hands the socket the next queued message each time it has taken the last.
     void writeWhileTaken();
-    void readerTookBytes();
     void readerGone();
     void closeRun();
 

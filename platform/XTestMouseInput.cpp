@@ -67,24 +67,46 @@ auto ignoringVanishedWindows(Display *display, Requests requests)
     return result;
 }
 
+// A property of the window as the display holds it: its items of `format` bits (8 or 32), at
+// most `longest` 32-bit units of them; empty when the window has none of that type.
+struct Property
+{
+    int format = 0;
+    QByteArray data; // 32-bit items as the C longs Xlib hands them
+    unsigned long count = 0;
+};
+
+Property windowProperty(Display *display, Window window, const char *name, Atom wantedType, long longest)
+{
+    Atom type = 0;
+    Property property;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, longest, False, wantedType, &type,
+                           &property.format, &property.count, &after, &data)
+            == Success
+        && data) {
+        const int itemBytes = property.format == 32 ? int(sizeof(long)) : property.format / 8;
+        property.data = QByteArray(reinterpret_cast<const char *>(data), int(property.count) * itemBytes);
+    }
+    if (data)
+        XFree(data);
+    return property;
+}
+
+// The first 32-bit item of a property, or `none`.
+long firstLong(const Property &property, long none)
+{
+    if (property.format != 32 || property.count < 1)
+        return none;
+    return *reinterpret_cast<const long *>(property.data.constData());
+}
+
 // The window's WM_STATE, which a window manager sets on every window it keeps for the user
 // (shown, minimised, on another workspace); -1 when the window has none.
 long windowManagerState(Display *display, Window window)
 {
-    const Atom wmState = XInternAtom(display, "WM_STATE", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    long state = -1;
-    if (XGetWindowProperty(display, window, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data)
-            == Success
-        && data && format == 32 && count >= 1)
-        state = reinterpret_cast<long *>(data)[0];
-    if (data)
-        XFree(data);
-    return state;
+    return firstLong(windowProperty(display, window, "WM_STATE", XInternAtom(display, "WM_STATE", False), 2), -1);
 }
 
 // The window a program made inside a window manager's frame: the first one, breadth first, that
@@ -115,39 +137,14 @@ Window clientWindowIn(Display *display, Window topLevel)
 
 QByteArray textProperty(Display *display, Window window, const char *name, Atom wantedType)
 {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    QByteArray text;
     const long longestTitle = 256;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, longestTitle / 4, False,
-                           wantedType, &type, &format, &count, &after, &data)
-            == Success
-        && data && format == 8)
-        text = QByteArray(reinterpret_cast<const char *>(data), int(count));
-    if (data)
-        XFree(data);
-    return text;
+    const Property property = windowProperty(display, window, name, wantedType, longestTitle / 4);
+    return property.format == 8 ? property.data : QByteArray();
 }
 
 qint64 windowProcessId(Display *display, Window window)
 {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    qint64 pid = 0;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
-                           &type, &format, &count, &after, &data)
-            == Success
-        && data && format == 32 && count == 1)
-        pid = qint64(reinterpret_cast<unsigned long *>(data)[0]);
-    if (data)
-        XFree(data);
-    return pid;
+    return qint64(firstLong(windowProperty(display, window, "_NET_WM_PID", XA_CARDINAL, 1), 0));
 }
 
 } // namespace
