@@ -181,7 +181,6 @@ int main(int argc, char *argv[])
     print("flood_ordinary_item_3min_later_live_s", later.live, "s");
     print("flood_ordinary_item_3min_later_popup_s", later.popup, "s");
 
-
     // The small flood, from where the large one left the programs.
     const int smallFloodMs = seconds("ULQ_BENCH_SMALL_FLOOD_S", 60) * 1000;
     const int outputBefore = output.size();
