@@ -211,14 +211,31 @@ HitArea sightHitTest(const QPoint &posInSight)
     return inButtonStrip ? HitArea::None : HitArea::Caption;
 }
 
-ClickCheck checkClickTarget(quint32 underClient, bool underIsOwnProgram, std::optional<quint32> aimedClient,
-                            std::optional<quint32> firstClickClient)
+ClickCheck checkClickTarget(const ClickTarget &target)
 {
-    if (underIsOwnProgram)
+    if (target.underIsOwnProgram)
         return ClickCheck::OwnProgram;
-    if (underClient == aimedClient || underClient == firstClickClient)
+    if (target.aimed && !target.aimedGone && target.under == *target.aimed)
         return ClickCheck::Allowed;
+    if (target.firstClickClient && target.underClient == *target.firstClickClient && target.underMappedSinceFirstClick)
+        return ClickCheck::Allowed;
+    if (!target.aimed)
+        return ClickCheck::NotAimed;
+    if (target.aimedGone)
+        return ClickCheck::AimedWindowGone;
+    if (target.underClient == target.aimedClient)
+        return ClickCheck::OtherWindowOfAimedProgram;
     return ClickCheck::OtherProgram;
+}
+
+bool movedByUser(bool buttonHeld, const QPoint &pointer, const QRect &sightOnDisplay, qint64 msSinceUserMove)
+{
+    // The pointer leads the window by the steps the window manager has not carried out yet.
+    const int lead = 32;
+    const qint64 dragTailMs = 200;
+    if (buttonHeld && sightOnDisplay.adjusted(-lead, -lead, lead, lead).contains(pointer))
+        return true;
+    return msSinceUserMove >= 0 && msSinceUserMove < dragTailMs;
 }
 
 PanelWidth buttonPanelWidth(const QString &languageIndex)

@@ -97,14 +97,37 @@ QPoint sightTarget(const QPoint &shownAt, bool crosshairRight, qreal factor = 1.
 // click anywhere else would land on the edge of the nearest one.
 bool onAnyScreen(const QPoint &point, const QList<QRect> &screenAreas);
 
-// Whether a click may go into the window under a sight's crosshair right before it is made. The
-// window must be of the program (display connection) the user aimed the sight at (`aimedClient`,
-// taken when the user started or last dropped the sight) or, for sight 2, of the program that
-// sight 1's click of the same order went into (`firstClickClient`): a confirmation window it
-// opened. Never a window of this installation's own programs, whatever was aimed at.
-enum class ClickCheck { Allowed, OwnProgram, OtherProgram };
-ClickCheck checkClickTarget(quint32 underClient, bool underIsOwnProgram, std::optional<quint32> aimedClient,
-                            std::optional<quint32> firstClickClient);
+// What is known right before a sight's click: the window a press under its crosshair reaches,
+// and what the user aimed the sight at.
+struct ClickTarget
+{
+    quintptr under = 0;          // the window the press reaches (0: the display's background)
+    quint32 underClient = 0;     // the display connection (program) that made it
+    bool underIsOwnProgram = false; // of this installation's own programs
+    // The window under the crosshair when the user started or last dropped the sight; none when
+    // the sight was not aimed.
+    std::optional<quintptr> aimed;
+    quint32 aimedClient = 0;
+    bool aimedGone = false;      // destroyed since: its id may now be another program's window
+    // For sight 2 once sight 1's click of the same order went: that click's program, and whether
+    // the window under was mapped after that click (the confirmation the order asks for).
+    std::optional<quint32> firstClickClient;
+    bool underMappedSinceFirstClick = false;
+};
+
+// Whether a click may go into the window under a sight's crosshair: only the very window the user
+// aimed at while it lives, or, for sight 2, a window the first click's program mapped after that
+// click. Never a window of this installation's own programs, whatever was aimed at. Otherwise
+// what stands in the way: another window of the aimed program, another program's window, or the
+// aimed window gone (or never aimed).
+enum class ClickCheck { Allowed, OwnProgram, OtherWindowOfAimedProgram, OtherProgram, AimedWindowGone, NotAimed };
+ClickCheck checkClickTarget(const ClickTarget &target);
+
+// Whether a move of a sight is the user's drop rather than another program's or the window
+// manager's own: a mouse button is held with the pointer on the sight (its drag, or the window
+// manager's move of it), or the sight was moved so a moment ago (the last steps of a drag reach
+// the program after the button went up).
+bool movedByUser(bool buttonHeld, const QPoint &pointer, const QRect &sightOnDisplay, qint64 msSinceUserMove);
 
 // A screen point as an absolute position on the 0..65535 scale of the primary screen (width and
 // height counted inclusive), with truncating division.

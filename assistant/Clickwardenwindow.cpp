@@ -7,7 +7,6 @@
 #include "ClickwardenLogic.h"
 #include "IconFont.h"
 #include "MouseInput.h"
-#include "ProcessControl.h"
 #include "ScriptLiteral.h"
 #include "WindowHitTest.h"
 #include "WindowLossWatch.h"
@@ -59,6 +58,7 @@ Clickwardenwindow::Clickwardenwindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::Clickwardenwindow), m_input(MouseInput::createForDisplay())
 {
     initAssistantResources();
+    m_sightAims.setInput(m_input.get());
     ui->setupUi(this);
     initWindow();
 }
@@ -284,6 +284,8 @@ void Clickwardenwindow::setTimings(const Timings &timings)
 
 void Clickwardenwindow::setMouseInput(std::unique_ptr<MouseInput> input)
 {
+    // The aims were watched through the input before, which goes now.
+    m_sightAims.setInput(input.get());
     m_input = std::move(input);
 }
 
@@ -315,6 +317,7 @@ void Clickwardenwindow::stopListen()
 {
     stopWaiting();
     cancelSequence(false);
+    m_sightAims.forgetAll();
     for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2})
         hideSight(sight);
     // Leaving the page ends its client and with it the connection and the login.
@@ -431,20 +434,12 @@ bool Clickwardenwindow::executeSights(const QString &previous, const QString &fo
         showPrompt(Prompt::Failed);
         return false;
     }
-    // A sight the display did not show when the user started, or shown since and not yet at
-    // rest, is aimed where it stands now.
-    for (ChildPoswindow *shown : {first, second}) {
-        if (shown->isVisible() && !m_aims.contains(shown))
-            takeAim(shown);
-    }
     if (!first->isVisible()) {
-        m_firstClickClient.reset();
         (higher ? pendingHigher2 : pendingLower2) = true;
-        clickSecondSight(higher, *target2);
+        clickSecondSight(higher, *target2, false);
         return true;
     }
 
-    m_firstClickClient.reset();
     onShowHideClicked(first);
     // Whatever comes meanwhile, the second click keeps this direction.
     const bool clicksSecond = higher ? pendingHigher2 : pendingLower2;
@@ -452,10 +447,13 @@ bool Clickwardenwindow::executeSights(const QString &previous, const QString &fo
     queueClick(*target1, first, [this, first, higher, clicksSecond, secondTarget] {
         // Counted from the click, so it never comes back before the second click.
         reshowLater(first);
-        if (clicksSecond)
-            schedule(m_timings.secondClick, [this, higher, secondTarget] { clickSecondSight(higher, secondTarget); });
-        else
+        if (clicksSecond) {
+            schedule(m_timings.secondClick,
+                     [this, higher, secondTarget] { clickSecondSight(higher, secondTarget, true); });
+        } else {
+            m_sightAims.endOrder(indexOf(first));
             showPrompt(Prompt::Executed);
+        }
     });
     return true;
 }
@@ -490,18 +488,23 @@ void Clickwardenwindow::onClicked2()
         showPrompt(Prompt::Failed);
         return;
     }
-    clickSecondSight(higher, *target);
+    clickSecondSight(higher, *target, false);
 }
 
-void Clickwardenwindow::clickSecondSight(bool higher, const QPoint &target)
+void Clickwardenwindow::clickSecondSight(bool higher, const QPoint &target, bool afterFirst)
 {
     ChildPoswindow *second = higher ? sightHigher2 : sightLower2;
+    const int order = higher ? Higher1 : Lower1;
     hideForClick(second, false);
     // Any other sight shown meanwhile is hidden when the click begins.
-    queueClick(target, second, [this, second] {
-        reshowLater(second);
-        showPrompt(Prompt::Executed);
-    });
+    queueClick(
+        target, second,
+        [this, second, order] {
+            m_sightAims.endOrder(order);
+            reshowLater(second);
+            showPrompt(Prompt::Executed);
+        },
+        afterFirst ? order : -1);
 }
 
 std::optional<QPoint> Clickwardenwindow::targetOf(SightIndex index)
@@ -588,9 +591,9 @@ void Clickwardenwindow::reshowLater(ChildPoswindow *sight)
     });
 }
 
-void Clickwardenwindow::queueClick(const QPoint &target, ChildPoswindow *sight, std::function<void()> done)
+void Clickwardenwindow::queueClick(const QPoint &target, ChildPoswindow *sight, std::function<void()> done, int order)
 {
-    m_clicks.append({target, sight, std::move(done)});
+    m_clicks.append({target, sight, std::move(done), order});
     if (!m_clickRunning)
         startNextClick();
 }
@@ -628,49 +631,34 @@ void Clickwardenwindow::pressWhenSightsAreGone()
         }
         qCDebug(ulqDebug) << "ji dian shen shou: a hidden sight is still on the screen; clicking all the same";
     }
-    if (!clickGoesWhereAimed(m_clicks.first())) {
+    const PendingClick &click = m_clicks.first();
+    const SightIndex index = indexOf(click.sight);
+    const int sightNumber = index == Higher1 || index == Lower1 ? 1 : 2;
+    m_pointerBeforeClick = m_input->pointerPosition();
+    if (!m_sightAims.press(index, click.order, click.target, ownClient(click.sight), sightNumber)) {
         // Half an order goes no further: no click after this one.
         cancelSequence(true);
         showPrompt(Prompt::Failed);
         return;
     }
-    m_pointerBeforeClick = m_input->pointerPosition();
-    m_input->moveTo(m_clicks.first().target);
-    m_input->leftDown();
     m_buttonDown = true;
     m_input->sync();
     schedule(qMax(0, m_timings.buttonHold), [this] { releaseButton(); }, false);
 }
 
-bool Clickwardenwindow::clickGoesWhereAimed(const PendingClick &click)
+quint32 Clickwardenwindow::ownClient(ChildPoswindow *sight) const
 {
-    const SightIndex index = indexOf(click.sight);
-    const int sightNumber = index == Higher1 || index == Lower1 ? 1 : 2;
-    const std::optional<WindowUnderPoint> under = m_input->windowAt(click.target, {});
-    if (!under) {
-        qWarning() << "ji dian shen shou: the display does not say which window is under sight" << sightNumber
-                   << "- nothing clicked";
-        return false;
+    // Any native window of this program tells its connection; one destroyed by another program
+    // has none until it is made anew.
+    for (const QWidget *window : {static_cast<const QWidget *>(sight), static_cast<const QWidget *>(this)}) {
+        if (const quintptr id = window->internalWinId())
+            return m_input->clientOf(id);
     }
-    const bool ownProgram = under->client == m_input->clientOf(click.sight->internalWinId())
-                            || runsProgramOfThisInstallation(under->processId);
-    const auto aim = m_aims.constFind(click.sight);
-    const std::optional<quint32> aimedClient = aim == m_aims.constEnd() ? std::nullopt
-                                                                       : std::optional<quint32>(aim->client);
-    const std::optional<quint32> firstClickClient = sightNumber == 2 ? m_firstClickClient : std::nullopt;
-    const ClickCheck check = checkClickTarget(under->client, ownProgram, aimedClient, firstClickClient);
-    if (check != ClickCheck::Allowed) {
-        qWarning().noquote() << QStringLiteral("ji dian shen shou: sight %1 is covered by %2 window 0x%3 \"%4\" - nothing clicked")
-                                    .arg(sightNumber)
-                                    .arg(check == ClickCheck::OwnProgram ? QStringLiteral("this program's")
-                                                                         : QStringLiteral("another program's"))
-                                    .arg(under->window, 0, 16)
-                                    .arg(under->title);
-        return false;
+    for (ChildPoswindow *other : {sightHigher1, sightHigher2, sightLower1, sightLower2}) {
+        if (const quintptr id = other->internalWinId())
+            return m_input->clientOf(id);
     }
-    if (sightNumber == 1)
-        m_firstClickClient = under->client;
-    return true;
+    return 0;
 }
 
 void Clickwardenwindow::releaseButton()
@@ -740,7 +728,8 @@ void Clickwardenwindow::cancelSequence(bool restoreSights)
     m_hiddenForClick.clear();
     pendingHigher2 = false;
     pendingLower2 = false;
-    m_firstClickClient.reset();
+    m_sightAims.endOrder(Higher1);
+    m_sightAims.endOrder(Lower1);
 }
 
 void Clickwardenwindow::stopWaiting()
@@ -797,31 +786,54 @@ void Clickwardenwindow::onBtnStartStopClicked()
     if (started) {
         stopWaiting();
         cancelSequence(true);
+        m_sightAims.forgetAll();
         return;
     }
     started = true;
     m_prompt = Prompt::Waiting;
     showStateTexts();
+    // What is under the crosshairs now is what the user aims at; a sight hidden for a click is
+    // aimed where it comes back.
+    m_userDrops.clear();
     for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2}) {
+        std::optional<QPoint> shownAt;
         if (sight->isVisible())
-            takeAim(sight);
+            shownAt = shownOnDisplay(sight);
+        else if (m_hiddenForClick.contains(sight) && m_shownAt.contains(sight))
+            shownAt = m_shownAt.value(sight);
+        if (shownAt)
+            takeAim(sight, *shownAt);
+        else
+            m_sightAims.forget(indexOf(sight));
     }
 }
 
-void Clickwardenwindow::takeAim(ChildPoswindow *sight)
+void Clickwardenwindow::takeAim(ChildPoswindow *sight, const QPoint &shownAt)
 {
     const SightIndex index = indexOf(sight);
-    const std::optional<QPoint> shownAt = shownOnDisplay(sight);
-    if (!shownAt)
-        return;
-    const QPoint crosshair = sightTarget(*shownAt, crosshairRight[index], screenScale(screenOf(sight)).factor);
+    const QPoint crosshair = sightTarget(shownAt, crosshairRight[index], screenScale(screenOf(sight)).factor);
     QList<quintptr> sights;
     for (ChildPoswindow *each : {sightHigher1, sightHigher2, sightLower1, sightLower2})
         sights << each->internalWinId();
-    const std::optional<WindowUnderPoint> under = m_input->windowAt(crosshair, sights);
-    if (!under)
+    m_sightAims.aimAt(index, crosshair, sights);
+}
+
+void Clickwardenwindow::onSightMoved(ChildPoswindow *sight)
+{
+    m_sightsSettle->start();
+    // Before the start every sight is aimed when the user presses it.
+    if (!started || !sight->isVisible())
         return;
-    m_aims.insert(sight, {under->client, *shownAt});
+    const std::optional<QPoint> shownAt = shownOnDisplay(sight);
+    if (!shownAt)
+        return;
+    const QRect onDisplay(*shownAt, sight->size() * screenScale(screenOf(sight)).factor);
+    const auto lastMove = m_userMoves.constFind(sight);
+    const qint64 sinceUserMove = lastMove == m_userMoves.constEnd() ? -1 : lastMove->elapsed();
+    if (!movedByUser(m_input->buttonHeld(), m_input->pointerPosition(), onDisplay, sinceUserMove))
+        return;
+    m_userDrops.insert(sight, *shownAt);
+    m_userMoves[sight].start();
 }
 
 void Clickwardenwindow::onSightsSettled()
@@ -833,14 +845,15 @@ void Clickwardenwindow::onSightsSettled()
     for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2}) {
         if (!sight->isVisible())
             continue;
-        const std::optional<QPoint> shownAt = shownOnDisplay(sight);
-        if (!shownAt)
-            continue;
-        m_shownAt.insert(sight, *shownAt);
-        const auto aim = m_aims.constFind(sight);
-        if (aim == m_aims.constEnd() || aim->shownAt != *shownAt)
-            takeAim(sight);
+        if (const std::optional<QPoint> shownAt = shownOnDisplay(sight))
+            m_shownAt.insert(sight, *shownAt);
     }
+    // Aimed where the user dropped it, whatever moved it since.
+    for (auto drop = m_userDrops.constBegin(); drop != m_userDrops.constEnd(); ++drop) {
+        if (started)
+            takeAim(drop.key(), drop.value());
+    }
+    m_userDrops.clear();
 }
 
 void Clickwardenwindow::onBtnPreservationClicked()
@@ -859,6 +872,7 @@ void Clickwardenwindow::closeAssistant()
 {
     stopWaiting();
     cancelSequence(false);
+    m_sightAims.forgetAll();
     for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2})
         hideSight(sight);
 }
@@ -902,9 +916,12 @@ void Clickwardenwindow::onBtnMaxMinClicked()
 
 bool Clickwardenwindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Show)
-        && qobject_cast<ChildPoswindow *>(watched))
-        m_sightsSettle->start();
+    if (auto *movedSight = qobject_cast<ChildPoswindow *>(watched)) {
+        if (event->type() == QEvent::Move)
+            onSightMoved(movedSight);
+        else if (event->type() == QEvent::Show)
+            m_sightsSettle->start();
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto toggle = [this](ChildPoswindow *sight) {
             // One the display does not show (minimised, taken away) is brought back.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "SightAims.h"
+
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -35,10 +38,11 @@ class Clickwardenwindow;
 // Clicks go under the crosshairs where the display shows the sights when the release comes,
 // however they got there (the user's drag, the window manager, another program); a sight the
 // display does not show, or whose crosshair lies on no screen, is not clicked at all, and the
-// window says the order failed. A click goes only into the program the user aimed the sight at
-// (or, for sight 2, into the program sight 1's click went into): a window of another program, or
-// of this program's own, that has come over a crosshair is never clicked, and the order fails
-// there. A sight hidden and shown again comes back to the display's spot.
+// window says the order failed. A click goes only into the very window the user aimed the sight
+// at, when starting or by dropping the sight with the pointer, while that window lives (or, for
+// sight 2, into a window that sight 1's program opened after its click): anything else over a
+// crosshair, this program's own windows included, is never clicked, and the order fails there.
+// A sight hidden and shown again comes back to the display's spot.
 // An armed assistant is never left without its window: whatever takes the window away disarms;
 // a window the window manager minimised or put on another workspace is not taken away.
 // A sequence that clicked sight 1 always clicks sight 2 (half an order is worse than none): a new
@@ -149,6 +153,8 @@ private:
         QPoint target;
         ChildPoswindow *sight = nullptr;
         std::function<void()> done;
+        // For the second click of an order whose first click went: that order's first sight.
+        int order = -1;
     };
 
     void initWindow();
@@ -159,7 +165,8 @@ private:
     QString promptText() const;
     // The start/stop button and the prompt as the window's state has them.
     void showStateTexts();
-    void clickSecondSight(bool higher, const QPoint &target);
+    // afterFirst: sight 1 of the same order was clicked before.
+    void clickSecondSight(bool higher, const QPoint &target, bool afterFirst);
     // Where the sight clicks, in the display's pixels: under its crosshair where the display shows
     // it. Nothing when the display does not show it or the crosshair lies on no screen.
     std::optional<QPoint> targetOf(SightIndex index);
@@ -175,20 +182,23 @@ private:
     // the window can be opened again.
     void onWindowDestroyedByDisplay();
     void onWindowUnmappedByDisplay();
-    // The program under the sight's crosshair (the sights aside) is the one the user aims it at.
-    void takeAim(ChildPoswindow *sight);
-    // Sights that came to rest somewhere new (a drop by the user, the window manager or another
-    // program) are aimed anew, and remembered there.
+    // The window under the sight's crosshair (the sights aside), with the sight's top-left corner
+    // where the display shows it at, is the one the user aims it at.
+    void takeAim(ChildPoswindow *sight, const QPoint &shownAt);
+    // A sight moved: the user's drop is remembered, to aim the sight once it has come to rest.
+    void onSightMoved(ChildPoswindow *sight);
+    // Sights that came to rest are remembered where the display shows them, and those the user
+    // dropped are aimed there.
     void onSightsSettled();
-    // Whether the click may go into what the display has under it now; says why not once.
-    bool clickGoesWhereAimed(const PendingClick &click);
+    // The display connection this program's windows are made on.
+    quint32 ownClient(ChildPoswindow *sight) const;
     // The close button and a close request of the window manager: no wait, no sequence, no sight.
     void closeAssistant();
     void hideForClick(ChildPoswindow *sight, bool comesBack);
     void reshowLater(ChildPoswindow *sight);
     // Clicks one after the other, each in steps on timers: wait until the hidden sights are off
     // the screen, press, hold, release and put the pointer back.
-    void queueClick(const QPoint &target, ChildPoswindow *sight, std::function<void()> done);
+    void queueClick(const QPoint &target, ChildPoswindow *sight, std::function<void()> done, int order = -1);
     void startNextClick();
     void pressWhenSightsAreGone();
     void releaseButton();
@@ -241,14 +251,10 @@ private:
     // Where the display showed each sight when it was last hidden, in its pixels.
     QHash<ChildPoswindow *, QPoint> m_shownAt;
     QList<std::function<void()>> m_afterClick;
-    // The program each sight is aimed at, and where the display showed the sight then.
-    struct Aim
-    {
-        quint32 client = 0;
-        QPoint shownAt;
-    };
-    QHash<ChildPoswindow *, Aim> m_aims;
-    // The program the click on sight 1 of the running order went into.
-    std::optional<quint32> m_firstClickClient;
+    SightAims m_sightAims;
+    // Where the display showed a sight the user dropped after starting, and when the user last
+    // moved each sight.
+    QHash<ChildPoswindow *, QPoint> m_userDrops;
+    QHash<ChildPoswindow *, QElapsedTimer> m_userMoves;
     QTimer *m_sightsSettle = nullptr;
 };

@@ -5,16 +5,20 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-// The window that a click at a point of the display reaches: the topmost window shown there, a
-// window manager's frame standing for the window it frames.
+// The window that a press at a point of the display reaches, as the display delivers it: the
+// topmost window shown there whose shape takes presses at that point (a window that lets presses
+// through there is passed over). A window manager's frame stands for the window it frames where
+// the press reaches that window; on the frame's own parts (its title bar) it is the frame.
 struct WindowUnderPoint
 {
-    quintptr window = 0;  // 0: no window, the click reaches the display's background
-    quint32 client = 0;   // the display connection (the program) that made the window
-    qint64 processId = 0; // as the window says; 0 when it says nothing
+    quintptr window = 0;   // 0: no window, the click reaches the display's background
+    quintptr topLevel = 0; // the root's child the press goes through: the frame, or the window itself
+    quint32 client = 0;    // the display connection (the program) that made the window
+    qint64 processId = 0;  // as the window says; 0 when it says nothing
     QString title;
 };
 
@@ -82,6 +86,54 @@ public:
     {
         Q_UNUSED(windowId)
         return 0;
+    }
+
+    // Whether a mouse button is held down now.
+    virtual bool buttonHeld() { return false; }
+
+    // Watches another program's window for its end (wasDestroyed); false when it is gone already
+    // or cannot be watched. Watching a window again forgets that an earlier one of the same id
+    // ended: the display hands ids of ended windows out again.
+    virtual bool watchWindow(quintptr windowId)
+    {
+        Q_UNUSED(windowId)
+        return false;
+    }
+    virtual void unwatchWindow(quintptr windowId) { Q_UNUSED(windowId) }
+    // Whether the watched window has been destroyed since it was last watched, as far as the
+    // display has told by now.
+    virtual bool wasDestroyed(quintptr windowId)
+    {
+        Q_UNUSED(windowId)
+        return false;
+    }
+
+    // While followed, the top-level windows the display maps are numbered in the order they come
+    // (mapNumber() is the last number given, mapNumberOf() the one a window got at its last
+    // mapping, 0 for none since following began).
+    virtual void followMaps(bool follow) { Q_UNUSED(follow) }
+    virtual quint64 mapNumber() { return 0; }
+    virtual quint64 mapNumberOf(quintptr topLevel)
+    {
+        Q_UNUSED(topLevel)
+        return 0;
+    }
+
+    // Asks which window a press at rootPos reaches (the given windows of this program passed
+    // over), lets `allowed` decide on it, and only when it agrees moves the pointer there and
+    // presses the left button. Nothing else on the display changes in between: no other program
+    // can map, move or raise a window from the question until the press has reached the display.
+    // `allowed` runs meanwhile and may only ask this input. Returns the window asked about;
+    // nothing, and no press, when the display cannot say.
+    virtual std::optional<WindowUnderPoint> pressIfAllowed(const QPoint &rootPos, const QList<quintptr> &leftAside,
+                                                           const std::function<bool(const WindowUnderPoint &)> &allowed)
+    {
+        const std::optional<WindowUnderPoint> under = windowAt(rootPos, leftAside);
+        if (under && allowed(*under)) {
+            moveTo(rootPos);
+            leftDown();
+        }
+        return under;
     }
 
     // The input of the display the application runs on (XTest on X11); on a platform without one,

@@ -97,10 +97,16 @@ void RecordingMouseInput::setOnPlaceWindow(std::function<void(quintptr, const QP
 
 std::optional<WindowUnderPoint> RecordingMouseInput::windowAt(const QPoint &rootPos, const QList<quintptr> &leftAside)
 {
-    if (m_windowsAt)
-        return m_windowsAt(rootPos, leftAside);
+    if (m_windowsAt) {
+        std::optional<WindowUnderPoint> under = m_windowsAt(rootPos, leftAside);
+        // Without a window manager's frame a window is its own top level.
+        if (under && !under->topLevel)
+            under->topLevel = under->window;
+        return under;
+    }
     WindowUnderPoint under;
     under.window = otherProgram | 1;
+    under.topLevel = under.window;
     under.client = otherProgram;
     under.title = QStringLiteral("trading platform");
     return under;
@@ -110,6 +116,35 @@ quint32 RecordingMouseInput::clientOf(quintptr windowId)
 {
     Q_UNUSED(windowId)
     return ownProgram;
+}
+
+bool RecordingMouseInput::watchWindow(quintptr windowId)
+{
+    m_destroyed.remove(windowId);
+    m_watched.insert(windowId);
+    return true;
+}
+
+void RecordingMouseInput::unwatchWindow(quintptr windowId)
+{
+    m_watched.remove(windowId);
+    m_destroyed.remove(windowId);
+}
+
+bool RecordingMouseInput::wasDestroyed(quintptr windowId)
+{
+    return m_destroyed.contains(windowId);
+}
+
+void RecordingMouseInput::destroyWindow(quintptr windowId)
+{
+    if (m_watched.contains(windowId))
+        m_destroyed.insert(windowId);
+}
+
+void RecordingMouseInput::mapWindow(quintptr topLevel)
+{
+    m_mapNumbers.insert(topLevel, ++m_mapNumber);
 }
 
 void RecordingMouseInput::setWindowsAt(WindowsAt windowsAt)

@@ -3,7 +3,9 @@
 #include "MouseInput.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <functional>
 
@@ -33,6 +35,19 @@ public:
     bool placeWindow(quintptr windowId, const QPoint &rootPos) override;
     std::optional<WindowUnderPoint> windowAt(const QPoint &rootPos, const QList<quintptr> &leftAside) override;
     quint32 clientOf(quintptr windowId) override;
+    bool buttonHeld() override { return m_buttonHeld; }
+    bool watchWindow(quintptr windowId) override;
+    void unwatchWindow(quintptr windowId) override;
+    bool wasDestroyed(quintptr windowId) override;
+    quint64 mapNumber() override { return m_mapNumber; }
+    quint64 mapNumberOf(quintptr topLevel) override { return m_mapNumbers.value(topLevel); }
+
+    // The user holds a mouse button down (a drag), or lets it go.
+    void setButtonHeld(bool held) { m_buttonHeld = held; }
+    // Another program's window ends, or is mapped, as the display would tell.
+    void destroyWindow(quintptr windowId);
+    void mapWindow(quintptr topLevel);
+    QSet<quintptr> watchedWindows() const { return m_watched; }
 
     // As a display without synthetic input: the calls are still recorded.
     void setAvailable(bool available) { m_available = available; }
@@ -80,4 +95,9 @@ private:
     std::function<void(quintptr, const QPoint &)> m_onPlaceWindow;
     WindowsAt m_windowsAt;
     bool m_available = true;
+    bool m_buttonHeld = false;
+    QSet<quintptr> m_watched;
+    QSet<quintptr> m_destroyed;
+    quint64 m_mapNumber = 0;
+    QHash<quintptr, quint64> m_mapNumbers;
 };

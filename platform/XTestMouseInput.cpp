@@ -5,10 +5,12 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QRect>
+#include <QSocketNotifier>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -28,8 +30,10 @@ const unsigned int leftButton = 1;
 
 // A window manager may destroy its frame while we look at it; such an error must not end the
 // program (Xlib's own handler would).
+bool requestFailed = false;
 int ignoreXError(Display *, XErrorEvent *)
 {
+    requestFailed = true;
     return 0;
 }
 
@@ -65,6 +69,18 @@ auto ignoringVanishedWindows(Display *display, Requests requests)
     XSync(display, False);
     XSetErrorHandler(previousHandler);
     return result;
+}
+
+// Whether the display carried out the requests without an error (a window gone meanwhile).
+template<typename Requests>
+bool succeeds(Display *display, Requests requests)
+{
+    requestFailed = false;
+    ignoringVanishedWindows(display, [&requests] {
+        requests();
+        return 0;
+    });
+    return !requestFailed;
 }
 
 // A property of the window as the display holds it: its items of `format` bits (8 or 32), at
@@ -147,6 +163,46 @@ qint64 windowProcessId(Display *display, Window window)
     return qint64(firstLong(windowProperty(display, window, "_NET_WM_PID", XA_CARDINAL, 1), 0));
 }
 
+// Whether the window's shapes take a press at the point (in the window's own pixels): its
+// bounding shape, which cuts out what is not drawn, and its input shape, which a window that lets
+// presses through leaves empty. A window without shapes takes presses everywhere.
+bool shapesTakePress(Display *display, Window window, const QPoint &point)
+{
+    for (int kind : {ShapeBounding, ShapeInput}) {
+        int count = 0;
+        int ordering = 0;
+        XRectangle *rectangles = XShapeGetRectangles(display, window, kind, &count, &ordering);
+        // Nothing: an empty shape, or a window gone meanwhile.
+        if (!rectangles)
+            return false;
+        bool inside = false;
+        for (int i = 0; i < count && !inside; ++i)
+            inside = QRect(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height).contains(point);
+        XFree(rectangles);
+        if (!inside)
+            return false;
+    }
+    return true;
+}
+
+// Whether a press at rootPos reaches the window (and not something beside or beneath it):
+// viewable, over the point with its border, and its shapes taking the press there.
+bool takesPressAt(Display *display, Window window, const QPoint &rootPos, bool hasShapes)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return false;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, DefaultRootWindow(display), window, rootPos.x(), rootPos.y(), &x, &y, &child))
+        return false;
+    const int border = attributes.border_width;
+    if (!QRect(-border, -border, attributes.width + 2 * border, attributes.height + 2 * border).contains(x, y))
+        return false;
+    return !hasShapes || shapesTakePress(display, window, QPoint(x, y));
+}
+
 } // namespace
 
 std::unique_ptr<MouseInput> MouseInput::createForDisplay()
@@ -175,6 +231,9 @@ XTestMouseInput::XTestMouseInput()
         m_display = nullptr;
         return;
     }
+    int shapeEventBase = 0;
+    int shapeErrorBase = 0;
+    m_hasShapes = XShapeQueryExtension(m_display, &shapeEventBase, &shapeErrorBase);
     // Xlib keeps the connection's setup to itself; a short connection of XCB reads it.
     if (xcb_connection_t *connection = xcb_connect(DisplayString(m_display), nullptr)) {
         if (!xcb_connection_has_error(connection))
@@ -185,8 +244,133 @@ XTestMouseInput::XTestMouseInput()
 
 XTestMouseInput::~XTestMouseInput()
 {
+    delete m_events;
     if (m_display)
         XCloseDisplay(m_display);
+}
+
+void XTestMouseInput::readEvents()
+{
+    if (!m_display)
+        return;
+    if (!m_events) {
+        // From the first watch on, what the display tells is taken in as it comes, so that it never
+        // piles up unread.
+        m_events = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read);
+        QObject::connect(m_events, &QSocketNotifier::activated, m_events, [this] { readEvents(); });
+    }
+    const Window root = DefaultRootWindow(m_display);
+    while (XEventsQueued(m_display, QueuedAfterReading) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        if (event.type == DestroyNotify) {
+            if (m_watched.contains(event.xdestroywindow.window))
+                m_destroyed.insert(event.xdestroywindow.window);
+        } else if (event.type == MapNotify) {
+            if (m_followingMaps && event.xmap.event == root)
+                m_mapNumbers.insert(event.xmap.window, ++m_mapNumber);
+        }
+    }
+}
+
+bool XTestMouseInput::buttonHeld()
+{
+    if (!m_display)
+        return false;
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &windowX, &windowY, &mask);
+    return mask & (Button1Mask | Button2Mask | Button3Mask);
+}
+
+bool XTestMouseInput::watchWindow(quintptr windowId)
+{
+    if (!m_display || !windowId)
+        return false;
+    // The end of an earlier window of this id is taken in before it is forgotten.
+    XSync(m_display, False);
+    readEvents();
+    m_destroyed.remove(windowId);
+    const bool watched = succeeds(m_display, [this, windowId] {
+        XSelectInput(m_display, Window(windowId), StructureNotifyMask);
+    });
+    if (watched)
+        m_watched.insert(windowId);
+    return watched;
+}
+
+void XTestMouseInput::unwatchWindow(quintptr windowId)
+{
+    if (!m_display || !m_watched.remove(windowId))
+        return;
+    m_destroyed.remove(windowId);
+    ignoringVanishedWindows(m_display, [this, windowId] {
+        XSelectInput(m_display, Window(windowId), NoEventMask);
+        return 0;
+    });
+}
+
+bool XTestMouseInput::wasDestroyed(quintptr windowId)
+{
+    if (!m_display)
+        return false;
+    XSync(m_display, False);
+    readEvents();
+    return m_destroyed.contains(windowId);
+}
+
+void XTestMouseInput::followMaps(bool follow)
+{
+    if (!m_display || follow == m_followingMaps)
+        return;
+    // Before the display's next request of ours, so nothing mapped after this call is missed.
+    XSelectInput(m_display, DefaultRootWindow(m_display), follow ? SubstructureNotifyMask : NoEventMask);
+    XSync(m_display, False);
+    readEvents();
+    m_followingMaps = follow;
+    m_mapNumbers.clear();
+}
+
+quint64 XTestMouseInput::mapNumber()
+{
+    if (!m_display)
+        return 0;
+    XSync(m_display, False);
+    readEvents();
+    return m_mapNumber;
+}
+
+quint64 XTestMouseInput::mapNumberOf(quintptr topLevel)
+{
+    if (!m_display)
+        return 0;
+    XSync(m_display, False);
+    readEvents();
+    return m_mapNumbers.value(topLevel);
+}
+
+std::optional<WindowUnderPoint> XTestMouseInput::pressIfAllowed(
+    const QPoint &rootPos, const QList<quintptr> &leftAside, const std::function<bool(const WindowUnderPoint &)> &allowed)
+{
+    if (!m_display || !m_resourceMask)
+        return std::nullopt;
+    // Held from the question until the press has been carried out: no other program's request runs
+    // in between, so no window can come over the point. Only this connection is used meanwhile;
+    // anything on another one (the application's own) would wait for the hold and never return.
+    XGrabServer(m_display);
+    const std::optional<WindowUnderPoint> under = windowAt(rootPos, leftAside);
+    if (under && allowed(*under)) {
+        XTestFakeMotionEvent(m_display, -1, rootPos.x(), rootPos.y(), CurrentTime);
+        XTestFakeButtonEvent(m_display, leftButton, True, CurrentTime);
+    }
+    XUngrabServer(m_display);
+    XSync(m_display, False);
+    return under;
 }
 
 QPoint XTestMouseInput::pointerPosition()
@@ -310,24 +494,24 @@ std::optional<WindowUnderPoint> XTestMouseInput::windowAt(const QPoint &rootPos,
         if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
             return std::nullopt;
         WindowUnderPoint under;
-        // The root's children come bottom first.
+        // The root's children come bottom first; the press goes to the topmost that takes it.
         for (int i = int(count) - 1; i >= 0; --i) {
-            XWindowAttributes attributes;
-            if (!XGetWindowAttributes(m_display, children[i], &attributes) || attributes.map_state != IsViewable)
+            const Window topLevel = children[i];
+            if (!takesPressAt(m_display, topLevel, rootPos, m_hasShapes))
                 continue;
-            const int border = attributes.border_width;
-            const QRect area(attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border);
-            if (!area.contains(rootPos))
+            const Window managed = clientWindowIn(m_display, topLevel);
+            if (leftAside.contains(quintptr(managed)) || leftAside.contains(quintptr(topLevel)))
                 continue;
-            const Window client = clientWindowIn(m_display, children[i]);
-            if (leftAside.contains(quintptr(client)) || leftAside.contains(quintptr(children[i])))
-                continue;
-            under.window = client;
-            under.client = clientOf(client);
-            under.processId = windowProcessId(m_display, client);
-            QByteArray title = textProperty(m_display, client, "_NET_WM_NAME", XInternAtom(m_display, "UTF8_STRING", False));
+            under.topLevel = topLevel;
+            // Past the frame into the window it holds, where that window takes the press itself.
+            under.window = managed != topLevel && takesPressAt(m_display, managed, rootPos, m_hasShapes) ? managed
+                                                                                                        : topLevel;
+            under.client = clientOf(under.window);
+            under.processId = windowProcessId(m_display, under.window);
+            QByteArray title = textProperty(m_display, under.window, "_NET_WM_NAME",
+                                            XInternAtom(m_display, "UTF8_STRING", False));
             if (title.isEmpty())
-                title = textProperty(m_display, client, "WM_NAME", XA_STRING);
+                title = textProperty(m_display, under.window, "WM_NAME", XA_STRING);
             under.title = QString::fromUtf8(title);
             break;
         }

@@ -2,6 +2,10 @@
 
 #include "MouseInput.h"
 
+#include <QHash>
+#include <QSet>
+
+class QSocketNotifier;
 typedef struct _XDisplay Display;
 
 // Mouse input through the X server's XTest extension on a connection of its own. Without a
@@ -29,9 +33,27 @@ public:
     bool isWithdrawn(quintptr windowId) override;
     std::optional<WindowUnderPoint> windowAt(const QPoint &rootPos, const QList<quintptr> &leftAside) override;
     quint32 clientOf(quintptr windowId) override;
+    bool buttonHeld() override;
+    bool watchWindow(quintptr windowId) override;
+    void unwatchWindow(quintptr windowId) override;
+    bool wasDestroyed(quintptr windowId) override;
+    void followMaps(bool follow) override;
+    quint64 mapNumber() override;
+    quint64 mapNumberOf(quintptr topLevel) override;
+    std::optional<WindowUnderPoint> pressIfAllowed(const QPoint &rootPos, const QList<quintptr> &leftAside,
+                                                   const std::function<bool(const WindowUnderPoint &)> &allowed) override;
 
 private:
+    // Takes in what the display has told by now (a watched window's end, a mapping).
+    void readEvents();
     Display *m_display = nullptr;
+    QSocketNotifier *m_events = nullptr;
+    bool m_hasShapes = false;
+    QSet<quintptr> m_watched;
+    QSet<quintptr> m_destroyed;
+    bool m_followingMaps = false;
+    quint64 m_mapNumber = 0;
+    QHash<quintptr, quint64> m_mapNumbers;
     // The bits of a window's id that name the window within its connection; the rest name the
     // connection. The same for every connection of one display.
     quint32 m_resourceMask = 0;

@@ -33,6 +33,8 @@ private slots:
     void absolutePositions();
     void clickTargets_data();
     void clickTargets();
+    void userMoves_data();
+    void userMoves();
 };
 
 void TestClickwardenLogic::numberFromText_data()
@@ -295,34 +297,99 @@ void TestClickwardenLogic::absolutePositions()
 
 void TestClickwardenLogic::clickTargets_data()
 {
+    // Windows by id; a window's program is its id's upper bits (0x400000: the trading program,
+    // 0x600000: another one, 0x800000: the desktop's).
     QTest::addColumn<quint32>("under");
     QTest::addColumn<bool>("ownProgram");
-    QTest::addColumn<int>("aimed");      // -1: never aimed
-    QTest::addColumn<int>("firstClick"); // -1: no click of the order yet, or this is sight 1
+    QTest::addColumn<qint64>("aimed");      // -1: never aimed
+    QTest::addColumn<bool>("aimedGone");
+    QTest::addColumn<qint64>("firstClick"); // -1: no click of the order yet, or this is sight 1
+    QTest::addColumn<bool>("mappedSince");  // the window under was mapped after the first click
     QTest::addColumn<int>("check");
     const int allowed = int(ClickCheck::Allowed);
     const int own = int(ClickCheck::OwnProgram);
     const int other = int(ClickCheck::OtherProgram);
-    QTest::newRow("the aimed program") << 0x400000u << false << 0x400000 << -1 << allowed;
-    QTest::newRow("another program on top") << 0x600000u << false << 0x400000 << -1 << other;
-    QTest::newRow("the first click's program, aimed at the desktop") << 0x400000u << false << 0x800000 << 0x400000
-                                                                     << allowed;
-    QTest::newRow("a third program after the first click") << 0x600000u << false << 0x800000 << 0x400000 << other;
-    QTest::newRow("never aimed") << 0x400000u << false << -1 << -1 << other;
-    QTest::newRow("this program's window, aimed at") << 0x400000u << true << 0x400000 << -1 << own;
-    QTest::newRow("this program's window, the first click's") << 0x400000u << true << -1 << 0x400000 << own;
-    QTest::newRow("the display's background, aimed at") << 0u << false << 0 << -1 << allowed;
+    const int sibling = int(ClickCheck::OtherWindowOfAimedProgram);
+    const int gone = int(ClickCheck::AimedWindowGone);
+    const int notAimed = int(ClickCheck::NotAimed);
+    QTest::newRow("the aimed window") << 0x400001u << false << qint64(0x400001) << false << qint64(-1) << false
+                                      << allowed;
+    QTest::newRow("another order window of the aimed program")
+        << 0x400002u << false << qint64(0x400001) << false << qint64(-1) << false << sibling;
+    QTest::newRow("another program on top") << 0x600001u << false << qint64(0x400001) << false << qint64(-1) << false
+                                            << other;
+    QTest::newRow("a new program given the ended window's id")
+        << 0x400001u << false << qint64(0x400001) << true << qint64(-1) << false << gone;
+    QTest::newRow("the aimed window ended, the desktop under it")
+        << 0x800001u << false << qint64(0x400001) << true << qint64(-1) << false << gone;
+    QTest::newRow("the first click's confirmation over the desktop")
+        << 0x400005u << false << qint64(0x800001) << false << qint64(0x400000) << true << allowed;
+    QTest::newRow("the first click's confirmation where the aimed window ended")
+        << 0x400005u << false << qint64(0x400001) << true << qint64(0x400000) << true << allowed;
+    QTest::newRow("a window the first click's program had before")
+        << 0x400002u << false << qint64(0x800001) << false << qint64(0x400000) << false << other;
+    QTest::newRow("a third program's window mapped after the first click")
+        << 0x600001u << false << qint64(0x800001) << false << qint64(0x400000) << true << other;
+    QTest::newRow("never aimed") << 0x400001u << false << qint64(-1) << false << qint64(-1) << false << notAimed;
+    QTest::newRow("never aimed, the first click's confirmation")
+        << 0x400005u << false << qint64(-1) << false << qint64(0x400000) << true << allowed;
+    QTest::newRow("this program's window, aimed at") << 0x200001u << true << qint64(0x200001) << false << qint64(-1)
+                                                     << false << own;
+    QTest::newRow("this program's window mapped after the first click")
+        << 0x400005u << true << qint64(0x800001) << false << qint64(0x400000) << true << own;
+    QTest::newRow("the display's background, aimed at") << 0u << false << qint64(0) << false << qint64(-1) << false
+                                                        << allowed;
+    QTest::newRow("the display's background where a window was aimed at")
+        << 0u << false << qint64(0x400001) << false << qint64(-1) << false << other;
 }
 
 void TestClickwardenLogic::clickTargets()
 {
     QFETCH(quint32, under);
     QFETCH(bool, ownProgram);
-    QFETCH(int, aimed);
-    QFETCH(int, firstClick);
+    QFETCH(qint64, aimed);
+    QFETCH(bool, aimedGone);
+    QFETCH(qint64, firstClick);
+    QFETCH(bool, mappedSince);
     QFETCH(int, check);
-    const auto known = [](int client) { return client < 0 ? std::nullopt : std::optional<quint32>(quint32(client)); };
-    QCOMPARE(int(checkClickTarget(under, ownProgram, known(aimed), known(firstClick))), check);
+    const quint32 programBits = 0xffe00000u;
+    ClickTarget target;
+    target.under = under;
+    target.underClient = under & programBits;
+    target.underIsOwnProgram = ownProgram;
+    if (aimed >= 0) {
+        target.aimed = quintptr(aimed);
+        target.aimedClient = quint32(aimed) & programBits;
+    }
+    target.aimedGone = aimedGone;
+    if (firstClick >= 0)
+        target.firstClickClient = quint32(firstClick);
+    target.underMappedSinceFirstClick = mappedSince;
+    QCOMPARE(int(checkClickTarget(target)), check);
+}
+
+void TestClickwardenLogic::userMoves_data()
+{
+    QTest::addColumn<bool>("buttonHeld");
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<qint64>("sinceUserMove"); // -1: never
+    QTest::addColumn<bool>("byUser");
+    // The sight on the display at (100, 100), 364 x 84.
+    QTest::newRow("dragged by its label") << true << QPoint(300, 130) << qint64(-1) << true;
+    QTest::newRow("the pointer a step ahead of the sight") << true << QPoint(480, 190) << qint64(-1) << true;
+    QTest::newRow("button held elsewhere") << true << QPoint(900, 600) << qint64(-1) << false;
+    QTest::newRow("moved by another program") << false << QPoint(300, 130) << qint64(-1) << false;
+    QTest::newRow("the drag's last step after the release") << false << QPoint(300, 130) << qint64(40) << true;
+    QTest::newRow("another program a while after a drag") << false << QPoint(300, 130) << qint64(5000) << false;
+}
+
+void TestClickwardenLogic::userMoves()
+{
+    QFETCH(bool, buttonHeld);
+    QFETCH(QPoint, pointer);
+    QFETCH(qint64, sinceUserMove);
+    QFETCH(bool, byUser);
+    QCOMPARE(movedByUser(buttonHeld, pointer, QRect(100, 100, 364, 84), sinceUserMove), byUser);
 }
 
 QTEST_APPLESS_MAIN(TestClickwardenLogic)

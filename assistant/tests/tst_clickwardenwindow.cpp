@@ -117,7 +117,9 @@ private slots:
     void clicksFollowTheDisplay();
     void clicksOnlyIntoTheAimedProgram_data();
     void clicksOnlyIntoTheAimedProgram();
-    void droppedSightIsAimedAnew();
+    void aimedWindowGoneRefusesItsSight();
+    void onlyTheUsersDropAimsAnew_data();
+    void onlyTheUsersDropAimsAnew();
     void sightOffTheDisplayIsBroughtBackByItsButton();
     void secondClickKeepsItsDirection();
     void repeatedReleaseClicksOnce();
@@ -408,8 +410,11 @@ void TestClickwardenWindow::sightTheDisplayDoesNotShowClicksNothing()
     QCOMPARE(window->prompt(), QStringLiteral("执行失败"));
     QCOMPARE(QList<bool>({visible(Clickwardenwindow::Higher1), visible(Clickwardenwindow::Higher2)}), shownBefore);
 
-    // Once the display shows it on the screen again, the next release of the event clicks.
+    // Once the display shows it on the screen again and the user starts anew, the next release of
+    // the event clicks; a sight the display did not show at the start was aimed at nothing.
     mouse->followWidgets();
+    press("button_StartStop");
+    press("button_StartStop");
     window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
     QTRY_VERIFY_WITH_TIMEOUT(!clicks.isEmpty(), 3000);
 }
@@ -459,25 +464,49 @@ void TestClickwardenWindow::clicksFollowTheDisplay()
 
 void TestClickwardenWindow::clicksOnlyIntoTheAimedProgram_data()
 {
-    // The program under each crosshair when the user starts, and when the clicks come.
+    // The window under each crosshair when the user starts, and when the clicks come; a window's
+    // program is its id's upper bits.
     QTest::addColumn<quint32>("aimed1");
     QTest::addColumn<quint32>("aimed2");
     QTest::addColumn<quint32>("atClick1");
     QTest::addColumn<quint32>("atClick2");
+    // The window under crosshair 2 is mapped by the display right after the first click.
+    QTest::addColumn<bool>("mappedByFirstClick");
     QTest::addColumn<int>("clicked");
-    const quint32 trading = RecordingMouseInput::otherProgram;
-    const quint32 own = RecordingMouseInput::ownProgram;
-    const quint32 onTop = 0x600000;
-    const quint32 desktop = 0x800000;
-    QTest::newRow("the aimed program under both") << trading << trading << trading << trading << 2;
-    QTest::newRow("another program's window over crosshair 1") << trading << trading << onTop << trading << 0;
-    QTest::newRow("another program's window over crosshair 2") << trading << trading << trading << onTop << 1;
-    QTest::newRow("this program's window over crosshair 1") << trading << trading << own << trading << 0;
-    QTest::newRow("this program's window over crosshair 2") << trading << trading << trading << own << 1;
-    QTest::newRow("this program's window aimed at") << own << own << own << own << 0;
-    QTest::newRow("a confirmation of the first click's program over the desktop")
-        << trading << desktop << trading << trading << 2;
-    QTest::newRow("another program's window over the desktop") << trading << desktop << trading << onTop << 1;
+    QTest::addColumn<QString>("warning");
+    const quint32 trading = RecordingMouseInput::otherProgram | 1;
+    const quint32 tradingOther = RecordingMouseInput::otherProgram | 2;
+    const quint32 confirmation = RecordingMouseInput::otherProgram | 5;
+    const quint32 own = RecordingMouseInput::ownProgram | 1;
+    const quint32 onTop = 0x600001;
+    const quint32 desktop = 0x800001;
+    const QString covered = QStringLiteral("sight %1 is covered by %2 0x%3");
+    QTest::newRow("the aimed window under both") << trading << trading << trading << trading << false << 2 << QString();
+    QTest::newRow("another program's window over crosshair 1")
+        << trading << trading << onTop << trading << false << 0
+        << covered.arg(1).arg("another program's window").arg(onTop, 0, 16);
+    QTest::newRow("another program's window over crosshair 2")
+        << trading << trading << trading << onTop << false << 1
+        << covered.arg(2).arg("another program's window").arg(onTop, 0, 16);
+    QTest::newRow("another window of the aimed program over crosshair 2")
+        << trading << trading << trading << tradingOther << false << 1
+        << covered.arg(2).arg("another window of the program it was aimed at,").arg(tradingOther, 0, 16);
+    QTest::newRow("this program's window over crosshair 1")
+        << trading << trading << own << trading << false << 0
+        << covered.arg(1).arg("this program's window").arg(own, 0, 16);
+    QTest::newRow("this program's window over crosshair 2")
+        << trading << trading << trading << own << false << 1
+        << covered.arg(2).arg("this program's window").arg(own, 0, 16);
+    QTest::newRow("this program's window aimed at") << own << own << own << own << false << 0
+                                                    << covered.arg(1).arg("this program's window").arg(own, 0, 16);
+    QTest::newRow("a confirmation the first click opened over the desktop")
+        << trading << desktop << trading << confirmation << true << 2 << QString();
+    QTest::newRow("a window of the first click's program from before")
+        << trading << desktop << trading << tradingOther << false << 1
+        << covered.arg(2).arg("another program's window").arg(tradingOther, 0, 16);
+    QTest::newRow("another program's window opened after the first click")
+        << trading << desktop << trading << onTop << true << 1
+        << covered.arg(2).arg("another program's window").arg(onTop, 0, 16);
 }
 
 void TestClickwardenWindow::clicksOnlyIntoTheAimedProgram()
@@ -486,20 +515,26 @@ void TestClickwardenWindow::clicksOnlyIntoTheAimedProgram()
     QFETCH(quint32, aimed2);
     QFETCH(quint32, atClick1);
     QFETCH(quint32, atClick2);
+    QFETCH(bool, mappedByFirstClick);
     QFETCH(int, clicked);
+    QFETCH(QString, warning);
     quint32 under1 = aimed1;
     quint32 under2 = aimed2;
     QList<QList<quintptr>> leftAside;
     mouse->setWindowsAt([this, &under1, &under2, &leftAside](const QPoint &at, const QList<quintptr> &aside) {
         leftAside << aside;
-        const quint32 client = at == target(Clickwardenwindow::Higher1)   ? under1
-                               : at == target(Clickwardenwindow::Higher2) ? under2
-                                                                          : RecordingMouseInput::otherProgram;
         WindowUnderPoint under;
-        under.window = client | 7;
-        under.client = client;
-        under.title = QStringLiteral("window of %1").arg(client, 0, 16);
+        under.window = at == target(Clickwardenwindow::Higher1)   ? under1
+                       : at == target(Clickwardenwindow::Higher2) ? under2
+                                                                  : RecordingMouseInput::otherProgram | 1;
+        under.client = under.window & 0xffe00000u;
+        under.title = QStringLiteral("window %1").arg(under.window, 0, 16);
         return std::optional<WindowUnderPoint>(under);
+    });
+    mouse->setOnLeftDown([this, mappedByFirstClick, atClick2](const QPoint &pos) {
+        clicks.append({pos, clock.elapsed(), {}});
+        if (clicks.size() == 1 && mappedByFirstClick)
+            mouse->mapWindow(atClick2);
     });
     showSights({"buttonHigher1", "buttonHigher2"});
     startWaitingFor(QStringLiteral("NFP"));
@@ -509,40 +544,79 @@ void TestClickwardenWindow::clicksOnlyIntoTheAimedProgram()
     QVERIFY(leftAside.first().contains(window->sight(Clickwardenwindow::Higher2)->internalWinId()));
     under1 = atClick1;
     under2 = atClick2;
-    if (clicked < 2)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sight %1 is covered by .* window 0x%2")
-                                                                  .arg(clicked + 1)
-                                                                  .arg((clicked == 0 ? atClick1 : atClick2) | 7, 0, 16)));
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
     window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
-    QTest::qWait(900);
+    QTRY_COMPARE_WITH_TIMEOUT(window->prompt(), clicked == 2 ? QStringLiteral("执行成功") : QStringLiteral("执行失败"),
+                              3000);
     QCOMPARE(clicks.size(), clicked);
     if (clicked > 0)
         QCOMPARE(clicks.first().pos, target(Clickwardenwindow::Higher1));
-    QCOMPARE(window->prompt(), clicked == 2 ? QStringLiteral("执行成功") : QStringLiteral("执行失败"));
     // No button is left held, and the sights come back.
     QCOMPARE(buttonUps(), clicked);
     QTRY_VERIFY_WITH_TIMEOUT(visible(Clickwardenwindow::Higher1) && visible(Clickwardenwindow::Higher2), 3000);
 }
 
-void TestClickwardenWindow::droppedSightIsAimedAnew()
+void TestClickwardenWindow::aimedWindowGoneRefusesItsSight()
 {
-    quint32 under2 = RecordingMouseInput::otherProgram;
-    mouse->setWindowsAt([this, &under2](const QPoint &at, const QList<quintptr> &) {
+    // The trading program ends after the start and a new one gets its window's id.
+    showSights({"buttonHigher1", "buttonHigher2"});
+    startWaitingFor(QStringLiteral("NFP"));
+    QVERIFY(mouse->watchedWindows().contains(RecordingMouseInput::otherProgram | 1));
+    mouse->destroyWindow(RecordingMouseInput::otherProgram | 1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("the window sight 1 was aimed at .* is gone")));
+    window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QTRY_COMPARE_WITH_TIMEOUT(window->prompt(), QStringLiteral("执行失败"), 3000);
+    QVERIFY(clicks.isEmpty());
+
+    // Aimed again by the user's start, the new window takes the clicks.
+    press("button_StartStop");
+    startWaitingFor(QStringLiteral("CPI"));
+    window->jsToQtFunc(release(QStringLiteral("CPI"), QStringLiteral("1.0"), QStringLiteral("1.4")));
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->prompt(), QStringLiteral("执行成功"), 3000);
+}
+
+void TestClickwardenWindow::onlyTheUsersDropAimsAnew_data()
+{
+    QTest::addColumn<bool>("byUser");
+    QTest::newRow("dropped by the user") << true;
+    QTest::newRow("moved by another program") << false;
+}
+
+void TestClickwardenWindow::onlyTheUsersDropAimsAnew()
+{
+    QFETCH(bool, byUser);
+    ChildPoswindow *sight2 = window->sight(Clickwardenwindow::Higher2);
+    mouse->setWindowsAt([this](const QPoint &at, const QList<quintptr> &) {
         WindowUnderPoint under;
-        under.client = at == target(Clickwardenwindow::Higher2) ? under2 : RecordingMouseInput::otherProgram;
-        under.window = under.client | 1;
+        // Right of x 500: the confirmation button of another program.
+        under.window = at.x() > 500 ? 0x600001 : RecordingMouseInput::otherProgram | 1;
+        under.client = under.window & 0xffe00000u;
         return std::optional<WindowUnderPoint>(under);
     });
     showSights({"buttonHigher1", "buttonHigher2"});
     startWaitingFor(QStringLiteral("NFP"));
-    // The user drops sight 2 on the confirmation button of another program after starting.
-    under2 = 0x600000;
-    window->sight(Clickwardenwindow::Higher2)->move(200, 320);
+    const QPoint drop(200, 320);
+    if (byUser) {
+        // The pointer holds the sight by its label through the drag.
+        mouse->setButtonHeld(true);
+        mouse->moveTo(drop + QPoint(200, 30));
+    }
+    sight2->move(drop);
+    QTRY_COMPARE_WITH_TIMEOUT(mouse->windowOrigin(sight2->internalWinId()), std::optional<QPoint>(drop), 3000);
+    QTest::qWait(50);
+    mouse->setButtonHeld(false);
+    // At rest.
     QTest::qWait(600);
+    if (!byUser)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sight 2 is covered by another program")));
+    mouse->clear();
     window->jsToQtFunc(release(QStringLiteral("NFP"), QStringLiteral("1.0"), QStringLiteral("1.4")));
-    QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 2, 3000);
-    QCOMPARE(clicks.at(1).pos, QPoint(200, 320) + QPoint(315, 40));
-    QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->prompt(), byUser ? QStringLiteral("执行成功") : QStringLiteral("执行失败"), 3000);
+    QCOMPARE(clicks.size(), byUser ? 2 : 1);
+    if (byUser)
+        QCOMPARE(clicks.at(1).pos, drop + QPoint(315, 40));
 }
 
 void TestClickwardenWindow::sightOffTheDisplayIsBroughtBackByItsButton()
@@ -608,6 +682,7 @@ void TestClickwardenWindow::secondClickKeepsItsDirection()
     // them before the first release's second click is due.
     window->setTimings({400, 30, 10});
     showSights({"buttonHigher1", "buttonHigher2", "buttonLower1", "buttonLower2"});
+    press("button_StartStop");
     clock.restart();
     QVERIFY(window->executeSights(QString(), QStringLiteral("1.0"), QStringLiteral("1.4")));
     QTest::qWait(80);
