@@ -228,14 +228,22 @@ ClickCheck checkClickTarget(const ClickTarget &target)
     return ClickCheck::OtherProgram;
 }
 
-bool movedByUser(bool buttonHeld, const QPoint &pointer, const QRect &sightOnDisplay, qint64 msSinceUserMove)
+std::optional<QPoint> userDrop(const QList<WindowMove> &moves)
 {
     // The pointer leads the window by the steps the window manager has not carried out yet.
     const int lead = 32;
     const qint64 dragTailMs = 200;
-    if (buttonHeld && sightOnDisplay.adjusted(-lead, -lead, lead, lead).contains(pointer))
-        return true;
-    return msSinceUserMove >= 0 && msSinceUserMove < dragTailMs;
+    bool byUser = false;
+    qint64 lastUserMoveAt = 0;
+    for (const WindowMove &move : moves) {
+        const bool held = move.buttonHeld && move.area.adjusted(-lead, -lead, lead, lead).contains(move.pointer);
+        byUser = held || (byUser && move.atMs - lastUserMoveAt < dragTailMs);
+        if (byUser)
+            lastUserMoveAt = move.atMs;
+    }
+    if (moves.isEmpty() || !byUser)
+        return std::nullopt;
+    return moves.last().origin;
 }
 
 PanelWidth buttonPanelWidth(const QString &languageIndex)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MouseInput.h"
 #include "WindowHitTest.h"
 
 #include <QDateTime>
@@ -123,11 +124,12 @@ struct ClickTarget
 enum class ClickCheck { Allowed, OwnProgram, OtherWindowOfAimedProgram, OtherProgram, AimedWindowGone, NotAimed };
 ClickCheck checkClickTarget(const ClickTarget &target);
 
-// Whether a move of a sight is the user's drop rather than another program's or the window
-// manager's own: a mouse button is held with the pointer on the sight (its drag, or the window
-// manager's move of it), or the sight was moved so a moment ago (the last steps of a drag reach
-// the program after the button went up).
-bool movedByUser(bool buttonHeld, const QPoint &pointer, const QRect &sightOnDisplay, qint64 msSinceUserMove);
+// Where the user dropped a sight, from its moves as the display made them (oldest first): where
+// the last move put it, when that move was the user's. A move is the user's where a mouse button
+// was held with the pointer on the sight (its own drag, or the window manager's move of it), or
+// where it came right after such a move (the last steps of a drag may be seen after the button
+// went up). Nothing when the last move was made by another program or the window manager alone.
+std::optional<QPoint> userDrop(const QList<WindowMove> &moves);
 
 // A screen point as an absolute position on the 0..65535 scale of the primary screen (width and
 // height counted inclusive), with truncating division.

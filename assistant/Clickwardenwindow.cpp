@@ -434,6 +434,8 @@ bool Clickwardenwindow::executeSights(const QString &previous, const QString &fo
         showPrompt(Prompt::Failed);
         return false;
     }
+    // A sight the user has just dropped is aimed there even before it has come to rest.
+    aimUserDrops();
     if (!first->isVisible()) {
         (higher ? pendingHigher2 : pendingLower2) = true;
         clickSecondSight(higher, *target2, false);
@@ -737,6 +739,8 @@ void Clickwardenwindow::stopWaiting()
     started = false;
     m_prompt = Prompt::None;
     showStateTexts();
+    // Drops aim only while started.
+    m_input->followMoves({});
 }
 
 void Clickwardenwindow::showPrompt(Prompt prompt)
@@ -793,8 +797,8 @@ void Clickwardenwindow::onBtnStartStopClicked()
     m_prompt = Prompt::Waiting;
     showStateTexts();
     // What is under the crosshairs now is what the user aims at; a sight hidden for a click is
-    // aimed where it comes back.
-    m_userDrops.clear();
+    // aimed where it comes back. Its moves from now on tell where the user drops it.
+    QList<quintptr> shown;
     for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2}) {
         std::optional<QPoint> shownAt;
         if (sight->isVisible())
@@ -805,7 +809,12 @@ void Clickwardenwindow::onBtnStartStopClicked()
             takeAim(sight, *shownAt);
         else
             m_sightAims.forget(indexOf(sight));
+        if (sight->isVisible() && sight->internalWinId())
+            shown << sight->internalWinId();
     }
+    m_input->followMoves(shown);
+    for (quintptr id : qAsConst(shown))
+        m_input->takeMoves(id);
 }
 
 void Clickwardenwindow::takeAim(ChildPoswindow *sight, const QPoint &shownAt)
@@ -816,24 +825,6 @@ void Clickwardenwindow::takeAim(ChildPoswindow *sight, const QPoint &shownAt)
     for (ChildPoswindow *each : {sightHigher1, sightHigher2, sightLower1, sightLower2})
         sights << each->internalWinId();
     m_sightAims.aimAt(index, crosshair, sights);
-}
-
-void Clickwardenwindow::onSightMoved(ChildPoswindow *sight)
-{
-    m_sightsSettle->start();
-    // Before the start every sight is aimed when the user presses it.
-    if (!started || !sight->isVisible())
-        return;
-    const std::optional<QPoint> shownAt = shownOnDisplay(sight);
-    if (!shownAt)
-        return;
-    const QRect onDisplay(*shownAt, sight->size() * screenScale(screenOf(sight)).factor);
-    const auto lastMove = m_userMoves.constFind(sight);
-    const qint64 sinceUserMove = lastMove == m_userMoves.constEnd() ? -1 : lastMove->elapsed();
-    if (!movedByUser(m_input->buttonHeld(), m_input->pointerPosition(), onDisplay, sinceUserMove))
-        return;
-    m_userDrops.insert(sight, *shownAt);
-    m_userMoves[sight].start();
 }
 
 void Clickwardenwindow::onSightsSettled()
@@ -848,12 +839,27 @@ void Clickwardenwindow::onSightsSettled()
         if (const std::optional<QPoint> shownAt = shownOnDisplay(sight))
             m_shownAt.insert(sight, *shownAt);
     }
-    // Aimed where the user dropped it, whatever moved it since.
-    for (auto drop = m_userDrops.constBegin(); drop != m_userDrops.constEnd(); ++drop) {
-        if (started)
-            takeAim(drop.key(), drop.value());
+    aimUserDrops();
+}
+
+void Clickwardenwindow::aimUserDrops()
+{
+    if (!started) {
+        m_input->followMoves({});
+        return;
     }
-    m_userDrops.clear();
+    QList<quintptr> shown;
+    for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2}) {
+        const quintptr id = sight->internalWinId();
+        if (!id)
+            continue;
+        if (const std::optional<QPoint> drop = userDrop(m_input->takeMoves(id)))
+            takeAim(sight, *drop);
+        if (sight->isVisible())
+            shown << id;
+    }
+    // A sight shown anew stands in a new frame of the window manager.
+    m_input->followMoves(shown);
 }
 
 void Clickwardenwindow::onBtnPreservationClicked()
@@ -916,12 +922,9 @@ void Clickwardenwindow::onBtnMaxMinClicked()
 
 bool Clickwardenwindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (auto *movedSight = qobject_cast<ChildPoswindow *>(watched)) {
-        if (event->type() == QEvent::Move)
-            onSightMoved(movedSight);
-        else if (event->type() == QEvent::Show)
-            m_sightsSettle->start();
-    }
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Show)
+        && qobject_cast<ChildPoswindow *>(watched))
+        m_sightsSettle->start();
     if (event->type() == QEvent::MouseButtonPress) {
         const auto toggle = [this](ChildPoswindow *sight) {
             // One the display does not show (minimised, taken away) is brought back.

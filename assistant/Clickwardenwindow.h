@@ -3,7 +3,6 @@
 #include "SightAims.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -185,11 +184,12 @@ private:
     // The window under the sight's crosshair (the sights aside), with the sight's top-left corner
     // where the display shows it at, is the one the user aims it at.
     void takeAim(ChildPoswindow *sight, const QPoint &shownAt);
-    // A sight moved: the user's drop is remembered, to aim the sight once it has come to rest.
-    void onSightMoved(ChildPoswindow *sight);
     // Sights that came to rest are remembered where the display shows them, and those the user
     // dropped are aimed there.
     void onSightsSettled();
+    // Aims each sight the user dropped since it was last asked where the user dropped it, and
+    // follows the moves of the sights shown now (while started).
+    void aimUserDrops();
     // The display connection this program's windows are made on.
     quint32 ownClient(ChildPoswindow *sight) const;
     // The close button and a close request of the window manager: no wait, no sequence, no sight.
@@ -252,9 +252,5 @@ private:
     QHash<ChildPoswindow *, QPoint> m_shownAt;
     QList<std::function<void()>> m_afterClick;
     SightAims m_sightAims;
-    // Where the display showed a sight the user dropped after starting, and when the user last
-    // moved each sight.
-    QHash<ChildPoswindow *, QPoint> m_userDrops;
-    QHash<ChildPoswindow *, QElapsedTimer> m_userMoves;
     QTimer *m_sightsSettle = nullptr;
 };

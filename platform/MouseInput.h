@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -20,6 +21,16 @@ struct WindowUnderPoint
     quint32 client = 0;    // the display connection (the program) that made the window
     qint64 processId = 0;  // as the window says; 0 when it says nothing
     QString title;
+};
+
+// A move of a window of this program as the display made it, and the pointer at that moment.
+struct WindowMove
+{
+    QPoint origin;  // the window's top-left corner after the move, in root-window pixels
+    QRect area;     // what moved: the window with a window manager's frame around it
+    bool buttonHeld = false;
+    QPoint pointer;
+    qint64 atMs = 0; // on a steady clock of the input
 };
 
 // Synthetic mouse input: what the order-placing assistant needs to click on another program's
@@ -88,8 +99,16 @@ public:
         return 0;
     }
 
-    // Whether a mouse button is held down now.
-    virtual bool buttonHeld() { return false; }
+    // Follows the moves of the given windows of this program as the display makes them, step by
+    // step through a window manager's drag (of which the program itself learns only the end);
+    // an empty list follows none. Asked again after a window was shown anew.
+    virtual void followMoves(const QList<quintptr> &windowIds) { Q_UNUSED(windowIds) }
+    // The followed window's moves since the last call, oldest first.
+    virtual QList<WindowMove> takeMoves(quintptr windowId)
+    {
+        Q_UNUSED(windowId)
+        return {};
+    }
 
     // Watches another program's window for its end (wasDestroyed); false when it is gone already
     // or cannot be watched. Watching a window again forgets that an earlier one of the same id

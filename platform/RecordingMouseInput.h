@@ -35,15 +35,15 @@ public:
     bool placeWindow(quintptr windowId, const QPoint &rootPos) override;
     std::optional<WindowUnderPoint> windowAt(const QPoint &rootPos, const QList<quintptr> &leftAside) override;
     quint32 clientOf(quintptr windowId) override;
-    bool buttonHeld() override { return m_buttonHeld; }
+    QList<WindowMove> takeMoves(quintptr windowId) override { return m_moves.take(windowId); }
     bool watchWindow(quintptr windowId) override;
     void unwatchWindow(quintptr windowId) override;
     bool wasDestroyed(quintptr windowId) override;
     quint64 mapNumber() override { return m_mapNumber; }
     quint64 mapNumberOf(quintptr topLevel) override { return m_mapNumbers.value(topLevel); }
 
-    // The user holds a mouse button down (a drag), or lets it go.
-    void setButtonHeld(bool held) { m_buttonHeld = held; }
+    // The display moved a window of this program, as it reports the steps of a drag or a move.
+    void addMove(quintptr windowId, const WindowMove &move) { m_moves[windowId].append(move); }
     // Another program's window ends, or is mapped, as the display would tell.
     void destroyWindow(quintptr windowId);
     void mapWindow(quintptr topLevel);
@@ -95,7 +95,7 @@ private:
     std::function<void(quintptr, const QPoint &)> m_onPlaceWindow;
     WindowsAt m_windowsAt;
     bool m_available = true;
-    bool m_buttonHeld = false;
+    QHash<quintptr, QList<WindowMove>> m_moves;
     QSet<quintptr> m_watched;
     QSet<quintptr> m_destroyed;
     quint64 m_mapNumber = 0;

@@ -266,26 +266,93 @@ void XTestMouseInput::readEvents()
         if (event.type == DestroyNotify) {
             if (m_watched.contains(event.xdestroywindow.window))
                 m_destroyed.insert(event.xdestroywindow.window);
+            m_followedFrames.remove(event.xdestroywindow.window);
         } else if (event.type == MapNotify) {
             if (m_followingMaps && event.xmap.event == root)
                 m_mapNumbers.insert(event.xmap.window, ++m_mapNumber);
+        } else if (event.type == ConfigureNotify) {
+            if (m_followedFrames.contains(event.xconfigure.window))
+                noteMove(event.xconfigure.window);
         }
     }
 }
 
-bool XTestMouseInput::buttonHeld()
+void XTestMouseInput::followMoves(const QList<quintptr> &windowIds)
 {
     if (!m_display)
-        return false;
-    Window root = 0;
-    Window child = 0;
-    int rootX = 0;
-    int rootY = 0;
-    int windowX = 0;
-    int windowY = 0;
-    unsigned int mask = 0;
-    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &windowX, &windowY, &mask);
-    return mask & (Button1Mask | Button2Mask | Button3Mask);
+        return;
+    readEvents();
+    if (!m_clock.isValid())
+        m_clock.start();
+    QHash<quintptr, quintptr> frames;
+    ignoringVanishedWindows(m_display, [&] {
+        for (quintptr windowId : windowIds) {
+            // A window manager moves its frame; the window inside learns of it only at the end.
+            if (const Window frame = windowId ? topLevelOf(m_display, Window(windowId)) : 0)
+                frames.insert(frame, windowId);
+        }
+        for (auto frame = m_followedFrames.constBegin(); frame != m_followedFrames.constEnd(); ++frame) {
+            if (!frames.contains(frame.key()))
+                XSelectInput(m_display, Window(frame.key()), NoEventMask);
+        }
+        for (auto frame = frames.constBegin(); frame != frames.constEnd(); ++frame)
+            XSelectInput(m_display, Window(frame.key()), StructureNotifyMask);
+        return 0;
+    });
+    m_followedFrames = frames;
+    for (auto moves = m_moves.begin(); moves != m_moves.end();) {
+        if (windowIds.contains(moves.key()))
+            ++moves;
+        else
+            moves = m_moves.erase(moves);
+    }
+}
+
+QList<WindowMove> XTestMouseInput::takeMoves(quintptr windowId)
+{
+    if (!m_display)
+        return {};
+    XSync(m_display, False);
+    readEvents();
+    return m_moves.take(windowId);
+}
+
+void XTestMouseInput::noteMove(quintptr frame)
+{
+    const quintptr windowId = m_followedFrames.value(frame);
+    WindowMove move;
+    move.atMs = m_clock.elapsed();
+    const bool known = ignoringVanishedWindows(m_display, [&] {
+        Window root = 0;
+        Window child = 0;
+        int x = 0;
+        int y = 0;
+        int windowX = 0;
+        int windowY = 0;
+        unsigned int mask = 0;
+        XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &x, &y, &windowX, &windowY, &mask);
+        move.pointer = QPoint(x, y);
+        move.buttonHeld = mask & (Button1Mask | Button2Mask | Button3Mask);
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_display, Window(frame), &attributes)
+            || !XTranslateCoordinates(m_display, Window(windowId), DefaultRootWindow(m_display), 0, 0, &x, &y, &child))
+            return false;
+        move.origin = QPoint(x, y);
+        const int border = attributes.border_width;
+        move.area = QRect(attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border);
+        return true;
+    });
+    if (!known)
+        return;
+    QList<WindowMove> &moves = m_moves[windowId];
+    // A restack or a resize in place is no move.
+    if (!moves.isEmpty() && moves.last().origin == move.origin)
+        return;
+    moves.append(move);
+    // Only the last steps of a drag matter.
+    const int movesKept = 64;
+    while (moves.size() > movesKept)
+        moves.removeFirst();
 }
 
 bool XTestMouseInput::watchWindow(quintptr windowId)

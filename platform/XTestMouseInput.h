@@ -2,6 +2,7 @@
 
 #include "MouseInput.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 
@@ -33,7 +34,8 @@ public:
     bool isWithdrawn(quintptr windowId) override;
     std::optional<WindowUnderPoint> windowAt(const QPoint &rootPos, const QList<quintptr> &leftAside) override;
     quint32 clientOf(quintptr windowId) override;
-    bool buttonHeld() override;
+    void followMoves(const QList<quintptr> &windowIds) override;
+    QList<WindowMove> takeMoves(quintptr windowId) override;
     bool watchWindow(quintptr windowId) override;
     void unwatchWindow(quintptr windowId) override;
     bool wasDestroyed(quintptr windowId) override;
@@ -44,8 +46,9 @@ public:
                                                    const std::function<bool(const WindowUnderPoint &)> &allowed) override;
 
 private:
-    // Takes in what the display has told by now (a watched window's end, a mapping).
+    // Takes in what the display has told by now (a watched window's end, a mapping, a move).
     void readEvents();
+    void noteMove(quintptr frame);
     Display *m_display = nullptr;
     QSocketNotifier *m_events = nullptr;
     bool m_hasShapes = false;
@@ -54,6 +57,10 @@ private:
     bool m_followingMaps = false;
     quint64 m_mapNumber = 0;
     QHash<quintptr, quint64> m_mapNumbers;
+    // The top-level windows (frames) of followed windows, and what each of these did.
+    QHash<quintptr, quintptr> m_followedFrames;
+    QHash<quintptr, QList<WindowMove>> m_moves;
+    QElapsedTimer m_clock;
     // The bits of a window's id that name the window within its connection; the rest name the
     // connection. The same for every connection of one display.
     quint32 m_resourceMask = 0;

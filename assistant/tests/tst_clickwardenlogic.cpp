@@ -5,6 +5,8 @@
 
 using namespace Clickwarden;
 
+Q_DECLARE_METATYPE(WindowMove)
+
 Q_DECLARE_METATYPE(HitArea)
 Q_DECLARE_METATYPE(Clickwarden::ListenMessage::Kind)
 Q_DECLARE_METATYPE(Clickwarden::Direction)
@@ -33,8 +35,8 @@ private slots:
     void absolutePositions();
     void clickTargets_data();
     void clickTargets();
-    void userMoves_data();
-    void userMoves();
+    void userDrops_data();
+    void userDrops();
 };
 
 void TestClickwardenLogic::numberFromText_data()
@@ -368,28 +370,40 @@ void TestClickwardenLogic::clickTargets()
     QCOMPARE(int(checkClickTarget(target)), check);
 }
 
-void TestClickwardenLogic::userMoves_data()
+void TestClickwardenLogic::userDrops_data()
 {
-    QTest::addColumn<bool>("buttonHeld");
-    QTest::addColumn<QPoint>("pointer");
-    QTest::addColumn<qint64>("sinceUserMove"); // -1: never
-    QTest::addColumn<bool>("byUser");
-    // The sight on the display at (100, 100), 364 x 84.
-    QTest::newRow("dragged by its label") << true << QPoint(300, 130) << qint64(-1) << true;
-    QTest::newRow("the pointer a step ahead of the sight") << true << QPoint(480, 190) << qint64(-1) << true;
-    QTest::newRow("button held elsewhere") << true << QPoint(900, 600) << qint64(-1) << false;
-    QTest::newRow("moved by another program") << false << QPoint(300, 130) << qint64(-1) << false;
-    QTest::newRow("the drag's last step after the release") << false << QPoint(300, 130) << qint64(40) << true;
-    QTest::newRow("another program a while after a drag") << false << QPoint(300, 130) << qint64(5000) << false;
+    // Moves of a sight 364 x 84: where the display put it, whether a button was held and where the
+    // pointer was, and when (ms).
+    QTest::addColumn<QList<WindowMove>>("moves");
+    QTest::addColumn<QPoint>("drop"); // (-1, -1): none
+    const auto move = [](const QPoint &origin, bool held, const QPoint &pointer, qint64 at) {
+        return WindowMove{origin, QRect(origin, QSize(364, 84)), held, pointer, at};
+    };
+    const QPoint none(-1, -1);
+    QTest::newRow("no move") << QList<WindowMove>{} << none;
+    QTest::newRow("dragged by its label") << QList<WindowMove>{move({100, 100}, true, {300, 130}, 0),
+                                                               move({140, 120}, true, {340, 150}, 20)}
+                                          << QPoint(140, 120);
+    QTest::newRow("the pointer a step ahead of the sight")
+        << QList<WindowMove>{move({100, 100}, true, {480, 200}, 0)} << QPoint(100, 100);
+    QTest::newRow("the drag's last step seen after the release")
+        << QList<WindowMove>{move({100, 100}, true, {300, 130}, 0), move({110, 100}, false, {310, 130}, 40)}
+        << QPoint(110, 100);
+    QTest::newRow("moved by another program") << QList<WindowMove>{move({500, 300}, false, {300, 130}, 0)} << none;
+    QTest::newRow("moved by another program while a button is held elsewhere")
+        << QList<WindowMove>{move({500, 300}, true, {20, 900}, 0)} << none;
+    QTest::newRow("another program moves it a while after the user's drop")
+        << QList<WindowMove>{move({100, 100}, true, {300, 130}, 0), move({500, 300}, false, {300, 130}, 5000)} << none;
+    QTest::newRow("the user drags it again after another program moved it")
+        << QList<WindowMove>{move({500, 300}, false, {300, 130}, 0), move({120, 100}, true, {320, 130}, 5000)}
+        << QPoint(120, 100);
 }
 
-void TestClickwardenLogic::userMoves()
+void TestClickwardenLogic::userDrops()
 {
-    QFETCH(bool, buttonHeld);
-    QFETCH(QPoint, pointer);
-    QFETCH(qint64, sinceUserMove);
-    QFETCH(bool, byUser);
-    QCOMPARE(movedByUser(buttonHeld, pointer, QRect(100, 100, 364, 84), sinceUserMove), byUser);
+    QFETCH(QList<WindowMove>, moves);
+    QFETCH(QPoint, drop);
+    QCOMPARE(userDrop(moves).value_or(QPoint(-1, -1)), drop);
 }
 
 QTEST_APPLESS_MAIN(TestClickwardenLogic)

@@ -598,17 +598,10 @@ void TestClickwardenWindow::onlyTheUsersDropAimsAnew()
     showSights({"buttonHigher1", "buttonHigher2"});
     startWaitingFor(QStringLiteral("NFP"));
     const QPoint drop(200, 320);
-    if (byUser) {
-        // The pointer holds the sight by its label through the drag.
-        mouse->setButtonHeld(true);
-        mouse->moveTo(drop + QPoint(200, 30));
-    }
     sight2->move(drop);
-    QTRY_COMPARE_WITH_TIMEOUT(mouse->windowOrigin(sight2->internalWinId()), std::optional<QPoint>(drop), 3000);
-    QTest::qWait(50);
-    mouse->setButtonHeld(false);
-    // At rest.
-    QTest::qWait(600);
+    // The display's steps of the move: the user's drag holds the sight by its label.
+    WindowMove move{drop, QRect(drop, sight2->size()), byUser, byUser ? drop + QPoint(200, 30) : QPoint(20, 20), 0};
+    mouse->addMove(sight2->internalWinId(), move);
     if (!byUser)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sight 2 is covered by another program")));
     mouse->clear();

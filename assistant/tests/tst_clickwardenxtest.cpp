@@ -2,15 +2,22 @@
 // after release in one session clicks through the sights' crosshairs where the display shows
 // them, however they were moved (the user's drag, an Alt+drag of the window manager, another
 // program), and each sight comes back to its very spot after a click; the sights themselves never
-// see a click; a crosshair off the screen is not clicked; the faces' clear margins let presses
-// through to the window below; an armed assistant keeps its window over a language switch; and a
-// window closed by the window manager or destroyed by another program disarms and clicks nothing
-// more. CTest runs it also with Qt scaling the screen (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS),
+// see a click; a crosshair off the screen is not clicked; only the very window a sight was aimed
+// at takes its click (not another window of its program, nor a new program in an ended one's
+// place, nor a window another program moved the sight onto), while windows that let presses
+// through are passed over; the faces' clear margins let presses through to the window below; an
+// armed assistant keeps its window over a language switch; a window closed by the window manager
+// or destroyed by another program disarms and clicks nothing more; and the display is never left
+// held. CTest runs it also with Qt scaling the screen (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS),
 // where logical and display pixels differ.
 #include "ChildPoswindow.h"
 #include "ClickwardenLogic.h"
 #include "Clickwardenwindow.h"
+#include "PrivateFolder.h"
+#include "Settings.h"
+#include "StandinService.h"
 #include "XTestMouseInput.h"
+#include "XWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +25,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -32,10 +41,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -84,7 +96,8 @@ QString pointsText(const QList<QPoint> &points)
 class OtherProgram : public QObject
 {
 public:
-    enum class Layer { Desktop, Normal, OnTop };
+    // A menu is a window without a frame that no window manager handles.
+    enum class Layer { Desktop, Normal, OnTop, Menu };
 
     explicit OtherProgram(const QString &name) : m_name(name.toUtf8())
     {
@@ -110,10 +123,12 @@ public:
         XSetWindowAttributes attributes = {};
         attributes.background_pixel = 0xecf0f4;
         attributes.event_mask = ButtonPressMask | ExposureMask;
+        attributes.override_redirect = layer == Layer::Menu;
         const Window window = XCreateWindow(m_display, DefaultRootWindow(m_display), at.x(), at.y(),
                                             unsigned(end.x() - at.x()), unsigned(end.y() - at.y()), 0,
-                                            CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWEventMask,
-                                            &attributes);
+                                            CopyFromParent, InputOutput, CopyFromParent,
+                                            CWBackPixel | CWEventMask | CWOverrideRedirect, &attributes);
+
         XStoreName(m_display, window, m_name.constData());
         // No decoration, at the place it asks for.
         const Atom motifHints = XInternAtom(m_display, "_MOTIF_WM_HINTS", False);
@@ -144,6 +159,13 @@ public:
             QTest::qWait(20);
         }
         return window;
+    }
+
+    // From now on the window takes no presses: they go to whatever lies beneath.
+    void letPressesThrough(Window window)
+    {
+        XShapeCombineRectangles(m_display, window, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
+        XSync(m_display, False);
     }
 
     void close(Window window)
@@ -289,8 +311,52 @@ void destroyByOtherProgram(QWidget *window)
     asOtherProgram([window](Display *display) { XDestroyWindow(display, Window(window->winId())); });
 }
 
+// Whether another program can still talk to the display, that is, nobody holds it. Asked on a
+// thread of its own, so that a display left held fails the test rather than hanging it.
+bool displayAnswersOthers()
+{
+    auto answered = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = answered->get_future();
+    std::thread([answered] {
+        Display *display = XOpenDisplay(nullptr);
+        if (!display) {
+            answered->set_value(false);
+            return;
+        }
+        // Maps a window, as any program may at any time.
+        XSetWindowAttributes attributes = {};
+        attributes.override_redirect = True;
+        const Window window = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, CopyFromParent,
+                                            InputOutput, CopyFromParent, CWOverrideRedirect, &attributes);
+        XMapWindow(display, window);
+        XSync(display, False);
+        XDestroyWindow(display, window);
+        XCloseDisplay(display);
+        answered->set_value(true);
+    }).detach();
+    return result.wait_for(std::chrono::seconds(10)) == std::future_status::ready && result.get();
+}
+
+// Whether the window takes no presses anywhere: its input shape is empty.
+bool letsPressesThrough(Window window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    int count = 0;
+    int ordering = 0;
+    XRectangle *rectangles = XShapeGetRectangles(display, window, ShapeInput, &count, &ordering);
+    if (rectangles)
+        XFree(rectangles);
+    XCloseDisplay(display);
+    return count == 0;
+}
+
 // How a user puts the windows away without closing them.
 enum class PutAway { Minimised, OtherWorkspace, ShowDesktop };
+
+// What comes over a crosshair after the start.
+enum class Cover { OtherProgram, OwnWindow, AimedProgramWindow, AimedProgramMenu };
 
 // Presses the keys together and lets them go, as the user does for the window manager's bindings.
 void pressKeys(const QList<KeySym> &keys)
@@ -350,6 +416,10 @@ private slots:
     void windowOverACrosshairIsNeverClicked_data();
     void windowOverACrosshairIsNeverClicked();
     void confirmationOfTheAimedProgramTakesTheSecondClick();
+    void newProgramInTheAimedOnesPlaceIsNotClicked();
+    void onlyTheUsersDropAimsAnew();
+    void windowsThatLetPressesThroughArePassedOver();
+    void closedPopupOnACompositingDesktopTakesNoClick();
     void windowPutAwayStaysArmed_data();
     void windowPutAwayStaysArmed();
     void minimisedSightsClickNothingUntilBroughtBack();
@@ -363,8 +433,9 @@ private slots:
 private:
     QString artifact(const QString &name) const;
     // One announce, start, release cycle; checks that sight 1 then sight 2 were clicked inside
-    // the given buttons, nothing else, and that the window says so.
-    void clickCycle(const QString &indexName, int button1, int button2);
+    // the given buttons of the program (the trading platform unless given), nothing else, that the
+    // window says so and that the display is not left held.
+    void clickCycle(const QString &indexName, int button1, int button2, OtherProgram *into = nullptr);
     // Drags a sight by its body with the real pointer, as a user does.
     void dragSight(ChildPoswindow *sight, const QPoint &to);
     // Moves a sight with the window manager's Alt+drag, which the sight itself never sees.
@@ -565,30 +636,39 @@ void TestClickwardenXTest::armAndRelease(const QString &indexName)
     window->jsToQtFunc(release(indexName));
 }
 
-void TestClickwardenXTest::clickCycle(const QString &indexName, int button1, int button2)
+void TestClickwardenXTest::clickCycle(const QString &indexName, int button1, int button2, OtherProgram *into)
 {
+    if (!into)
+        into = target.get();
     SightPressWatch sightPresses;
+    into->presses.clear();
     armAndRelease(indexName);
     if (QTest::currentTestFailed())
         return;
 
+    const auto seenPresses = [this, into] {
+        return into->presses.size() + desk->presses.size() + (into == target.get() ? 0 : target->presses.size());
+    };
     QElapsedTimer waited;
     waited.start();
-    while (target->presses.size() + desk->presses.size() < 2 && waited.elapsed() < 15000)
+    while (seenPresses() < 2 && waited.elapsed() < 15000)
         QTest::qWait(50);
-    if (target->presses.size() + desk->presses.size() < 2)
+    if (seenPresses() < 2)
         QGuiApplication::primaryScreen()->grabWindow(0).save(artifact(QStringLiteral("assistant_missed_click")));
-    QVERIFY2(target->presses.size() + desk->presses.size() >= 2, qPrintable(indexName));
+    QVERIFY2(seenPresses() >= 2, qPrintable(indexName));
     QTRY_VERIFY_WITH_TIMEOUT(sight1->isVisible() && sight2->isVisible(), 10000);
     QTest::qWait(300);
-    const QString seen = indexName + QStringLiteral(": ") + pointsText(target->presses)
+    const QString seen = indexName + QStringLiteral(": ") + pointsText(into->presses)
                          + QStringLiteral(", elsewhere: ") + pointsText(desk->presses);
     QVERIFY2(desk->presses.isEmpty(), qPrintable(seen));
-    QCOMPARE(target->presses.size(), 2);
-    QVERIFY2(target->buttons[button1].contains(target->presses[0]), qPrintable(seen));
-    QVERIFY2(target->buttons[button2].contains(target->presses[1]), qPrintable(seen));
+    if (into != target.get())
+        QVERIFY2(target->presses.isEmpty(), qPrintable(seen));
+    QCOMPARE(into->presses.size(), 2);
+    QVERIFY2(into->buttons[button1].contains(into->presses[0]), qPrintable(seen));
+    QVERIFY2(into->buttons[button2].contains(into->presses[1]), qPrintable(seen));
     QCOMPARE(sightPresses.presses, 0);
     QCOMPARE(window->prompt(), QStringLiteral("执行成功"));
+    QVERIFY(displayAnswersOthers());
 }
 
 void TestClickwardenXTest::showSightsAt(const QPoint &place1, const QPoint &place2)
@@ -608,6 +688,7 @@ void TestClickwardenXTest::failedCycle(const QString &indexName)
     QCOMPARE(target->presses.size(), 0);
     QCOMPARE(desk->presses.size(), 0);
     QCOMPARE(window->prompt(), QStringLiteral("执行失败"));
+    QVERIFY(displayAnswersOthers());
 }
 
 void TestClickwardenXTest::everyReleaseClicksThroughBothCrosshairs()
@@ -696,17 +777,19 @@ void TestClickwardenXTest::crosshairOffTheScreenClicksNothing()
 
 void TestClickwardenXTest::windowOverACrosshairIsNeverClicked_data()
 {
-    QTest::addColumn<bool>("ownProgram");
+    QTest::addColumn<int>("cover");
     QTest::addColumn<int>("covered");
-    QTest::newRow("another program's topmost window over crosshair 1") << false << 1;
-    QTest::newRow("another program's topmost window over crosshair 2") << false << 2;
-    QTest::newRow("this program's popup over crosshair 1") << true << 1;
-    QTest::newRow("this program's popup over crosshair 2") << true << 2;
+    QTest::newRow("another program's topmost window over crosshair 1") << int(Cover::OtherProgram) << 1;
+    QTest::newRow("another program's topmost window over crosshair 2") << int(Cover::OtherProgram) << 2;
+    QTest::newRow("this program's popup over crosshair 1") << int(Cover::OwnWindow) << 1;
+    QTest::newRow("this program's popup over crosshair 2") << int(Cover::OwnWindow) << 2;
+    QTest::newRow("another order window of the aimed program over crosshair 2") << int(Cover::AimedProgramWindow) << 2;
+    QTest::newRow("the aimed program's menu over crosshair 1") << int(Cover::AimedProgramMenu) << 1;
 }
 
 void TestClickwardenXTest::windowOverACrosshairIsNeverClicked()
 {
-    QFETCH(bool, ownProgram);
+    QFETCH(int, cover);
     QFETCH(int, covered);
     const QString indexName = arm(QStringLiteral("ISM %1").arg(++announced));
     target->presses.clear();
@@ -716,19 +799,25 @@ void TestClickwardenXTest::windowOverACrosshairIsNeverClicked()
     const QRect coverArea(crosshair - QPoint(60, 20), QSize(120, 40));
     OtherProgram otherProgram(QStringLiteral("always on top"));
     OwnWindow ownWindow;
-    if (ownProgram) {
+    Window aimedProgramWindow = 0;
+    if (cover == int(Cover::OwnWindow)) {
         ownWindow.setGeometry(coverArea);
         ownWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ownWindow));
         QTRY_VERIFY_WITH_TIMEOUT(!input.isOffScreen(ownWindow.winId()), 5000);
-    } else {
+    } else if (cover == int(Cover::OtherProgram)) {
         QVERIFY(otherProgram.viewable(otherProgram.open(coverArea, OtherProgram::Layer::OnTop)));
+    } else {
+        aimedProgramWindow = target->open(coverArea, cover == int(Cover::AimedProgramMenu) ? OtherProgram::Layer::Menu
+                                                                                           : OtherProgram::Layer::OnTop);
+        QVERIFY(target->viewable(aimedProgramWindow));
     }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sight %1 is covered by").arg(covered)));
     window->jsToQtFunc(release(indexName));
     QTest::qWait(1500);
     const QString seen = pointsText(target->presses) + QStringLiteral(", elsewhere: ") + pointsText(desk->presses);
-    // Sight 1 covered: neither is clicked. Sight 2 covered: the order stops after sight 1.
+    // Sight 1 covered: neither is clicked. Sight 2 covered: the order stops after sight 1. A
+    // press into the aimed program's covering window would count here too.
     QCOMPARE(target->presses.size(), covered == 1 ? 0 : 1);
     if (covered == 2)
         QVERIFY2(target->buttons[0].contains(target->presses[0]), qPrintable(seen));
@@ -737,12 +826,15 @@ void TestClickwardenXTest::windowOverACrosshairIsNeverClicked()
     QVERIFY(ownWindow.presses.isEmpty());
     QCOMPARE(window->prompt(), QStringLiteral("执行失败"));
     QTRY_VERIFY_WITH_TIMEOUT(sight1->isVisible() && sight2->isVisible(), 5000);
+    QVERIFY(displayAnswersOthers());
     if (covered == 2)
         QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(artifact(QStringLiteral("assistant_covered_crosshair"))));
 
     // Once it has gone, the next order goes through.
     ownWindow.hide();
     otherProgram.closeAll();
+    if (aimedProgramWindow)
+        target->close(aimedProgramWindow);
     QTest::qWait(300);
     pressStart();
     QVERIFY(!window->isStarted());
@@ -844,6 +936,7 @@ void TestClickwardenXTest::windowPutAwayStaysArmed()
     QCOMPARE(window->startStopText(), QStringLiteral("停止"));
     pressStart();
     QVERIFY(!window->isStarted());
+    QVERIFY(displayAnswersOthers());
     QTest::qWait(300);
 }
 
@@ -1040,6 +1133,206 @@ void TestClickwardenXTest::closedByWindowManagerClicksNothing()
     QCOMPARE(target->presses.size(), 0);
     QCOMPARE(desk->presses.size(), 0);
     QVERIFY(!sight1->isVisible() && !sight2->isVisible());
+    QVERIFY(displayAnswersOthers());
+}
+
+void TestClickwardenXTest::newProgramInTheAimedOnesPlaceIsNotClicked()
+{
+    // A trading program over both crosshairs when the user starts; it ends, and another program is
+    // started whose window lies at the same spot.
+    const QRect area(20, 20, 760, 240);
+    auto aimed = std::make_unique<OtherProgram>(QStringLiteral("trading platform A"));
+    aimed->buttons = target->buttons;
+    const Window aimedWindow = aimed->open(area, OtherProgram::Layer::Normal);
+    QVERIFY(aimed->viewable(aimedWindow));
+    const QString indexName = arm(QStringLiteral("NFP %1").arg(++announced));
+    const quint32 aimedClient = input.clientOf(aimedWindow);
+    aimed.reset();
+    auto successor = std::make_unique<OtherProgram>(QStringLiteral("trading platform B"));
+    successor->buttons = target->buttons;
+    const Window successorWindow = successor->open(area, OtherProgram::Layer::Normal);
+    QVERIFY(successor->viewable(successorWindow));
+    // What the display handed out decides how hard this is: the ended program's connection, and
+    // maybe its very window id.
+    qInfo("the ended program's window 0x%lx (connection 0x%x), the new one's 0x%lx (connection 0x%x)%s",
+          aimedWindow, aimedClient, successorWindow, input.clientOf(successorWindow),
+          input.clientOf(successorWindow) == aimedClient ? ": the same connection" : ": another connection");
+    target->presses.clear();
+    desk->presses.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("the window sight 1 was aimed at .* is gone")));
+    window->jsToQtFunc(release(indexName));
+    QTest::qWait(1500);
+    QCOMPARE(successor->presses.size(), 0);
+    QCOMPARE(target->presses.size(), 0);
+    QCOMPARE(desk->presses.size(), 0);
+    QCOMPARE(window->prompt(), QStringLiteral("执行失败"));
+    QVERIFY(displayAnswersOthers());
+
+    // Once the user has aimed the sights at the new program, it takes the clicks.
+    pressStart();
+    QVERIFY(!window->isStarted());
+    const QPoint place1 = logicalShownAt(sight1);
+    dragSight(sight1, place1 + QPoint(10, 0));
+    dragSight(sight1, place1);
+    clickCycle(QStringLiteral("NFP %1").arg(++announced), 0, 1, successor.get());
+    pressStart();
+    successor.reset();
+    QTest::qWait(300);
+}
+
+void TestClickwardenXTest::onlyTheUsersDropAimsAnew()
+{
+    // Another program's window over the trading platform's third button.
+    OtherProgram other(QStringLiteral("other program"));
+    other.buttons = {QRect(620, 145, 150, 90)};
+    QVERIFY(other.viewable(other.open(QRect(600, 130, 180, 120), OtherProgram::Layer::OnTop)));
+    const QPoint place2 = shownAt(sight2);
+    const QPoint overOther = Clickwarden::screenPixels(QPoint(380, 150), scale());
+
+    // Moved there by another program after the start: the aim stays, so sight 2 is refused.
+    const QString indexName = arm(QStringLiteral("PCE %1").arg(++announced));
+    moveByOtherProgram(sight2, overOther);
+    QVERIFY(waitUntilShownAt(sight2, overOther));
+    target->presses.clear();
+    desk->presses.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sight 2 is covered by another program's window")));
+    window->jsToQtFunc(release(indexName));
+    QTRY_COMPARE_WITH_TIMEOUT(window->prompt(), QStringLiteral("执行失败"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sight1->isVisible() && sight2->isVisible(), 5000);
+    QCOMPARE(target->presses.size(), 1);
+    QCOMPARE(other.presses.size(), 0);
+    QCOMPARE(desk->presses.size(), 0);
+    pressStart();
+
+    // Dropped there by the user after the start: aimed there, and clicked there.
+    moveByOtherProgram(sight2, place2);
+    QVERIFY(waitUntilShownAt(sight2, place2));
+    const QString dropped = arm(QStringLiteral("PCE %1").arg(++announced));
+    dragSight(sight2, QPoint(380, 150));
+    target->presses.clear();
+    window->jsToQtFunc(release(dropped));
+    QTRY_VERIFY_WITH_TIMEOUT(target->presses.size() + other.presses.size() >= 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->prompt(), QStringLiteral("执行成功"), 5000);
+    QCOMPARE(target->presses.size(), 1);
+    QCOMPARE(other.presses.size(), 1);
+    QVERIFY(target->buttons[0].contains(target->presses[0]));
+    QVERIFY(other.buttons[0].contains(other.presses[0]));
+    QTRY_VERIFY_WITH_TIMEOUT(sight1->isVisible() && sight2->isVisible(), 5000);
+    pressStart();
+    other.closeAll();
+    moveByOtherProgram(sight2, place2);
+    QVERIFY(waitUntilShownAt(sight2, place2));
+}
+
+void TestClickwardenXTest::windowsThatLetPressesThroughArePassedOver()
+{
+    // A pane of another program over both crosshairs that takes no presses, as a desktop effect
+    // or a notification does.
+    const QString indexName = arm(QStringLiteral("ISM %1").arg(++announced));
+    OtherProgram glass(QStringLiteral("glass"));
+    const QRect both = QRect(crosshairOf(sight1), crosshairOf(sight2)).normalized().adjusted(-30, -15, 30, 15);
+    const Window pane = glass.open(both, OtherProgram::Layer::OnTop);
+    QVERIFY(glass.viewable(pane));
+    glass.letPressesThrough(pane);
+    // The window manager gives its frame the same shape.
+    const QList<quintptr> sights{sight1->winId(), sight2->winId()};
+    const QPoint crosshair = Clickwarden::screenPixels(crosshairOf(sight1), scale());
+    QTRY_COMPARE_WITH_TIMEOUT(input.windowAt(crosshair, sights).value_or(WindowUnderPoint()).title,
+                              QStringLiteral("trading platform"), 5000);
+    target->presses.clear();
+    desk->presses.clear();
+    window->jsToQtFunc(release(indexName));
+    QTRY_VERIFY_WITH_TIMEOUT(target->presses.size() + desk->presses.size() >= 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->prompt(), QStringLiteral("执行成功"), 5000);
+    QCOMPARE(target->presses.size(), 2);
+    QVERIFY(target->buttons[0].contains(target->presses[0]));
+    QVERIFY(target->buttons[1].contains(target->presses[1]));
+    QCOMPARE(glass.presses.size(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sight1->isVisible() && sight2->isVisible(), 5000);
+    pressStart();
+}
+
+void TestClickwardenXTest::closedPopupOnACompositingDesktopTakesNoClick()
+{
+    // A compositing manager, as far as the popup program can tell: the owner of its selection.
+    Display *compositor = XOpenDisplay(nullptr);
+    QVERIFY(compositor);
+    const Window selectionWindow = XCreateSimpleWindow(compositor, DefaultRootWindow(compositor), 0, 0, 1, 1, 0, 0, 0);
+    const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(compositor));
+    XSetSelectionOwner(compositor, XInternAtom(compositor, selection.constData(), False), selectionWindow, CurrentTime);
+    XSync(compositor, False);
+    const auto releaseCompositor = qScopeGuard([compositor] { XCloseDisplay(compositor); });
+
+    // The popup program as the main program runs it, in the bottom-right corner, where trading
+    // buttons often are, with one item that stays a second.
+    StandinService standin;
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("funcorder_part1"), {QStringLiteral("popup")},
+                  {QStringLiteral("2")});
+    QLocalServer mainServer;
+    const QString mainSocket = localSocketPath(QStringLiteral("ulq_localsocket"));
+    QLocalServer::removeServer(mainSocket);
+    QVERIFY(mainServer.listen(mainSocket));
+    QProcess popup;
+    popup.setProcessChannelMode(QProcess::MergedChannels);
+    // It says when its page has loaded, which an item must wait for.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("ulq.debug=true"));
+    popup.setProcessEnvironment(environment);
+    popup.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_popup"),
+                {QStringLiteral("-host"), standin.webBaseUrl()});
+    QVERIFY(popup.waitForStarted(5000));
+    const auto endPopup = qScopeGuard([&popup] {
+        popup.kill();
+        popup.waitForFinished(5000);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(mainServer.hasPendingConnections(), 15000);
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += popup.readAll()).contains("load success"), 20000);
+    QLocalSocket toPopup;
+    toPopup.connectToServer(localSocketPath(QStringLiteral("ulq_popup_localsocket")));
+    QVERIFY(toPopup.waitForConnected(5000));
+    const QJsonObject item{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", 4711},
+                           {"time", "2024-05-17 20:30:00"}, {"title", QStringLiteral("Dollar index climbs")}};
+    toPopup.write("__ulq_get_news___001_0_" + StandinService::frame(item).toUtf8());
+    toPopup.flush();
+    QStringList shown;
+    QTRY_VERIFY_WITH_TIMEOUT(!(shown = XWindows::visibleWindowsOf(popup.processId())).isEmpty(), 20000);
+    const Window popupWindow = Window(shown.first().toULong());
+    // Closed, it stays on the display, drawn transparent by the compositing manager, and lets
+    // presses through.
+    QTRY_VERIFY_WITH_TIMEOUT(letsPressesThrough(popupWindow), 20000);
+    QVERIFY(!XWindows::visibleWindowsOf(popup.processId()).isEmpty());
+    const QRect popupArea = XWindows::geometry(shown.first());
+
+    // A trading window in that corner; the user starts, folds the assistant window up and drops
+    // sight 2 there, under the closed popup.
+    OtherProgram corner(QStringLiteral("corner trading"));
+    const QRect popupLogical(Clickwarden::logicalPixels(popupArea.topLeft(), scale()),
+                             Clickwarden::logicalPixels(popupArea.bottomRight(), scale()));
+    corner.buttons = {popupLogical.adjusted(20, 20, -20, -20)};
+    QVERIFY(corner.viewable(corner.open(popupLogical, OtherProgram::Layer::Normal)));
+    const QPoint place2 = shownAt(sight2);
+    const QString indexName = arm(QStringLiteral("ISM %1").arg(++announced));
+    window->onBtnMaxMinClicked();
+    dragSight(sight2, popupLogical.center() - QPoint(315, 40));
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(artifact(QStringLiteral("assistant_closed_popup"))));
+
+    target->presses.clear();
+    desk->presses.clear();
+    window->jsToQtFunc(release(indexName));
+    QTRY_VERIFY_WITH_TIMEOUT(target->presses.size() + corner.presses.size() + desk->presses.size() >= 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->prompt(), QStringLiteral("执行成功"), 5000);
+    QCOMPARE(target->presses.size(), 1);
+    QCOMPARE(corner.presses.size(), 1);
+    QVERIFY2(corner.buttons[0].contains(corner.presses[0]), qPrintable(pointsText(corner.presses)));
+    QCOMPARE(desk->presses.size(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sight1->isVisible() && sight2->isVisible(), 5000);
+    window->onBtnMaxMinClicked();
+    pressStart();
+    corner.closeAll();
+    moveByOtherProgram(sight2, place2);
+    QVERIFY(waitUntilShownAt(sight2, place2));
 }
 
 QTEST_MAIN(TestClickwardenXTest)
