@@ -28,6 +28,25 @@ public:
 
 const unsigned int leftButton = 1;
 
+struct Pointer
+{
+    QPoint position; // in root-window pixels
+    unsigned int buttons = 0; // the mask of the buttons and modifier keys held
+};
+
+Pointer queryPointer(Display *display)
+{
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX, &windowY, &mask);
+    return {QPoint(rootX, rootY), mask};
+}
+
 // A window manager may destroy its frame while we look at it; such an error must not end the
 // program (Xlib's own handler would).
 bool requestFailed = false;
@@ -323,16 +342,12 @@ void XTestMouseInput::noteMove(quintptr frame)
     WindowMove move;
     move.atMs = m_clock.elapsed();
     const bool known = ignoringVanishedWindows(m_display, [&] {
-        Window root = 0;
-        Window child = 0;
+        const Pointer pointer = queryPointer(m_display);
+        move.pointer = pointer.position;
+        move.buttonHeld = pointer.buttons & (Button1Mask | Button2Mask | Button3Mask);
         int x = 0;
         int y = 0;
-        int windowX = 0;
-        int windowY = 0;
-        unsigned int mask = 0;
-        XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &x, &y, &windowX, &windowY, &mask);
-        move.pointer = QPoint(x, y);
-        move.buttonHeld = mask & (Button1Mask | Button2Mask | Button3Mask);
+        Window child = 0;
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(m_display, Window(frame), &attributes)
             || !XTranslateCoordinates(m_display, Window(windowId), DefaultRootWindow(m_display), 0, 0, &x, &y, &child))
@@ -444,16 +459,7 @@ QPoint XTestMouseInput::pointerPosition()
 {
     if (!m_display)
         return QPoint();
-    Window root = 0;
-    Window child = 0;
-    int rootX = 0;
-    int rootY = 0;
-    int windowX = 0;
-    int windowY = 0;
-    unsigned int mask = 0;
-    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY,
-                  &windowX, &windowY, &mask);
-    return QPoint(rootX, rootY);
+    return queryPointer(m_display).position;
 }
 
 void XTestMouseInput::moveTo(const QPoint &rootPos)
