@@ -603,17 +603,20 @@ void TestUpdateFlow::descriptionWithoutPushPortsLeavesTheKeptOne()
     });
     writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("change_language"),
                   {QStringLiteral("language")}, {QStringLiteral("0")});
-    // The listener of an earlier test is gone from the push server's clients first.
-    QTRY_COMPARE_WITH_TIMEOUT(standin.pushClientCount(), 0, 30000);
     QProcess listener;
     QByteArray listenerOutput;
     listener.setProcessChannelMode(QProcess::MergedChannels);
     connect(&listener, &QProcess::readyRead, this, [&] { listenerOutput += listener.readAll(); });
     listener.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_listen"), QStringList());
     QVERIFY(listener.waitForStarted());
-    QVERIFY2(standin.waitForPushClients(1, 30000), listenerOutput.right(2000).constData());
-    QVERIFY(!standin.pushItem(StandinService::forexItem(QStringLiteral("kept-ports-news"), 660001)).isEmpty());
-    QTRY_VERIFY2_WITH_TIMEOUT(received.contains("kept-ports-news"), listenerOutput.right(2000).constData(), 30000);
+    // The push server may still count the listener of an earlier test: items are pushed until
+    // one comes through.
+    const auto arrived = [&received] { return received.contains("kept-ports-news"); };
+    for (int id = 660001; id < 660031 && !arrived(); ++id) {
+        QVERIFY(!standin.pushItem(StandinService::forexItem(QStringLiteral("kept-ports-news"), id)).isEmpty());
+        QTest::qWaitFor(arrived, 2000);
+    }
+    QVERIFY2(arrived(), listenerOutput.right(2000).constData());
     QVERIFY2(!listenerOutput.contains("has no port"), listenerOutput.right(2000).constData());
     listener.kill();
     listener.waitForFinished();
