@@ -159,6 +159,47 @@ void TestCore::storedLanguageIsKept()
     QCOMPARE(readSettings(QString(), QStringLiteral("change_language"), {"language"}), QStringList{stored});
 }
 
+namespace {
+
+// The main program's log in a folder of the test's own, its handler installed until end() or the
+// end of the fixture; the file stays to be read.
+class TemporaryLog
+{
+public:
+    TemporaryLog()
+        : m_path(m_dir.filePath(QStringLiteral("log.txt")))
+        , m_file(m_path)
+    {
+        m_file.open(QIODevice::WriteOnly | QIODevice::Append);
+        logFile = &m_file;
+        qInstallMessageHandler(logMessageHandler);
+    }
+    ~TemporaryLog() { end(); }
+    TemporaryLog(const TemporaryLog &) = delete;
+    TemporaryLog &operator=(const TemporaryLog &) = delete;
+
+    void end()
+    {
+        qInstallMessageHandler(nullptr);
+        logFile = nullptr;
+    }
+    bool isOpen() const { return m_file.isOpen(); }
+    QString path() const { return m_path; }
+    QString text() const
+    {
+        QFile reader(m_path);
+        return reader.open(QIODevice::ReadOnly) ? QString::fromUtf8(reader.readAll()) : QString();
+    }
+    QStringList lines() const { return text().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QFile m_file;
+};
+
+} // namespace
+
 void TestCore::logLineFormat_data()
 {
     QTest::addColumn<int>("type");
@@ -209,37 +250,24 @@ namespace {
 
 const QString forgedTitle = QStringLiteral("x\nError: 2026-12-18 10:00:00.000 : ulq_listen: forged");
 
-QStringList linesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 // Outside text in a warning (a window title), as the main program and a companion log it: one
 // line each, the companion's marked with its name, the break escaped once.
 void TestCore::forgedLineStaysInItsLine()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("log.txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
-    logFile = &file;
-    qInstallMessageHandler(logMessageHandler);
+    TemporaryLog log;
+    QVERIFY(log.isOpen());
     qWarning().noquote() << "window title:" << forgedTitle;
-    qInstallMessageHandler(nullptr);
-    logFile = nullptr;
+    log.end();
 
-    qputenv(logFileVariable, QFile::encodeName(path));
+    qputenv(logFileVariable, QFile::encodeName(log.path()));
     installCompanionLog(QStringLiteral("ulq_listen"));
     qWarning().noquote() << "window title:" << forgedTitle;
     qInstallMessageHandler(nullptr);
     qunsetenv(logFileVariable);
 
-    const QStringList lines = linesOf(path);
+    const QStringList lines = log.lines();
     QCOMPARE(lines.size(), 2);
     const QString escaped = QStringLiteral("window title: x\\nError: 2026-12-18 10:00:00.000 : ulq_listen: forged");
     QVERIFY2(lines.at(0).startsWith(QLatin1String("Error: ")) && lines.at(0).endsWith(QStringLiteral(" : ") + escaped),
@@ -326,15 +354,12 @@ bool lockedElsewhere(const QString &path)
 // it again.
 void TestCore::lockHeldByAnotherProcessDoesNotStopLogging()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("log.txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+    TemporaryLog log;
+    QVERIFY(log.isOpen());
+    const QString path = log.path();
     LockHolder holder(path);
     QVERIFY(holder.holding());
 
-    logFile = &file;
-    qInstallMessageHandler(logMessageHandler);
     qWarning("while held 1");
     const bool heldAfterFirst = lockedElsewhere(path);
     qWarning("while held 2");
@@ -342,13 +367,12 @@ void TestCore::lockHeldByAnotherProcessDoesNotStopLogging()
     holder.release();
     qWarning("after release");
     const bool freeAfterwards = !lockedElsewhere(path);
-    qInstallMessageHandler(nullptr);
-    logFile = nullptr;
+    log.end();
 
     QVERIFY(heldAfterFirst);
     QVERIFY(heldAfterSecond);
     QVERIFY(freeAfterwards);
-    const QStringList lines = linesOf(path);
+    const QStringList lines = log.lines();
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines.at(0).endsWith(QLatin1String(" : while held 1")));
     QVERIFY(lines.at(1).endsWith(QLatin1String(" : while held 2")));
@@ -393,11 +417,8 @@ void TestCore::logPathThatIsNoRegularFile()
 
 void TestCore::logLinesFromTwoThreadsStayWhole()
 {
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("log.txt")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
-    logFile = &file;
-    qInstallMessageHandler(logMessageHandler);
+    TemporaryLog log;
+    QVERIFY(log.isOpen());
     auto writer = [](const QString &tag) {
         return QThread::create([tag] {
             for (int i = 0; i < 500; ++i)
@@ -412,12 +433,9 @@ void TestCore::logLinesFromTwoThreadsStayWhole()
     b->wait();
     delete a;
     delete b;
-    qInstallMessageHandler(nullptr);
-    logFile = nullptr;
-    file.close();
+    log.end();
 
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = log.lines();
     QCOMPARE(lines.size(), 1000);
     const QRegularExpression whole(QStringLiteral(
         "^Error: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} : [AB]\\d+ payload payload payload$"));
@@ -429,23 +447,17 @@ void TestCore::logLinesFromTwoThreadsStayWhole()
 // like) unless the logging rules switch them on; warnings show either way.
 void TestCore::debugLinesOnlyWhenSwitchedOn()
 {
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("log.txt")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
-    logFile = &file;
-    qInstallMessageHandler(logMessageHandler);
+    TemporaryLog log;
+    QVERIFY(log.isOpen());
     qCDebug(ulqDebug) << "pushed item 1 as received";
     qCWarning(ulqDebug) << "warning 1";
     QLoggingCategory::setFilterRules(QStringLiteral("ulq.debug=true"));
     qCDebug(ulqDebug) << "pushed item 2 as received";
     QLoggingCategory::setFilterRules(QString());
     qCDebug(ulqDebug) << "pushed item 3 as received";
-    qInstallMessageHandler(nullptr);
-    logFile = nullptr;
-    file.close();
+    log.end();
 
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = log.text();
     QVERIFY(!text.contains(QStringLiteral("pushed item 1")));
     QVERIFY(text.contains(QStringLiteral("warning 1")));
     QVERIFY(text.contains(QStringLiteral("Debug: ")) && text.contains(QStringLiteral("pushed item 2")));
@@ -454,19 +466,12 @@ void TestCore::debugLinesOnlyWhenSwitchedOn()
 
 void TestCore::logIsFlushedPerLine()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("log.txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
-    logFile = &file;
-    qInstallMessageHandler(logMessageHandler);
+    TemporaryLog log;
+    QVERIFY(log.isOpen());
     qDebug("first line");
     // A second reader sees the line while the log is still open.
-    QFile reader(path);
-    QVERIFY(reader.open(QIODevice::ReadOnly));
-    const QByteArray seen = reader.readAll();
-    qInstallMessageHandler(nullptr);
-    logFile = nullptr;
+    const QByteArray seen = log.text().toUtf8();
+    log.end();
     QVERIFY(seen.startsWith("Debug: "));
     QVERIFY(seen.endsWith(" : first line\n"));
 }
