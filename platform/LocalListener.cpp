@@ -76,8 +76,8 @@ bool LocalListener::listen(const QString &path)
 
 void LocalListener::watchFolder()
 {
-    // The folder, not the file: a watch on the file ends with the file, and an unlink of a bound
-    // socket is reported only as a change of its link count.
+    // The folder, not the file: a watch on the file ends with that file, and one set again on
+    // each new file missed the removals after the first.
     const QByteArray encoded = QFile::encodeName(m_path);
     const int slash = encoded.lastIndexOf('/');
     const QByteArray folder = slash > 0 ? encoded.left(slash) : QByteArray(slash == 0 ? "/" : ".");
@@ -106,7 +106,8 @@ void LocalListener::folderChanged()
             break;
         for (ssize_t at = 0; at < length;) {
             const auto *event = reinterpret_cast<const inotify_event *>(events + at);
-            if (event->len > 0 && qstrcmp(event->name, m_fileName.constData()) == 0)
+            // An overflowed queue may have lost ours: look.
+            if ((event->mask & IN_Q_OVERFLOW) || (event->len > 0 && qstrcmp(event->name, m_fileName.constData()) == 0))
                 ours = true;
             at += ssize_t(sizeof(inotify_event)) + ssize_t(event->len);
         }
