@@ -10,7 +10,40 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+QString oneLineText(const QString &text)
+{
+    const auto breaksLine = [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph;
+    };
+    if (std::none_of(text.begin(), text.end(), breaksLine))
+        return text;
+    QString escaped;
+    escaped.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        if (!breaksLine(c)) {
+            escaped += c;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '\n': escaped += QLatin1String("\\n"); break;
+        case '\r': escaped += QLatin1String("\\r"); break;
+        case '\t': escaped += QLatin1String("\\t"); break;
+        default:
+            escaped += c.unicode() < 0x100 ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                                           : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        }
+    }
+    return escaped;
+}
+
+} // namespace
 
 QString formatLogLine(QtMsgType type, const QDateTime &time, const QString &message)
 {
@@ -22,7 +55,7 @@ QString formatLogLine(QtMsgType type, const QDateTime &time, const QString &mess
     default: prefix = QStringLiteral("Unknow Msg Type : "); break;
     }
     return prefix + time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) + QStringLiteral(" : ")
-        + message + QLatin1Char('\n');
+        + oneLineText(message) + QLatin1Char('\n');
 }
 
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)

@@ -5,6 +5,11 @@
 #include <QtGlobal>
 
 // One log line: level prefix, local time "yyyy-MM-dd hh:mm:ss.zzz", " : ", the message, "\n".
+// The message is made one line, so that text from outside (a window title, a pushed item) can
+// never write a line that looks like one of the programs' own: its line breaks and other control
+// characters become "\n", "\r", "\t", or "\xHH" / "\uHHHH" (line and paragraph separators
+// among them). Backslashes stay as they are, so text a caller has escaped already (a quoted
+// QDebug string) reads the same.
 QString formatLogLine(QtMsgType type, const QDateTime &time, const QString &message);
 
 // Message handler of the main program: every message becomes one flushed line of logFile.

@@ -4,6 +4,7 @@
 
 #include "Globals.h"
 #include "Log.h"
+#include "LogAppend.h"
 #include "Settings.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,8 @@ void openLogFile()
         + QStringLiteral("/ULQ/") + logFileName(QDateTime::currentSecsSinceEpoch());
     logFile = new QFile(path);
     // The log names accounts and pages; like the settings store, only its owner reads it.
-    if (logFile->open(QIODevice::WriteOnly | QIODevice::Append)) {
+    const int descriptor = openLogForAppending(path, LogOpening::CreateFile);
+    if (descriptor >= 0 && logFile->open(descriptor, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
         logFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         qputenv(logFileVariable, QFile::encodeName(path)); // the companions' warnings go there too
     } else {

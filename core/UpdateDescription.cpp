@@ -3,10 +3,12 @@
 #include "DownloadLimits.h"
 #include "Globals.h"
 #include "PrivateFolder.h"
+#include "Settings.h"
 
 #include <QBuffer>
 #include <QStringList>
 #include <QUrl>
+#include <QVector>
 #include <QXmlStreamReader>
 
 #include <limits>
@@ -30,6 +32,14 @@ UpdateDescription parseUpdateDescription(QIODevice *device)
     bool haveVersion = false;
     bool haveSize = false;
     int depth = 0;
+    // Port elements open now: their text is all text inside them, nested elements' included.
+    struct OpenPort
+    {
+        QString name;
+        int index;
+        int depth;
+    };
+    QVector<OpenPort> openPorts;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
@@ -45,9 +55,18 @@ UpdateDescription parseUpdateDescription(QIODevice *device)
                     haveSize = true;
                     result.size = reader.readElementText(QXmlStreamReader::IncludeChildElements);
                     --depth;
+                } else if (name.startsWith(QLatin1String("port"))) {
+                    QStringList &texts = result.portTexts[name.toString()];
+                    openPorts.append({name.toString(), texts.size(), depth});
+                    texts.append(QString());
                 }
             }
+        } else if (token == QXmlStreamReader::Characters) {
+            for (const OpenPort &port : qAsConst(openPorts))
+                result.portTexts[port.name][port.index] += reader.text();
         } else if (token == QXmlStreamReader::EndElement) {
+            if (!openPorts.isEmpty() && openPorts.constLast().depth == depth)
+                openPorts.removeLast();
             --depth;
         }
     }
@@ -57,6 +76,7 @@ UpdateDescription parseUpdateDescription(QIODevice *device)
         result.errorMessage = reader.errorString();
         result.version.clear();
         result.size.clear();
+        result.portTexts.clear();
         return result;
     }
     result.parsed = true;
@@ -126,9 +146,33 @@ qint64 declaredInstallerBytes(const QString &text)
     return ok ? size : std::numeric_limits<qint64>::max();
 }
 
-bool isUsableUpdateDescription(const UpdateDescription &description)
+QList<int> pushPorts(const UpdateDescription &description, const QString &languageRow)
 {
-    return description.parsed;
+    QList<int> ports;
+    for (const QString &text : description.portTexts.value(QStringLiteral("port") + languageRow))
+        ports << text.toInt();
+    return ports;
+}
+
+QString pushPortLanguageRow()
+{
+    // A store object of this call's own: the shared one belongs to the main thread.
+    return QString::number(languageRow(Settings().language()));
+}
+
+QString descriptionRefusal(const UpdateDescription &description, const QString &languageRow)
+{
+    if (!description.parsed)
+        return QStringLiteral("it is not a well-formed update description");
+    const QList<int> ports = pushPorts(description, languageRow);
+    if (ports.isEmpty())
+        return QStringLiteral("it names no push port (port%1) for the listener").arg(languageRow);
+    // The listener takes any one of them: each must be one it can connect to.
+    for (const int port : ports) {
+        if (port < 1 || port > 65535)
+            return QStringLiteral("its push port (port%1) is no port number").arg(languageRow);
+    }
+    return QString();
 }
 
 QString installRefusal(const UpdateDescription &description, bool publisherKeyBuiltIn, const DownloadLimits &limits)

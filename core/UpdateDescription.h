@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 struct DownloadLimits;
@@ -10,7 +13,7 @@ class QUrl;
 
 // The update description is the XML file the updater saves in the private folder under the name
 // that ends the description's address. The main program reads its "Version", the updater its
-// "Size" and the listener its port elements.
+// "Size" and the listener its push ports ("port" + language row elements).
 
 // File name and full path of the saved update description (empty when the private folder
 // cannot be had).
@@ -27,6 +30,8 @@ struct UpdateDescription
     QString errorMessage;
     QString version;
     QString size;
+    // The text of every element whose name begins with "port", by name, in document order.
+    QHash<QString, QStringList> portTexts;
 };
 
 // Reads the whole document; parsed is false when it is not well-formed XML (or empty).
@@ -50,10 +55,19 @@ bool isNewerVersion(const QString &candidate, const QString &own);
 // the text declares no size (empty, not a number, negative, or 0).
 qint64 declaredInstallerBytes(const QString &text);
 
-// A description worth keeping in place of the last good one: any well-formed document, whatever
-// its "Version" says (a version that does not parse is only never newer), since the listener
-// takes its push ports from it. A fetch that yields anything else leaves the previous one.
-bool isUsableUpdateDescription(const UpdateDescription &description);
+// The push ports of a language row ("0" to "12") as the listener reads them: the text of every
+// "port" + row element, in document order, as a decimal number (0 when it is none).
+QList<int> pushPorts(const UpdateDescription &description, const QString &languageRow);
+
+// The row whose push ports the listener reads: the stored language's, the first row when none or
+// an unknown one is stored. Safe from any thread.
+QString pushPortLanguageRow();
+
+// Why a fetched description must not take the place of the one kept from before, or an empty
+// string when it may: it is not well-formed, or it does not give the listener a push port for
+// languageRow (none, or one that is no port number). Whatever its "Version" says is no reason
+// (a version that does not parse is only never newer).
+QString descriptionRefusal(const UpdateDescription &description, const QString &languageRow);
 
 // Why an installer for this description must be neither fetched nor allowed to end anything, or
 // an empty string when it may: no publisher key built in (no installer could ever be verified),

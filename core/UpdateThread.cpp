@@ -50,7 +50,7 @@ FileStamp stampOf(const QString &path)
 bool haveDescription(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && parseUpdateDescription(&file).parsed;
+    return file.open(QIODevice::ReadOnly) && descriptionRefusal(parseUpdateDescription(&file), pushPortLanguageRow()).isEmpty();
 }
 
 UpdateDescription savedDescription()

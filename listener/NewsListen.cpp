@@ -18,7 +18,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDomDocument>
 #include <QFile>
 #include <QHostAddress>
 #include <QHostInfo>
@@ -31,7 +30,6 @@
 #include <QWebSecurityOrigin>
 #include <QWebSettings>
 
-#include <cstdio>
 
 static void initListenerResources()
 {
@@ -194,25 +192,16 @@ int NewsListen::parseXmlForListenPort()
         qWarning() << "xml : open file error!";
         return -1;
     }
-    QDomDocument description;
-    QString errorMessage;
-    int errorLine = 0;
-    int errorColumn = 0;
-    if (!description.setContent(&file, false, &errorMessage, &errorLine, &errorColumn)) {
-        qWarning().noquote() << "parse file failed at line" << errorLine << ",column:" << errorColumn
-                   << ", error: " << errorMessage << "!\n" << path;
-        return -1;
-    }
-    if (description.isNull()) {
-        std::fputs("document is null !\n", stdout);
-        std::fflush(stdout);
+    const UpdateDescription description = parseUpdateDescription(&file);
+    if (!description.parsed) {
+        qWarning().noquote() << describeParseFailure(description) << path;
         return -1;
     }
     // Reseeded on every call, so each start of the listener may pick another port.
     QRandomGenerator random(quint32(QDateTime::currentDateTimeUtc().toSecsSinceEpoch()));
     // The language the main program runs in: a missing or unknown value means the default one.
     const QString languageIndex = QString::number(languageRow(language.value(0)));
-    const QList<int> ports = listenPortsFromDescription(description, languageIndex);
+    const QList<int> ports = pushPorts(description, languageIndex);
     if (ports.isEmpty()) {
         qWarning() << "nodejs has no port!";
         return -1;

@@ -4,9 +4,6 @@
 #include "ScriptLiteral.h"
 
 #include <QDateTime>
-#include <QDomDocument>
-#include <QDomElement>
-#include <QDomNodeList>
 
 QByteArray newsMessageBytes(const QString &pushedText)
 {
@@ -17,19 +14,6 @@ QByteArray newsMessageBytes(const QString &pushedText)
 int newsItemBytes(const QByteArray &message)
 {
     return message.size() - LocalSockets::newsMarker.size();
-}
-
-QList<int> listenPortsFromDescription(const QDomDocument &description, const QString &languageIndex)
-{
-    QList<int> ports;
-    const QDomElement root = description.documentElement();
-    if (root.isNull())
-        return ports;
-    // elementsByTagName on the root searches its descendants only, never the root itself.
-    const QDomNodeList elements = root.elementsByTagName(QStringLiteral("port") + languageIndex);
-    for (int i = 0; i < elements.count(); ++i)
-        ports.append(elements.at(i).toElement().text().toInt());
-    return ports;
 }
 
 int chooseListenPort(const QList<int> &ports, quint32 randomValue)

@@ -6,8 +6,6 @@
 
 #include "NewsItemText.h"
 
-class QDomDocument;
-
 // Pure pieces of the listener, kept apart from the widget so tests call them directly.
 
 
@@ -30,10 +28,6 @@ QByteArray newsMessageBytes(const QString &pushedText);
 // Size of the item in such a message (the bytes after the marker), which
 // LocalSockets::maxNewsItemBytes bounds.
 int newsItemBytes(const QByteArray &message);
-
-// Ports of the push server for a language: the text of every element below the root whose tag
-// is "port" + languageIndex, in document order; text that is no integer gives 0.
-QList<int> listenPortsFromDescription(const QDomDocument &description, const QString &languageIndex);
 
 // Chooses one of the candidate ports from a random value; -1 when there is none.
 int chooseListenPort(const QList<int> &ports, quint32 randomValue);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -42,11 +43,13 @@ LocalListener::LocalListener(QObject *parent)
     m_pause.setSingleShot(true);
     m_pause.setInterval(pauseAfterFailureMs);
     connect(&m_pause, &QTimer::timeout, this, &LocalListener::resumeAccepting);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &LocalListener::socketFileChanged);
 }
 
 LocalListener::~LocalListener()
 {
+    delete m_folderNotifier;
+    if (m_folderWatch >= 0)
+        ::close(m_folderWatch);
     if (m_descriptor < 0)
         return;
     delete m_notifier;
@@ -67,8 +70,50 @@ bool LocalListener::listen(const QString &path)
     m_path = path;
     if (!bindSocketFile())
         return false;
-    m_watcher.addPath(m_path);
+    watchFolder();
     return true;
+}
+
+void LocalListener::watchFolder()
+{
+    // The folder, not the file: a watch on the file ends with that file, and one set again on
+    // each new file missed the removals after the first.
+    const QByteArray encoded = QFile::encodeName(m_path);
+    const int slash = encoded.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? encoded.left(slash) : QByteArray(slash == 0 ? "/" : ".");
+    m_fileName = encoded.mid(slash + 1);
+    m_folderWatch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_folderWatch < 0 || ::inotify_add_watch(m_folderWatch, folder.constData(), IN_DELETE | IN_MOVED_FROM) < 0) {
+        qWarning().noquote() << "local server" << m_path << "cannot watch its folder:" << systemError(errno)
+                             << "- a removed socket file will not be made again";
+        if (m_folderWatch >= 0)
+            ::close(m_folderWatch);
+        m_folderWatch = -1;
+        return;
+    }
+    m_folderNotifier = new QSocketNotifier(m_folderWatch, QSocketNotifier::Read, this);
+    connect(m_folderNotifier, &QSocketNotifier::activated, this, &LocalListener::folderChanged);
+}
+
+void LocalListener::folderChanged()
+{
+    // Drained whole on every wake-up; only entries of the socket file's name matter.
+    alignas(inotify_event) char events[4096];
+    bool ours = false;
+    for (;;) {
+        const ssize_t length = ::read(m_folderWatch, events, sizeof events);
+        if (length <= 0)
+            break;
+        for (ssize_t at = 0; at < length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+            // An overflowed queue may have lost ours: look.
+            if ((event->mask & IN_Q_OVERFLOW) || (event->len > 0 && qstrcmp(event->name, m_fileName.constData()) == 0))
+                ours = true;
+            at += ssize_t(sizeof(inotify_event)) + ssize_t(event->len);
+        }
+    }
+    if (ours)
+        socketFileChanged();
 }
 
 bool LocalListener::bindSocketFile()
@@ -118,7 +163,6 @@ void LocalListener::socketFileChanged()
         return;
     if (bindSocketFile()) {
         qWarning().noquote() << "local server" << m_path << "made again: its socket file was removed";
-        m_watcher.addPath(m_path);
     } else {
         qWarning().noquote() << "local server" << m_path << "socket file removed and not made again:" << m_error;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -11,8 +10,9 @@ class QSocketNotifier;
 // single connections. A failed accept (the process out of file descriptors, the system out of
 // memory) is logged once per run of failures and pauses accepting for a moment, so a lasting
 // shortage costs no busy loop; the socket stays open and its file stays where it is. Waiting
-// connections are taken once the shortage ends. A socket file that someone removes is made
-// again (the programs that connect later find the server only through it).
+// connections are taken once the shortage ends. A socket file that someone removes (or moves
+// away) is made again, every time, with a warning each time: the programs that connect later
+// find the server only through it. The folder is watched for that; nothing polls.
 //
 // The file is made readable and writable by its owner only. It is removed when the listener is
 // destroyed, and only if it is still this listener's (a later server may have taken the name).
@@ -41,6 +41,8 @@ signals:
 
 private:
     bool bindSocketFile();
+    void watchFolder();
+    void folderChanged();
     void socketFileChanged();
     void acceptPending();
     void resumeAccepting();
@@ -51,7 +53,9 @@ private:
     quint64 m_inode = 0;
     QSocketNotifier *m_notifier = nullptr;
     QTimer m_pause;
-    QFileSystemWatcher m_watcher;
+    int m_folderWatch = -1; // inotify descriptor watching the socket file's folder
+    QSocketNotifier *m_folderNotifier = nullptr;
+    QByteArray m_fileName; // the socket file's name in its folder, as the system spells it
     bool m_failing = false; // in a run of failed accepts, already reported
     QString m_error;
 };

@@ -290,9 +290,13 @@ void Widget::httpFinished()
     if (failure.isEmpty() && expectedSize > 0 && size != expectedSize)
         failure = QStringLiteral("its size %1 differs from the expected %2").arg(size).arg(expectedSize);
     if (failure.isEmpty() && fileName == updateDescriptionFileName()) {
+        // Only one the programs can read from takes the place of the last one.
         QFile description(m_partPath);
-        if (!description.open(QIODevice::ReadOnly) || !isUsableUpdateDescription(parseUpdateDescription(&description)))
-            failure = QStringLiteral("it is not a well-formed update description; the last one is kept");
+        const QString refusal = description.open(QIODevice::ReadOnly)
+            ? descriptionRefusal(parseUpdateDescription(&description), pushPortLanguageRow())
+            : description.errorString();
+        if (!refusal.isEmpty())
+            failure = refusal + QStringLiteral("; the last one is kept");
     }
 
     reply->deleteLater();

@@ -732,23 +732,38 @@ void TestLocalSocketServer::failedAcceptKeepsTheServerListening()
     QCOMPARE(failures.count(), 1);
 }
 
-// Someone removes the socket file while the server runs (a cleaner of temporary folders): the
-// server makes it again, and a program that connects afterwards is served.
+// Someone removes the socket file while the server runs (a cleaner of temporary folders), and
+// does so again: the server makes it again every time, with a warning each time, and the
+// companion that connects afterwards is served each time.
 void TestLocalSocketServer::removedSocketFileIsMadeAgain()
 {
     const QString name = QStringLiteral("tst_removed");
+    const QString path = localSocketPath(name);
+    const QString companionProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/socketpeer");
     LocalSocketServer server;
+    server.setCompanionProgramPaths({companionProgram});
     QVERIFY(server.startServer(name));
     QSignalSpy requests(&server, &LocalSocketServer::onPopupContentRequest);
-    const auto before = otherConnection(name, "before");
-    QTRY_COMPARE(requestedIds(requests), QStringList{QStringLiteral("before")});
-
     const WarningCount remade(QStringLiteral("made again"));
-    QVERIFY(QFile::remove(localSocketPath(name)));
-    QTRY_VERIFY(QFileInfo::exists(localSocketPath(name)));
-    QCOMPARE(remade.count(), 1);
-    const auto after = otherConnection(name, "after");
-    QTRY_COMPARE(requestedIds(requests), (QStringList{QStringLiteral("before"), QStringLiteral("after")}));
+
+    QStringList expected;
+    std::vector<std::unique_ptr<QProcess>> companions;
+    for (int removal = 1; removal <= 3; ++removal) {
+        const QString id = QStringLiteral("after%1").arg(removal);
+        QVERIFY(QFile::remove(path));
+        QTRY_VERIFY(QFileInfo::exists(path));
+        QCOMPARE(remade.count(), removal);
+        companions.push_back(std::make_unique<QProcess>());
+        companions.back()->start(companionProgram, {path, QStringLiteral("__popup_content__") + id + QStringLiteral("/zh-cn")});
+        QVERIFY(companions.back()->waitForStarted());
+        expected << id;
+        QTRY_COMPARE(requestedIds(requests), expected);
+    }
+    for (const auto &companion : companions) {
+        companion->closeWriteChannel();
+        QVERIFY(companion->waitForFinished());
+        QCOMPARE(companion->exitCode(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLocalSocketServer)

@@ -28,6 +28,8 @@ private slots:
     void installerSize();
     void installRefused_data();
     void installRefused();
+    void portsOfLanguage_data();
+    void portsOfLanguage();
     void usableDescription_data();
     void usableDescription();
     void downloadName_data();
@@ -175,25 +177,74 @@ void TestUpdateDescription::installRefused()
         QVERIFY2(refusal.contains(because), qPrintable(refusal));
 }
 
+void TestUpdateDescription::portsOfLanguage_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<int>>("ports");
+
+    const QByteArray sample(
+        "<update><Version>9.8.1</Version><port0>3000</port0>"
+        "<servers><port1>4001</port1><group><port1>4002</port1></group></servers>"
+        "<port1>4003</port1><port12>5012</port12><port>6000</port></update>");
+    QTest::newRow("language 0") << sample << "0" << QList<int>{3000};
+    QTest::newRow("language 1 at any depth, document order") << sample << "1" << QList<int>{4001, 4002, 4003};
+    QTest::newRow("language 12 is not language 1") << sample << "12" << QList<int>{5012};
+    QTest::newRow("language without port") << sample << "5" << QList<int>{};
+    QTest::newRow("no language looks up port") << sample << "" << QList<int>{6000};
+    QTest::newRow("root element itself is not counted") << QByteArray("<port0><x/></port0>") << "0" << QList<int>{};
+    QTest::newRow("text that is no integer gives 0")
+        << QByteArray("<u><port0>80a</port0><port0> 81 </port0></u>") << "0" << QList<int>{0, 81};
+    QTest::newRow("text of nested elements counts") << QByteArray("<u><port0>8<b>0</b></port0></u>") << "0" << QList<int>{80};
+    QTest::newRow("not well-formed has none") << QByteArray("<u><port0>80</port0>") << "0" << QList<int>{};
+}
+
+void TestUpdateDescription::portsOfLanguage()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, language);
+    QFETCH(QList<int>, ports);
+    QCOMPARE(pushPorts(parseUpdateDescription(xml), language), ports);
+}
+
 void TestUpdateDescription::usableDescription_data()
 {
     QTest::addColumn<QByteArray>("xml");
-    QTest::addColumn<bool>("usable");
-    // The listener takes its push ports from any well-formed description, whatever its version.
-    QTest::newRow("good") << QByteArray("<u><Version>9.8.0</Version><port0>80</port0></u>") << true;
-    QTest::newRow("short version") << QByteArray("<u><Version>9.9</Version><port0>80</port0></u>") << true;
-    QTest::newRow("version 9.8") << QByteArray("<u><Version>9.8</Version><port0>80</port0></u>") << true;
-    QTest::newRow("no version") << QByteArray("<u><port0>80</port0></u>") << true;
-    QTest::newRow("not xml") << QByteArray("<html>") << false;
-    QTest::newRow("cut off") << QByteArray("<u><Version>9.8.0</Version><port0>8") << false;
-    QTest::newRow("empty") << QByteArray() << false;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("because"); // empty: kept in place of the last one
+    // The listener takes its push ports from any well-formed description that has them, whatever
+    // its version.
+    QTest::newRow("good") << QByteArray("<u><Version>9.8.0</Version><port0>80</port0></u>") << "0" << "";
+    QTest::newRow("short version") << QByteArray("<u><Version>9.9</Version><port0>80</port0></u>") << "0" << "";
+    QTest::newRow("version 9.8") << QByteArray("<u><Version>9.8</Version><port0>80</port0></u>") << "0" << "";
+    QTest::newRow("no version") << QByteArray("<u><port0>80</port0></u>") << "0" << "";
+    QTest::newRow("port among others, nested") << QByteArray("<u><port1>1</port1><s><port3> 4003 </port3></s></u>") << "3" << "";
+    QTest::newRow("not xml") << QByteArray("<html>") << "0" << "not a well-formed";
+    QTest::newRow("cut off") << QByteArray("<u><Version>9.8.0</Version><port0>8") << "0" << "not a well-formed";
+    QTest::newRow("empty") << QByteArray() << "0" << "not a well-formed";
+    // Well-formed, but the listener would have nothing to connect to.
+    QTest::newRow("no push ports") << QByteArray(R"(<?xml version="1.0"?><update><Size>100117</Size></update>)") << "0"
+                                   << "no push port (port0)";
+    QTest::newRow("ports of other languages only") << QByteArray("<u><port1>80</port1><port12>80</port12></u>") << "2"
+                                                   << "no push port (port2)";
+    QTest::newRow("port10 is not port1") << QByteArray("<u><port10>80</port10></u>") << "1" << "no push port (port1)";
+    QTest::newRow("the root is no port") << QByteArray("<port0>80</port0>") << "0" << "no push port (port0)";
+    QTest::newRow("port that is no number") << QByteArray("<u><port0>80a</port0></u>") << "0" << "is no port number";
+    QTest::newRow("one of two ports past the range") << QByteArray("<u><port0>80</port0><port0>70000</port0></u>") << "0"
+                                                     << "is no port number";
+    QTest::newRow("port 0") << QByteArray("<u><port0>0</port0></u>") << "0" << "is no port number";
 }
 
 void TestUpdateDescription::usableDescription()
 {
     QFETCH(QByteArray, xml);
-    QFETCH(bool, usable);
-    QCOMPARE(isUsableUpdateDescription(parseUpdateDescription(xml)), usable);
+    QFETCH(QString, language);
+    QFETCH(QString, because);
+    const QString refusal = descriptionRefusal(parseUpdateDescription(xml), language);
+    if (because.isEmpty())
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+    else
+        QVERIFY2(refusal.contains(because), qPrintable(refusal));
 }
 
 void TestUpdateDescription::downloadName_data()

@@ -1,6 +1,5 @@
 #include "NewsListenLogic.h"
 
-#include <QDomDocument>
 #include <QtTest>
 
 class TestNewsListenLogic : public QObject
@@ -10,8 +9,6 @@ private slots:
     void crLfPairsRemoved_data();
     void crLfPairsRemoved();
     void messageIsMarkerAndUtf8Item();
-    void portsOfLanguage_data();
-    void portsOfLanguage();
     void choosePort();
     void startScriptEscapesAddress_data();
     void startScriptEscapesAddress();
@@ -46,37 +43,6 @@ void TestNewsListenLogic::messageIsMarkerAndUtf8Item()
     QCOMPARE(newsMessageBytes(item), expected);
     // No item, no message.
     QCOMPARE(newsMessageBytes(QString()), QByteArray());
-}
-
-void TestNewsListenLogic::portsOfLanguage_data()
-{
-    QTest::addColumn<QString>("xml");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QList<int>>("ports");
-
-    const QString sample = QStringLiteral(
-        "<update><Version>9.8.1</Version><port0>3000</port0>"
-        "<servers><port1>4001</port1><group><port1>4002</port1></group></servers>"
-        "<port1>4003</port1><port12>5012</port12><port>6000</port></update>");
-    QTest::newRow("language 0") << sample << "0" << QList<int>{3000};
-    QTest::newRow("language 1 at any depth, document order") << sample << "1" << QList<int>{4001, 4002, 4003};
-    QTest::newRow("language 12 is not language 1") << sample << "12" << QList<int>{5012};
-    QTest::newRow("language without port") << sample << "5" << QList<int>{};
-    QTest::newRow("language never set looks up port") << sample << "" << QList<int>{6000};
-    QTest::newRow("root element itself is not counted")
-        << "<port0><x/></port0>" << "0" << QList<int>{};
-    QTest::newRow("text that is no integer gives 0")
-        << "<u><port0>80a</port0><port0> 81 </port0></u>" << "0" << QList<int>{0, 81};
-}
-
-void TestNewsListenLogic::portsOfLanguage()
-{
-    QFETCH(QString, xml);
-    QFETCH(QString, language);
-    QFETCH(QList<int>, ports);
-    QDomDocument document;
-    QVERIFY(document.setContent(xml));
-    QCOMPARE(listenPortsFromDescription(document, language), ports);
 }
 
 void TestNewsListenLogic::choosePort()

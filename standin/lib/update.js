@@ -39,6 +39,8 @@ const MODES = {
   'no-version': {},
   'no-xml': { description: 'empty' },
   'not-xml': { description: 'not-xml' },
+  // Well-formed, with a Size, but no push ports.
+  'no-ports': { description: 'no-ports' },
   'http-error': { description: 'error' },
   hang: { description: 'hang' },
   // One byte a second: never quiet long enough to look stalled.
@@ -232,6 +234,7 @@ class UpdateServer {
           return res.end(this.oversizeDescription());
         case 'redirect': return send(res, 302, 'text/plain', 'moved\n', { Location: '/soft/cn/moved.xml' });
         case 'not-xml': return send(res, 200, 'text/plain', 'this is not an update description\n');
+        case 'no-ports': return send(res, 200, 'application/xml', '<?xml version="1.0"?><update><Size>100117</Size></update>');
         case 'error': return send(res, 500, 'text/plain', 'internal server error\n');
         case 'hang': return this.hang(res);
         default: return send(res, 200, 'application/xml; charset=utf-8', this.description());

@@ -145,6 +145,8 @@ test('update server', async (t) => {
   const bad = [
     ['no-xml', XML, (r) => r.status === 200 && r.body.length === 0],
     ['not-xml', XML, (r) => r.status === 200 && r.body.length > 0 && !r.body.toString().includes('<')],
+    ['no-ports', XML, (r) => r.status === 200 && element(r.body.toString(), 'Size') === '100117' &&
+      !r.body.toString().includes('<port')],
     ['http-error', XML, (r) => r.status === 500],
     ['wrong-size', XML, (r) => element(r.body.toString(), 'Size') === String(installer.length + 1) &&
       element(r.body.toString(), 'Version') === '9.8.000001'],

@@ -94,10 +94,10 @@ public:
     bool startAssistantServer(int index);
 
     // Update server modes: "newer", "equal", "older", "short-version", "two-part-version",
-    // "no-version", "no-xml", "not-xml", "http-error", "hang", "drip", "oversize", "redirect",
-    // "no-reply", "wrong-size", "bad-signature", "no-signature", "installer-http-error",
-    // "installer-hang", "installer-drip", "installer-oversize", "installer-slow", "huge-size",
-    // "no-size" (standin/README.md says what each answers).
+    // "no-version", "no-xml", "not-xml", "no-ports", "http-error", "hang", "drip", "oversize",
+    // "redirect", "no-reply", "wrong-size", "bad-signature", "no-signature",
+    // "installer-http-error", "installer-hang", "installer-drip", "installer-oversize",
+    // "installer-slow", "huge-size", "no-size" (standin/README.md says what each answers).
     bool setUpdateMode(const QString &mode);
     // The installer served at /setup.exe with its detached raw Ed25519 signature; with an empty
     // one the stand-in signs it with its own key (updateStatus()'s "public_key") for the version

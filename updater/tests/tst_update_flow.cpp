@@ -19,6 +19,8 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -95,6 +97,7 @@ private slots:
     void stopEndsAHungUpdaterAndSignalsNothing();
     void listenerConnectsWithKeptPorts_data();
     void listenerConnectsWithKeptPorts();
+    void descriptionWithoutPushPortsLeavesTheKeptOne();
     void installerThatCannotRunEndsNothing();
     void installerSignedForAnotherVersionIsRefused_data();
     void installerSignedForAnotherVersionIsRefused();
@@ -319,6 +322,7 @@ void TestUpdateFlow::updateCheck_data()
     QTest::newRow("no version") << equal << "no-version" << false << false << "" << newer << true << 0;
     QTest::newRow("empty reply") << equal << "no-xml" << false << false << own << newer << true << 0;
     QTest::newRow("not xml") << equal << "not-xml" << false << false << own << newer << true << 0;
+    QTest::newRow("well-formed, no push ports") << equal << "no-ports" << false << false << own << newer << true << 0;
     QTest::newRow("description http error") << equal << "http-error" << false << false << own << newer << true << 0;
     QTest::newRow("description redirect") << equal << "redirect" << false << false << own << newer << true << 0;
     QTest::newRow("description server hangs") << equal << "hang" << false << false << own << newer << true << 0;
@@ -570,6 +574,52 @@ void TestUpdateFlow::listenerConnectsWithKeptPorts()
     listener.kill();
     listener.waitForFinished();
     QVERIFY2(connected, listener.readAll().right(2000).constData());
+}
+
+// The server hands out a well-formed description without push ports: the one kept from before
+// stays, the updater says why once, and the listener gets its port from the kept one and hands
+// pushed news on.
+void TestUpdateFlow::descriptionWithoutPushPortsLeavesTheKeptOne()
+{
+    const QByteArray lastGood = fetchLastGood(QStringLiteral("equal"));
+    QVERIFY(!lastGood.isEmpty());
+    QVERIFY(standin.setUpdateMode(QStringLiteral("no-ports")));
+    QByteArray output;
+    QVERIFY(runUpdater({"url", standin.updateBaseUrl() + QLatin1String(descriptionPath), "visibility", "false",
+                        "taskkill", "false"}, &output));
+    QVERIFY2(standin.requests(QStringLiteral("update")).size() >= 1, "the description was not asked for");
+    QCOMPARE(readAll(updateDescriptionPath()), lastGood);
+    QCOMPARE(partialFiles(), QStringList());
+    QCOMPARE(output.count("push port"), 1);
+    QVERIFY2(output.contains("the last one is kept"), output.constData());
+
+    // The listener, with this test as the main program's socket.
+    QLocalServer mainProgramServer;
+    QByteArray received;
+    QVERIFY(mainProgramServer.listen(localSocketPath(QStringLiteral("ulq_localsocket"))));
+    connect(&mainProgramServer, &QLocalServer::newConnection, this, [&] {
+        while (QLocalSocket *peer = mainProgramServer.nextPendingConnection())
+            connect(peer, &QLocalSocket::readyRead, this, [&received, peer] { received += peer->readAll(); });
+    });
+    writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("change_language"),
+                  {QStringLiteral("language")}, {QStringLiteral("0")});
+    QProcess listener;
+    QByteArray listenerOutput;
+    listener.setProcessChannelMode(QProcess::MergedChannels);
+    connect(&listener, &QProcess::readyRead, this, [&] { listenerOutput += listener.readAll(); });
+    listener.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_listen"), QStringList());
+    QVERIFY(listener.waitForStarted());
+    // The push server may still count the listener of an earlier test: items are pushed until
+    // one comes through.
+    const auto arrived = [&received] { return received.contains("kept-ports-news"); };
+    for (int id = 660001; id < 660031 && !arrived(); ++id) {
+        QVERIFY(!standin.pushItem(StandinService::forexItem(QStringLiteral("kept-ports-news"), id)).isEmpty());
+        QTest::qWaitFor(arrived, 2000);
+    }
+    QVERIFY2(arrived(), listenerOutput.right(2000).constData());
+    QVERIFY2(!listenerOutput.contains("has no port"), listenerOutput.right(2000).constData());
+    listener.kill();
+    listener.waitForFinished();
 }
 
 void TestUpdateFlow::installerThatCannotRunEndsNothing()
