@@ -614,7 +614,8 @@ void TestUpdateFlow::descriptionWithoutPushPortsLeavesTheKeptOne()
     const auto arrived = [&received] { return received.contains("kept-ports-news"); };
     for (int id = 660001; id < 660031 && !arrived(); ++id) {
         QVERIFY(!standin.pushItem(StandinService::forexItem(QStringLiteral("kept-ports-news"), id)).isEmpty());
-        QTest::qWaitFor(arrived, 2000);
+        if (QTest::qWaitFor(arrived, 2000))
+            break;
     }
     QVERIFY2(arrived(), listenerOutput.right(2000).constData());
     QVERIFY2(!listenerOutput.contains("has no port"), listenerOutput.right(2000).constData());
