@@ -1,5 +1,6 @@
 #include "ExecutableFile.h"
 #include "InstallerSignature.h"
+#include "Log.h"
 #include "NetworkPolling.h"
 #include "PrivateFolder.h"
 #include "Settings.h"
@@ -19,6 +20,8 @@ int main(int argc, char *argv[])
     int appArgc = 1;
     char *appArgv[] = {argv[0], nullptr};
     QApplication app(appArgc, appArgv);
+    // Why an update was not fetched or not installed belongs in the main program's log.
+    installCompanionLog(QStringLiteral("ulq_updat"));
 
     // The updater's own store, not the programs' shared one.
     const QString language = Settings(Settings::Store::OwnFile).language();

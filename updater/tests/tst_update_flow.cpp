@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "InstallerSignature.h"
 #include "ListenThread.h"
+#include "Log.h"
 #include "PopupThread.h"
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
@@ -23,6 +24,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <openssl/evp.h>
@@ -584,9 +586,19 @@ void TestUpdateFlow::descriptionWithoutPushPortsLeavesTheKeptOne()
     const QByteArray lastGood = fetchLastGood(QStringLiteral("equal"));
     QVERIFY(!lastGood.isEmpty());
     QVERIFY(standin.setUpdateMode(QStringLiteral("no-ports")));
+    // The main program's log, where the updater's warning goes too.
+    QTemporaryFile mainLog;
+    QVERIFY(mainLog.open());
+    qputenv(logFileVariable, QFile::encodeName(mainLog.fileName()));
     QByteArray output;
-    QVERIFY(runUpdater({"url", standin.updateBaseUrl() + QLatin1String(descriptionPath), "visibility", "false",
-                        "taskkill", "false"}, &output));
+    const bool ran = runUpdater({"url", standin.updateBaseUrl() + QLatin1String(descriptionPath), "visibility",
+                                 "false", "taskkill", "false"}, &output);
+    qunsetenv(logFileVariable);
+    QVERIFY(ran);
+    const QByteArray logged = mainLog.readAll();
+    QCOMPARE(logged.count("\n"), 1);
+    QVERIFY2(logged.startsWith("Error: ") && logged.contains("ulq_updat: ") && logged.contains("push port"),
+             logged.constData());
     QVERIFY2(standin.requests(QStringLiteral("update")).size() >= 1, "the description was not asked for");
     QCOMPARE(readAll(updateDescriptionPath()), lastGood);
     QCOMPARE(partialFiles(), QStringList());
