@@ -409,7 +409,7 @@ void CustomSetFuncOrderFormWindow::showAreaWidget(int key)
     shownAreaKey = key;
     // The scroll range of the grid now shown, before its position is set.
     ui->widget_subscribe_scrollArea_contents->layout()->activate();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(ui->widget_subscribe_scrollArea->viewport(), QEvent::LayoutRequest);
     scroll->setValue(areaScrollPositions.value(key, 0));
 }
 
