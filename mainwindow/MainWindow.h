@@ -375,6 +375,9 @@ private:
     void saveQuitState();
     // Waits, within one bound, for the listener, popup and update threads to end.
     void waitForCompanionThreads();
+    // The quit's last step: leaves the event loop once the subscription saves on their way (and
+    // those held behind them) have ended, or after quitSaveBoundMs, when what is left is logged.
+    void finishSubscriptionSavesThenExit();
     QString soundPicture() const;
     // Out of sight as the close choices want it: hidden with a tray to come back from,
     // minimised without one (the window must stay reachable).
@@ -541,6 +544,8 @@ private:
 
     // Set once the quit routine has begun: nothing starts again after it.
     bool quitting = false;
+    // How long the quit waits for the subscription saves on their way.
+    int quitSaveBoundMs = 5000;
     // A language switch is being carried out; a restart of the companions waits for their ends.
     bool languageSwitchRunning = false;
     bool companionRestartPending = false;

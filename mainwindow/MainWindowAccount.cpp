@@ -386,7 +386,9 @@ void MainWindow::sendSubscriptionSave(int account, int ticket)
                                    QString refusal;
                                    const bool saved = reply.ok && Subscriptions::saveAccepted(reply.body, &refusal);
                                    if (!saved)
-                                       qWarning() << "subscription save failed:" << (reply.ok ? refusal : reply.error);
+                                       qWarning().noquote()
+                                           << QStringLiteral("subscription save of account %1 failed:").arg(account)
+                                           << (reply.ok ? refusal : reply.error);
                                    onSubscriptionSaveEnded(account, saved);
                                });
 }
@@ -401,6 +403,10 @@ void MainWindow::onSubscriptionSaveEnded(int account, bool saved)
             return;
         }
         // The list the page shows did not reach the server.
+        const QString why = !loggedIn                  ? QStringLiteral("the account logged out")
+                            : account != accountUserId ? QStringLiteral("another account logged in")
+                                                       : QStringLiteral("the list in hand cannot be saved");
+        qWarning().noquote() << QStringLiteral("subscription list of account %1 not sent: %2").arg(account).arg(why);
         saved = false;
     }
     if (ended.ticket && m_settingsWindow)

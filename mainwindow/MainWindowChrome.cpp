@@ -6,7 +6,9 @@
 #include "CloseVerifyWindow.h"
 #include "CompanionKeeper.h"
 #include "CustomSetFuncOrderFormWindow.h"
+#include "DebugLog.h"
 #include "ListenThread.h"
+#include "LocalSocketServer.h"
 #include "Miniwindow.h"
 #include "NetworkCookie.h"
 #include "NewsFeedExpandWidget.h"
@@ -15,6 +17,7 @@
 #include "ProcessControl.h"
 #include "Settings.h"
 #include "SoftNewVersionIntroWindow.h"
+#include "SubscriptionRequests.h"
 #include "ToolBarWindow.h"
 #include "UpdateThread.h"
 #include "UserAccountWindow.h"
@@ -151,6 +154,14 @@ void MainWindow::ulqQuit()
     if (quitting)
         return;
     quitting = true;
+    // Subscription saves on their way keep the program a while longer (below): out of sight from
+    // now on, with nothing coming in that would show a window again.
+    if (!subscriptionSaves.accountsWithSavesPending().isEmpty()) {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            window->hide();
+        if (localSocketServer)
+            localSocketServer->disconnect(this);
+    }
     saveQuitState();
     // Only the companions this instance started; none comes back, and the update check neither
     // runs on nor starts the listener.
@@ -164,7 +175,36 @@ void MainWindow::ulqQuit()
         popupThread->quit();
     trayIcon->hide();
     waitForCompanionThreads();
-    exitEventLoop(0);
+    finishSubscriptionSavesThenExit();
+}
+
+void MainWindow::finishSubscriptionSavesThenExit()
+{
+    if (subscriptionSaves.accountsWithSavesPending().isEmpty()) {
+        exitEventLoop(0);
+        return;
+    }
+    // A confirmed list still on its way, or held behind one, would be lost with the process: the
+    // program waits for the server a while longer.
+    qCDebug(ulqDebug) << "quit: waiting for the subscription saves on their way";
+    auto *bound = new QTimer(this);
+    bound->setSingleShot(true);
+    // A save that ends may send the list held behind it: the wait is over when none is left.
+    connect(subscriptionRequests, &SubscriptionRequests::requestEnded, bound, [this, bound] {
+        if (!bound->isActive() || !subscriptionSaves.accountsWithSavesPending().isEmpty())
+            return;
+        bound->stop();
+        exitEventLoop(0);
+    });
+    connect(bound, &QTimer::timeout, this, [this] {
+        for (int account : subscriptionSaves.accountsWithSavesPending())
+            qWarning().noquote() << QStringLiteral("quit: the subscription list of account %1 was not saved: the "
+                                                   "account server did not answer within %2 ms")
+                                        .arg(account)
+                                        .arg(quitSaveBoundMs);
+        exitEventLoop(0);
+    });
+    bound->start(quitSaveBoundMs);
 }
 
 void MainWindow::waitForCompanionThreads()

@@ -16,6 +16,7 @@
 #include "ui_Miniwindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QNetworkAccessManager>
@@ -261,6 +262,13 @@ void Miniwindow::changeEvent(QEvent *event)
         emit sendChangeMiniLeft();
     else if (dockSide == SplitViewGeometry::DockedRight)
         emit sendChangeMiniRight();
+}
+
+void Miniwindow::closeEvent(QCloseEvent *event)
+{
+    // Closed, it would leave the user with no window of the program at all.
+    event->ignore();
+    emit closeUlqWindow();
 }
 
 void Miniwindow::resizeEvent(QResizeEvent *event)

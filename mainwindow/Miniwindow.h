@@ -93,6 +93,9 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A close asked for by the window manager (Alt+F4, a task bar) means what the close button
+    // means: the window stays, and the close dialog asks.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     HitArea hitTest(const QPoint &pos, QWidget *child) const;

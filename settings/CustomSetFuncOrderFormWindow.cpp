@@ -16,6 +16,7 @@
 #include "ZQQtExtrasOnWin.h"
 #include "ui_CustomSetFuncOrderFormWindow.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
 #include <QGridLayout>
@@ -24,6 +25,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
 
@@ -395,8 +397,20 @@ void CustomSetFuncOrderFormWindow::setNavigationWidth(int width)
 
 void CustomSetFuncOrderFormWindow::showAreaWidget(int key)
 {
+    // The grids share one scroll area: without this, an area would open where the one before
+    // was left.
+    QScrollBar *scroll = ui->widget_subscribe_scrollArea->verticalScrollBar();
+    if (key != shownAreaKey && shownAreaKey != noArea)
+        areaScrollPositions.insert(shownAreaKey, scroll->value());
     for (auto it = areaWidgets.cbegin(); it != areaWidgets.cend(); ++it)
         it.value()->setVisible(it.key() == key);
+    if (key == shownAreaKey)
+        return;
+    shownAreaKey = key;
+    // The scroll range of the grid now shown, before its position is set.
+    ui->widget_subscribe_scrollArea_contents->layout()->activate();
+    QCoreApplication::sendPostedEvents(ui->widget_subscribe_scrollArea->viewport(), QEvent::LayoutRequest);
+    scroll->setValue(areaScrollPositions.value(key, 0));
 }
 
 void CustomSetFuncOrderFormWindow::onWidgetBaseNeedShow()
@@ -1065,9 +1079,15 @@ void CustomSetFuncOrderFormWindow::showMySubscriptions(const QStringList &names,
 
 void CustomSetFuncOrderFormWindow::setLoginState(bool isLoggedIn, int accountId)
 {
-    // An answer asked for the earlier state would show that account's list (or none) now.
-    if (isLoggedIn != loggedIn || accountId != userId)
+    if (isLoggedIn != loggedIn || accountId != userId) {
+        // An answer asked for the earlier state would show that account's list (or none) now.
         dropMySubscriptionsRequest();
+        // Nor does a save of an earlier login say anything about this one: no result of it is
+        // shown, and what the confirmation said for it goes.
+        ++subscriptionSaveTicket;
+        successTimer->stop();
+        ui->label_success->hide();
+    }
     loggedIn = isLoggedIn;
     userId = accountId;
     if (!isLoggedIn)

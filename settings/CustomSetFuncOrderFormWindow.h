@@ -83,11 +83,13 @@ public:
     void setNavigationWidth(int width);
     // The subscription page's language box back at its first row (after a language switch).
     void resetLanguageChoice();
-    // Shows the expert grid of one area key and hides the others.
+    // Shows the expert grid of one area key and hides the others. Each grid comes back at the
+    // scroll position it was left at (at its top the first time).
     void showAreaWidget(int key);
 
     // The main window's login state: logged in and the id of the last successful login (0
-    // when logged out). "My subscriptions" asks the server for that id only.
+    // when logged out). "My subscriptions" asks the server for that id only. A logout, or a
+    // login of another account, ends the login before: the results of its saves are not shown.
     void setLoginState(bool isLoggedIn, int accountId);
     // Says on the subscription page that the account's list could not be loaded, so changes
     // are not saved yet.
@@ -252,14 +254,17 @@ private:
     SubscriptionSaves::Mark mySubscriptionsSavesAsked;
     const SubscriptionSaves *subscriptionSaves = nullptr;
     QHash<QString, QJsonObject> accountEntries;
-    // Counts the confirms of the subscription page; the result of a save is shown only for the
-    // latest one.
+    // Counts the confirms of the subscription page, and the logins and logouts between them: the
+    // result of a save is shown only for the latest confirm of the current login.
     int subscriptionSaveTicket = 0;
     // The main window posted the save of the confirm in progress.
     bool subscriptionSavePosted = false;
     // Replaces "saved" in the confirmation when the main window held the save back.
     QString saveNote;
     VariousLanguageAreas *areaSelector = nullptr;
+    // The grid showAreaWidget shows, and where each grid's page was scrolled when it was left.
+    int shownAreaKey = noArea;
+    QHash<int, int> areaScrollPositions;
     ZQQtExtrasOnWin *windowSupport = nullptr;
     QTimer *clockTimer = nullptr;
     QTimer *successTimer = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 bool SubscriptionSaves::holdBehindPending(int account, int ticket)
 {
     Account &saves = m_accounts[account];
@@ -39,6 +41,16 @@ SubscriptionSaves::Ended SubscriptionSaves::saveEnded(int account)
 bool SubscriptionSaves::savePending(int account) const
 {
     return m_accounts.value(account).pending;
+}
+
+QList<int> SubscriptionSaves::accountsWithSavesPending() const
+{
+    QList<int> accounts;
+    for (auto it = m_accounts.cbegin(); it != m_accounts.cend(); ++it)
+        if (it->pending)
+            accounts << it.key();
+    std::sort(accounts.begin(), accounts.end());
+    return accounts;
 }
 
 SubscriptionSaves::Mark SubscriptionSaves::requestSent(int account) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 
 // The saves of an account's subscription list on their way to the account server, and whether
 // the answer to a request for that list may replace the list in hand. The server may send the
@@ -36,6 +37,8 @@ public:
     // The save has been answered, has failed or was given up.
     Ended saveEnded(int account);
     bool savePending(int account) const;
+    // The accounts with a save on its way (and maybe another asked for behind it), ascending.
+    QList<int> accountsWithSavesPending() const;
 
     // Taken when a request for the account's list leaves.
     Mark requestSent(int account) const;

@@ -17,7 +17,9 @@
 #include "SubscribeWidget.h"
 #include "SubscriptionRequests.h"
 #include "ChildWidget.h"
+#include "CloseVerifyWindow.h"
 #include "UserAccountWindow.h"
+#include "WarningCount.h"
 
 #include <QCheckBox>
 
@@ -30,6 +32,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSettings>
@@ -69,6 +72,8 @@ private slots:
     void loadWhileASaveIsOnItsWayKeepsIt();
     void confirmsWhileASaveIsOnItsWaySaveTheLastList_data();
     void confirmsWhileASaveIsOnItsWaySaveTheLastList();
+    void lateAnswerOfAnEarlierLoginShowsNothing_data();
+    void lateAnswerOfAnEarlierLoginShowsNothing();
     void mySubscriptionsEntriesKeepAnUnlistedExpert();
     void accountAndAssistantWindows_data();
     void accountAndAssistantWindows();
@@ -76,6 +81,9 @@ private slots:
     void loggedInTitleBarScreenshot();
     void nextStart_data();
     void nextStart();
+    // Last: the quit routine ends the companions and leaves the window quitting.
+    void quitSendsTheSavesOnTheirWay_data();
+    void quitSendsTheSavesOnTheirWay();
 
 private:
     void login(const QString &isError, int userId, const QString &mailBox, int isExpert = 0);
@@ -91,6 +99,9 @@ private:
     bool openSubscriptionPageOfLiNasAccount();
     // The sources of a user's list as the account server holds it.
     QStringList serverList(int userId);
+    // Ticks or unticks an expert of the Chinese area of the open subscription page, then
+    // confirms, as the user does.
+    void tickAndConfirm(const QString &source);
 
     StandinService standin;
     std::unique_ptr<MainWindow> m;
@@ -99,6 +110,10 @@ private:
 namespace {
 
 const QStringList stateKeyNames{"kv_number", "status", "username", "mailbox", "auto", "userId", "isExpert"};
+
+// How the quit routine left the event loop.
+QList<int> exitCodes;
+void recordExit(int code) { exitCodes << code; }
 
 QString storeFile()
 {
@@ -230,6 +245,18 @@ QStringList TestLoginState::serverList(int userId)
     }
     delete reply;
     return sources;
+}
+
+void TestLoginState::tickAndConfirm(const QString &source)
+{
+    CustomSetFuncOrderFormWindow *window = m->settingsWindow();
+    auto *expert = window->areaWidgets.value(0)->findChild<ChildWidget *>(QStringLiteral("childItemByKey_") + source);
+    QVERIFY(expert);
+    window->findChild<QScrollArea *>(QStringLiteral("widget_subscribe_scrollArea"))->ensureWidgetVisible(expert);
+    const bool wasTicked = expert->checkBox->isChecked();
+    QTest::mouseClick(expert->checkBox, Qt::LeftButton, {}, QPoint(12, 15));
+    QCOMPARE(expert->checkBox->isChecked(), !wasTicked);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
 }
 
 void TestLoginState::loginResult_data()
@@ -943,6 +970,54 @@ void TestLoginState::confirmsWhileASaveIsOnItsWaySaveTheLastList()
     window->hide();
 }
 
+void TestLoginState::lateAnswerOfAnEarlierLoginShowsNothing_data()
+{
+    QTest::addColumn<bool>("logout"); // before the next login
+    QTest::addColumn<int>("nextAccount");
+    QTest::newRow("log-out, another account") << true << 43;
+    QTest::newRow("log-out, the same account again") << true << 42;
+    QTest::newRow("another account, no log-out") << false << 43;
+}
+
+void TestLoginState::lateAnswerOfAnEarlierLoginShowsNothing()
+{
+    // A save of account 42 is answered late; meanwhile the next login opens its subscriptions.
+    QFETCH(bool, logout);
+    QFETCH(int, nextAccount);
+    QVERIFY(presetRows(43, {QStringLiteral("[{\"image\":\"http://img/zhang_wei.png\",\"lang\":0,"
+                                           "\"source\":\"zhang_wei\",\"title\":\"Zhang Wei\"}]")}));
+    QVERIFY(openSubscriptionPageOfLiNasAccount());
+    CustomSetFuncOrderFormWindow *window = m->settingsWindow();
+    auto *confirmation = window->findChild<QLabel *>(QStringLiteral("label_success"));
+    QVERIFY(standin.setAccountFault(QStringLiteral("/expertsubscribe"), QStringLiteral("late")));
+    tickAndConfirm(QStringLiteral("wang_fang"));
+    QCOMPARE(confirmation->text(), QStringLiteral("正在保存订阅…"));
+    QCOMPARE(m->subscriptionRequests->pendingCount(), 1);
+
+    if (logout)
+        m->onBtnLoginOutClicked();
+    login(QStringLiteral("1"), nextAccount, QStringLiteral("13800000000"));
+    m->onBtn3SubscribeClicked();
+    QVERIFY(window->isVisible());
+    // The earlier login's "saving" is not this login's.
+    QVERIFY(!confirmation->isVisible());
+    QStringList shown;
+    const QMetaObject::Connection watch = connect(window, &CustomSetFuncOrderFormWindow::confirmationShown, this,
+                                                  [&shown](const QString &text) { shown << text; });
+    const auto unwatch = qScopeGuard([&watch] { disconnect(watch); });
+
+    // The answer has come, and the server took the list.
+    QVERIFY(waitForSubscriptionRequests());
+    const QJsonArray saves = accountRequests(QStringLiteral("/expertsubscribe"));
+    QCOMPARE(saves.size(), 1);
+    QVERIFY(saves.first()[QStringLiteral("answered")].toDouble() > 0);
+    QVERIFY(serverList(42).contains(QStringLiteral("wang_fang")));
+    QCOMPARE(shown, QStringList{});
+    QVERIFY(!confirmation->isVisible());
+    QCOMPARE(m->accountUserId, nextAccount);
+    window->hide();
+}
+
 void TestLoginState::mySubscriptionsEntriesKeepAnUnlistedExpert()
 {
     // The server holds li_na and ghost, an expert no area's list shows.
@@ -1136,6 +1211,67 @@ void TestLoginState::nextStart()
     QCOMPARE(subscribedSourceNames, logout ? QStringList{} : QStringList{"a"});
     QCOMPARE(m->assistantWindow()->listenAccount(), logout ? QString() : QStringLiteral("8001"));
     QCOMPARE(m->accountUserId, logout ? 0 : 42);
+}
+
+void TestLoginState::quitSendsTheSavesOnTheirWay_data()
+{
+    QTest::addColumn<QString>("fault"); // of the first save
+    QTest::addColumn<bool>("answered"); // within the quit's bound
+    QTest::newRow("answered late") << "late" << true;
+    QTest::newRow("never answered") << "hang" << false;
+}
+
+void TestLoginState::quitSendsTheSavesOnTheirWay()
+{
+    // The first save is on its way, a newer list is held behind it; then the user quits through
+    // the close dialog.
+    QFETCH(QString, fault);
+    QFETCH(bool, answered);
+    QVERIFY(openSubscriptionPageOfLiNasAccount());
+    m->quitting = false;
+    m->exitEventLoop = recordExit;
+    exitCodes.clear();
+    // Long enough for the late answer on a busy machine; for the silent server, shorter than the
+    // requests' own time-out.
+    m->quitSaveBoundMs = answered ? 60000 : 1500;
+    QVERIFY(standin.setAccountFault(QStringLiteral("/expertsubscribe"), fault));
+    tickAndConfirm(QStringLiteral("zhang_wei"));
+    tickAndConfirm(QStringLiteral("wang_fang"));
+    QCOMPARE(m->settingsWindow()->findChild<QLabel *>(QStringLiteral("label_success"))->text(),
+             QStringLiteral("正在保存订阅…"));
+    QCOMPARE(m->subscriptionRequests->pendingCount(), 1);
+    const QStringList confirmed = subscribedSourceNames;
+    QCOMPARE(confirmed, (QStringList{"wang_fang", "zhang_wei", "li_na"}));
+    WarningCount notSaved(QStringLiteral("was not saved"));
+
+    m->onBtnCloseClicked();
+    CloseVerifyWindow *dialog = m->closeVerifyWindow();
+    auto *quitOption = dialog->findChild<QRadioButton *>(QStringLiteral("radioButton_3"));
+    QTest::mouseClick(quitOption, Qt::LeftButton, Qt::NoModifier, QPoint(8, quitOption->height() / 2));
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("button_confirm")), Qt::LeftButton);
+    // Out of sight at once; the program waits for the server.
+    QVERIFY(m->quitting);
+    QCOMPARE(exitCodes, QList<int>{});
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(exitCodes, QList<int>{0}, 90000);
+    if (answered) {
+        // The held list went after the first answer, and the program ended on the second.
+        QCOMPARE(serverList(42), confirmed);
+        QCOMPARE(accountRequests(QStringLiteral("/expertsubscribe")).size(), 2);
+        QCOMPARE(m->subscriptionRequests->pendingCount(), 0);
+        QCOMPARE(notSaved.count(), 0);
+    } else {
+        QCOMPARE(notSaved.count(), 1);
+        QVERIFY2(notSaved.last().contains(QStringLiteral("account 42 ")), qPrintable(notSaved.last()));
+        QCOMPARE(serverList(42), QStringList{"li_na"});
+    }
+    // Nothing shows again, and the event loop is left once.
+    QTest::qWait(300);
+    QCOMPARE(exitCodes, QList<int>{0});
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 }
 
 QTEST_MAIN(TestLoginState)

@@ -4,6 +4,7 @@
 // restore, the way back to the main window, the ticker and the popup program around it, and the
 // one call its live page may make. Screenshots of the docked and the floating view are kept.
 #include "MainProgramValues.h"
+#include "CloseVerifyWindow.h"
 #include "Globals.h"
 #include "MainWindow.h"
 #include "MiniSplitThread.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -31,6 +33,8 @@
 #include <QWindow>
 
 #include <memory>
+
+#include <X11/Xlib.h>
 
 class TestSplitView : public QObject
 {
@@ -49,6 +53,8 @@ private slots:
     void enteringTwiceReloadsNothing();
     void pagesAreHiddenWhileTheirWindowIs();
     void livePageMayOnlyAskForArticles();
+    void windowManagersCloseOpensTheCloseDialog_data();
+    void windowManagersCloseOpensTheCloseDialog();
     void tabTextsFitInEveryLanguage();
 
 private:
@@ -329,6 +335,80 @@ void TestSplitView::livePageMayOnlyAskForArticles()
     QSignalSpy closing(m->miniWindow(), &Miniwindow::closeUlqWindow);
     live->evaluateJavaScript(QStringLiteral("try { miniconnectjs.closeUlq(); } catch (e) {}"));
     QCOMPARE(closing.size(), 0);
+}
+
+namespace {
+
+// What a task bar or a pager sends to close a window: the window manager's close request, which
+// it hands on to the window as WM_DELETE_WINDOW.
+bool askWindowManagerToClose(WId window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2; // from a pager or task bar
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XCloseDisplay(display); // flushes
+    return true;
+}
+
+// Alt+F4 as a user presses it, to the window manager's key binding, on the window made active.
+bool pressAltF4On(WId window)
+{
+    const QString id = QString::number(window);
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}) == 0
+           && QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}) == 0;
+}
+
+} // namespace
+
+void TestSplitView::windowManagersCloseOpensTheCloseDialog_data()
+{
+    QTest::addColumn<QString>("split");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("docked, a task bar's close") << "2" << "close request";
+    QTest::newRow("docked, Alt+F4") << "2" << "Alt+F4";
+    QTest::newRow("floating, Alt+F4") << "3" << "Alt+F4";
+}
+
+void TestSplitView::windowManagersCloseOpensTheCloseDialog()
+{
+    QFETCH(QString, split);
+    QFETCH(QString, how);
+    enter(split);
+    Miniwindow *mini = m->miniWindow();
+    const WId window = mini->winId();
+    QTRY_VERIFY(windows.windows().contains(window));
+    CloseVerifyWindow *dialog = m->closeVerifyWindow();
+    // Twice: a cancelled dialog leaves everything as it was.
+    for (int round = 1; round <= 2; ++round) {
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(how == QLatin1String("Alt+F4") ? pressAltF4On(window) : askWindowManagerToClose(window));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 10000);
+        QVERIFY(dialog->findChild<QRadioButton *>(QStringLiteral("radioButton"))->isChecked());
+        QVERIFY(mini->isVisible());
+        QVERIFY(m->miniMode);
+        if (round == 1 && split == QLatin1String("2")) {
+            const char *name = how == QLatin1String("Alt+F4") ? "altf4" : "request";
+            keepScreenshot(QStringLiteral("splitview_close_dialog_%1.png").arg(QLatin1String(name)));
+        }
+
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("button_cancel")), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        // The split view stays, managed and shown; the main window stays away.
+        QTest::qWait(300);
+        QVERIFY(mini->isVisible());
+        QVERIFY(!mini->isMinimized());
+        QVERIFY(windows.windows().contains(window));
+        QVERIFY(m->miniMode);
+        QVERIFY(!m->isVisible());
+    }
 }
 
 void TestSplitView::tabTextsFitInEveryLanguage()

@@ -71,6 +71,7 @@ private slots:
     void lowTileInAFilteredListTicks();
     void everyTileScrollsIntoView_data();
     void everyTileScrollsIntoView();
+    void eachAreaKeepsItsScrollPosition();
     void failedListLoadsOnNextShowing_data();
     void failedListLoadsOnNextShowing();
     void mySubscriptionsWithoutExpertLists();
@@ -837,6 +838,42 @@ void TestExpertGrids::everyTileScrollsIntoView()
         QVERIFY2(inView(t), qPrintable(t->objectName()));
     }
     shown->scrollLabel->setText(usualHeading);
+    window->hide();
+}
+
+void TestExpertGrids::eachAreaKeepsItsScrollPosition()
+{
+    // The areas share one scroll area; each comes back where the user left it.
+    window->onWidgetSubscribeNeedShow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QScrollBar *bar = control<QScrollArea>("widget_subscribe_scrollArea")->verticalScrollBar();
+    const auto show = [&](int area) {
+        clickArea(window.get(), area);
+        QVERIFY(grid(area)->isVisible());
+        // The area's list has come and laid out its tiles.
+        QTRY_COMPARE_WITH_TIMEOUT(window->areaListAwaited, CustomSetFuncOrderFormWindow::noArea, 20000);
+        QCoreApplication::processEvents();
+    };
+    // Chinese at its end, English in the middle, French at its top.
+    QMap<int, int> left;
+    for (const int area : {0, 1, 4}) {
+        show(area);
+        QVERIFY2(bar->maximum() > 2, qPrintable(QString::number(area)));
+        bar->setValue(area == 0 ? bar->maximum() : area == 1 ? bar->maximum() / 2 : 0);
+        left.insert(area, bar->value());
+    }
+    QCOMPARE(QSet<int>(left.cbegin(), left.cend()).size(), 3);
+
+    for (const int area : {0, 4, 1, 0}) {
+        show(area);
+        QCOMPARE(bar->value(), left.value(area));
+    }
+    // Opened again, the page shows the user's own area where it was left.
+    show(1);
+    window->hide();
+    window->onWidgetSubscribeNeedShow();
+    QVERIFY(grid(0)->isVisible());
+    QCOMPARE(bar->value(), left.value(0));
     window->hide();
 }
 
