@@ -98,7 +98,7 @@ void TestStartup::secondInstanceIsRefused()
     second.start(ulq(), QStringList());
     QVERIFY(second.waitForStarted());
     QVERIFY2(!waitForWindowOf(second, anyWindowOf, 30000, &why).isEmpty(),
-             qPrintable(QStringLiteral("second instance shows no message: ") + why));
+             qPrintable(QStringLiteral("second instance shows no message: %1\n%2").arg(why, mainProgramLogText().right(3000))));
     const QStringList windows = XWindows::visibleWindowsOf(second.processId());
     QCOMPARE(windows.size(), 1);
     QVERIFY2(XWindows::geometry(windows.constFirst()).width() < 1000, "the second instance opened a main window");

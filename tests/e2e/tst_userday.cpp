@@ -300,8 +300,9 @@ void TestUserDay::firstStartSkipsTheIntroduction()
     QVERIFY2(!standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 90000).isEmpty(), "the live page did not load");
     QVERIFY2(standin.waitForPushClients(1, 60000), "the listener did not connect to the push server");
     QVERIFY2(!standin.waitForPageCalls(1, "/wicket", "pageLoaded", 60000).isEmpty(), "the popup page did not load");
-    QString main;
-    QVERIFY(waitFor([&] { return !(main = mainWindow()).isEmpty(); }, 20000));
+    QString why;
+    const QString main = waitForWindowOf(ulq, UlqScreen::mainWindowOf, 20000, &why);
+    QVERIFY2(!main.isEmpty(), qPrintable(why));
     shot(QStringLiteral("introduction"));
 
     // The introduction covers the main window on a first start; "skip" sits below its card.
@@ -435,7 +436,8 @@ void TestUserDay::settingsAreKeptOverARestart()
     QVERIFY2(!standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 90000).isEmpty(), "the live page did not load again");
     QVERIFY2(!standin.waitForPageCalls(1, "/wicket", "pageLoaded", 60000).isEmpty(), "the popup page did not load again");
     QVERIFY2(waitFor([&] { return standin.pushClientCount() >= qMax(1, pushClients); }, 60000), "the listener did not come back");
-    QVERIFY(waitFor([&] { return !mainWindow().isEmpty(); }, 20000));
+    QString why;
+    QVERIFY2(!waitForWindowOf(ulq, UlqScreen::mainWindowOf, 20000, &why).isEmpty(), qPrintable(why));
     shot(QStringLiteral("restarted"));
 
     // Every choice is still there: in the store, and in the time zone the pages are asked for.
