@@ -3,6 +3,7 @@
 // kept beside it and one log line. ULQ runs as a copy in a folder of its own, so it starts no
 // companion programs.
 #include "MainProgramLog.h"
+#include "OwnSessionProcess.h"
 #include "Settings.h"
 #include "StandinService.h"
 
@@ -88,7 +89,7 @@ void TestSettingsStore::init()
 
 bool TestSettingsStore::runUlq(QString *failure)
 {
-    QProcess ulq;
+    OwnSessionProcess ulq;
     ulq.setProcessChannelMode(QProcess::MergedChannels);
     ulq.start(installFolder.filePath(QStringLiteral("ULQ")), {QStringLiteral("-host"), standin.webHost()});
     if (!ulq.waitForStarted()) {

@@ -2,11 +2,11 @@
 // beside the first, whatever its TMPDIR, HOME or runtime folder, without touching the first one's
 // companions; a bad stored language starts in Chinese; a home that cannot be written is told once.
 #include "MainProgramLog.h"
+#include "OwnSessionProcess.h"
 #include "PrivateFolder.h"
-#include "ProcessControl.h"
-#include "RunningCompanions.h"
 #include "Settings.h"
 #include "UlqScreen.h"
+#include "Waits.h"
 #include "XWindows.h"
 
 #include <QDir>
@@ -23,7 +23,6 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void secondInstanceIsRefused_data();
     void secondInstanceIsRefused();
     void instanceFindingAnotherAnsweringStartsNothing();
@@ -34,36 +33,24 @@ private slots:
 private:
     QString binDir() const { return QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR")); }
     QString ulq() const { return binDir() + QStringLiteral("/ULQ"); }
-    // Until the process shows a window on the X server.
-    bool waitForWindowOf(qint64 pid, int timeoutMs) const;
-    // The process's large window (the main window), or empty.
-    QString mainWindowOf(qint64 pid) const;
+    // Each ULQ the test starts runs in a session of its own, ended with whatever it started when
+    // the test function ends.
+    QList<qint64> companionsOf(const OwnSessionProcess &run) const
+    {
+        return run.programs(QStringLiteral("ulq_listen"), binDir()) + run.programs(QStringLiteral("ulq_popup"), binDir());
+    }
     void useStore();
 };
 
-void TestStartup::cleanup()
+namespace {
+
+// The first window a process shows, whichever it is.
+QString anyWindowOf(qint64 pid)
 {
-    // ULQ ended by a signal leaves its companions to the next start; none is left after a test.
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), binDir());
+    return XWindows::visibleWindowsOf(pid).value(0);
 }
 
-bool TestStartup::waitForWindowOf(qint64 pid, int timeoutMs) const
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        if (!XWindows::visibleWindowsOf(pid).isEmpty())
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
-}
-
-QString TestStartup::mainWindowOf(qint64 pid) const
-{
-    return UlqScreen::mainWindowOf(pid);
-}
+} // namespace
 
 void TestStartup::useStore()
 {
@@ -87,18 +74,15 @@ void TestStartup::secondInstanceIsRefused_data()
 void TestStartup::secondInstanceIsRefused()
 {
     QFETCH(QStringList, ownFolders);
-    QProcess first;
+    OwnSessionProcess first;
     first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
     QVERIFY(first.waitForStarted());
-    if (!waitForWindowOf(first.processId(), 30000)) {
-        first.kill();
-        first.waitForFinished();
-        QFAIL(qPrintable(QStringLiteral("first instance shows no window (%1)\n%2\n%3")
-                             .arg(first.exitCode()).arg(QString::fromLocal8Bit(first.readAll()), mainProgramLogText().right(3000))));
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(runningCompanions(QStringLiteral("ulq_popup"), binDir()).size(), 1, 10000);
-    const QList<qint64> firstPopup = runningCompanions(QStringLiteral("ulq_popup"), binDir());
+    QString why;
+    QVERIFY2(!waitForWindowOf(first, anyWindowOf, 30000, &why).isEmpty(),
+             qPrintable(QStringLiteral("first instance shows no window: %1\n%2").arg(why, mainProgramLogText().right(3000))));
+    QVERIFY(waitUntil([&] { return first.programs(QStringLiteral("ulq_popup"), binDir()).size() == 1; }, 10000));
+    const QList<qint64> firstPopup = first.programs(QStringLiteral("ulq_popup"), binDir());
 
     QTemporaryDir own;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -109,13 +93,12 @@ void TestStartup::secondInstanceIsRefused()
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         environment.insert(name, folder);
     }
-    QProcess second;
+    OwnSessionProcess second;
     second.setProcessEnvironment(environment);
     second.start(ulq(), QStringList());
     QVERIFY(second.waitForStarted());
-    QVERIFY2(waitForWindowOf(second.processId(), 30000),
-             qPrintable(QStringLiteral("second instance shows no message (state %1, exit %2)")
-                            .arg(second.state()).arg(second.exitCode())));
+    QVERIFY2(!waitForWindowOf(second, anyWindowOf, 30000, &why).isEmpty(),
+             qPrintable(QStringLiteral("second instance shows no message: %1\n%2").arg(why, mainProgramLogText().right(3000))));
     const QStringList windows = XWindows::visibleWindowsOf(second.processId());
     QCOMPARE(windows.size(), 1);
     QVERIFY2(XWindows::geometry(windows.constFirst()).width() < 1000, "the second instance opened a main window");
@@ -126,9 +109,10 @@ void TestStartup::secondInstanceIsRefused()
     QVERIFY2(second.waitForFinished(10000), "second instance did not end when its message closed");
     QCOMPARE(second.exitCode(), 0);
 
-    // The first instance and its popup program are untouched, and the second started no updater.
+    // The first instance and its popup program are untouched, and the second started nothing.
+    QVERIFY(second.processes().isEmpty());
     QCOMPARE(first.state(), QProcess::Running);
-    QCOMPARE(runningCompanions(QStringLiteral("ulq_popup"), binDir()), firstPopup);
+    QCOMPARE(first.programs(QStringLiteral("ulq_popup"), binDir()), firstPopup);
     first.terminate();
     QVERIFY(first.waitForFinished(10000));
 
@@ -169,31 +153,32 @@ void TestStartup::instanceFindingAnotherAnsweringStartsNothing()
     services.write("[services]\nupdateServer=http://127.0.0.1:" + QByteArray::number(updateServer.serverPort()) + "\n");
     services.close();
     qputenv("ULQ_SERVICES", QFile::encodeName(services.fileName()));
-    QProcess first;
+    OwnSessionProcess first;
     first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
     QVERIFY(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!mainWindowOf(first.processId()).isEmpty(), 30000);
+    QString why;
+    QVERIFY2(!waitForWindowOf(first, UlqScreen::mainWindowOf, 30000, &why).isEmpty(), qPrintable(why));
     // The listener starts once the update check is over.
-    QTRY_COMPARE_WITH_TIMEOUT(runningCompanions(QStringLiteral("ulq_listen"), binDir()).size(), 1, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(runningCompanions(QStringLiteral("ulq_popup"), binDir()).size(), 1, 10000);
-    const QList<qint64> companions = runningCompanions(QStringLiteral("ulq_listen"), binDir())
-        + runningCompanions(QStringLiteral("ulq_popup"), binDir());
+    QVERIFY(waitUntil([&] { return first.programs(QStringLiteral("ulq_listen"), binDir()).size() == 1; }, 30000));
+    QVERIFY(waitUntil([&] { return first.programs(QStringLiteral("ulq_popup"), binDir()).size() == 1; }, 10000));
+    const QList<qint64> companions = companionsOf(first);
     QTest::qWait(500);
     const int firstInstanceRequests = updateRequests;
     QVERIFY(firstInstanceRequests >= 1);
 
-    QProcess second;
+    OwnSessionProcess second;
     second.setProcessChannelMode(QProcess::MergedChannels);
     second.start(ulq(), QStringList());
     QVERIFY(second.waitForStarted());
     QVERIFY2(second.waitForFinished(30000), "the second instance did not end by itself");
     QCOMPARE(second.exitCode(), 0);
+    // What it might have started late would show within this time.
     QTest::qWait(2000);
-    QVERIFY2(updateRequests == firstInstanceRequests && processIdsByName(QStringLiteral("ulq_updat"), binDir()).isEmpty(),
-             "the second instance ran the updater");
-    QCOMPARE(runningCompanions(QStringLiteral("ulq_listen"), binDir()) + runningCompanions(QStringLiteral("ulq_popup"), binDir()),
-             companions);
+    QVERIFY2(updateRequests == firstInstanceRequests, "the second instance asked for an update");
+    QVERIFY2(second.processes().isEmpty(), "the second instance started a program");
+    QVERIFY(first.programs(QStringLiteral("ulq_updat"), binDir()).isEmpty());
+    QCOMPARE(companionsOf(first), companions);
     QCOMPARE(first.state(), QProcess::Running);
     first.terminate();
     QVERIFY(first.waitForFinished(10000));
@@ -215,11 +200,12 @@ void TestStartup::badStoredLanguageStartsInChinese()
     QFETCH(QString, stored);
     useStore();
     writeSettings(QString(), QStringLiteral("change_language"), {"language"}, {stored});
-    QProcess run;
+    OwnSessionProcess run;
     run.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
     QVERIFY(run.waitForStarted());
-    QString main;
-    QTRY_VERIFY2_WITH_TIMEOUT(!(main = mainWindowOf(run.processId())).isEmpty(), "ULQ did not come up", 30000);
+    QString why;
+    const QString main = waitForWindowOf(run, UlqScreen::mainWindowOf, 30000, &why);
+    QVERIFY2(!main.isEmpty(), qPrintable(why));
     // The window title is translated: in English and the other languages it is "Talvero".
     QCOMPARE(XWindows::title(main), QStringLiteral("岚析坊"));
     QCOMPARE(run.state(), QProcess::Running);
@@ -242,11 +228,12 @@ void TestStartup::unwritableHomeIsToldOnce()
     for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         environment.insert(QString::fromLatin1(name), home + QStringLiteral("/") + QString::fromLatin1(name));
 
-    QProcess run;
+    OwnSessionProcess run;
     run.setProcessEnvironment(environment);
     run.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
     QVERIFY(run.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!mainWindowOf(run.processId()).isEmpty(), 30000);
+    QString why;
+    QVERIFY2(!waitForWindowOf(run, UlqScreen::mainWindowOf, 30000, &why).isEmpty(), qPrintable(why));
     const auto messages = [&run] {
         QStringList boxes;
         for (const QString &window : XWindows::visibleWindowsOf(run.processId())) {
@@ -255,7 +242,8 @@ void TestStartup::unwritableHomeIsToldOnce()
         }
         return boxes;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(messages().size(), 1, 10000);
+    QVERIFY(waitUntil([&] { return messages().size() == 1; }, 10000));
+    // No second message follows.
     QTest::qWait(2000);
     QCOMPARE(messages().size(), 1);
     const QString told = QString::fromLocal8Bit(run.readAllStandardError());
@@ -264,7 +252,7 @@ void TestStartup::unwritableHomeIsToldOnce()
 
     // Closing the message does not end ULQ.
     XWindows::pressReturn(messages().constFirst());
-    QTRY_VERIFY_WITH_TIMEOUT(messages().isEmpty(), 10000);
+    QVERIFY(waitUntil([&] { return messages().isEmpty(); }, 10000));
     QTest::qWait(500);
     QCOMPARE(run.state(), QProcess::Running);
     run.terminate();

@@ -1,6 +1,7 @@
 // Frameless windows moved by the user through the window manager, on a real X server with one:
 // shown again after a hide, they must stand where the user left them, whether the program had
 // placed them or the window manager had.
+#include "Waits.h"
 #include "XWindows.h"
 #include "ZQQtExtrasOnWin.h"
 
@@ -53,19 +54,19 @@ void TestWindowMove::movedWindowIsShownAgainWhereItWasLeft()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString id = QString::number(window.winId());
-    QTRY_VERIFY_WITH_TIMEOUT(XWindows::geometry(id).width() == window.width(), 10000);
+    QVERIFY(waitUntil([&] { return XWindows::geometry(id).width() == window.width(); }, 10000));
     const QPoint before = XWindows::geometry(id).topLeft();
 
     XWindows::drag(id, 40, 40, QPoint(500, 380));
-    QTRY_VERIFY_WITH_TIMEOUT((XWindows::geometry(id).topLeft() - before).manhattanLength() > 400, 10000);
+    QVERIFY(waitUntil([&] { return (XWindows::geometry(id).topLeft() - before).manhattanLength() > 400; }, 10000));
     const QPoint left = XWindows::geometry(id).topLeft();
     QTRY_COMPARE_WITH_TIMEOUT(window.pos(), left, 10000);
 
     window.hide();
-    QTRY_VERIFY_WITH_TIMEOUT(XWindows::visibleWindowsOf(QCoreApplication::applicationPid()).isEmpty(), 10000);
+    QVERIFY(waitUntil([] { return XWindows::visibleWindowsOf(QCoreApplication::applicationPid()).isEmpty(); }, 10000));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE_WITH_TIMEOUT(XWindows::geometry(id).topLeft(), left, 10000);
+    QVERIFY(waitUntil([&] { return XWindows::geometry(id).topLeft() == left; }, 10000));
     QCOMPARE(window.pos(), left);
 }
 

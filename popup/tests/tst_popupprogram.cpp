@@ -1,6 +1,7 @@
 #include "PrivateFolder.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "Waits.h"
 #include "XWindows.h"
 
 #include <QDir>
@@ -69,7 +70,8 @@ void TestPopupProgram::startsAnnouncesAndShows()
     QVERIFY(toPopup.waitForConnected(2000));
     toPopup.write("__ulq_get_news__cookieChanged_0");
     toPopup.flush();
-    QTest::qWait(1500); // the page reloads with the cookie
+    // The page reloads with the cookie.
+    QVERIFY(!standin.waitForPageCalls(2, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 15000).isEmpty());
     QJsonObject item{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", 4711},
                      {"time", "2024-05-17 20:30:00"}, {"title", QStringLiteral("Dollar index climbs; EUR/USD below 1.0800")}};
     toPopup.write("__ulq_get_news___000_0_" + StandinService::frame(item).toUtf8());
@@ -85,10 +87,12 @@ void TestPopupProgram::startsAnnouncesAndShows()
     // The corner: the popup stands on the bottom edge at the left.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QStringList windows;
-    QTRY_VERIFY_WITH_TIMEOUT(!(windows = XWindows::visibleWindowsOf(program.processId())).isEmpty(), 5000);
+    QVERIFY(waitUntil([&] { return !(windows = XWindows::visibleWindowsOf(program.processId())).isEmpty(); }, 5000));
     QCOMPARE(windows.size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(XWindows::geometry(windows.first()),
-                              QRect(area.left(), area.bottom() + 1 - 318, 300, 318), 5000);
+    const QRect corner(area.left(), area.bottom() + 1 - 318, 300, 318);
+    QVERIFY2(waitUntil([&] { return XWindows::geometry(windows.first()) == corner; }, 5000),
+             qPrintable(QStringLiteral("the popup is at %1,%2").arg(XWindows::geometry(windows.first()).x())
+                            .arg(XWindows::geometry(windows.first()).y())));
 
     QTest::qWait(500); // painting
     const QString artefacts = qEnvironmentVariable("ULQ_ARTIFACTS_DIR", QDir::tempPath());
@@ -124,7 +128,7 @@ void TestPopupProgram::endsWhenTheMainProgramGoes()
                            {"time", "2024-05-17 20:30:00"}, {"title", QStringLiteral("Gold steady")}};
     toPopup.write("__ulq_get_news___000_0_" + StandinService::frame(item).toUtf8());
     toPopup.flush();
-    QTRY_VERIFY_WITH_TIMEOUT(!XWindows::visibleWindowsOf(program.processId()).isEmpty(), 15000);
+    QVERIFY(waitUntil([&] { return !XWindows::visibleWindowsOf(program.processId()).isEmpty(); }, 15000));
 
     fromPopup->abort();
     QVERIFY2(program.waitForFinished(5000), "the popup program runs on without its main program");

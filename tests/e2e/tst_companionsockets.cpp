@@ -3,16 +3,18 @@
 // - The companions' warnings are in ULQ's log, marked with their program: a cookie message of
 //   20,000 digits written to the popup's socket is ignored with one such warning, and the popup
 //   goes on showing news; the listener's warning about an item over the size the programs take.
-// - Another program of the user opens every connection it can to a socket, then closes them (as
-//   an attacker would, with ULQ's own limit of open files in mind): ULQ and the popup refuse what
-//   is past their bound with one warning each; the socket files stay; a listener started
-//   afterwards reaches ULQ, and pushed news reaches the live page and the popup.
+// - Another program of the user opens more connections to a socket than ULQ and the popup may
+//   have files open, then closes them (as an attacker would, with ULQ's limit of open files in
+//   mind): ULQ and the popup refuse what is past their bound with one warning each; the socket
+//   files stay; a listener started afterwards reaches ULQ, and pushed news reaches the live page
+//   and the popup. ULQ runs with a low limit of its own (its companions inherit it), so the test
+//   needs no more open files than a usual shell allows.
 #include "LocalSockets.h"
 #include "MainProgramLog.h"
 #include "PrivateFolder.h"
-#include "RunningCompanions.h"
 #include "StandinService.h"
 #include "UlqRun.h"
+#include "Waits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +29,6 @@
 #include <vector>
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -44,20 +45,35 @@ QStringList logLinesWith(const QString &program, const QString &text)
     return lines;
 }
 
-// As many connections to the socket at path as this process can open, keeping a few
-// descriptors for itself; closed when it ends.
+// The limit of open files of a running process (its soft limit), or -1.
+int openFileLimitOf(qint64 pid)
+{
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
+    if (!limits.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : limits.readAll().split('\n')) {
+        if (line.startsWith("Max open files"))
+            return line.mid(int(qstrlen("Max open files"))).simplified().split(' ').value(0).toInt();
+    }
+    return -1;
+}
+
+// ULQ's limit of open files in this test, and how many connections the flood holds: more than
+// ULQ (or the popup) could keep open, well within the 1024 of a usual shell.
+constexpr int ulqOpenFileLimit = 256;
+constexpr int floodConnections = 2 * ulqOpenFileLimit;
+
+// Up to `wanted` connections to the socket at path, fewer when this process runs out of
+// descriptors; closed when it ends.
 class HeldConnections
 {
 public:
-    explicit HeldConnections(const QString &path)
+    HeldConnections(const QString &path, size_t wanted)
     {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const QByteArray encoded = QFile::encodeName(path);
         memcpy(address.sun_path, encoded.constData(), size_t(qMin(encoded.size(), int(sizeof address.sun_path) - 1)));
-        rlimit limit{};
-        getrlimit(RLIMIT_NOFILE, &limit);
-        const size_t wanted = limit.rlim_cur > 500 ? size_t(limit.rlim_cur - 500) : 0;
         while (m_descriptors.size() < wanted) {
             const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             if (descriptor < 0)
@@ -97,7 +113,7 @@ private slots:
 
 private:
     StandinService standin;
-    QProcess ulq;
+    OwnSessionProcess ulq;
     QByteArray ulqOutput;
     QString binDir;
     qint64 nextId = 930000;
@@ -107,12 +123,13 @@ void TestCompanionSockets::initTestCase()
 {
     binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    ulq.setOpenFileLimit(ulqOpenFileLimit);
     startUlqForAReturningUser(ulq, binDir, standin, ulqOutput);
 }
 
 void TestCompanionSockets::cleanupTestCase()
 {
-    endUlqWithCompanions(ulq, binDir);
+    endUlqWithCompanions(ulq);
 }
 
 void TestCompanionSockets::longCookieMessageIsLoggedAndIgnored()
@@ -149,34 +166,40 @@ void TestCompanionSockets::listenerWarningIsLogged()
 void TestCompanionSockets::socketOutlivesHeldConnections_data()
 {
     QTest::addColumn<QString>("socketName");
+    QTest::addColumn<QString>("server"); // the program that serves it
     QTest::addColumn<QString>("refusalLine"); // what ULQ's log holds once
     QTest::addColumn<bool>("restartListener");
     QTest::newRow("ULQ's socket, listener started afterwards")
-        << "ulq_localsocket" << "local server ulq_localsocket refuses connections" << true;
-    QTest::newRow("the popup's socket") << "ulq_popup_localsocket"
+        << "ulq_localsocket" << "ULQ" << "local server ulq_localsocket refuses connections" << true;
+    QTest::newRow("the popup's socket") << "ulq_popup_localsocket" << "ulq_popup"
                                         << "ulq_popup: local server ulq_popup_localsocket refuses connections" << false;
 }
 
 void TestCompanionSockets::socketOutlivesHeldConnections()
 {
     QFETCH(QString, socketName);
+    QFETCH(QString, server);
     QFETCH(QString, refusalLine);
     QFETCH(bool, restartListener);
     const QString path = localSocketPath(socketName);
+    const QList<qint64> servers = ulq.programs(server, binDir);
+    QCOMPARE(servers.size(), 1);
+    // Held all, the connections would take every file the server may open.
+    QCOMPARE(openFileLimitOf(servers.constFirst()), ulqOpenFileLimit);
     {
-        const HeldConnections held(path);
-        QVERIFY2(held.count() > 10000, qPrintable(QString::number(held.count())));
+        const HeldConnections held(path, floodConnections);
+        QCOMPARE(held.count(), floodConnections);
         QTRY_COMPARE_WITH_TIMEOUT(mainProgramLogText().count(refusalLine), 1, 30000);
     }
     QVERIFY(QFileInfo::exists(path));
 
     if (restartListener) {
-        const QList<qint64> before = runningCompanions(QStringLiteral("ulq_listen"), binDir);
+        const QList<qint64> before = ulq.programs(QStringLiteral("ulq_listen"), binDir);
         QCOMPARE(before.size(), 1);
         QVERIFY(kill(pid_t(before.constFirst()), SIGKILL) == 0);
         QList<qint64> after;
-        QTRY_VERIFY_WITH_TIMEOUT((after = runningCompanions(QStringLiteral("ulq_listen"), binDir)).size() == 1 && after != before,
-                                 30000);
+        QVERIFY(waitUntil([&] { return (after = ulq.programs(QStringLiteral("ulq_listen"), binDir)).size() == 1 && after != before; },
+                          30000));
         QVERIFY2(standin.waitForPushClients(1, 30000), qPrintable(standin.errorString()));
     }
     nextId += 100;

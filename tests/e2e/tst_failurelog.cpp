@@ -2,7 +2,7 @@
 // (here the stored login's subscription list that did not come) is still in the log file, as a
 // warning line, while the routine debug lines are not.
 #include "MainProgramLog.h"
-#include "ProcessControl.h"
+#include "OwnSessionProcess.h"
 #include "ReturningUser.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -35,13 +35,11 @@ class TestFailureLog : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void cleanupTestCase();
     void failedSubscriptionLoadIsLogged_data();
     void failedSubscriptionLoadIsLogged();
 
 private:
-    void endPrograms();
     bool loadWasAsked();
 
     StandinService standin;
@@ -66,21 +64,9 @@ void TestFailureLog::init()
     QVERIFY(standin.reset());
 }
 
-void TestFailureLog::cleanup()
-{
-    endPrograms();
-}
-
 void TestFailureLog::cleanupTestCase()
 {
-    endPrograms();
     standin.stop();
-}
-
-void TestFailureLog::endPrograms()
-{
-    for (const char *name : {"ULQ", "ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), binDir);
 }
 
 bool TestFailureLog::loadWasAsked()
@@ -106,7 +92,7 @@ void TestFailureLog::failedSubscriptionLoadIsLogged()
     QFETCH(QString, reason);
     QVERIFY(standin.setAccountFault(QStringLiteral("/getexpertsubscribe"), fault, 100));
 
-    QProcess ulq;
+    OwnSessionProcess ulq;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // As a user starts it: no logging rules, so the debug lines are off.
     environment.remove(QStringLiteral("QT_LOGGING_RULES"));
@@ -128,8 +114,6 @@ void TestFailureLog::failedSubscriptionLoadIsLogged()
     // The switch was off indeed: the start's routine lines are not in the log.
     QVERIFY2(logLinesWith(QStringLiteral("read configs _ timeZone:")).isEmpty(), qPrintable(mainProgramLogText().right(3000)));
     QCOMPARE(ulq.state(), QProcess::Running);
-    ulq.kill();
-    ulq.waitForFinished();
 }
 
 QTEST_MAIN(TestFailureLog)

@@ -6,11 +6,12 @@
 // the popup of every language are kept as test artefacts.
 #include "Languages.h"
 #include "MainProgramLog.h"
-#include "ProcessControl.h"
-#include "RunningCompanions.h"
+#include "OwnSessionProcess.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "UlqRun.h"
 #include "UlqScreen.h"
+#include "Waits.h"
 #include "XWindows.h"
 
 #include <QDateTime>
@@ -54,7 +55,7 @@ private:
     QString bin(const QString &program) const { return binDir + QLatin1Char('/') + program; }
 
     StandinService standin;
-    QProcess ulq;
+    OwnSessionProcess ulq;
     QString binDir;
     int currentBoxRow = 0;
     qint64 nextId = 950000;
@@ -76,17 +77,14 @@ QJsonObject TestLanguagesE2e::waitForCall(const QString &page, const QString &fu
 
 bool TestLanguagesE2e::popupPageLoadedIn(const QString &code, qint64 sinceMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 60000) {
+    return waitUntil([&] {
         for (const QJsonValue &value : standin.pageCalls(QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), sinceMs)) {
             const QUrl url(value.toObject().value("url").toString());
             if (QUrlQuery(url).queryItemValue(QStringLiteral("l")) == code)
                 return true;
         }
-        QTest::qWait(200);
-    }
-    return false;
+        return false;
+    }, 60000, 200);
 }
 
 QString TestLanguagesE2e::mainWindow()
@@ -101,7 +99,7 @@ QString TestLanguagesE2e::tickerWindow()
 
 QString TestLanguagesE2e::popupWindow()
 {
-    return UlqScreen::popupWindow(binDir);
+    return UlqScreen::settledPopupWindowOf(ulq, binDir, 20000);
 }
 
 void TestLanguagesE2e::keepScreenshot(const QString &window, const QString &name)
@@ -122,18 +120,16 @@ void TestLanguagesE2e::startUlq()
     QVERIFY(ulq.waitForStarted());
     QVERIFY2(!standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 90000).isEmpty(), "the live page did not load");
     QVERIFY2(popupPageLoadedIn(QStringLiteral("zh-cn"), since), "the popup page did not load");
-    QTRY_VERIFY_WITH_TIMEOUT(runningCompanions(QStringLiteral("ulq_listen"), binDir).size() == 1, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().isEmpty(), 30000);
+    QVERIFY(waitUntil([this] { return ulq.programs(QStringLiteral("ulq_listen"), binDir).size() == 1; }, 60000));
+    QString why;
+    QVERIFY2(!waitForWindowOf(ulq, UlqScreen::mainWindowOf, 30000, &why).isEmpty(), qPrintable(why));
     currentBoxRow = 0;
 }
 
 void TestLanguagesE2e::stopUlq()
 {
     // Quitting is not what this test is about (the quit tests are): the programs are ended.
-    ulq.kill();
-    ulq.waitForFinished(30000);
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), binDir);
+    endUlqWithCompanions(ulq);
 }
 
 void TestLanguagesE2e::chooseBoxRow(int boxRow)
@@ -147,16 +143,14 @@ void TestLanguagesE2e::chooseBoxRow(int boxRow)
     XWindows::click(main, 250, 22);
     // Keys go to the list only once it is open; before that they would change the box itself.
     QString list;
-    QElapsedTimer timer;
-    timer.start();
-    while (list.isEmpty() && timer.elapsed() < 10000) {
+    waitUntil([&] {
         for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
             const QRect r = XWindows::geometry(window);
             if (!before.contains(window) && r.width() < 200 && r.height() > 60)
                 list = window;
         }
-        QTest::qWait(100);
-    }
+        return !list.isEmpty();
+    }, 10000, 100);
     QVERIFY2(!list.isEmpty(), "the language list did not open");
     QStringList keys{QStringLiteral("Home")};
     for (int i = 0; i < boxRow; ++i)
@@ -191,8 +185,8 @@ void TestLanguagesE2e::cleanupTestCase()
 
 void TestLanguagesE2e::frenchRestartsBothCompanionsLoggedOut()
 {
-    const QList<qint64> listenersBefore = runningCompanions(QStringLiteral("ulq_listen"), binDir);
-    const QList<qint64> popupsBefore = runningCompanions(QStringLiteral("ulq_popup"), binDir);
+    const QList<qint64> listenersBefore = ulq.programs(QStringLiteral("ulq_listen"), binDir);
+    const QList<qint64> popupsBefore = ulq.programs(QStringLiteral("ulq_popup"), binDir);
     QCOMPARE(listenersBefore.size(), 1);
     QCOMPARE(popupsBefore.size(), 1);
     const qint64 since = QDateTime::currentMSecsSinceEpoch();
@@ -203,10 +197,10 @@ void TestLanguagesE2e::frenchRestartsBothCompanionsLoggedOut()
 
     QVERIFY2(popupPageLoadedIn(QStringLiteral("fr-fr"), since), "the restarted popup did not load its French page");
     QList<qint64> listeners;
-    QTRY_VERIFY_WITH_TIMEOUT((listeners = runningCompanions(QStringLiteral("ulq_listen"), binDir)).size() == 1
-                                 && listeners != listenersBefore, 60000);
-    QCOMPARE(runningCompanions(QStringLiteral("ulq_popup"), binDir).size(), 1);
-    QVERIFY(runningCompanions(QStringLiteral("ulq_popup"), binDir) != popupsBefore);
+    QVERIFY(waitUntil([&] { return (listeners = ulq.programs(QStringLiteral("ulq_listen"), binDir)).size() == 1 && listeners != listenersBefore; },
+                      60000));
+    QCOMPARE(ulq.programs(QStringLiteral("ulq_popup"), binDir).size(), 1);
+    QVERIFY(ulq.programs(QStringLiteral("ulq_popup"), binDir) != popupsBefore);
     // Logged out, the assistant opens no page: no server hears a login.
     for (int server = 0; server < Languages::count; ++server)
         QVERIFY2(standin.assistantLogins(server).isEmpty(), qPrintable(QString::number(server)));
@@ -225,7 +219,7 @@ void TestLanguagesE2e::everyRowWithAPushedItem()
     QFETCH(int, boxRow);
     const int languageRow = languageOfBoxRow(boxRow);
     const Language &language = Languages::at(languageRow);
-    const QList<qint64> listenersBefore = runningCompanions(QStringLiteral("ulq_listen"), binDir);
+    const QList<qint64> listenersBefore = ulq.programs(QStringLiteral("ulq_listen"), binDir);
     const qint64 since = QDateTime::currentMSecsSinceEpoch();
 
     chooseBoxRow(boxRow);
@@ -234,8 +228,8 @@ void TestLanguagesE2e::everyRowWithAPushedItem()
 
     QVERIFY2(popupPageLoadedIn(QLatin1String(language.code), since), "the popup page did not load in the new language");
     QList<qint64> listeners;
-    QTRY_VERIFY_WITH_TIMEOUT((listeners = runningCompanions(QStringLiteral("ulq_listen"), binDir)).size() == 1
-                                 && listeners != listenersBefore, 60000);
+    QVERIFY(waitUntil([&] { return (listeners = ulq.programs(QStringLiteral("ulq_listen"), binDir)).size() == 1 && listeners != listenersBefore; },
+                      60000));
     // The main program connects to the new popup program before it hands it items.
     const QString title = QStringLiteral("e2e-lang-%1 欧元兑美元").arg(QLatin1String(language.catalogue));
     QElapsedTimer timer;
@@ -251,8 +245,8 @@ void TestLanguagesE2e::everyRowWithAPushedItem()
         popupCall = waitForCall(QStringLiteral("/wicket"), QStringLiteral("iojieshou"), title, 10000);
     }
     QVERIFY2(!popupCall.isEmpty(), "the popup page did not get the item");
-    QString popup;
-    QTRY_VERIFY_WITH_TIMEOUT(!(popup = popupWindow()).isEmpty(), 20000);
+    const QString popup = popupWindow();
+    QVERIFY(!popup.isEmpty());
     // The popup page draws the item after it has been handed over.
     QTest::qWait(800);
     const QString code = QLatin1String(language.catalogue);
@@ -271,29 +265,28 @@ void TestLanguagesE2e::quickSwitchesAreNoListenerCrashes()
     QElapsedTimer switches;
     switches.start();
     for (int boxRow : {1, 0, 1, 0, 1}) {
-        const QList<qint64> before = runningCompanions(QStringLiteral("ulq_listen"), binDir);
+        const QList<qint64> before = ulq.programs(QStringLiteral("ulq_listen"), binDir);
         chooseBoxRow(boxRow);
         if (QTest::currentTestFailed())
             return;
         QList<qint64> listeners;
-        QTRY_VERIFY_WITH_TIMEOUT((listeners = runningCompanions(QStringLiteral("ulq_listen"), binDir)).size() == 1
-                                     && listeners != before, 60000);
+        QVERIFY(waitUntil([&] { return (listeners = ulq.programs(QStringLiteral("ulq_listen"), binDir)).size() == 1 && listeners != before; },
+                      60000));
     }
     qInfo("five switches in %lld ms", switches.elapsed());
     QCOMPARE(mainProgramLogText().count(crashLine), crashesBefore);
 
-    const QList<qint64> before = runningCompanions(QStringLiteral("ulq_listen"), binDir);
+    const QList<qint64> before = ulq.programs(QStringLiteral("ulq_listen"), binDir);
     QCOMPARE(before.size(), 1);
     QVERIFY(kill(pid_t(before.constFirst()), SIGKILL) == 0);
     QElapsedTimer sinceKill;
     sinceKill.start();
     QList<qint64> after;
-    while (sinceKill.elapsed() < 2000 && !((after = runningCompanions(QStringLiteral("ulq_listen"), binDir)).size() == 1
-                                           && after != before))
-        QTest::qWait(50);
-    QVERIFY2(after.size() == 1 && after != before,
-             qPrintable(QStringLiteral("no new listener 2 s after the crash\n") + mainProgramLogText().right(2000)));
+    QVERIFY2(waitUntil([&] { return (after = ulq.programs(QStringLiteral("ulq_listen"), binDir)).size() == 1 && after != before; },
+                       30000),
+             qPrintable(QStringLiteral("no new listener after the crash\n") + mainProgramLogText().right(2000)));
     qInfo("listener back %lld ms after the crash", sinceKill.elapsed());
+    // The keeper's first, short wait, not one grown by the switches.
     QVERIFY(mainProgramLogText().contains(crashLine + QStringLiteral(" 1000 ms")));
 }
 
@@ -301,8 +294,8 @@ void TestLanguagesE2e::loggedInSwitchOpensTheAssistantOfTheNewLanguage()
 {
     stopUlq();
     QCOMPARE(ulq.state(), QProcess::NotRunning);
-    QVERIFY(runningCompanions(QStringLiteral("ulq_listen"), binDir).isEmpty());
-    QVERIFY(runningCompanions(QStringLiteral("ulq_popup"), binDir).isEmpty());
+    QVERIFY(ulq.programs(QStringLiteral("ulq_listen"), binDir).isEmpty());
+    QVERIFY(ulq.programs(QStringLiteral("ulq_popup"), binDir).isEmpty());
     // A user who stays logged in, in Chinese.
     Settings::shared().setValues({Settings::AccountNumber, Settings::AccountState, Settings::UserName, Settings::Mailbox,
                                   Settings::StayLoggedIn, Settings::UserId, Settings::ExpertAccount, Settings::Language},

@@ -2,11 +2,17 @@
 // starts ulq_popup, ulq_updat and ulq_listen itself. Items pushed by the push server must reach
 // the live page, the calendar, the ticker and the popup as the user's settings say; the popup
 // leads back to the main window; quitting ends all four programs.
+// All along, another ULQ of the same build runs beside it in another HOME, as the same user's
+// second account would, against a stand-in of its own: the test counts and ends only the
+// programs of the ULQ it started, and the other's programs are there and working at the end.
 #include "MainProgramLog.h"
+#include "OwnSessionProcess.h"
 #include "ProcessControl.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "UlqRun.h"
 #include "UlqScreen.h"
+#include "Waits.h"
 #include "XWindows.h"
 
 #include <QDateTime>
@@ -16,6 +22,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestMainRoad : public QObject
@@ -32,8 +39,10 @@ private slots:
     void popupArticleClickAsksForTheArticle();
     void secondInstanceRefusesToStart();
     void quitEndsAllFourPrograms();
+    void bystanderIsUntouched();
 
 private:
+    void startBystander();
     QJsonObject item(const QString &type, const QString &source, const QString &title);
     QJsonObject waitForCall(const QString &page, const QString &function, const QString &needle, int timeoutMs = 15000);
     bool noCallWith(const QString &page, const QString &function, const QString &needle);
@@ -45,9 +54,14 @@ private:
     QString bin(const QString &program) const { return binDir + QLatin1Char('/') + program; }
 
     StandinService standin;
-    QProcess ulq;
+    OwnSessionProcess ulq;
     QString binDir;
     qint64 nextId = 900000;
+    // The other ULQ, its folders and its stand-in, and its companions once it is up.
+    StandinService bystanderService;
+    QTemporaryDir bystanderFolders;
+    OwnSessionProcess bystander;
+    QList<qint64> bystanderCompanions;
 };
 
 QJsonObject TestMainRoad::item(const QString &type, const QString &source, const QString &title)
@@ -85,19 +99,12 @@ QString TestMainRoad::tickerWindow()
 
 QString TestMainRoad::popupWindow()
 {
-    return UlqScreen::popupWindow(binDir);
+    return UlqScreen::settledPopupWindowOf(ulq, binDir, 15000);
 }
 
 bool TestMainRoad::waitForLog(const QString &line, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        if (mainProgramLogText().contains(line))
-            return true;
-        QTest::qWait(200);
-    }
-    return false;
+    return waitUntil([&] { return mainProgramLogText().contains(line); }, timeoutMs, 200);
 }
 
 void TestMainRoad::keepScreenshot(const QString &window, const QString &name)
@@ -109,10 +116,45 @@ void TestMainRoad::keepScreenshot(const QString &window, const QString &name)
     XWindows::screenshot(window, dir + QStringLiteral("/e2e_") + name + QStringLiteral(".png"));
 }
 
+// The other ULQ: the same build, the same user and display, its own HOME, XDG folders and
+// TMPDIR (so its own private folder and settings store), its own stand-in; started first, so its
+// windows lie under the test's.
+void TestMainRoad::startBystander()
+{
+    QVERIFY2(bystanderService.start(), qPrintable(bystanderService.errorString()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ULQ_SERVICES"), bystanderService.configFile());
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) {
+        const QString folder = bystanderFolders.filePath(QString::fromLatin1(name));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        environment.insert(QString::fromLatin1(name), folder);
+    }
+    bystander.setProcessEnvironment(environment);
+    bystander.setWorkingDirectory(binDir);
+    bystander.setProcessChannelMode(QProcess::MergedChannels);
+    bystander.start(bin(QStringLiteral("ULQ")), {QStringLiteral("-host"), bystanderService.webHost()});
+    QVERIFY(bystander.waitForStarted());
+    QVERIFY2(!bystanderService.waitForPageCalls(1, "/Expresslive", "pageLoaded", 90000).isEmpty(),
+             qPrintable(programEndText(bystander)));
+    QVERIFY2(bystanderService.waitForPushClients(1, 60000), "the other ULQ's listener did not connect");
+    QVERIFY2(!bystanderService.waitForPageCalls(1, "/wicket", "pageLoaded", 30000).isEmpty(), "the other ULQ's popup did not load");
+    QVERIFY(waitUntil([this] {
+        return bystander.programs(QStringLiteral("ulq_listen"), binDir).size() == 1
+            && bystander.programs(QStringLiteral("ulq_popup"), binDir).size() == 1;
+    }, 30000));
+    bystanderCompanions = bystander.programs(QStringLiteral("ulq_listen"), binDir) + bystander.programs(QStringLiteral("ulq_popup"), binDir);
+}
+
 void TestMainRoad::initTestCase()
 {
     binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    startBystander();
+    if (QTest::currentTestFailed())
+        return;
+    // The bystander's stand-in named itself for the programs the test starts; ours is the test's.
+    qputenv("ULQ_SERVICES", QFile::encodeName(standin.configFile()));
 
     // A returning user of this version: no introduction; popups for every category but metals.
     QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
@@ -145,12 +187,8 @@ void TestMainRoad::initTestCase()
 
 void TestMainRoad::cleanupTestCase()
 {
-    if (ulq.state() != QProcess::NotRunning) {
-        ulq.kill();
-        ulq.waitForFinished();
-    }
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), binDir);
+    endUlqWithCompanions(ulq);
+    bystander.endAll();
 }
 
 void TestMainRoad::pushedItemReachesLivePagePopupAndTicker()
@@ -167,7 +205,6 @@ void TestMainRoad::pushedItemReachesLivePagePopupAndTicker()
     const QJsonObject popup = waitForCall("/wicket", "iojieshou", title);
     QVERIFY2(!popup.isEmpty(), "the popup page did not get the item");
     QCOMPARE(popup.value("args").toArray().at(0).toString(), sent);
-    QTest::qWait(1500);
     QVERIFY2(!popupWindow().isEmpty(), "no popup window came up");
 
     QVERIFY2(!tickerWindow().isEmpty(), "the ticker is not shown");
@@ -201,7 +238,7 @@ void TestMainRoad::economicSignalReachesCalendarAndPinsInTicker()
     QVERIFY(!waitForCall("/Expresslive", "OutputMsg", "e2e-2").isEmpty());
     QVERIFY(!waitForCall("/wicket", "iojieshou", "e2e-2").isEmpty());
     // An important signal is pinned above the ticker's rows: the strip grows.
-    QTRY_VERIFY_WITH_TIMEOUT(XWindows::geometry(ticker).height() > tickerHeight, 10000);
+    QVERIFY(waitUntil([&] { return XWindows::geometry(ticker).height() > tickerHeight; }, 10000));
     keepScreenshot(ticker, "ticker_pinned");
     Q_UNUSED(sent)
 }
@@ -229,24 +266,20 @@ void TestMainRoad::popupMoreBringsMainWindowForward()
     const QString main = mainWindow();
     const QString ticker = tickerWindow();
     XWindows::focus(ticker);
-    QTRY_COMPARE_WITH_TIMEOUT(XWindows::focusedWindow(), ticker, 5000);
+    QVERIFY(waitUntil([&] { return XWindows::focusedWindow() == ticker; }, 5000));
 
     standin.pushItem(item("Bond", "Talvero", QStringLiteral("e2e-4 more")));
     QVERIFY(!waitForCall("/wicket", "iojieshou", "e2e-4 more").isEmpty());
-    QTest::qWait(1500);
     const QString popup = popupWindow();
     QVERIFY2(!popup.isEmpty(), "no popup to click");
     // "more" sits at the right of the popup's title bar.
     XWindows::click(popup, XWindows::geometry(popup).width() - 70, 18);
     // With no window manager, the popup takes the focus itself when pressed; under load that can
     // land after the main window took it. A second click then has no rival.
-    QElapsedTimer waited;
-    waited.start();
-    while (XWindows::focusedWindow() != main && waited.elapsed() < 3000)
-        QTest::qWait(100);
+    waitUntil([&] { return XWindows::focusedWindow() == main; }, 3000, 100);
     if (XWindows::focusedWindow() == popup)
         XWindows::click(popup, XWindows::geometry(popup).width() - 70, 18);
-    QTRY_COMPARE_WITH_TIMEOUT(XWindows::focusedWindow(), main, 10000);
+    QVERIFY(waitUntil([&] { return XWindows::focusedWindow() == main; }, 10000));
     QVERIFY2(waitForLog(QStringLiteral("received popup_more")), "the main program did not hear of the click");
 }
 
@@ -254,7 +287,6 @@ void TestMainRoad::popupArticleClickAsksForTheArticle()
 {
     standin.pushItem(item("Stock", "Talvero", QStringLiteral("e2e-5 article")));
     QVERIFY(!waitForCall("/wicket", "iojieshou", "e2e-5 article").isEmpty());
-    QTest::qWait(1500);
     const QString popup = popupWindow();
     QVERIFY2(!popup.isEmpty(), "no popup to click");
     // The item's title in the popup's page.
@@ -264,20 +296,26 @@ void TestMainRoad::popupArticleClickAsksForTheArticle()
 
 void TestMainRoad::secondInstanceRefusesToStart()
 {
-    QProcess second;
+    const QList<qint64> companions = ulq.programs(QStringLiteral("ulq_listen"), binDir) + ulq.programs(QStringLiteral("ulq_popup"), binDir);
+    QCOMPARE(companions.size(), 2);
+    OwnSessionProcess second;
     second.setWorkingDirectory(binDir);
+    second.setProcessChannelMode(QProcess::MergedChannels);
     second.start(bin(QStringLiteral("ULQ")), QStringList());
     QVERIFY(second.waitForStarted());
-    QStringList windows;
-    QTRY_VERIFY_WITH_TIMEOUT(!(windows = XWindows::visibleWindowsOf(second.processId())).isEmpty(), 30000);
-    QCOMPARE(windows.size(), 1);
-    QVERIFY(XWindows::geometry(windows.constFirst()).width() < 1000);
-    keepScreenshot(windows.constFirst(), "second_instance");
-    XWindows::pressReturn(windows.constFirst());
+    QString why;
+    const QString message = waitForWindowOf(second, [](qint64 pid) { return XWindows::visibleWindowsOf(pid).value(0); },
+                                            30000, &why);
+    QVERIFY2(!message.isEmpty(), qPrintable(why));
+    QCOMPARE(XWindows::visibleWindowsOf(second.processId()).size(), 1);
+    QVERIFY(XWindows::geometry(message).width() < 1000);
+    keepScreenshot(message, "second_instance");
+    XWindows::pressReturn(message);
     QVERIFY(second.waitForFinished(10000));
+    // It started nothing, and left the first one's companions alone.
+    QVERIFY(waitUntil([&] { return second.processes().isEmpty(); }, 10000));
     QCOMPARE(ulq.state(), QProcess::Running);
-    QCOMPARE(processIdsByName(QStringLiteral("ulq_listen"), binDir).size(), 1);
-    QCOMPARE(processIdsByName(QStringLiteral("ulq_popup"), binDir).size(), 1);
+    QCOMPARE(ulq.programs(QStringLiteral("ulq_listen"), binDir) + ulq.programs(QStringLiteral("ulq_popup"), binDir), companions);
 }
 
 void TestMainRoad::quitEndsAllFourPrograms()
@@ -287,22 +325,41 @@ void TestMainRoad::quitEndsAllFourPrograms()
     // The close button, then "quit" in the close dialog.
     XWindows::click(main, XWindows::geometry(main).width() - 24, 20);
     QString dialog;
-    QTRY_VERIFY_WITH_TIMEOUT(!(dialog = [this] {
+    QVERIFY(waitUntil([&] {
         for (const QString &window : XWindows::visibleWindowsOf(ulq.processId())) {
             const QRect r = XWindows::geometry(window);
             if (r.width() < 400 && r.height() >= 150)
-                return window;
+                dialog = window;
         }
-        return QString();
-    }()).isEmpty(), 10000);
+        return !dialog.isEmpty();
+    }, 10000));
     keepScreenshot(dialog, "close_dialog");
     XWindows::click(dialog, 46, 151);
     XWindows::click(dialog, 105, 188);
 
     QVERIFY2(ulq.waitForFinished(20000), "ULQ did not quit");
-    QTRY_VERIFY_WITH_TIMEOUT(processIdsByName(QStringLiteral("ulq_listen"), binDir).isEmpty(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(processIdsByName(QStringLiteral("ulq_popup"), binDir).isEmpty(), 10000);
-    QVERIFY(processIdsByName(QStringLiteral("ulq_updat"), binDir).isEmpty());
+    // Nothing that ULQ started is left: no companion, no updater.
+    QList<qint64> left;
+    QStringList leftPrograms;
+    if (!waitUntil([&] { return (left = ulq.processes()).isEmpty(); }, 10000)) {
+        for (qint64 pid : left)
+            leftPrograms << QStringLiteral("%1 %2").arg(pid).arg(userProcessProgram(pid));
+    }
+    QVERIFY2(leftPrograms.isEmpty(), qPrintable(QStringLiteral("left running: ") + leftPrograms.join(QStringLiteral(", "))));
+}
+
+void TestMainRoad::bystanderIsUntouched()
+{
+    // The test's own clean-up, as at its end.
+    endUlqWithCompanions(ulq);
+    QCOMPARE(bystander.state(), QProcess::Running);
+    QCOMPARE(bystander.programs(QStringLiteral("ulq_listen"), binDir) + bystander.programs(QStringLiteral("ulq_popup"), binDir),
+             bystanderCompanions);
+    // And they still work: an item pushed to the other ULQ reaches its live page and popup.
+    const QJsonObject other = item("Forex", "Talvero", QStringLiteral("e2e-bystander"));
+    QVERIFY(!bystanderService.pushItem(other).isEmpty());
+    QVERIFY(!bystanderService.waitForPageCallWith("/Expresslive", "OutputMsg", "e2e-bystander", 30000).isEmpty());
+    QVERIFY(!bystanderService.waitForPageCallWith("/wicket", "iojieshou", "e2e-bystander", 30000).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMainRoad)

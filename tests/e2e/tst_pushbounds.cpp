@@ -7,11 +7,11 @@
 #include "LocalSockets.h"
 #include "MainProgramLog.h"
 #include "PrivateFolder.h"
-#include "ProcessControl.h"
 #include "PushedItem.h"
 #include "StandinService.h"
 #include "UlqRun.h"
 #include "UlqScreen.h"
+#include "Waits.h"
 #include "XWindows.h"
 
 #include <QElapsedTimer>
@@ -37,7 +37,7 @@ private:
     bool anyPageCallWith(const QString &needle);
 
     StandinService standin;
-    QProcess ulq;
+    OwnSessionProcess ulq;
     QByteArray ulqOutput; // ULQ's and, forwarded, its companions' output
     QString binDir;
     qint64 nextId = 910000;
@@ -83,7 +83,7 @@ void TestPushBounds::initTestCase()
 
 void TestPushBounds::cleanupTestCase()
 {
-    endUlqWithCompanions(ulq, binDir);
+    endUlqWithCompanions(ulq);
 }
 
 void TestPushBounds::itemOverTheLimitReachesNoPage()
@@ -100,11 +100,11 @@ void TestPushBounds::itemOverTheLimitReachesNoPage()
     answered.start();
     XWindows::click(main, XWindows::geometry(main).width() - 24, 20);
     QString dialog;
-    QTRY_VERIFY_WITH_TIMEOUT(!(dialog = closeDialog()).isEmpty(), 60000);
+    QVERIFY(waitUntil([&] { return !(dialog = closeDialog()).isEmpty(); }, 60000));
     qInfo("the main window answered a click in %lld ms, right after the 8 MiB item", answered.elapsed());
     // Its own close button, at the right of its title bar, puts it away again.
     XWindows::click(dialog, XWindows::geometry(dialog).width() - 16, 17);
-    QTRY_VERIFY_WITH_TIMEOUT(closeDialog().isEmpty(), 10000);
+    QVERIFY(waitUntil([&] { return closeDialog().isEmpty(); }, 10000));
 
     const QString withinTitle = QStringLiteral("e2e-within ") + QString(60 * 1024, QLatin1Char('w'));
     const QString sent = standin.pushItem(item(withinTitle));

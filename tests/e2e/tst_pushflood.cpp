@@ -5,11 +5,11 @@
 // items it dropped; an ordinary item pushed after the flood reaches the live page and the popup
 // whole. How long each took is written to the test's output.
 #include "MainProgramLog.h"
-#include "ProcessControl.h"
 #include "PushedItem.h"
 #include "StandinService.h"
 #include "UlqRun.h"
 #include "UlqScreen.h"
+#include "Waits.h"
 #include "XWindows.h"
 
 #include <QElapsedTimer>
@@ -32,7 +32,7 @@ private:
     QString closeDialog();
 
     StandinService standin;
-    QProcess ulq;
+    OwnSessionProcess ulq;
     QByteArray ulqOutput; // ULQ's and, forwarded, its companions' output
     QString binDir;
 };
@@ -63,7 +63,7 @@ void TestPushFlood::initTestCase()
 
 void TestPushFlood::cleanupTestCase()
 {
-    endUlqWithCompanions(ulq, binDir);
+    endUlqWithCompanions(ulq);
 }
 
 void TestPushFlood::ordinaryNewsGetsThroughAFlood()
@@ -81,10 +81,10 @@ void TestPushFlood::ordinaryNewsGetsThroughAFlood()
     answered.start();
     XWindows::click(main, XWindows::geometry(main).width() - 24, 20);
     QString dialog;
-    QTRY_VERIFY_WITH_TIMEOUT(!(dialog = closeDialog()).isEmpty(), 60000);
+    QVERIFY(waitUntil([&] { return !(dialog = closeDialog()).isEmpty(); }, 60000));
     qInfo("the main window answered a click in %lld ms during the flood", answered.elapsed());
     XWindows::click(dialog, XWindows::geometry(dialog).width() - 16, 17);
-    QTRY_VERIFY_WITH_TIMEOUT(closeDialog().isEmpty(), 30000);
+    QVERIFY(waitUntil([&] { return closeDialog().isEmpty(); }, 30000));
 
     QTRY_VERIFY_WITH_TIMEOUT(!standin.burstStatus().value("running").toBool(), 60000);
     const int pushed = standin.burstStatus().value("sent").toInt();

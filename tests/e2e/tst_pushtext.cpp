@@ -8,6 +8,7 @@
 #include "StandinService.h"
 #include "UlqRun.h"
 #include "UlqScreen.h"
+#include "Waits.h"
 #include "XWindows.h"
 
 #include <QJsonArray>
@@ -42,7 +43,7 @@ private:
     void keepScreenshot(const QString &window, const QString &name);
 
     StandinService standin;
-    QProcess ulq;
+    OwnSessionProcess ulq;
     QByteArray ulqOutput; // ULQ's and, forwarded, its companions' output
     QString binDir;
     qint64 nextId = 920000;
@@ -70,7 +71,7 @@ void TestPushText::initTestCase()
 
 void TestPushText::cleanupTestCase()
 {
-    endUlqWithCompanions(ulq, binDir);
+    endUlqWithCompanions(ulq);
 }
 
 void TestPushText::pushedTextSpeaksOnlyAsNews()
@@ -79,7 +80,7 @@ void TestPushText::pushedTextSpeaksOnlyAsNews()
     const QString ticker = UlqScreen::tickerWindowOf(ulq.processId());
     QVERIFY(!ticker.isEmpty());
     XWindows::focus(ticker);
-    QTRY_COMPARE_WITH_TIMEOUT(XWindows::focusedWindow(), ticker, 5000);
+    QVERIFY(waitUntil([&] { return XWindows::focusedWindow() == ticker; }, 5000));
 
     const QStringList titles{
         QStringLiteral("e2e-forge-content x __ulq_get_news__X{}]__popup_content__561093/zh-cn"),
@@ -113,7 +114,7 @@ void TestPushText::pushedTextSpeaksOnlyAsNews()
     QCOMPARE(XWindows::focusedWindow(), ticker);
     QCOMPARE(ulqOutput.count("holds no news item"), 1);
     keepScreenshot(ticker, QStringLiteral("pushtext_ticker"));
-    keepScreenshot(UlqScreen::popupWindow(binDir), QStringLiteral("pushtext_popup"));
+    keepScreenshot(UlqScreen::popupWindowOf(ulq, binDir), QStringLiteral("pushtext_popup"));
 }
 
 void TestPushText::keepScreenshot(const QString &window, const QString &name)

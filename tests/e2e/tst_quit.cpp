@@ -3,11 +3,11 @@
 // store that cannot be written. Each must end ULQ with 0, leave no companion program running and
 // keep what a quit stores (the ticker state and the article pages' cookie).
 #include "MainProgramLog.h"
-#include "ProcessControl.h"
+#include "OwnSessionProcess.h"
 #include "ReturningUser.h"
-#include "RunningCompanions.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "Waits.h"
 #include "XWindows.h"
 
 #include <QDir>
@@ -35,7 +35,10 @@ private:
     bool blockStore();
     void unblockStore();
     QString why(QProcess &ulq) const;
-    QList<qint64> companions(const char *name) const { return runningCompanions(QString::fromLatin1(name), binDir); }
+    QList<qint64> companions(const OwnSessionProcess &ulq, const char *name) const
+    {
+        return ulq.programs(QString::fromLatin1(name), binDir);
+    }
 
     StandinService standin;
     QString binDir;
@@ -54,8 +57,6 @@ void TestQuit::initTestCase()
 void TestQuit::cleanup()
 {
     unblockStore();
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), binDir);
     standin.setUpdateMode(QStringLiteral("equal"));
 }
 
@@ -112,7 +113,7 @@ void TestQuit::everyQuitEndsAll()
     writeSettings(QString(), QStringLiteral("funcorder_part1"), {"toolBarWindowIsAuto", "toolBarWindow"},
                   {tickerAtStart ? QStringLiteral("1") : QStringLiteral("0"), tickerBefore});
 
-    QProcess ulq;
+    OwnSessionProcess ulq;
     ulq.setWorkingDirectory(binDir);
     ulq.setProcessChannelMode(QProcess::MergedChannels);
     ulq.start(binDir + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
@@ -121,13 +122,13 @@ void TestQuit::everyQuitEndsAll()
     QVERIFY2(!standin.waitForPageCalls(1, "/wicket", "pageLoaded", 30000).isEmpty(), qPrintable(why(ulq)));
     if (updateMode == QLatin1String("hang")) {
         // The update check is still under way: the updater waits for the server.
-        QTRY_VERIFY_WITH_TIMEOUT(!processIdsByName(QStringLiteral("ulq_updat"), binDir).isEmpty(), 20000);
+        QVERIFY(waitUntil([&] { return !companions(ulq, "ulq_updat").isEmpty(); }, 20000));
         QTest::qWait(1000);
-        QVERIFY(!processIdsByName(QStringLiteral("ulq_updat"), binDir).isEmpty());
+        QVERIFY(!companions(ulq, "ulq_updat").isEmpty());
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(companions("ulq_listen").size() == 1, 60000);
+        QVERIFY(waitUntil([&] { return companions(ulq, "ulq_listen").size() == 1; }, 60000));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(companions("ulq_popup").size() == 1, 30000);
+    QVERIFY(waitUntil([&] { return companions(ulq, "ulq_popup").size() == 1; }, 30000));
 
     if (readOnlyStore)
         QVERIFY(blockStore());
@@ -144,11 +145,8 @@ void TestQuit::everyQuitEndsAll()
     QVERIFY2(ulq.waitForFinished(20000), qPrintable(why(ulq)));
     QCOMPARE(ulq.exitStatus(), QProcess::NormalExit);
     QCOMPARE(ulq.exitCode(), 0);
-    const auto noneRuns = [this] {
-        return companions("ulq_listen").isEmpty() && companions("ulq_popup").isEmpty()
-            && processIdsByName(QStringLiteral("ulq_updat"), binDir).isEmpty();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(noneRuns(), 10000);
+    // Nothing ULQ started runs any more.
+    QVERIFY(waitUntil([&] { return ulq.processes().isEmpty(); }, 10000));
 
     if (readOnlyStore) {
         QVERIFY(mainProgramLogText().contains(QStringLiteral("settings: could not write")));

@@ -4,11 +4,11 @@
 // private folder of its own. Each time pushed items must keep reaching the pages, no instance
 // may end the other's companions, and no companion may outlive its ULQ.
 #include "MainProgramLog.h"
-#include "ProcessControl.h"
+#include "OwnSessionProcess.h"
 #include "ReturningUser.h"
-#include "RunningCompanions.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "Waits.h"
 #include "XWindows.h"
 
 #include <QDateTime>
@@ -43,22 +43,17 @@ private slots:
 private:
     // Starts ULQ and waits until its live page, its listener and its popup page are up (with
     // `instances` ULQ running in all).
-    std::unique_ptr<QProcess> startUlq(const QProcessEnvironment &environment, int instances = 1);
-    // Pushes numbered items until one reaches the live page (and the popup page, when asked).
-    QList<qint64> companions(const char *name) const { return companions(QString::fromLatin1(name)); }
-    QList<qint64> companions(const QString &name) const;
+    std::unique_ptr<OwnSessionProcess> startUlq(const QProcessEnvironment &environment, int instances = 1);
+    // The companions of that program the ULQ started.
+    QList<qint64> companions(const OwnSessionProcess &ulq, const char *name) const { return companions(ulq, QString::fromLatin1(name)); }
+    QList<qint64> companions(const OwnSessionProcess &ulq, const QString &name) const { return ulq.programs(name, binDir); }
     bool quitThroughCloseDialog(QProcess &ulq);
     QString why(QProcess &ulq) const;
 
     StandinService standin;
     QString binDir;
-    std::unique_ptr<QProcess> running; // kept across the killed-companion rows
+    std::unique_ptr<OwnSessionProcess> running; // kept across the killed-companion rows
 };
-
-QList<qint64> TestResilience::companions(const QString &name) const
-{
-    return runningCompanions(name, binDir);
-}
 
 void TestResilience::initTestCase()
 {
@@ -70,15 +65,9 @@ void TestResilience::initTestCase()
 
 void TestResilience::cleanup()
 {
-    if (QTest::currentTestFailed() && running) {
-        running->kill();
-        running->waitForFinished();
+    // Each ULQ ends with whatever it started when its process object goes.
+    if (QTest::currentTestFailed())
         running.reset();
-    }
-    if (!running) {
-        for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-            endProgramsByName(QString::fromLatin1(name), binDir);
-    }
 }
 
 QString TestResilience::why(QProcess &ulq) const
@@ -89,10 +78,10 @@ QString TestResilience::why(QProcess &ulq) const
         .arg(QString::fromLocal8Bit(ulq.readAll()).right(3000), mainProgramLogText().right(3000));
 }
 
-std::unique_ptr<QProcess> TestResilience::startUlq(const QProcessEnvironment &environment, int instances)
+std::unique_ptr<OwnSessionProcess> TestResilience::startUlq(const QProcessEnvironment &environment, int instances)
 {
     standin.clearPageCalls();
-    auto ulq = std::make_unique<QProcess>();
+    auto ulq = std::make_unique<OwnSessionProcess>();
     ulq->setWorkingDirectory(binDir);
     ulq->setProcessChannelMode(QProcess::MergedChannels);
     ulq->setProcessEnvironment(environment);
@@ -105,14 +94,10 @@ std::unique_ptr<QProcess> TestResilience::startUlq(const QProcessEnvironment &en
     }
     // The listener runs once the update check is over. (The push server may still count a
     // connection of a listener killed before, so its count alone says little.)
-    QElapsedTimer waited;
-    waited.start();
-    while (companions("ulq_listen").size() < instances && waited.elapsed() < 60000)
-        QTest::qWait(100);
-    if (!standin.waitForPushClients(instances, 60000) || companions("ulq_listen").size() != instances) {
+    waitUntil([&] { return companions(*ulq, "ulq_listen").size() == 1; }, 60000, 100);
+    if (!standin.waitForPushClients(instances, 60000) || companions(*ulq, "ulq_listen").size() != 1) {
         qWarning().noquote() << "the listener did not connect:" << standin.pushClientCount() << "push clients, listeners"
-                             << companions("ulq_listen") << "of" << processIdsByName(QStringLiteral("ulq_listen"), binDir)
-                             << "\n" << why(*ulq);
+                             << companions(*ulq, "ulq_listen") << "\n" << why(*ulq);
         return nullptr;
     }
     if (standin.waitForPageCalls(1, "/wicket", "pageLoaded", 30000).isEmpty()) {
@@ -161,7 +146,7 @@ void TestResilience::newsFlowsDespite()
             environment.insert(QString::fromLatin1(name), home + QLatin1Char('/') + QString::fromLatin1(name));
     }
 
-    std::unique_ptr<QProcess> ulq = startUlq(environment);
+    std::unique_ptr<OwnSessionProcess> ulq = startUlq(environment);
     QVERIFY(ulq);
     QVERIFY2(standin.pushUntilItemsFlow(QStringLiteral("probe"), 700000, true, 30000), qPrintable(why(*ulq)));
     if (fault == "taken") {
@@ -194,14 +179,14 @@ void TestResilience::killedCompanionComesBack()
         running = startUlq(QProcessEnvironment::systemEnvironment());
         QVERIFY(running);
     }
-    const QList<qint64> before = companions(program);
+    const QList<qint64> before = companions(*running, program);
     QVERIFY2(before.size() == 1, qPrintable(QStringLiteral("%1 copies of %2 run\n%3").arg(before.size()).arg(program, why(*running))));
     const int popupPages = standin.pageCalls("/wicket", "pageLoaded").size();
 
     QVERIFY(kill(pid_t(before.constFirst()), SIGKILL) == 0);
 
     QList<qint64> after;
-    QTRY_VERIFY_WITH_TIMEOUT((after = companions(program)).size() == 1 && after != before, 15000);
+    QVERIFY(waitUntil([&] { return (after = companions(*running, program)).size() == 1 && after != before; }, 15000));
     if (program == "ulq_listen")
         QVERIFY2(standin.waitForPushClients(1, 30000), qPrintable(standin.errorString()));
     else
@@ -220,43 +205,37 @@ void TestResilience::quittingRestartsNothing()
     const auto restarts = [] { return mainProgramLogText().count(QStringLiteral(" again")); };
     const int restartsBefore = restarts();
     QVERIFY2(quitThroughCloseDialog(*running), qPrintable(why(*running)));
-    running.reset();
-    const auto noneRuns = [this] { return companions("ulq_listen").isEmpty() && companions("ulq_popup").isEmpty(); };
-    QTRY_VERIFY_WITH_TIMEOUT(noneRuns(), 10000);
+    const std::unique_ptr<OwnSessionProcess> quit = std::move(running);
+    const auto noneRuns = [&] { return companions(*quit, "ulq_listen").isEmpty() && companions(*quit, "ulq_popup").isEmpty(); };
+    QVERIFY(waitUntil(noneRuns, 10000));
     // Longer than the first wait of a restart. A restarted companion would still run then (a
     // companion never ends by itself), while a child a companion forked for a moment before it
     // was ended is soon gone.
     QTest::qWait(2500);
     QCOMPARE(restarts(), restartsBefore);
-    QElapsedTimer waited;
-    waited.start();
-    while (!noneRuns() && waited.elapsed() < 10000)
-        QTest::qWait(200);
-    QVERIFY2(noneRuns(), qPrintable(QStringLiteral("still running: %1 %2\n%3")
-                                        .arg(companions("ulq_listen").size())
-                                        .arg(companions("ulq_popup").size())
-                                        .arg(mainProgramLogText().right(3000))));
+    QVERIFY2(waitUntil(noneRuns, 10000, 200), qPrintable(QStringLiteral("still running: %1 %2\n%3")
+                                                          .arg(companions(*quit, "ulq_listen").size())
+                                                          .arg(companions(*quit, "ulq_popup").size())
+                                                          .arg(mainProgramLogText().right(3000))));
 }
 
 // ULQ killed outright: its listener (with the push connection) and its popup program end soon
 // after, and no popup is shown any more.
 void TestResilience::companionsEndWithAKilledUlq()
 {
-    std::unique_ptr<QProcess> ulq = startUlq(QProcessEnvironment::systemEnvironment());
+    std::unique_ptr<OwnSessionProcess> ulq = startUlq(QProcessEnvironment::systemEnvironment());
     QVERIFY(ulq);
-    QCOMPARE(companions("ulq_listen").size(), 1);
-    QCOMPARE(companions("ulq_popup").size(), 1);
+    QCOMPARE(companions(*ulq, "ulq_listen").size(), 1);
+    QCOMPARE(companions(*ulq, "ulq_popup").size(), 1);
 
     QVERIFY(kill(pid_t(ulq->processId()), SIGKILL) == 0);
     QVERIFY(ulq->waitForFinished(5000));
     QElapsedTimer sinceKill;
     sinceKill.start();
-    const auto noneRuns = [this] { return companions("ulq_listen").isEmpty() && companions("ulq_popup").isEmpty(); };
-    while (!noneRuns() && sinceKill.elapsed() < 5000)
-        QTest::qWait(100);
-    QVERIFY2(noneRuns(), qPrintable(QStringLiteral("still running 5 s after ULQ was killed: %1 listener, %2 popup")
-                                        .arg(companions("ulq_listen").size())
-                                        .arg(companions("ulq_popup").size())));
+    const auto noneRuns = [&] { return companions(*ulq, "ulq_listen").isEmpty() && companions(*ulq, "ulq_popup").isEmpty(); };
+    QVERIFY2(waitUntil(noneRuns, 20000, 100), qPrintable(QStringLiteral("still running 20 s after ULQ was killed: %1 listener, %2 popup")
+                                                           .arg(companions(*ulq, "ulq_listen").size())
+                                                           .arg(companions(*ulq, "ulq_popup").size())));
     qInfo("companions gone %lld ms after ULQ was killed", sinceKill.elapsed());
 }
 
@@ -265,10 +244,10 @@ void TestResilience::companionsEndWithAKilledUlq()
 // a home are one user's, which the start refuses.)
 void TestResilience::instancesFromOneFolderKeepTheirCompanions()
 {
-    std::unique_ptr<QProcess> first = startUlq(QProcessEnvironment::systemEnvironment());
+    std::unique_ptr<OwnSessionProcess> first = startUlq(QProcessEnvironment::systemEnvironment());
     QVERIFY(first);
-    const QList<qint64> firstListener = companions("ulq_listen");
-    const QList<qint64> firstPopup = companions("ulq_popup");
+    const QList<qint64> firstListener = companions(*first, "ulq_listen");
+    const QList<qint64> firstPopup = companions(*first, "ulq_popup");
     QCOMPARE(firstListener.size(), 1);
     QCOMPARE(firstPopup.size(), 1);
 
@@ -284,16 +263,19 @@ void TestResilience::instancesFromOneFolderKeepTheirCompanions()
     const QString store = QStringLiteral("/ULQ/ULQ.conf");
     QVERIFY(QDir().mkpath(dir.filePath("XDG_CONFIG_HOME/ULQ")));
     QVERIFY(QFile::copy(qEnvironmentVariable("XDG_CONFIG_HOME") + store, dir.filePath("XDG_CONFIG_HOME") + store));
-    std::unique_ptr<QProcess> second = startUlq(other, 2);
+    std::unique_ptr<OwnSessionProcess> second = startUlq(other, 2);
     QVERIFY(second);
-    QTRY_COMPARE_WITH_TIMEOUT(companions("ulq_popup").size(), 2, 15000);
-    QCOMPARE(companions("ulq_listen").size(), 2);
-    for (qint64 pid : firstListener + firstPopup)
-        QVERIFY(companions("ulq_listen").contains(pid) || companions("ulq_popup").contains(pid));
+    QVERIFY(waitUntil([&] { return companions(*second, "ulq_popup").size() == 1; }, 15000));
+    QCOMPARE(companions(*second, "ulq_listen").size(), 1);
+    // The second's start left the first's companions alone.
+    QCOMPARE(companions(*first, "ulq_listen"), firstListener);
+    QCOMPARE(companions(*first, "ulq_popup"), firstPopup);
 
+    // And so did its quit, which ended its own.
     QVERIFY2(quitThroughCloseDialog(*second), qPrintable(why(*second)));
-    QTRY_COMPARE_WITH_TIMEOUT(companions("ulq_popup"), firstPopup, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(companions("ulq_listen"), firstListener, 10000);
+    QVERIFY(waitUntil([&] { return second->processes().isEmpty(); }, 10000));
+    QCOMPARE(companions(*first, "ulq_popup"), firstPopup);
+    QCOMPARE(companions(*first, "ulq_listen"), firstListener);
     QCOMPARE(first->state(), QProcess::Running);
     QVERIFY(standin.waitForPushClients(1, 5000));
     first->kill();

@@ -2,9 +2,8 @@
 // live page, the side panel, the split view's live page and the popup's page load within their
 // retry interval, and a pushed item reaches the live page and the popup.
 #include "MainProgramLog.h"
-#include "ProcessControl.h"
+#include "OwnSessionProcess.h"
 #include "ReturningUser.h"
-#include "RunningCompanions.h"
 #include "Settings.h"
 #include "StandinService.h"
 #include "XWindows.h"
@@ -34,7 +33,7 @@ private:
 
     StandinService standin;
     QString binDir;
-    std::unique_ptr<QProcess> ulq;
+    std::unique_ptr<OwnSessionProcess> ulq;
 };
 
 void TestServerLate::initTestCase()
@@ -48,13 +47,10 @@ void TestServerLate::initTestCase()
 void TestServerLate::cleanupTestCase()
 {
     if (ulq) {
-        if (!XWindows::quitThroughCloseDialog(ulq->processId()) || !ulq->waitForFinished(20000)) {
+        if (!XWindows::quitThroughCloseDialog(ulq->processId()) || !ulq->waitForFinished(20000))
             ulq->kill();
-            ulq->waitForFinished();
-        }
+        ulq->endAll();
     }
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), binDir);
     standin.closeWebAlias();
 }
 
@@ -75,7 +71,7 @@ void TestServerLate::pagesComeWhenTheServerDoes()
         port = probeServer.serverPort();
     }
     standin.clearPageCalls();
-    ulq = std::make_unique<QProcess>();
+    ulq = std::make_unique<OwnSessionProcess>();
     ulq->setWorkingDirectory(binDir);
     ulq->setProcessChannelMode(QProcess::MergedChannels);
     ulq->start(binDir + QStringLiteral("/ULQ"), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:%1").arg(port)});

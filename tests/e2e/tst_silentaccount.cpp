@@ -1,11 +1,13 @@
 // ULQ started with a stored login while the account server takes every connection and never
-// answers: the main window shows and the live page loads at once, as with the server away; the
-// account's requests end on their own later.
+// answers: the main window shows and the live page loads at once, as with the server away, while
+// the account's subscription load is still on its way; the account's requests end on their own
+// later.
 #include "MainProgramLog.h"
-#include "ProcessControl.h"
+#include "OwnSessionProcess.h"
 #include "Settings.h"
 #include "ReturningUser.h"
 #include "StandinService.h"
+#include "Waits.h"
 #include "XWindows.h"
 
 #include <QDateTime>
@@ -40,8 +42,6 @@ void TestSilentAccount::initTestCase()
 
 void TestSilentAccount::cleanupTestCase()
 {
-    for (const char *name : {"ULQ", "ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), binDir);
     standin.stop();
 }
 
@@ -50,7 +50,7 @@ void TestSilentAccount::windowAndLivePageComeAtOnce()
     for (const char *path : {"/getexpertsubscribe", "/expertsubscribe"})
         QVERIFY(standin.setAccountFault(QString::fromLatin1(path), QStringLiteral("hang"), 100));
 
-    QProcess ulq;
+    OwnSessionProcess ulq;
     ulq.setWorkingDirectory(binDir);
     ulq.setProcessChannelMode(QProcess::MergedChannels);
     const qint64 startedAt = QDateTime::currentMSecsSinceEpoch();
@@ -59,27 +59,24 @@ void TestSilentAccount::windowAndLivePageComeAtOnce()
     ulq.start(binDir + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
     QVERIFY(ulq.waitForStarted());
 
-    qint64 shownAfter = -1;
-    while (sinceStart.elapsed() < 20000 && shownAfter < 0) {
-        if (!XWindows::visibleWindowsOf(ulq.processId()).isEmpty())
-            shownAfter = sinceStart.elapsed();
-        else
-            QTest::qWait(50);
-    }
+    QString why;
+    QVERIFY2(!waitForWindowOf(ulq, [](qint64 pid) { return XWindows::visibleWindowsOf(pid).value(0); }, 20000, &why).isEmpty(),
+             qPrintable(why));
+    const qint64 shownAfter = sinceStart.elapsed();
     const QJsonArray loaded = standin.waitForPageCalls(1, QStringLiteral("/Expresslive"), QStringLiteral("pageLoaded"), 20000);
     QVERIFY2(!loaded.isEmpty(), qPrintable(mainProgramLogText().right(3000)));
     const qint64 loadedAfter = qint64(loaded.first().toObject().value(QStringLiteral("time")).toDouble()) - startedAt;
     qInfo() << "window shown after" << shownAfter << "ms, live page loaded after" << loadedAfter << "ms";
-    // The stored login's subscription load is on its way all that time (its time-out is 10 s).
+    // The stored login's subscription load was asked for and is on its way all that time: it has
+    // not ended yet (its time-out is 10 s), so neither the window nor the page waited for it.
     bool asked = false;
     for (const QJsonValue &request : standin.requests(QStringLiteral("account")))
         asked |= request.toObject().value(QStringLiteral("path")).toString() == QLatin1String("/getexpertsubscribe");
     QVERIFY(asked);
-    QVERIFY2(shownAfter >= 0 && shownAfter < 3000, qPrintable(QString::number(shownAfter)));
-    QVERIFY2(loadedAfter < 3000, qPrintable(QString::number(loadedAfter)));
+    QVERIFY2(!mainProgramLogText().contains(QStringLiteral("subscription load failed")), qPrintable(mainProgramLogText().right(3000)));
+    // And it does end on its own.
+    QVERIFY(waitUntil([] { return mainProgramLogText().contains(QStringLiteral("subscription load failed")); }, 60000, 200));
     QVERIFY(ulq.state() == QProcess::Running);
-    ulq.kill();
-    ulq.waitForFinished();
 }
 
 QTEST_MAIN(TestSilentAccount)

@@ -4,9 +4,8 @@
 // way. Once the installer is complete and verified, the updater ends ULQ, the listener and the
 // popup, and runs it.
 #include "MainProgramLog.h"
+#include "OwnSessionProcess.h"
 #include "PrivateFolder.h"
-#include "ProcessControl.h"
-#include "RunningCompanions.h"
 #include "Settings.h"
 #include "StandinService.h"
 
@@ -44,7 +43,7 @@ private:
     bool installerRequested();
 
     StandinService standin;
-    QProcess ulq;
+    OwnSessionProcess ulq;
     QString folder;
     QTemporaryDir work;
     QString marker;
@@ -83,12 +82,7 @@ void TestUpdateRoad::initTestCase()
 
 void TestUpdateRoad::cleanupTestCase()
 {
-    if (ulq.state() != QProcess::NotRunning) {
-        ulq.kill();
-        ulq.waitForFinished();
-    }
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), folder);
+    ulq.endAll();
     standin.stop();
 }
 
@@ -128,14 +122,14 @@ void TestUpdateRoad::newsFlowsWhileANewVersionDownloads()
     QTRY_VERIFY(installerRequested());
     QVERIFY(!QFile::exists(marker));
     QCOMPARE(ulq.state(), QProcess::Running);
-    QCOMPARE(runningCompanions(QStringLiteral("ulq_listen"), folder).size(), 1);
+    QCOMPARE(ulq.programs(QStringLiteral("ulq_listen"), folder).size(), 1);
 
     // Complete and verified: the programs are ended and the installer runs.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), (installerSeconds + 60) * 1000);
     QTRY_COMPARE(QFile(marker).size(), qint64(sizeof("/SP-\n/silent\n/noicons\n/VERYSILENT\n") - 1));
     QTRY_COMPARE_WITH_TIMEOUT(ulq.state(), QProcess::NotRunning, 20000);
-    QTRY_VERIFY(runningCompanions(QStringLiteral("ulq_listen"), folder).isEmpty());
-    QTRY_VERIFY(runningCompanions(QStringLiteral("ulq_popup"), folder).isEmpty());
+    QTRY_VERIFY(ulq.programs(QStringLiteral("ulq_listen"), folder).isEmpty());
+    QTRY_VERIFY(ulq.programs(QStringLiteral("ulq_popup"), folder).isEmpty());
 }
 
 // The user quits while the installer is still coming: ULQ ends with its companions and the
@@ -155,9 +149,9 @@ void TestUpdateRoad::quitDuringTheDownloadEndsTheUpdater()
     ::kill(pid_t(ulq.processId()), SIGTERM);
     QTRY_COMPARE_WITH_TIMEOUT(ulq.state(), QProcess::NotRunning, 20000);
     QCOMPARE(ulq.exitCode(), 0);
-    QTRY_VERIFY(processIdsByName(QStringLiteral("ulq_updat"), folder).isEmpty());
-    QTRY_VERIFY(runningCompanions(QStringLiteral("ulq_listen"), folder).isEmpty());
-    QTRY_VERIFY(runningCompanions(QStringLiteral("ulq_popup"), folder).isEmpty());
+    QTRY_VERIFY(ulq.programs(QStringLiteral("ulq_updat"), folder).isEmpty());
+    QTRY_VERIFY(ulq.programs(QStringLiteral("ulq_listen"), folder).isEmpty());
+    QTRY_VERIFY(ulq.programs(QStringLiteral("ulq_popup"), folder).isEmpty());
     QVERIFY(!QFile::exists(privateTempFolder() + QStringLiteral("/setup.exe.part")));
     QVERIFY(!QFile::exists(privateTempFolder() + QStringLiteral("/setup.exe")));
     QVERIFY(!QFile::exists(marker));

@@ -6,11 +6,12 @@
 // and quit. Each step needs the one before; once one fails the rest are skipped, and the failed
 // one prints where it stood, the windows on screen and the programs' output and log.
 #include "MainProgramLog.h"
-#include "ProcessControl.h"
-#include "RunningCompanions.h"
+#include "OwnSessionProcess.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "UlqRun.h"
 #include "UlqScreen.h"
+#include "Waits.h"
 #include "XWindows.h"
 
 #include <QDateTime>
@@ -101,7 +102,7 @@ private:
     QString whereItStood();
 
     StandinService standin;
-    QProcess ulq;
+    OwnSessionProcess ulq;
     QString binDir;
     QString step;
     int shotNumber = 0;
@@ -112,14 +113,7 @@ private:
 
 bool TestUserDay::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(150);
-    }
-    return true;
+    return waitUntil(condition, timeoutMs, 150);
 }
 
 QString TestUserDay::windowTitled(const QString &title, bool exact)
@@ -147,7 +141,7 @@ QString TestUserDay::mainWindow()
 
 QString TestUserDay::popupWindow()
 {
-    return UlqScreen::popupWindow(binDir);
+    return UlqScreen::popupWindowOf(ulq, binDir);
 }
 
 QJsonObject TestUserDay::item(const QString &type, const QString &title)
@@ -237,10 +231,7 @@ void TestUserDay::shot(const QString &name)
 QString TestUserDay::whereItStood()
 {
     QString text = QStringLiteral("step: %1\nwindows on screen:\n").arg(step);
-    QList<qint64> pids{ulq.processId()};
-    for (const char *name : {"ulq_popup", "ulq_listen", "ulq_updat"})
-        pids += runningCompanions(QString::fromLatin1(name), binDir);
-    for (qint64 pid : pids) {
+    for (qint64 pid : ulq.processes()) {
         for (const QString &window : XWindows::visibleWindowsOf(pid)) {
             const QRect r = XWindows::geometry(window);
             text += QStringLiteral("  pid %1 \"%2\" %3,%4 %5x%6\n").arg(pid).arg(XWindows::title(window))
@@ -248,7 +239,7 @@ QString TestUserDay::whereItStood()
         }
     }
     for (const char *name : {"ulq_popup", "ulq_listen", "ulq_updat"})
-        text += QStringLiteral("%1 running: %2\n").arg(QLatin1String(name)).arg(runningCompanions(QString::fromLatin1(name), binDir).size());
+        text += QStringLiteral("%1 running: %2\n").arg(QLatin1String(name)).arg(ulq.programs(QString::fromLatin1(name), binDir).size());
     text += QStringLiteral("ULQ %1, its output:\n%2\nits log (end):\n%3")
                 .arg(ulq.state() == QProcess::Running ? QStringLiteral("runs") : QStringLiteral("ended"))
                 .arg(QString::fromLocal8Bit(ulq.readAll()).right(3000))
@@ -299,12 +290,7 @@ void TestUserDay::cleanup()
 
 void TestUserDay::cleanupTestCase()
 {
-    if (ulq.state() != QProcess::NotRunning) {
-        ulq.kill();
-        ulq.waitForFinished();
-    }
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), binDir);
+    endUlqWithCompanions(ulq);
 }
 
 void TestUserDay::firstStartSkipsTheIntroduction()
@@ -314,8 +300,9 @@ void TestUserDay::firstStartSkipsTheIntroduction()
     QVERIFY2(!standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 90000).isEmpty(), "the live page did not load");
     QVERIFY2(standin.waitForPushClients(1, 60000), "the listener did not connect to the push server");
     QVERIFY2(!standin.waitForPageCalls(1, "/wicket", "pageLoaded", 60000).isEmpty(), "the popup page did not load");
-    QString main;
-    QVERIFY(waitFor([&] { return !(main = mainWindow()).isEmpty(); }, 20000));
+    QString why;
+    const QString main = waitForWindowOf(ulq, UlqScreen::mainWindowOf, 20000, &why);
+    QVERIFY2(!main.isEmpty(), qPrintable(why));
     shot(QStringLiteral("introduction"));
 
     // The introduction covers the main window on a first start; "skip" sits below its card.
@@ -440,8 +427,7 @@ void TestUserDay::settingsAreKeptOverARestart()
     step = QStringLiteral("restart: quitting");
     QVERIFY(XWindows::quitThroughCloseDialog(ulq.processId()));
     QVERIFY2(ulq.waitForFinished(30000), "ULQ did not quit");
-    QVERIFY(waitFor([&] { return runningCompanions(QStringLiteral("ulq_listen"), binDir).isEmpty()
-                                 && runningCompanions(QStringLiteral("ulq_popup"), binDir).isEmpty(); }, 15000));
+    QVERIFY(waitFor([&] { return ulq.processes().isEmpty(); }, 15000));
     QVERIFY(standin.clearPageCalls());
     const qint64 restartedAt = QDateTime::currentMSecsSinceEpoch();
     const int pushClients = standin.pushClientCount();
@@ -450,7 +436,8 @@ void TestUserDay::settingsAreKeptOverARestart()
     QVERIFY2(!standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 90000).isEmpty(), "the live page did not load again");
     QVERIFY2(!standin.waitForPageCalls(1, "/wicket", "pageLoaded", 60000).isEmpty(), "the popup page did not load again");
     QVERIFY2(waitFor([&] { return standin.pushClientCount() >= qMax(1, pushClients); }, 60000), "the listener did not come back");
-    QVERIFY(waitFor([&] { return !mainWindow().isEmpty(); }, 20000));
+    QString why;
+    QVERIFY2(!waitForWindowOf(ulq, UlqScreen::mainWindowOf, 20000, &why).isEmpty(), qPrintable(why));
     shot(QStringLiteral("restarted"));
 
     // Every choice is still there: in the store, and in the time zone the pages are asked for.
@@ -678,9 +665,10 @@ void TestUserDay::logoutDisarmsAndQuitEndsAll()
     QVERIFY2(ulq.waitForFinished(30000), "ULQ did not quit");
     QCOMPARE(ulq.exitCode(), 0);
     for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"}) {
-        QVERIFY2(waitFor([&] { return runningCompanions(QString::fromLatin1(name), binDir).isEmpty(); }, 15000),
+        QVERIFY2(waitFor([&] { return ulq.programs(QString::fromLatin1(name), binDir).isEmpty(); }, 15000),
                  qPrintable(QStringLiteral("%1 is left running").arg(QLatin1String(name))));
     }
+    QVERIFY2(waitFor([&] { return ulq.processes().isEmpty(); }, 15000), "a program ULQ started is left running");
     // Nothing clicked since: one click in the whole day.
     if (target)
         QCOMPARE(target->presses.size(), 1);

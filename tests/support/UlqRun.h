@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MainProgramLog.h"
-#include "ProcessControl.h"
+#include "OwnSessionProcess.h"
 #include "ReturningUser.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -14,8 +14,9 @@
 // ULQ started as a user starts it, from the build's program folder against the stand-in, its own
 // output and its companions' collected in `output`. Returns once the live page, the listener's
 // push connection, the popup page and ULQ's connection to the popup are all up; a test that
-// calls it checks QTest::currentTestFailed() afterwards.
-inline void startUlqWithCompanions(QProcess &ulq, const QString &binDir, StandinService &standin, QByteArray &output)
+// calls it checks QTest::currentTestFailed() afterwards. ULQ runs in a session of its own, so
+// the test counts and ends only the companions of the ULQ it started.
+inline void startUlqWithCompanions(OwnSessionProcess &ulq, const QString &binDir, StandinService &standin, QByteArray &output)
 {
     ulq.setWorkingDirectory(binDir);
     ulq.setProcessChannelMode(QProcess::MergedChannels);
@@ -31,20 +32,15 @@ inline void startUlqWithCompanions(QProcess &ulq, const QString &binDir, Standin
 
 // The same for a returning user of this version, popups on for every category: ULQ starts
 // without the introduction and the version announcement.
-inline void startUlqForAReturningUser(QProcess &ulq, const QString &binDir, StandinService &standin, QByteArray &output)
+inline void startUlqForAReturningUser(OwnSessionProcess &ulq, const QString &binDir, StandinService &standin, QByteArray &output)
 {
     useStoreOfAReturningUser();
     writeSettings(QString(), QStringLiteral("version"), {"value"}, {"9.8.000000"});
     startUlqWithCompanions(ulq, binDir, standin, output);
 }
 
-// Ends ULQ and whatever companions it left running.
-inline void endUlqWithCompanions(QProcess &ulq, const QString &binDir)
+// Ends ULQ and whatever companions it left running; nothing else.
+inline void endUlqWithCompanions(OwnSessionProcess &ulq)
 {
-    if (ulq.state() != QProcess::NotRunning) {
-        ulq.kill();
-        ulq.waitForFinished();
-    }
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), binDir);
+    ulq.endAll();
 }

@@ -1,5 +1,6 @@
 #include "UlqScreen.h"
-#include "RunningCompanions.h"
+#include "OwnSessionProcess.h"
+#include "Waits.h"
 #include "XWindows.h"
 
 #include <QRect>
@@ -26,14 +27,29 @@ QString tickerWindowOf(qint64 ulqPid)
     return {};
 }
 
-QString popupWindow(const QString &binDir)
+QString popupWindowOf(const OwnSessionProcess &ulq, const QString &binDir)
 {
-    for (qint64 pid : runningCompanions(QStringLiteral("ulq_popup"), binDir)) {
+    for (qint64 pid : ulq.programs(QStringLiteral("ulq_popup"), binDir)) {
         const QStringList windows = XWindows::visibleWindowsOf(pid);
         if (!windows.isEmpty())
             return windows.constFirst();
     }
     return {};
+}
+
+QString settledPopupWindowOf(const OwnSessionProcess &ulq, const QString &binDir, int timeoutMs)
+{
+    QString window;
+    QRect lastPlace;
+    const bool settled = waitUntil([&] {
+        const QString now = popupWindowOf(ulq, binDir);
+        const QRect place = now.isEmpty() ? QRect() : XWindows::geometry(now);
+        const bool atRest = !now.isEmpty() && now == window && place == lastPlace && place.height() > 1;
+        window = now;
+        lastPlace = place;
+        return atRest;
+    }, timeoutMs, 250);
+    return settled ? window : QString();
 }
 
 } // namespace UlqScreen

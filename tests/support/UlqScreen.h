@@ -3,16 +3,22 @@
 #include <QPoint>
 #include <QString>
 
+class OwnSessionProcess;
+
 // Where a user finds things in ULQ's windows, in Chinese (the language of a fresh start), each
 // point relative to its window's top-left corner; the titles by which the windows are found. A
 // point near a window's right edge is given from that edge (use fromRight with its width).
 namespace UlqScreen {
 
 // ULQ's windows told apart by their size, whatever the language of their titles: the main
-// window is the large one, the ticker a wide strip, the popup the popup program's one window.
+// window is the large one, the ticker a wide strip, the popup the popup program's one window
+// (of the ULQ the test started).
 QString mainWindowOf(qint64 ulqPid);
 QString tickerWindowOf(qint64 ulqPid);
-QString popupWindow(const QString &binDir);
+QString popupWindowOf(const OwnSessionProcess &ulq, const QString &binDir);
+// The popup window once it has slid in (its place unchanged between two looks), waited for by
+// the clock; empty when it did not come to rest within timeoutMs.
+QString settledPopupWindowOf(const OwnSessionProcess &ulq, const QString &binDir, int timeoutMs);
 
 constexpr QPoint fromRight(int windowWidth, QPoint point) { return QPoint(windowWidth - point.x(), point.y()); }
 

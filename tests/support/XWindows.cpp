@@ -7,12 +7,12 @@
 
 namespace {
 
-QString run(const QString &program, const QStringList &arguments)
+QString run(const QString &program, const QStringList &arguments, int attempts = 5)
 {
     // A window destroyed while xdotool walks the tree ends it with an X error and no output;
     // windows come and go all the time while the programs start, so such a run is repeated.
     QString output;
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         QProcess process;
         process.start(program, arguments);
         process.waitForFinished(10000);
@@ -69,7 +69,11 @@ void click(const QString &window, int x, int y)
 void pressReturn(const QString &window)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("Return")});
+    // A window that closes on the press is gone before the release, and xdotool ends with an X
+    // error in between: the key would stay down on the X server (which keeps it across clients)
+    // and repeat into whatever window comes next. So one press, and the key let go after it.
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("Return")}, 1);
+    run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("Return")}, 1);
 }
 
 void focus(const QString &window)

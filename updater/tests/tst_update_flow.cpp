@@ -7,6 +7,7 @@
 // trickling and silent servers cost seconds here.
 #include "Globals.h"
 #include "InstallerSignature.h"
+#include "OwnSessionProcess.h"
 #include "ListenThread.h"
 #include "Log.h"
 #include "PopupThread.h"
@@ -493,7 +494,7 @@ void TestUpdateFlow::listenerStartsFromTheKeptDescriptionWhileTheServerIsSlow()
     // While the updater still waits for the server (it gives up after 4 s here).
     QTRY_COMPARE_WITH_TIMEOUT(listenSignals, 1, 3500);
     QVERIFY(update->isRunning());
-    QCOMPARE(processIdsByName(QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath()).size(), 1);
+    QCOMPARE(childPrograms(QCoreApplication::applicationPid(), QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath()).size(), 1);
     QTRY_COMPARE(startsOf(QStringLiteral("ulq_listen")).size(), 1);
 
     QVERIFY(update->wait(30000));
@@ -516,7 +517,7 @@ void TestUpdateFlow::hungUpdaterLeavesNoPartialFile()
     // An updater that stops answering mid-download, its own deadline never coming.
     const QString part = updateDescriptionPath() + QStringLiteral(".part");
     QTRY_VERIFY(QFile::exists(part));
-    const QList<qint64> updaters = processIdsByName(QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath());
+    const QList<qint64> updaters = childPrograms(QCoreApplication::applicationPid(), QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath());
     QCOMPARE(updaters.size(), 1);
     QCOMPARE(kill(pid_t(updaters.constFirst()), SIGSTOP), 0);
 
@@ -537,7 +538,7 @@ void TestUpdateFlow::stopEndsAHungUpdaterAndSignalsNothing()
     update->start();
     const QString part = updateDescriptionPath() + QStringLiteral(".part");
     QTRY_VERIFY(QFile::exists(part));
-    const QList<qint64> updaters = processIdsByName(QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath());
+    const QList<qint64> updaters = childPrograms(QCoreApplication::applicationPid(), QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath());
     QCOMPARE(updaters.size(), 1);
     // Its own deadline never comes.
     QCOMPARE(kill(pid_t(updaters.constFirst()), SIGSTOP), 0);

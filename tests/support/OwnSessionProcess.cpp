@@ -1,0 +1,133 @@
+#include "OwnSessionProcess.h"
+
+#include "ProcessControl.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+struct ProcessStatus
+{
+    char state = 0;
+    qint64 parent = 0;
+    qint64 session = 0;
+};
+
+ProcessStatus processStatus(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray stat = file.readAll();
+    // The command name in field 2 may hold blanks and parentheses; the fields after it do not:
+    // state, parent, process group, session.
+    const int nameEnd = stat.lastIndexOf(')');
+    if (nameEnd < 0)
+        return {};
+    const QList<QByteArray> fields = stat.mid(nameEnd + 2).split(' ');
+    if (fields.size() < 4 || fields.at(0).isEmpty())
+        return {};
+    return {fields.at(0).at(0), fields.at(1).toLongLong(), fields.at(3).toLongLong()};
+}
+
+// Pids of the processes in any of the sessions that have not ended (a zombie has).
+QList<qint64> processesOf(const QList<qint64> &sessions)
+{
+    QList<qint64> pids;
+    if (sessions.isEmpty())
+        return pids;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok)
+            continue;
+        const ProcessStatus status = processStatus(pid);
+        if (sessions.contains(status.session) && status.state != 'Z' && status.state != 'X')
+            pids << pid;
+    }
+    return pids;
+}
+
+} // namespace
+
+QList<qint64> sessionProcesses(qint64 sessionId)
+{
+    return processesOf({sessionId});
+}
+
+QList<qint64> childPrograms(qint64 parent, const QString &programName, const QString &binDir)
+{
+    QList<qint64> children;
+    for (qint64 pid : processIdsByName(programName, binDir)) {
+        const ProcessStatus status = processStatus(pid);
+        if (status.parent == parent && status.state != 'Z' && status.state != 'X')
+            children << pid;
+    }
+    return children;
+}
+
+OwnSessionProcess::OwnSessionProcess(QObject *parent)
+    : QProcess(parent)
+{
+    // The child has made itself the leader of a new session: its pid names it.
+    connect(this, &QProcess::started, this, [this] { m_sessions << processId(); });
+}
+
+OwnSessionProcess::~OwnSessionProcess()
+{
+    endAll();
+}
+
+void OwnSessionProcess::setupChildProcess()
+{
+    // Between fork and exec: only async-signal-safe calls.
+    setsid();
+    if (m_openFileLimit > 0) {
+        const rlimit limit{rlim_t(m_openFileLimit), rlim_t(m_openFileLimit)};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+QList<qint64> OwnSessionProcess::processes() const
+{
+    return processesOf(m_sessions);
+}
+
+QList<qint64> OwnSessionProcess::programs(const QString &programName, const QString &binDir) const
+{
+    const QString wanted = QFileInfo(binDir + QLatin1Char('/') + programName).canonicalFilePath();
+    QList<qint64> running;
+    for (qint64 pid : processes()) {
+        if (!wanted.isEmpty() && userProcessProgram(pid) == wanted)
+            running << pid;
+    }
+    QList<qint64> own;
+    for (qint64 pid : running) {
+        if (!running.contains(processStatus(pid).parent))
+            own << pid;
+    }
+    return own;
+}
+
+void OwnSessionProcess::endAll()
+{
+    // A process started while the others are being killed is found in the next round.
+    QElapsedTimer timer;
+    timer.start();
+    for (QList<qint64> left = processes(); !left.isEmpty() && timer.elapsed() < 10000; left = processes()) {
+        for (qint64 pid : left)
+            ::kill(pid_t(pid), SIGKILL);
+        QThread::msleep(20);
+    }
+    if (state() != QProcess::NotRunning)
+        waitForFinished(5000);
+}
