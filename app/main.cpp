@@ -67,7 +67,11 @@ int main(int argc, char *argv[])
     if (!LocalSockets::isServerRunning(QStringLiteral("ulq_localsocket")))
         endRecordedCompanions();
 
+    // Taken from here on: the window shows itself while it is built, and a request to end that
+    // comes meanwhile waits for the event loop instead of ending the program half started.
+    auto *quitSignals = new QuitSignals;
     auto *mainWindow = new MainWindow;
+    quitSignals->setParent(mainWindow);
 
     // An instance that found another one answering ends at once: it must not run the updater,
     // which could end the running instance's companions.
@@ -81,8 +85,10 @@ int main(int argc, char *argv[])
         mainWindow->setUpdateThread(updateThread);
         updateThread->start(QThread::InheritPriority);
         // Asked to end by the system: the same quit routine as the user's, companions and all.
-        auto *quitSignals = new QuitSignals(mainWindow);
         QObject::connect(quitSignals, SIGNAL(quitRequested(int)), mainWindow, SLOT(ulqQuit()));
+    } else {
+        // A second instance ends at once by itself; a signal ends it as it would any program.
+        delete quitSignals;
     }
 
     app.exec();
