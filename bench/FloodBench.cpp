@@ -10,15 +10,13 @@
 // and the popup (flood_small_*), each program's peak meanwhile, and the drops.
 // Prints one "name: value unit" line per figure.
 #include "BenchSupport.h"
+#include "OrdinaryItemDelay.h"
 #include "ProcessControl.h"
-#include "PushedItem.h"
 #include "ReturningUser.h"
 #include "StandinService.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
@@ -38,41 +36,6 @@ QJsonObject floodTemplate(int bytes)
 {
     return QJsonObject{{"ulq_news_type", "Talvero"}, {"resource_webkey", "Talvero"},
                        {"title", QStringLiteral("flood ") + QString(bytes, QLatin1Char('f'))}};
-}
-
-// Seconds from pushing an ordinary item to its call on each page; -1 for a page it did not reach
-// within timeoutMs.
-struct Delay
-{
-    double live = -1;
-    double popup = -1;
-};
-
-Delay ordinaryItemDelay(StandinService &standin, const QString &title, int id, int timeoutMs)
-{
-    const qint64 pushedAt = QDateTime::currentMSecsSinceEpoch();
-    Delay delay;
-    if (standin.pushItem(pushedItem(title, id, QStringLiteral("Talvero"))).isEmpty())
-        return delay;
-    const auto reached = [&](const char *page, const char *function, double *seconds) {
-        const QJsonArray calls =
-            standin.pageCalls(QString::fromLatin1(page), QString::fromLatin1(function), pushedAt - 1000);
-        for (const QJsonValue &call : calls) {
-            if (call.toObject().value("args").toArray().at(0).toString().contains(title)) {
-                *seconds = (call.toObject().value("time").toDouble() - pushedAt) / 1000.0;
-                return true;
-            }
-        }
-        return *seconds >= 0;
-    };
-    waitFor(
-        [&] {
-            const bool live = reached("/Expresslive", "OutputMsg", &delay.live);
-            const bool popup = reached("/wicket", "iojieshou", &delay.popup);
-            return live && popup;
-        },
-        timeoutMs, 250);
-    return delay;
 }
 
 // The numbers of dropped messages the warnings "<n> <what> (...) dropped while ..." report.

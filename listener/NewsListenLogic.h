@@ -31,6 +31,11 @@ QByteArray newsMessageBytes(const QString &pushedText);
 // LocalSockets::maxNewsItemBytes bounds.
 int newsItemBytes(const QByteArray &message);
 
+// UTF-8 bytes of the pushed text once its CR LF pairs are gone, counted without copying or
+// reading it as an item: its one news item is at most that long, so a larger text is dropped
+// before anything looks inside it.
+qint64 pushedTextBytes(const QString &pushedText);
+
 // Ports of the push server for a language: the text of every element below the root whose tag
 // is "port" + languageIndex, in document order; text that is no integer gives 0.
 QList<int> listenPortsFromDescription(const QDomDocument &description, const QString &languageIndex);

@@ -1,0 +1,36 @@
+#include "OrdinaryItemDelay.h"
+
+#include "BenchSupport.h"
+#include "PushedItem.h"
+#include "StandinService.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+
+Delay ordinaryItemDelay(StandinService &standin, const QString &title, int id, int timeoutMs)
+{
+    const qint64 pushedAt = QDateTime::currentMSecsSinceEpoch();
+    Delay delay;
+    if (standin.pushItem(pushedItem(title, id, QStringLiteral("Talvero"))).isEmpty())
+        return delay;
+    const auto reached = [&](const char *page, const char *function, double *seconds) {
+        const QJsonArray calls =
+            standin.pageCalls(QString::fromLatin1(page), QString::fromLatin1(function), pushedAt - 1000);
+        for (const QJsonValue &call : calls) {
+            if (call.toObject().value("args").toArray().at(0).toString().contains(title)) {
+                *seconds = (call.toObject().value("time").toDouble() - pushedAt) / 1000.0;
+                return true;
+            }
+        }
+        return *seconds >= 0;
+    };
+    waitFor(
+        [&] {
+            const bool live = reached("/Expresslive", "OutputMsg", &delay.live);
+            const bool popup = reached("/wicket", "iojieshou", &delay.popup);
+            return live && popup;
+        },
+        timeoutMs, 250);
+    return delay;
+}
