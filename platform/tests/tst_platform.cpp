@@ -1,3 +1,4 @@
+#include "FreeHeap.h"
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
 #include "ReceiveBuffers.h"
@@ -14,6 +15,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -32,6 +37,7 @@ private slots:
     void endsProgramsByExecutableName();
     void singleInstanceGuard();
     void tcpReceiveBuffersBounded();
+    void freeHeapGoesBackToTheSystem();
 };
 
 namespace {
@@ -89,6 +95,40 @@ void TestPlatform::tcpReceiveBuffersBounded()
     for (int i = 0; i < kept.size(); ++i)
         QCOMPARE(receiveBuffer(kept.at(i)), before.at(i));
     QCOMPARE(limitReceiveBuffersOfConnectionsTo(pushPeer, pushServer.serverPort(), bound), 0);
+}
+
+// Resident memory of this process in MiB.
+static double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// Blocks freed in the middle of the heap, behind one still in use that keeps the heap from
+// shrinking by itself, go back to the system: 32 MiB of them, in blocks the C library takes from
+// its heap rather than mapping each on its own.
+void TestPlatform::freeHeapGoesBackToTheSystem()
+{
+    std::vector<char *> blocks;
+    for (int i = 0; i < 513; ++i) {
+        blocks.push_back(static_cast<char *>(std::malloc(64 * 1024)));
+        std::memset(blocks.back(), 1, 64 * 1024);
+    }
+    char *stillInUse = blocks.back(); // the last taken, behind the others
+    blocks.pop_back();
+    for (char *block : blocks)
+        std::free(block);
+    const double freed = residentMb();
+    returnFreeHeapToSystem();
+    const double returned = residentMb();
+    std::free(stillInUse);
+    QVERIFY2(freed - returned > 16, qPrintable(QStringLiteral("%1 MiB before, %2 MiB after").arg(freed).arg(returned)));
 }
 
 void TestPlatform::singleInstanceGuard()
