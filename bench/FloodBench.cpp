@@ -10,10 +10,10 @@
 // and the popup (flood_small_*), each program's peak meanwhile, and the drops.
 // Prints one "name: value unit" line per figure.
 #include "BenchSupport.h"
-#include "OrdinaryItemDelay.h"
+#include "BenchUlq.h"
 #include "ProcessControl.h"
-#include "ReturningUser.h"
 #include "StandinService.h"
+#include "UlqRun.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -75,24 +75,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "stand-in: %s\n", qPrintable(standin.errorString()));
         return 1;
     }
-    useStoreOfAReturningUser();
     QProcess ulq;
     QByteArray output; // ULQ's and, forwarded, its companions' warnings
     ulq.setProcessChannelMode(QProcess::MergedChannels);
     QObject::connect(&ulq, &QProcess::readyRead, [&] { output += ulq.readAll(); });
-    ulq.start(bin + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
-    if (standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 60000).isEmpty()
-        || !standin.waitForPushClients(1, 60000)
-        || standin.waitForPageCalls(1, "/wicket", "pageLoaded", 60000).isEmpty()) {
-        std::fprintf(stderr, "ULQ did not come up\n");
+    if (!startUlqShowingItems(ulq, bin, standin, QStringLiteral("flood-bench warm-up"), 970000))
         return 1;
-    }
-    // The first item shown builds what showing needs; the flood should not pay for that.
-    const Delay first = ordinaryItemDelay(standin, QStringLiteral("flood-bench warm-up"), 970000, 60000);
-    if (first.live < 0 || first.popup < 0) {
-        std::fprintf(stderr, "an ordinary item reached no page before the flood\n");
-        return 1;
-    }
     wait(10000);
 
     Program programs[] = {{"ulq", ulq.processId()},
@@ -171,9 +159,6 @@ int main(int argc, char *argv[])
     print("flood_small_ordinary_item_live_s", smallRight.live, "s");
     print("flood_small_ordinary_item_popup_s", smallRight.popup, "s");
 
-    ulq.kill();
-    ulq.waitForFinished();
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), bin);
+    endUlqWithCompanions(ulq, bin);
     return 0;
 }

@@ -7,10 +7,9 @@
 #include "BenchSupport.h"
 #include "LocalSockets.h"
 #include "NewsItemText.h"
-#include "OrdinaryItemDelay.h"
-#include "ProcessControl.h"
-#include "ReturningUser.h"
+#include "BenchUlq.h"
 #include "StandinService.h"
+#include "UlqRun.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,22 +72,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "stand-in: %s\n", qPrintable(standin.errorString()));
         return 1;
     }
-    useStoreOfAReturningUser();
     QProcess ulq;
     ulq.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ulq.start(bin + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
-    if (standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 60000).isEmpty()
-        || !standin.waitForPushClients(1, 60000)
-        || standin.waitForPageCalls(1, "/wicket", "pageLoaded", 60000).isEmpty()) {
-        std::fprintf(stderr, "ULQ did not come up\n");
+    if (!startUlqShowingItems(ulq, bin, standin, QStringLiteral("pushed-text-bench warm-up"), 980000))
         return 1;
-    }
-    // The first item shown builds what showing needs; the measured one should not pay for that.
-    const Delay first = ordinaryItemDelay(standin, QStringLiteral("pushed-text-bench warm-up"), 980000, 60000);
-    if (first.live < 0 || first.popup < 0) {
-        std::fprintf(stderr, "an ordinary item reached no page before the pushed words\n");
-        return 1;
-    }
     wait(2000);
 
     if (standin.pushItem(wordsItem(1024 * 1024)).isEmpty()) {
@@ -100,9 +87,6 @@ int main(int argc, char *argv[])
     print("pushed_words_next_item_s", next.live, "s");
     print("pushed_words_next_item_popup_s", next.popup, "s");
 
-    ulq.kill();
-    ulq.waitForFinished();
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), bin);
+    endUlqWithCompanions(ulq, bin);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
 #include "ReceiveBuffers.h"
+#include "ResidentMemory.h"
 #include "SingleInstanceGuard.h"
 
 #include <QCoreApplication>
@@ -97,19 +98,6 @@ void TestPlatform::tcpReceiveBuffersBounded()
     QCOMPARE(limitReceiveBuffersOfConnectionsTo(pushPeer, pushServer.serverPort(), bound), 0);
 }
 
-// Resident memory of this process in MiB.
-static double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
 // Blocks freed in the middle of the heap, behind one still in use that keeps the heap from
 // shrinking by itself, go back to the system: 32 MiB of them, in blocks the C library takes from
 // its heap rather than mapping each on its own.
@@ -124,9 +112,10 @@ void TestPlatform::freeHeapGoesBackToTheSystem()
     blocks.pop_back();
     for (char *block : blocks)
         std::free(block);
-    const double freed = residentMb();
+    const qint64 self = QCoreApplication::applicationPid();
+    const double freed = residentMb(self);
     returnFreeHeapToSystem();
-    const double returned = residentMb();
+    const double returned = residentMb(self);
     std::free(stillInUse);
     QVERIFY2(freed - returned > 16, qPrintable(QStringLiteral("%1 MiB before, %2 MiB after").arg(freed).arg(returned)));
 }

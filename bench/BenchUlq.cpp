@@ -1,12 +1,16 @@
-#include "OrdinaryItemDelay.h"
+#include "BenchUlq.h"
 
 #include "BenchSupport.h"
 #include "PushedItem.h"
+#include "ReturningUser.h"
 #include "StandinService.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
+
+#include <cstdio>
 
 Delay ordinaryItemDelay(StandinService &standin, const QString &title, int id, int timeoutMs)
 {
@@ -33,4 +37,23 @@ Delay ordinaryItemDelay(StandinService &standin, const QString &title, int id, i
         },
         timeoutMs, 250);
     return delay;
+}
+
+bool startUlqShowingItems(QProcess &ulq, const QString &binDir, StandinService &standin, const QString &warmUpTitle,
+                          int warmUpId)
+{
+    useStoreOfAReturningUser();
+    ulq.start(binDir + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
+    if (standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 60000).isEmpty()
+        || !standin.waitForPushClients(1, 60000)
+        || standin.waitForPageCalls(1, "/wicket", "pageLoaded", 60000).isEmpty()) {
+        std::fprintf(stderr, "ULQ did not come up\n");
+        return false;
+    }
+    const Delay first = ordinaryItemDelay(standin, warmUpTitle, warmUpId, 60000);
+    if (first.live < 0 || first.popup < 0) {
+        std::fprintf(stderr, "an ordinary item reached no page\n");
+        return false;
+    }
+    return true;
 }
