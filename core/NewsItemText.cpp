@@ -78,7 +78,8 @@ QByteArray withWordsBroken(const char *object, int size, const QVector<int> &sta
 {
     static const QByteArray underscoreEscape = QByteArrayLiteral("\\u005f");
     QByteArray result;
-    result.reserve(size + starts.size() * 4 * (underscoreEscape.size() - 1));
+    constexpr int mostUnderscoresOfAWord = 6;
+    result.reserve(size + starts.size() * mostUnderscoresOfAWord * (underscoreEscape.size() - 1));
     int copied = 0;
     for (const int start : starts) {
         const int end = start + wordAt(object, start, size);
