@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 #include "ProcessControl.h"
+#include "ResidentMemory.h"
 
 #include <QTest>
 
@@ -44,14 +45,7 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs, int pollMs)
 
 double rssMb(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
+    return residentMb(pid);
 }
 
 qint64 cpuTicks(qint64 pid)

@@ -10,15 +10,13 @@
 // and the popup (flood_small_*), each program's peak meanwhile, and the drops.
 // Prints one "name: value unit" line per figure.
 #include "BenchSupport.h"
+#include "BenchUlq.h"
 #include "ProcessControl.h"
-#include "PushedItem.h"
-#include "ReturningUser.h"
 #include "StandinService.h"
+#include "UlqRun.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
@@ -38,41 +36,6 @@ QJsonObject floodTemplate(int bytes)
 {
     return QJsonObject{{"ulq_news_type", "Talvero"}, {"resource_webkey", "Talvero"},
                        {"title", QStringLiteral("flood ") + QString(bytes, QLatin1Char('f'))}};
-}
-
-// Seconds from pushing an ordinary item to its call on each page; -1 for a page it did not reach
-// within timeoutMs.
-struct Delay
-{
-    double live = -1;
-    double popup = -1;
-};
-
-Delay ordinaryItemDelay(StandinService &standin, const QString &title, int id, int timeoutMs)
-{
-    const qint64 pushedAt = QDateTime::currentMSecsSinceEpoch();
-    Delay delay;
-    if (standin.pushItem(pushedItem(title, id, QStringLiteral("Talvero"))).isEmpty())
-        return delay;
-    const auto reached = [&](const char *page, const char *function, double *seconds) {
-        const QJsonArray calls =
-            standin.pageCalls(QString::fromLatin1(page), QString::fromLatin1(function), pushedAt - 1000);
-        for (const QJsonValue &call : calls) {
-            if (call.toObject().value("args").toArray().at(0).toString().contains(title)) {
-                *seconds = (call.toObject().value("time").toDouble() - pushedAt) / 1000.0;
-                return true;
-            }
-        }
-        return *seconds >= 0;
-    };
-    waitFor(
-        [&] {
-            const bool live = reached("/Expresslive", "OutputMsg", &delay.live);
-            const bool popup = reached("/wicket", "iojieshou", &delay.popup);
-            return live && popup;
-        },
-        timeoutMs, 250);
-    return delay;
 }
 
 // The numbers of dropped messages the warnings "<n> <what> (...) dropped while ..." report.
@@ -112,24 +75,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "stand-in: %s\n", qPrintable(standin.errorString()));
         return 1;
     }
-    useStoreOfAReturningUser();
-    QProcess ulq;
+    OwnSessionProcess ulq;
     QByteArray output; // ULQ's and, forwarded, its companions' warnings
     ulq.setProcessChannelMode(QProcess::MergedChannels);
     QObject::connect(&ulq, &QProcess::readyRead, [&] { output += ulq.readAll(); });
-    ulq.start(bin + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
-    if (standin.waitForPageCalls(1, "/Expresslive", "pageLoaded", 60000).isEmpty()
-        || !standin.waitForPushClients(1, 60000)
-        || standin.waitForPageCalls(1, "/wicket", "pageLoaded", 60000).isEmpty()) {
-        std::fprintf(stderr, "ULQ did not come up\n");
+    if (!startUlqShowingItems(ulq, bin, standin, QStringLiteral("flood-bench warm-up"), 970000))
         return 1;
-    }
-    // The first item shown builds what showing needs; the flood should not pay for that.
-    const Delay first = ordinaryItemDelay(standin, QStringLiteral("flood-bench warm-up"), 970000, 60000);
-    if (first.live < 0 || first.popup < 0) {
-        std::fprintf(stderr, "an ordinary item reached no page before the flood\n");
-        return 1;
-    }
     wait(10000);
 
     Program programs[] = {{"ulq", ulq.processId()},
@@ -208,9 +159,6 @@ int main(int argc, char *argv[])
     print("flood_small_ordinary_item_live_s", smallRight.live, "s");
     print("flood_small_ordinary_item_popup_s", smallRight.popup, "s");
 
-    ulq.kill();
-    ulq.waitForFinished();
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), bin);
+    endUlqWithCompanions(ulq);
     return 0;
 }

@@ -13,8 +13,9 @@ QString removeCrLfPairs(QString text);
 // messages of the two local sockets; a reader that splits at those words would take the rest of
 // the item for a message of the popup's or the main program's own. So every occurrence of such a
 // word inside a JSON string has its "_" written as the JSON escape \u005f: a JSON reader gets
-// exactly the same text, and no word is left in the item's bytes. Everything else stays as it
-// was pushed, an ordinary item byte for byte.
+// exactly the same text, and no word is left in the item's bytes. Where words overlap, breaking
+// one breaks the other. Everything else stays as it was pushed, an ordinary item byte for byte.
+// The time taken grows with the text's length alone, whatever the text holds.
 struct SafeNewsItem
 {
     // False when the text holds no such item (no object after one character, an object that is

@@ -40,7 +40,14 @@ static void initListenerResources()
 namespace {
 // Two writes must never interleave on the socket.
 QMutex socketWriteMutex;
+
+void dropOversizedItem(qint64 itemBytes)
+{
+    qWarning().noquote() << QStringLiteral("pushed item of %1 bytes dropped, more than the %2 allowed")
+                                .arg(itemBytes)
+                                .arg(LocalSockets::maxNewsItemBytes);
 }
+} // namespace
 
 NewsListen::NewsListen(QWidget *parent)
     : QWidget(parent), ui(new Ui::NewsListen)
@@ -88,10 +95,9 @@ NewsListen::~NewsListen()
 void NewsListen::jsToQtFunc(QString text)
 {
     HopTrace::mark("listen_in", text);
-    QMutexLocker locker(&socketWriteMutex);
-    const QByteArray message = newsMessageBytes(text);
-    // What the page made of the item is garbage now, however the item fares below.
-    m_itemBytesSinceRelease += qMax(message.size(), text.size());
+    const qint64 pushedBytes = pushedTextBytes(text);
+    // What the page made of the push is garbage now, however it fares below.
+    m_itemBytesSinceRelease += qMax<qint64>(pushedBytes, text.size());
     if (m_itemBytesSinceRelease >= itemBytesBeforeMemoryRelease && !m_memoryRelease->isActive())
         m_memoryRelease->start();
     // A new push connection (the page reconnects by itself) gets the bound within a second.
@@ -102,22 +108,28 @@ void NewsListen::jsToQtFunc(QString text)
 
     // The bridge hands every push straight here: this is where text that is no news item stops,
     // and where an oversized item stops, before the main program, its pages, the ticker and the
-    // popup would all have to take it.
+    // popup would all have to take it. A push larger than the largest item goes before anything
+    // reads it as an item.
+    if (pushedBytes > LocalSockets::maxNewsItemBytes) {
+        dropOversizedItem(pushedBytes);
+        return;
+    }
+    const QByteArray message = newsMessageBytes(text);
     if (message.isEmpty()) {
         qWarning().noquote() << QStringLiteral("pushed text of %1 characters dropped: it holds no news item")
                                     .arg(text.size());
         return;
     }
+    // Broken words take more bytes than they did.
     const int itemBytes = newsItemBytes(message);
     if (itemBytes > LocalSockets::maxNewsItemBytes) {
-        qWarning().noquote() << QStringLiteral("pushed item of %1 bytes dropped, more than the %2 allowed")
-                                    .arg(itemBytes)
-                                    .arg(LocalSockets::maxNewsItemBytes);
+        dropOversizedItem(itemBytes);
         return;
     }
     qCDebug(ulqDebug).noquote() << removeCrLfPairs(text);
     // Not connected: the item is dropped, as nobody would read it. A main program that is
     // behind gets the newest items once it reads again; the oldest waiting give way.
+    QMutexLocker locker(&socketWriteMutex);
     if (m_mainProgramWriter->write(message) == LocalSocketWriter::Result::Taken)
         HopTrace::mark("listen_out", message);
 }

@@ -29,6 +29,11 @@ QByteArray newsMessageBytes(const QString &pushedText);
 // LocalSockets::maxNewsItemBytes bounds.
 int newsItemBytes(const QByteArray &message);
 
+// UTF-8 bytes of the pushed text once its CR LF pairs are gone, counted without copying or
+// reading it as an item: its one news item is at most that long, so a larger text is dropped
+// before anything looks inside it.
+qint64 pushedTextBytes(const QString &pushedText);
+
 // Chooses one of the candidate ports from a random value; -1 when there is none.
 int chooseListenPort(const QList<int> &ports, quint32 randomValue);
 

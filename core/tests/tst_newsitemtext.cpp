@@ -5,6 +5,7 @@
 #include "NewsItemText.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -27,6 +28,7 @@ class TestNewsItemText : public QObject
 private slots:
     void safeItem_data();
     void safeItem();
+    void megabyteOfWords();
 };
 
 void TestNewsItemText::safeItem_data()
@@ -102,6 +104,28 @@ void TestNewsItemText::safeItem()
     QCOMPARE(readBack(item.text), readBack(asPushed));
     // Forwarded once more (the main program to the popup), nothing changes.
     QCOMPARE(safeNewsItem(item.text).text, item.text);
+}
+
+// A title of nothing but socket words, as long as a push can be: made safe in one pass (the time
+// it takes is the benchmark's), with no word left and the same item read back.
+void TestNewsItemText::megabyteOfWords()
+{
+    QString words;
+    for (const QByteArray &word : {LocalSockets::popupMoreWord, LocalSockets::newsMarker, LocalSockets::popupMoreWord,
+                                   LocalSockets::cookieChangedWord, LocalSockets::popupContentWord})
+        words += QString::fromLatin1(word);
+    const QString title = words.repeated(1024 * 1024 / words.size() + 1);
+    const QString pushed = QStringLiteral("[{\"title\":\"") + title + QStringLiteral("\"}]");
+    QVERIFY(pushed.size() > 1024 * 1024);
+
+    const SafeNewsItem item = safeNewsItem(pushed);
+    QVERIFY(item.isItem);
+    const QByteArray bytes = item.text.toUtf8();
+    for (const QByteArray &word : {LocalSockets::newsMarker, LocalSockets::popupStartedWord, LocalSockets::popupMoreWord,
+                                   LocalSockets::popupContentWord, LocalSockets::cookieChangedWord,
+                                   LocalSockets::positionChangedWord})
+        QVERIFY2(!bytes.contains(word), word.constData());
+    QCOMPARE(readBack(item.text).object().value(QStringLiteral("title")).toString(), title);
 }
 
 QTEST_GUILESS_MAIN(TestNewsItemText)

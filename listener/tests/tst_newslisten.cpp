@@ -253,6 +253,13 @@ void TestNewsListen::forwardsOnlyTheItem_data()
         << (head + QString(room, QLatin1Char('x')) + tail).toUtf8() << "";
     QTest::newRow("fewer characters than the limit, more bytes")
         << head + QString(room / 2, QChar(0x4e2d)) + tail << QByteArray() << over;
+    // Dropped before it is read as an item: making a megabyte of words safe would hold the
+    // listener, and every item behind it, for long.
+    const QString words = QString::fromLatin1(LocalSockets::popupMoreWord + LocalSockets::newsMarker);
+    QTest::newRow("a megabyte of socket words")
+        << head + words.repeated(1024 * 1024 / words.size()) + tail << QByteArray() << over;
+    QTest::newRow("under the limit, over it once its words are broken")
+        << head + QString::fromLatin1(LocalSockets::popupMoreWord).repeated(room / 14) + tail << QByteArray() << over;
 }
 
 void TestNewsListen::forwardsOnlyTheItem()

@@ -27,13 +27,18 @@ void TestNewsListenLogic::crLfPairsRemoved_data()
     // One pass: the CR and LF around a removed pair were lone in the item and stay.
     QTest::newRow("pair inside CR..LF") << "\r\r\n\n" << "\r\n";
     QTest::newRow("empty") << "" << "";
+    QTest::newRow("characters of two, three and four bytes") << "\u00e9\r\n\u4e2d\U0001F600" << "\u00e9\u4e2d\U0001F600";
+    QTest::newRow("lone halves of a pair") << QString(QChar(0xd83d)) + "a\r\n" + QChar(0xde00)
+                                           << QString(QChar(0xd83d)) + "a" + QChar(0xde00);
 }
 
+// The size the listener bounds before it reads a pushed text as an item is the size it writes.
 void TestNewsListenLogic::crLfPairsRemoved()
 {
     QFETCH(QString, item);
     QFETCH(QString, expected);
     QCOMPARE(removeCrLfPairs(item), expected);
+    QCOMPARE(pushedTextBytes(item), qint64(expected.toUtf8().size()));
 }
 
 void TestNewsListenLogic::messageIsMarkerAndUtf8Item()

@@ -1,6 +1,8 @@
+#include "FreeHeap.h"
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
 #include "ReceiveBuffers.h"
+#include "ResidentMemory.h"
 #include "SingleInstanceGuard.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -32,6 +38,7 @@ private slots:
     void endsProgramsByExecutableName();
     void singleInstanceGuard();
     void tcpReceiveBuffersBounded();
+    void freeHeapGoesBackToTheSystem();
 };
 
 namespace {
@@ -89,6 +96,28 @@ void TestPlatform::tcpReceiveBuffersBounded()
     for (int i = 0; i < kept.size(); ++i)
         QCOMPARE(receiveBuffer(kept.at(i)), before.at(i));
     QCOMPARE(limitReceiveBuffersOfConnectionsTo(pushPeer, pushServer.serverPort(), bound), 0);
+}
+
+// Blocks freed in the middle of the heap, behind one still in use that keeps the heap from
+// shrinking by itself, go back to the system: 32 MiB of them, in blocks the C library takes from
+// its heap rather than mapping each on its own.
+void TestPlatform::freeHeapGoesBackToTheSystem()
+{
+    std::vector<char *> blocks;
+    for (int i = 0; i < 513; ++i) {
+        blocks.push_back(static_cast<char *>(std::malloc(64 * 1024)));
+        std::memset(blocks.back(), 1, 64 * 1024);
+    }
+    char *stillInUse = blocks.back(); // the last taken, behind the others
+    blocks.pop_back();
+    for (char *block : blocks)
+        std::free(block);
+    const qint64 self = QCoreApplication::applicationPid();
+    const double freed = residentMb(self);
+    returnFreeHeapToSystem();
+    const double returned = residentMb(self);
+    std::free(stillInUse);
+    QVERIFY2(freed - returned > 16, qPrintable(QStringLiteral("%1 MiB before, %2 MiB after").arg(freed).arg(returned)));
 }
 
 void TestPlatform::singleInstanceGuard()
