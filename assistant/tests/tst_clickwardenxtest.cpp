@@ -13,6 +13,7 @@
 #include "ChildPoswindow.h"
 #include "ClickwardenLogic.h"
 #include "Clickwardenwindow.h"
+#include "PopupProgramRun.h"
 #include "PrivateFolder.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -1270,18 +1271,9 @@ void TestClickwardenXTest::closedPopupOnACompositingDesktopTakesNoClick()
     writeSettings(QStringLiteral("configs/config.ini"), QStringLiteral("funcorder_part1"), {QStringLiteral("popup")},
                   {QStringLiteral("2")});
     QLocalServer mainServer;
-    const QString mainSocket = localSocketPath(QStringLiteral("ulq_localsocket"));
-    QLocalServer::removeServer(mainSocket);
-    QVERIFY(mainServer.listen(mainSocket));
+    QVERIFY(listenAsTheMainProgram(mainServer));
     QProcess popup;
-    popup.setProcessChannelMode(QProcess::MergedChannels);
-    // It says when its page has loaded, which an item must wait for.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("ulq.debug=true"));
-    popup.setProcessEnvironment(environment);
-    popup.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_popup"),
-                {QStringLiteral("-host"), standin.webBaseUrl()});
-    QVERIFY(popup.waitForStarted(5000));
+    QVERIFY(startPopupProgram(popup, standin));
     const auto endPopup = qScopeGuard([&popup] {
         popup.kill();
         popup.waitForFinished(5000);

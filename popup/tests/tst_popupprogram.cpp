@@ -1,3 +1,4 @@
+#include "PopupProgramRun.h"
 #include "PrivateFolder.h"
 #include "Settings.h"
 #include "StandinService.h"
@@ -19,21 +20,6 @@
 class TestPopupProgram : public QObject
 {
     Q_OBJECT
-
-    // Listens where the popup program looks for the main program.
-    static bool listenAsTheMainProgram(QLocalServer &server)
-    {
-        const QString path = localSocketPath(QStringLiteral("ulq_localsocket"));
-        QLocalServer::removeServer(path);
-        return server.listen(path);
-    }
-    static bool startPopupProgram(QProcess &program, const StandinService &standin)
-    {
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_popup"),
-                      {QStringLiteral("-host"), standin.webBaseUrl()});
-        return program.waitForStarted(5000);
-    }
 
 private slots:
     void startsAnnouncesAndShows();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "PrivateFolder.h"
+#include "StandinService.h"
+
+#include <QLocalServer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+// ulq_popup as the main program runs it, with a test in the main program's place.
+
+// Listens where the popup program looks for the main program.
+inline bool listenAsTheMainProgram(QLocalServer &server)
+{
+    const QString path = localSocketPath(QStringLiteral("ulq_localsocket"));
+    QLocalServer::removeServer(path);
+    return server.listen(path);
+}
+
+// Starts the popup program with "-host", its output merged. It writes its debug lines, among
+// them the one that says its page has loaded ("load success"), which an item must wait for.
+inline bool startPopupProgram(QProcess &program, const StandinService &standin)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("ulq.debug=true"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_popup"),
+                  {QStringLiteral("-host"), standin.webBaseUrl()});
+    return program.waitForStarted(5000);
+}
