@@ -315,11 +315,7 @@ void Clickwardenwindow::openListenPage(QString url, QString accountNo)
 
 void Clickwardenwindow::stopListen()
 {
-    stopWaiting();
-    cancelSequence(false);
-    m_sightAims.forgetAll();
-    for (ChildPoswindow *sight : {sightHigher1, sightHigher2, sightLower1, sightLower2})
-        hideSight(sight);
+    closeAssistant();
     // Leaving the page ends its client and with it the connection and the login.
     ui->webView->setUrl(QUrl(QStringLiteral("about:blank")));
 }

@@ -296,6 +296,13 @@ void XTestMouseInput::readEvents()
     }
 }
 
+void XTestMouseInput::takeInEvents()
+{
+    // Whatever the display was to tell about the requests made by now has arrived after this.
+    XSync(m_display, False);
+    readEvents();
+}
+
 void XTestMouseInput::followMoves(const QList<quintptr> &windowIds)
 {
     if (!m_display)
@@ -331,8 +338,7 @@ QList<WindowMove> XTestMouseInput::takeMoves(quintptr windowId)
 {
     if (!m_display)
         return {};
-    XSync(m_display, False);
-    readEvents();
+    takeInEvents();
     return m_moves.take(windowId);
 }
 
@@ -375,8 +381,7 @@ bool XTestMouseInput::watchWindow(quintptr windowId)
     if (!m_display || !windowId)
         return false;
     // The end of an earlier window of this id is taken in before it is forgotten.
-    XSync(m_display, False);
-    readEvents();
+    takeInEvents();
     m_destroyed.remove(windowId);
     const bool watched = succeeds(m_display, [this, windowId] {
         XSelectInput(m_display, Window(windowId), StructureNotifyMask);
@@ -401,8 +406,7 @@ bool XTestMouseInput::wasDestroyed(quintptr windowId)
 {
     if (!m_display)
         return false;
-    XSync(m_display, False);
-    readEvents();
+    takeInEvents();
     return m_destroyed.contains(windowId);
 }
 
@@ -412,8 +416,7 @@ void XTestMouseInput::followMaps(bool follow)
         return;
     // Before the display's next request of ours, so nothing mapped after this call is missed.
     XSelectInput(m_display, DefaultRootWindow(m_display), follow ? SubstructureNotifyMask : NoEventMask);
-    XSync(m_display, False);
-    readEvents();
+    takeInEvents();
     m_followingMaps = follow;
     m_mapNumbers.clear();
 }
@@ -422,8 +425,7 @@ quint64 XTestMouseInput::mapNumber()
 {
     if (!m_display)
         return 0;
-    XSync(m_display, False);
-    readEvents();
+    takeInEvents();
     return m_mapNumber;
 }
 
@@ -431,8 +433,7 @@ quint64 XTestMouseInput::mapNumberOf(quintptr topLevel)
 {
     if (!m_display)
         return 0;
-    XSync(m_display, False);
-    readEvents();
+    takeInEvents();
     return m_mapNumbers.value(topLevel);
 }
 

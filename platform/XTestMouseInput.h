@@ -48,6 +48,8 @@ public:
 private:
     // Takes in what the display has told by now (a watched window's end, a mapping, a move).
     void readEvents();
+    // Everything the display has told up to the requests made by now, taken in.
+    void takeInEvents();
     void noteMove(quintptr frame);
     Display *m_display = nullptr;
     QSocketNotifier *m_events = nullptr;

@@ -38,12 +38,11 @@ ProcessStatus processStatus(qint64 pid)
     return {fields.at(0).at(0), fields.at(1).toLongLong(), fields.at(3).toLongLong()};
 }
 
-// Pids of the processes in any of the sessions that have not ended (a zombie has).
-QList<qint64> processesOf(const QList<qint64> &sessions)
+// Pids of the running processes (a zombie has ended) whose status passes `wanted`.
+template<typename Wanted>
+QList<qint64> runningProcessesWhere(Wanted wanted)
 {
     QList<qint64> pids;
-    if (sessions.isEmpty())
-        return pids;
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         bool ok = false;
@@ -51,10 +50,23 @@ QList<qint64> processesOf(const QList<qint64> &sessions)
         if (!ok)
             continue;
         const ProcessStatus status = processStatus(pid);
-        if (sessions.contains(status.session) && status.state != 'Z' && status.state != 'X')
+        if (status.state != 0 && status.state != 'Z' && status.state != 'X' && wanted(status))
             pids << pid;
     }
     return pids;
+}
+
+QList<qint64> processesOf(const QList<qint64> &sessions)
+{
+    if (sessions.isEmpty())
+        return {};
+    return runningProcessesWhere([&sessions](const ProcessStatus &status) { return sessions.contains(status.session); });
+}
+
+// Canonical path of programName installed in binDir; empty when there is none.
+QString installedPath(const QString &programName, const QString &binDir)
+{
+    return QFileInfo(binDir + QLatin1Char('/') + programName).canonicalFilePath();
 }
 
 } // namespace
@@ -66,13 +78,17 @@ QList<qint64> sessionProcesses(qint64 sessionId)
 
 QList<qint64> childPrograms(qint64 parent, const QString &programName, const QString &binDir)
 {
-    QList<qint64> children;
-    for (qint64 pid : processIdsByName(programName, binDir)) {
-        const ProcessStatus status = processStatus(pid);
-        if (status.parent == parent && status.state != 'Z' && status.state != 'X')
-            children << pid;
+    const QString wanted = installedPath(programName, binDir);
+    if (wanted.isEmpty())
+        return {};
+    const QList<qint64> children
+        = runningProcessesWhere([parent](const ProcessStatus &status) { return status.parent == parent; });
+    QList<qint64> running;
+    for (qint64 pid : children) {
+        if (userProcessProgram(pid) == wanted)
+            running << pid;
     }
-    return children;
+    return running;
 }
 
 OwnSessionProcess::OwnSessionProcess(QObject *parent)
@@ -104,7 +120,7 @@ QList<qint64> OwnSessionProcess::processes() const
 
 QList<qint64> OwnSessionProcess::programs(const QString &programName, const QString &binDir) const
 {
-    const QString wanted = QFileInfo(binDir + QLatin1Char('/') + programName).canonicalFilePath();
+    const QString wanted = installedPath(programName, binDir);
     QList<qint64> running;
     for (qint64 pid : processes()) {
         if (!wanted.isEmpty() && userProcessProgram(pid) == wanted)
