@@ -1,5 +1,5 @@
 #include "BenchSupport.h"
-#include "ProcessControl.h"
+#include "OwnSessionProcess.h"
 #include "ResidentMemory.h"
 
 #include <QTest>
@@ -59,10 +59,9 @@ qint64 cpuTicks(qint64 pid)
     return fields.value(11).toLongLong() + fields.value(12).toLongLong();
 }
 
-qint64 firstPid(const QString &name)
+qint64 firstPid(const OwnSessionProcess &ulq, const QString &name)
 {
-    const QList<qint64> ids = processIdsByName(name, QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR")));
-    return ids.isEmpty() ? 0 : ids.constFirst();
+    return ulq.programs(name, QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"))).value(0);
 }
 
 StallMeter::StallMeter()

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class OwnSessionProcess;
+
 // What every benchmark needs of the processes it measures, and how it prints a figure.
 
 // One "name: value unit" line on standard output, flushed at once.
@@ -22,8 +24,9 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs, int pollMs =
 double rssMb(qint64 pid);
 // User and system clock ticks of a process so far.
 qint64 cpuTicks(qint64 pid);
-// The first running copy of an installed program (ULQ_BIN_DIR), or 0.
-qint64 firstPid(const QString &name);
+// The first running copy of an installed program (ULQ_BIN_DIR) among what the benchmark's own
+// start of ULQ runs, or 0.
+qint64 firstPid(const OwnSessionProcess &ulq, const QString &name);
 
 // The longest time between two ticks of a timer on this thread since the last reset: how long
 // the thread stayed away from its event loop (a click would have waited that long).

@@ -4,9 +4,9 @@
 // web views given the same page calls take in the same time after them (the floor).
 // Prints one "name: value unit" line per figure.
 #include "BenchSupport.h"
-#include "ProcessControl.h"
 #include "RoadFloorRun.h"
 #include "StandinService.h"
+#include "UlqRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "stand-in: %s\n", qPrintable(standin.errorString()));
         return 1;
     }
-    QProcess ulq;
+    OwnSessionProcess ulq;
     ulq.start(bin + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
     if (standin.waitForPageCalls(1, livePage, QStringLiteral("pageLoaded"), 60000).isEmpty()
         || !standin.waitForPushClients(1, 60000)) {
@@ -81,8 +81,8 @@ int main(int argc, char *argv[])
 
     const QList<QPair<QByteArray, qint64>> programs{
         {"ulq", ulq.processId()},
-        {"listen", firstPid(QStringLiteral("ulq_listen"))},
-        {"popup", firstPid(QStringLiteral("ulq_popup"))}};
+        {"listen", firstPid(ulq, QStringLiteral("ulq_listen"))},
+        {"popup", firstPid(ulq, QStringLiteral("ulq_popup"))}};
     QList<qint64> before;
     for (const auto &program : programs)
         before << cpuTicks(program.second);
@@ -104,10 +104,7 @@ int main(int argc, char *argv[])
     print("idle_cpu_after_burst_percent", total * scale, "%");
     print("sound_server_log_lines", logLinesWith("pa_context_connect") + logLinesWith("sound server"), "lines");
 
-    ulq.kill();
-    ulq.waitForFinished();
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), bin);
+    endUlqWithCompanions(ulq);
 
     // The floor of that quiet: bare web views on the pages ULQ fed, given the same calls at the
     // same rate; what their engine still does in the same time after the last item.

@@ -5,9 +5,9 @@
 // language, and what the switches left in memory. Windows are opened by clicks on the X server,
 // as a user opens them. Prints one "name: value unit" line per figure.
 #include "BenchSupport.h"
-#include "ProcessControl.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "UlqRun.h"
 #include "UlqScreen.h"
 #include "XWindows.h"
 
@@ -218,7 +218,7 @@ int main(int argc, char *argv[])
     QList<double> floorRuns;
     QList<double> ulqRuns;
     double floorRssMb = -1;
-    QProcess ulq;
+    OwnSessionProcess ulq;
     ulq.setWorkingDirectory(bin);
     for (int run = 0; run <= startRuns; ++run) {
         QProcess floor;
@@ -242,10 +242,7 @@ int main(int argc, char *argv[])
             break;
         standin.waitForPageCalls(1, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 60000);
         QTest::qWait(2000);
-        ulq.kill();
-        ulq.waitForFinished();
-        for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-            endProgramsByName(QString::fromLatin1(name), bin);
+        endUlqWithCompanions(ulq);
     }
     const double floorStartMs = median(floorRuns);
     const double startMs = median(ulqRuns);
@@ -305,9 +302,6 @@ int main(int argc, char *argv[])
     print("rss_after_13_switches_mb", afterSwitchesMb, "MB");
     print("rss_growth_13_switches_percent", beforeSwitchesMb > 0 ? (afterSwitchesMb / beforeSwitchesMb - 1) * 100 : -1, "%");
 
-    ulq.kill();
-    ulq.waitForFinished();
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), bin);
+    endUlqWithCompanions(ulq);
     return 0;
 }

@@ -11,7 +11,6 @@
 // Prints one "name: value unit" line per figure.
 #include "BenchSupport.h"
 #include "BenchUlq.h"
-#include "ProcessControl.h"
 #include "StandinService.h"
 #include "UlqRun.h"
 
@@ -84,8 +83,8 @@ int main(int argc, char *argv[])
     wait(10000);
 
     Program programs[] = {{"ulq", ulq.processId()},
-                          {"listen", firstPid(QStringLiteral("ulq_listen"))},
-                          {"popup", firstPid(QStringLiteral("ulq_popup"))}};
+                          {"listen", firstPid(ulq, QStringLiteral("ulq_listen"))},
+                          {"popup", firstPid(ulq, QStringLiteral("ulq_popup"))}};
     for (Program &program : programs) {
         program.startMb = rssMb(program.pid);
         program.peak = std::make_unique<PeakMemoryMeter>(program.pid);

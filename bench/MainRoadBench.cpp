@@ -5,9 +5,9 @@
 // processor time per item beside that of its floor, bare web views given the same page calls.
 // Prints one "name: value unit" line per figure.
 #include "BenchSupport.h"
-#include "ProcessControl.h"
 #include "RoadFloorRun.h"
 #include "StandinService.h"
+#include "UlqRun.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -311,7 +311,7 @@ int main(int argc, char *argv[])
 
     // The start itself is measured by the day benchmark, against its floor.
     standin.clearPageCalls();
-    QProcess ulq;
+    OwnSessionProcess ulq;
     ulq.start(bin + QStringLiteral("/ULQ"), {QStringLiteral("-host"), standin.webHost()});
     if (standin.waitForPageCalls(1, livePage, QStringLiteral("pageLoaded"), 60000).isEmpty()) {
         std::fprintf(stderr, "ULQ's live page did not load\n");
@@ -323,12 +323,12 @@ int main(int argc, char *argv[])
     }
     wait(5000);
     print("rss_ulq_mb", rssMb(ulq.processId()), "MB");
-    print("rss_listen_mb", rssMb(firstPid(QStringLiteral("ulq_listen"))), "MB");
-    print("rss_popup_mb", rssMb(firstPid(QStringLiteral("ulq_popup"))), "MB");
+    print("rss_listen_mb", rssMb(firstPid(ulq, QStringLiteral("ulq_listen"))), "MB");
+    print("rss_popup_mb", rssMb(firstPid(ulq, QStringLiteral("ulq_popup"))), "MB");
 
     const Programs programs{{"ulq", ulq.processId()},
-                            {"listen", firstPid(QStringLiteral("ulq_listen"))},
-                            {"popup", firstPid(QStringLiteral("ulq_popup"))}};
+                            {"listen", firstPid(ulq, QStringLiteral("ulq_listen"))},
+                            {"popup", firstPid(ulq, QStringLiteral("ulq_popup"))}};
     {
         // Each program's share is printed too, to show where idle time goes.
         QList<qint64> before;
@@ -366,9 +366,6 @@ int main(int argc, char *argv[])
         print("burst_out_of_order", live.outOfOrder, "items");
     }
 
-    ulq.kill();
-    ulq.waitForFinished();
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"})
-        endProgramsByName(QString::fromLatin1(name), bin);
+    endUlqWithCompanions(ulq);
     return 0;
 }
