@@ -70,6 +70,8 @@ public:
     void setWindowsAt(WindowsAt windowsAt);
     static const quint32 ownProgram = 0x200000;
     static const quint32 otherProgram = 0x400000;
+    // The bits of a window id that name its program (connection), as on the display the tests use.
+    static const quint32 programBits = 0xffe00000u;
 
     // Runs at every request to place a window, as the display would carry it out.
     void setOnPlaceWindow(std::function<void(quintptr, const QPoint &)> onPlaceWindow);

@@ -5,6 +5,7 @@
 #include "OwnSessionProcess.h"
 #include "PrivateFolder.h"
 #include "Settings.h"
+#include "UlqRun.h"
 #include "UlqScreen.h"
 #include "Waits.h"
 #include "XWindows.h"
@@ -33,24 +34,8 @@ private slots:
 private:
     QString binDir() const { return QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR")); }
     QString ulq() const { return binDir() + QStringLiteral("/ULQ"); }
-    // Each ULQ the test starts runs in a session of its own, ended with whatever it started when
-    // the test function ends.
-    QList<qint64> companionsOf(const OwnSessionProcess &run) const
-    {
-        return run.programs(QStringLiteral("ulq_listen"), binDir()) + run.programs(QStringLiteral("ulq_popup"), binDir());
-    }
     void useStore();
 };
-
-namespace {
-
-// The first window a process shows, whichever it is.
-QString anyWindowOf(qint64 pid)
-{
-    return XWindows::visibleWindowsOf(pid).value(0);
-}
-
-} // namespace
 
 void TestStartup::useStore()
 {
@@ -79,7 +64,7 @@ void TestStartup::secondInstanceIsRefused()
     first.start(ulq(), {QStringLiteral("-host"), QStringLiteral("127.0.0.1:9")});
     QVERIFY(first.waitForStarted());
     QString why;
-    QVERIFY2(!waitForWindowOf(first, anyWindowOf, 30000, &why).isEmpty(),
+    QVERIFY2(!waitForWindowOf(first, XWindows::anyVisibleWindowOf, 30000, &why).isEmpty(),
              qPrintable(QStringLiteral("first instance shows no window: %1\n%2").arg(why, mainProgramLogText().right(3000))));
     QVERIFY(waitUntil([&] { return first.programs(QStringLiteral("ulq_popup"), binDir()).size() == 1; }, 10000));
     const QList<qint64> firstPopup = first.programs(QStringLiteral("ulq_popup"), binDir());
@@ -97,7 +82,7 @@ void TestStartup::secondInstanceIsRefused()
     second.setProcessEnvironment(environment);
     second.start(ulq(), QStringList());
     QVERIFY(second.waitForStarted());
-    QVERIFY2(!waitForWindowOf(second, anyWindowOf, 30000, &why).isEmpty(),
+    QVERIFY2(!waitForWindowOf(second, XWindows::anyVisibleWindowOf, 30000, &why).isEmpty(),
              qPrintable(QStringLiteral("second instance shows no message: %1\n%2").arg(why, mainProgramLogText().right(3000))));
     const QStringList windows = XWindows::visibleWindowsOf(second.processId());
     QCOMPARE(windows.size(), 1);
@@ -162,7 +147,7 @@ void TestStartup::instanceFindingAnotherAnsweringStartsNothing()
     // The listener starts once the update check is over.
     QVERIFY(waitUntil([&] { return first.programs(QStringLiteral("ulq_listen"), binDir()).size() == 1; }, 30000));
     QVERIFY(waitUntil([&] { return first.programs(QStringLiteral("ulq_popup"), binDir()).size() == 1; }, 10000));
-    const QList<qint64> companions = companionsOf(first);
+    const QList<qint64> companions = companionsOf(first, binDir());
     QTest::qWait(500);
     const int firstInstanceRequests = updateRequests;
     QVERIFY(firstInstanceRequests >= 1);
@@ -178,7 +163,7 @@ void TestStartup::instanceFindingAnotherAnsweringStartsNothing()
     QVERIFY2(updateRequests == firstInstanceRequests, "the second instance asked for an update");
     QVERIFY2(second.processes().isEmpty(), "the second instance started a program");
     QVERIFY(first.programs(QStringLiteral("ulq_updat"), binDir()).isEmpty());
-    QCOMPARE(companionsOf(first), companions);
+    QCOMPARE(companionsOf(first, binDir()), companions);
     QCOMPARE(first.state(), QProcess::Running);
     first.terminate();
     QVERIFY(first.waitForFinished(10000));

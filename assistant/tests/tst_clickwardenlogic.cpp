@@ -1,5 +1,6 @@
 // The assistant's rules, each a table of the cases that matter.
 #include "ClickwardenLogic.h"
+#include "RecordingMouseInput.h"
 
 #include <QtTest>
 
@@ -354,14 +355,13 @@ void TestClickwardenLogic::clickTargets()
     QFETCH(qint64, firstClick);
     QFETCH(bool, mappedSince);
     QFETCH(int, check);
-    const quint32 programBits = 0xffe00000u;
     ClickTarget target;
     target.under = under;
-    target.underClient = under & programBits;
+    target.underClient = under & RecordingMouseInput::programBits;
     target.underIsOwnProgram = ownProgram;
     if (aimed >= 0) {
         target.aimed = quintptr(aimed);
-        target.aimedClient = quint32(aimed) & programBits;
+        target.aimedClient = quint32(aimed) & RecordingMouseInput::programBits;
     }
     target.aimedGone = aimedGone;
     if (firstClick >= 0)

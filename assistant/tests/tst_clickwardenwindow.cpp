@@ -527,7 +527,7 @@ void TestClickwardenWindow::clicksOnlyIntoTheAimedProgram()
         under.window = at == target(Clickwardenwindow::Higher1)   ? under1
                        : at == target(Clickwardenwindow::Higher2) ? under2
                                                                   : RecordingMouseInput::otherProgram | 1;
-        under.client = under.window & 0xffe00000u;
+        under.client = under.window & RecordingMouseInput::programBits;
         under.title = QStringLiteral("window %1").arg(under.window, 0, 16);
         return std::optional<WindowUnderPoint>(under);
     });
@@ -592,7 +592,7 @@ void TestClickwardenWindow::onlyTheUsersDropAimsAnew()
         WindowUnderPoint under;
         // Right of x 500: the confirmation button of another program.
         under.window = at.x() > 500 ? 0x600001 : RecordingMouseInput::otherProgram | 1;
-        under.client = under.window & 0xffe00000u;
+        under.client = under.window & RecordingMouseInput::programBits;
         return std::optional<WindowUnderPoint>(under);
     });
     showSights({"buttonHigher1", "buttonHigher2"});

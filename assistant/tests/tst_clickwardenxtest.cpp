@@ -17,6 +17,7 @@
 #include "PrivateFolder.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "Waits.h"
 #include "XTestMouseInput.h"
 #include "XWindows.h"
 
@@ -459,6 +460,9 @@ private:
     void showSightsAt(const QPoint &place1, const QPoint &place2);
     // A release of an announced and started event that must click nothing at all.
     void failedCycle(const QString &indexName);
+    // Until the window says the order failed, and a while after it: a press made in error would
+    // have reached the programs by then.
+    void waitForFailedOrder();
 
     XTestMouseInput input;
     std::unique_ptr<OtherProgram> desk;
@@ -650,11 +654,7 @@ void TestClickwardenXTest::clickCycle(const QString &indexName, int button1, int
     const auto seenPresses = [this, into] {
         return into->presses.size() + desk->presses.size() + (into == target.get() ? 0 : target->presses.size());
     };
-    QElapsedTimer waited;
-    waited.start();
-    while (seenPresses() < 2 && waited.elapsed() < 15000)
-        QTest::qWait(50);
-    if (seenPresses() < 2)
+    if (!waitUntil([&] { return seenPresses() >= 2; }, 15000))
         QGuiApplication::primaryScreen()->grabWindow(0).save(artifact(QStringLiteral("assistant_missed_click")));
     QVERIFY2(seenPresses() >= 2, qPrintable(indexName));
     QTRY_VERIFY_WITH_TIMEOUT(sight1->isVisible() && sight2->isVisible(), 10000);
@@ -680,12 +680,18 @@ void TestClickwardenXTest::showSightsAt(const QPoint &place1, const QPoint &plac
     QVERIFY(waitUntilShownAt(sight2, place2));
 }
 
+void TestClickwardenXTest::waitForFailedOrder()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(window->prompt(), QStringLiteral("执行失败"), 10000);
+    QTest::qWait(300);
+}
+
 void TestClickwardenXTest::failedCycle(const QString &indexName)
 {
     armAndRelease(indexName);
     if (QTest::currentTestFailed())
         return;
-    QTest::qWait(1500);
+    waitForFailedOrder();
     QCOMPARE(target->presses.size(), 0);
     QCOMPARE(desk->presses.size(), 0);
     QCOMPARE(window->prompt(), QStringLiteral("执行失败"));
@@ -815,7 +821,7 @@ void TestClickwardenXTest::windowOverACrosshairIsNeverClicked()
     }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sight %1 is covered by").arg(covered)));
     window->jsToQtFunc(release(indexName));
-    QTest::qWait(1500);
+    waitForFailedOrder();
     const QString seen = pointsText(target->presses) + QStringLiteral(", elsewhere: ") + pointsText(desk->presses);
     // Sight 1 covered: neither is clicked. Sight 2 covered: the order stops after sight 1. A
     // press into the aimed program's covering window would count here too.
@@ -954,7 +960,7 @@ void TestClickwardenXTest::minimisedSightsClickNothingUntilBroughtBack()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sight 1 is not shown on the display")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sight 2 is not shown on the display")));
     window->jsToQtFunc(release(indexName));
-    QTest::qWait(1500);
+    waitForFailedOrder();
     QCOMPARE(target->presses.size(), 0);
     QCOMPARE(desk->presses.size(), 0);
     QCOMPARE(window->prompt(), QStringLiteral("执行失败"));
@@ -1162,7 +1168,7 @@ void TestClickwardenXTest::newProgramInTheAimedOnesPlaceIsNotClicked()
     desk->presses.clear();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("the window sight 1 was aimed at .* is gone")));
     window->jsToQtFunc(release(indexName));
-    QTest::qWait(1500);
+    waitForFailedOrder();
     QCOMPARE(successor->presses.size(), 0);
     QCOMPARE(target->presses.size(), 0);
     QCOMPARE(desk->presses.size(), 0);
@@ -1288,14 +1294,15 @@ void TestClickwardenXTest::closedPopupOnACompositingDesktopTakesNoClick()
                            {"time", "2024-05-17 20:30:00"}, {"title", QStringLiteral("Dollar index climbs")}};
     toPopup.write("__ulq_get_news___001_0_" + StandinService::frame(item).toUtf8());
     toPopup.flush();
-    QStringList shown;
-    QTRY_VERIFY_WITH_TIMEOUT(!(shown = XWindows::visibleWindowsOf(popup.processId())).isEmpty(), 20000);
-    const Window popupWindow = Window(shown.first().toULong());
+    QString why;
+    const QString shown = waitForWindowOf(popup, XWindows::anyVisibleWindowOf, 20000, &why, &output);
+    QVERIFY2(!shown.isEmpty(), qPrintable(why));
+    const Window popupWindow = Window(shown.toULong());
     // Closed, it stays on the display, drawn transparent by the compositing manager, and lets
     // presses through.
     QTRY_VERIFY_WITH_TIMEOUT(letsPressesThrough(popupWindow), 20000);
     QVERIFY(!XWindows::visibleWindowsOf(popup.processId()).isEmpty());
-    const QRect popupArea = XWindows::geometry(shown.first());
+    const QRect popupArea = XWindows::geometry(shown);
 
     // A trading window in that corner; the user starts, folds the assistant window up and drops
     // sight 2 there, under the closed popup.

@@ -636,6 +636,19 @@ std::unique_ptr<QLocalSocket> otherConnection(const QString &name, const QByteAr
     return socket;
 }
 
+// The program the servers belong with (socketpeer, in the test's folder): connects to the socket
+// file at path and asks for the article `id`.
+QString companionProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/socketpeer");
+}
+
+bool startCompanion(QProcess &companion, const QString &path, const QString &id)
+{
+    companion.start(companionProgram(), {path, QString::fromLatin1(LocalSockets::popupContentWord) + id + QStringLiteral("/zh-cn")});
+    return companion.waitForStarted();
+}
+
 QStringList requestedIds(const QSignalSpy &requests)
 {
     QStringList ids;
@@ -652,9 +665,8 @@ QStringList requestedIds(const QSignalSpy &requests)
 void TestLocalSocketServer::serverAtItsBoundStillServesItsCompanion()
 {
     const QString name = QStringLiteral("tst_bound");
-    const QString companionProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/socketpeer");
     LocalSocketServer server;
-    server.setCompanionProgramPaths({companionProgram});
+    server.setCompanionProgramPaths({companionProgram()});
     QVERIFY(server.startServer(name));
     QSignalSpy requests(&server, &LocalSocketServer::onPopupContentRequest);
     const WarningCount refusals(QStringLiteral("refuses connections"));
@@ -672,8 +684,7 @@ void TestLocalSocketServer::serverAtItsBoundStillServesItsCompanion()
     QCOMPARE(refusals.count(), 1);
 
     QProcess companion;
-    companion.start(companionProgram, {localSocketPath(name), QStringLiteral("__popup_content__companion/zh-cn")});
-    QVERIFY(companion.waitForStarted());
+    QVERIFY(startCompanion(companion, localSocketPath(name), QStringLiteral("companion")));
     QTRY_VERIFY(requestedIds(requests).contains(QStringLiteral("companion")));
 
     held.front()->disconnectFromServer();
@@ -739,9 +750,8 @@ void TestLocalSocketServer::removedSocketFileIsMadeAgain()
 {
     const QString name = QStringLiteral("tst_removed");
     const QString path = localSocketPath(name);
-    const QString companionProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/socketpeer");
     LocalSocketServer server;
-    server.setCompanionProgramPaths({companionProgram});
+    server.setCompanionProgramPaths({companionProgram()});
     QVERIFY(server.startServer(name));
     QSignalSpy requests(&server, &LocalSocketServer::onPopupContentRequest);
     const WarningCount remade(QStringLiteral("made again"));
@@ -754,8 +764,7 @@ void TestLocalSocketServer::removedSocketFileIsMadeAgain()
         QTRY_VERIFY(QFileInfo::exists(path));
         QCOMPARE(remade.count(), removal);
         companions.push_back(std::make_unique<QProcess>());
-        companions.back()->start(companionProgram, {path, QStringLiteral("__popup_content__") + id + QStringLiteral("/zh-cn")});
-        QVERIFY(companions.back()->waitForStarted());
+        QVERIFY(startCompanion(*companions.back(), path, id));
         expected << id;
         QTRY_COMPARE(requestedIds(requests), expected);
     }

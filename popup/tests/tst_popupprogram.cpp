@@ -57,7 +57,7 @@ void TestPopupProgram::startsAnnouncesAndShows()
     toPopup.write("__ulq_get_news__cookieChanged_0");
     toPopup.flush();
     // The page reloads with the cookie.
-    QVERIFY(!standin.waitForPageCalls(2, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 15000).isEmpty());
+    QVERIFY(standin.waitForPageCalls(2, QStringLiteral("/wicket"), QStringLiteral("pageLoaded"), 15000).size() >= 2);
     QJsonObject item{{"ulq_news_type", "Forex"}, {"resource_webkey", "Talvero"}, {"id", 4711},
                      {"time", "2024-05-17 20:30:00"}, {"title", QStringLiteral("Dollar index climbs; EUR/USD below 1.0800")}};
     toPopup.write("__ulq_get_news___000_0_" + StandinService::frame(item).toUtf8());

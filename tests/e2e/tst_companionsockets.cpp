@@ -197,9 +197,7 @@ void TestCompanionSockets::socketOutlivesHeldConnections()
         const QList<qint64> before = ulq.programs(QStringLiteral("ulq_listen"), binDir);
         QCOMPARE(before.size(), 1);
         QVERIFY(kill(pid_t(before.constFirst()), SIGKILL) == 0);
-        QList<qint64> after;
-        QVERIFY(waitUntil([&] { return (after = ulq.programs(QStringLiteral("ulq_listen"), binDir)).size() == 1 && after != before; },
-                          30000));
+        QVERIFY(waitForNewProgram(ulq, QStringLiteral("ulq_listen"), binDir, before, 30000));
         QVERIFY2(standin.waitForPushClients(1, 30000), qPrintable(standin.errorString()));
     }
     nextId += 100;

@@ -196,9 +196,7 @@ void TestLanguagesE2e::frenchRestartsBothCompanionsLoggedOut()
         return;
 
     QVERIFY2(popupPageLoadedIn(QStringLiteral("fr-fr"), since), "the restarted popup did not load its French page");
-    QList<qint64> listeners;
-    QVERIFY(waitUntil([&] { return (listeners = ulq.programs(QStringLiteral("ulq_listen"), binDir)).size() == 1 && listeners != listenersBefore; },
-                      60000));
+    QVERIFY(waitForNewProgram(ulq, QStringLiteral("ulq_listen"), binDir, listenersBefore, 60000));
     QCOMPARE(ulq.programs(QStringLiteral("ulq_popup"), binDir).size(), 1);
     QVERIFY(ulq.programs(QStringLiteral("ulq_popup"), binDir) != popupsBefore);
     // Logged out, the assistant opens no page: no server hears a login.
@@ -227,9 +225,7 @@ void TestLanguagesE2e::everyRowWithAPushedItem()
         return;
 
     QVERIFY2(popupPageLoadedIn(QLatin1String(language.code), since), "the popup page did not load in the new language");
-    QList<qint64> listeners;
-    QVERIFY(waitUntil([&] { return (listeners = ulq.programs(QStringLiteral("ulq_listen"), binDir)).size() == 1 && listeners != listenersBefore; },
-                      60000));
+    QVERIFY(waitForNewProgram(ulq, QStringLiteral("ulq_listen"), binDir, listenersBefore, 60000));
     // The main program connects to the new popup program before it hands it items.
     const QString title = QStringLiteral("e2e-lang-%1 欧元兑美元").arg(QLatin1String(language.catalogue));
     QElapsedTimer timer;
@@ -269,9 +265,7 @@ void TestLanguagesE2e::quickSwitchesAreNoListenerCrashes()
         chooseBoxRow(boxRow);
         if (QTest::currentTestFailed())
             return;
-        QList<qint64> listeners;
-        QVERIFY(waitUntil([&] { return (listeners = ulq.programs(QStringLiteral("ulq_listen"), binDir)).size() == 1 && listeners != before; },
-                      60000));
+        QVERIFY(waitForNewProgram(ulq, QStringLiteral("ulq_listen"), binDir, before, 60000));
     }
     qInfo("five switches in %lld ms", switches.elapsed());
     QCOMPARE(mainProgramLogText().count(crashLine), crashesBefore);
@@ -281,9 +275,7 @@ void TestLanguagesE2e::quickSwitchesAreNoListenerCrashes()
     QVERIFY(kill(pid_t(before.constFirst()), SIGKILL) == 0);
     QElapsedTimer sinceKill;
     sinceKill.start();
-    QList<qint64> after;
-    QVERIFY2(waitUntil([&] { return (after = ulq.programs(QStringLiteral("ulq_listen"), binDir)).size() == 1 && after != before; },
-                       30000),
+    QVERIFY2(waitForNewProgram(ulq, QStringLiteral("ulq_listen"), binDir, before, 30000),
              qPrintable(QStringLiteral("no new listener after the crash\n") + mainProgramLogText().right(2000)));
     qInfo("listener back %lld ms after the crash", sinceKill.elapsed());
     // The keeper's first, short wait, not one grown by the switches.

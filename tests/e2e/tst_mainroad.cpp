@@ -121,7 +121,6 @@ void TestMainRoad::keepScreenshot(const QString &window, const QString &name)
 // windows lie under the test's.
 void TestMainRoad::startBystander()
 {
-    QVERIFY2(bystanderService.start(), qPrintable(bystanderService.errorString()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ULQ_SERVICES"), bystanderService.configFile());
     for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) {
@@ -143,18 +142,18 @@ void TestMainRoad::startBystander()
         return bystander.programs(QStringLiteral("ulq_listen"), binDir).size() == 1
             && bystander.programs(QStringLiteral("ulq_popup"), binDir).size() == 1;
     }, 30000));
-    bystanderCompanions = bystander.programs(QStringLiteral("ulq_listen"), binDir) + bystander.programs(QStringLiteral("ulq_popup"), binDir);
+    bystanderCompanions = companionsOf(bystander, binDir);
 }
 
 void TestMainRoad::initTestCase()
 {
     binDir = QString::fromLocal8Bit(qgetenv("ULQ_BIN_DIR"));
+    // Each stand-in names itself for the programs started after it: the test's comes last.
+    QVERIFY2(bystanderService.start(), qPrintable(bystanderService.errorString()));
     QVERIFY2(standin.start(), qPrintable(standin.errorString()));
     startBystander();
     if (QTest::currentTestFailed())
         return;
-    // The bystander's stand-in named itself for the programs the test starts; ours is the test's.
-    qputenv("ULQ_SERVICES", QFile::encodeName(standin.configFile()));
 
     // A returning user of this version: no introduction; popups for every category but metals.
     QCoreApplication::setOrganizationName(QStringLiteral("ULQ"));
@@ -205,12 +204,13 @@ void TestMainRoad::pushedItemReachesLivePagePopupAndTicker()
     const QJsonObject popup = waitForCall("/wicket", "iojieshou", title);
     QVERIFY2(!popup.isEmpty(), "the popup page did not get the item");
     QCOMPARE(popup.value("args").toArray().at(0).toString(), sent);
-    QVERIFY2(!popupWindow().isEmpty(), "no popup window came up");
+    const QString popupShown = popupWindow();
+    QVERIFY2(!popupShown.isEmpty(), "no popup window came up");
 
     QVERIFY2(!tickerWindow().isEmpty(), "the ticker is not shown");
     keepScreenshot(mainWindow(), "mainwindow");
     keepScreenshot(tickerWindow(), "ticker");
-    keepScreenshot(popupWindow(), "popup");
+    keepScreenshot(popupShown, "popup");
 }
 
 void TestMainRoad::economicSignalReachesCalendarAndPinsInTicker()
@@ -296,7 +296,7 @@ void TestMainRoad::popupArticleClickAsksForTheArticle()
 
 void TestMainRoad::secondInstanceRefusesToStart()
 {
-    const QList<qint64> companions = ulq.programs(QStringLiteral("ulq_listen"), binDir) + ulq.programs(QStringLiteral("ulq_popup"), binDir);
+    const QList<qint64> companions = companionsOf(ulq, binDir);
     QCOMPARE(companions.size(), 2);
     OwnSessionProcess second;
     second.setWorkingDirectory(binDir);
@@ -304,8 +304,7 @@ void TestMainRoad::secondInstanceRefusesToStart()
     second.start(bin(QStringLiteral("ULQ")), QStringList());
     QVERIFY(second.waitForStarted());
     QString why;
-    const QString message = waitForWindowOf(second, [](qint64 pid) { return XWindows::visibleWindowsOf(pid).value(0); },
-                                            30000, &why);
+    const QString message = waitForWindowOf(second, XWindows::anyVisibleWindowOf, 30000, &why);
     QVERIFY2(!message.isEmpty(), qPrintable(why));
     QCOMPARE(XWindows::visibleWindowsOf(second.processId()).size(), 1);
     QVERIFY(XWindows::geometry(message).width() < 1000);
@@ -315,7 +314,7 @@ void TestMainRoad::secondInstanceRefusesToStart()
     // It started nothing, and left the first one's companions alone.
     QVERIFY(waitUntil([&] { return second.processes().isEmpty(); }, 10000));
     QCOMPARE(ulq.state(), QProcess::Running);
-    QCOMPARE(ulq.programs(QStringLiteral("ulq_listen"), binDir) + ulq.programs(QStringLiteral("ulq_popup"), binDir), companions);
+    QCOMPARE(companionsOf(ulq, binDir), companions);
 }
 
 void TestMainRoad::quitEndsAllFourPrograms()
@@ -353,8 +352,7 @@ void TestMainRoad::bystanderIsUntouched()
     // The test's own clean-up, as at its end.
     endUlqWithCompanions(ulq);
     QCOMPARE(bystander.state(), QProcess::Running);
-    QCOMPARE(bystander.programs(QStringLiteral("ulq_listen"), binDir) + bystander.programs(QStringLiteral("ulq_popup"), binDir),
-             bystanderCompanions);
+    QCOMPARE(companionsOf(bystander, binDir), bystanderCompanions);
     // And they still work: an item pushed to the other ULQ reaches its live page and popup.
     const QJsonObject other = item("Forex", "Talvero", QStringLiteral("e2e-bystander"));
     QVERIFY(!bystanderService.pushItem(other).isEmpty());

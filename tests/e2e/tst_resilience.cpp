@@ -8,6 +8,7 @@
 #include "ReturningUser.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "UlqRun.h"
 #include "Waits.h"
 #include "XWindows.h"
 
@@ -185,12 +186,11 @@ void TestResilience::killedCompanionComesBack()
 
     QVERIFY(kill(pid_t(before.constFirst()), SIGKILL) == 0);
 
-    QList<qint64> after;
-    QVERIFY(waitUntil([&] { return (after = companions(*running, program)).size() == 1 && after != before; }, 15000));
+    QVERIFY(waitForNewProgram(*running, program, binDir, before, 15000));
     if (program == "ulq_listen")
         QVERIFY2(standin.waitForPushClients(1, 30000), qPrintable(standin.errorString()));
     else
-        QVERIFY(!standin.waitForPageCalls(popupPages + 1, "/wicket", "pageLoaded", 30000).isEmpty());
+        QVERIFY(standin.waitForPageCalls(popupPages + 1, "/wicket", "pageLoaded", 30000).size() > popupPages);
     QVERIFY2(standin.pushUntilItemsFlow(QStringLiteral("probe"), 700000, true, 30000), qPrintable(why(*running)));
     QVERIFY(mainProgramLogText().contains(program + QStringLiteral(" ended; starting it again in 1000 ms")));
     QCOMPARE(running->state(), QProcess::Running);

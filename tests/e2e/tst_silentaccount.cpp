@@ -60,7 +60,7 @@ void TestSilentAccount::windowAndLivePageComeAtOnce()
     QVERIFY(ulq.waitForStarted());
 
     QString why;
-    QVERIFY2(!waitForWindowOf(ulq, [](qint64 pid) { return XWindows::visibleWindowsOf(pid).value(0); }, 20000, &why).isEmpty(),
+    QVERIFY2(!waitForWindowOf(ulq, XWindows::anyVisibleWindowOf, 20000, &why).isEmpty(),
              qPrintable(why));
     const qint64 shownAfter = sinceStart.elapsed();
     const QJsonArray loaded = standin.waitForPageCalls(1, QStringLiteral("/Expresslive"), QStringLiteral("pageLoaded"), 20000);

@@ -7,6 +7,7 @@
 // one prints where it stood, the windows on screen and the programs' output and log.
 #include "MainProgramLog.h"
 #include "OwnSessionProcess.h"
+#include "ProcessControl.h"
 #include "Settings.h"
 #include "StandinService.h"
 #include "UlqRun.h"
@@ -16,7 +17,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -524,7 +524,7 @@ void TestUserDay::pushedItemsReachEveryView()
     const int articleLoads = standin.pageCalls("/minipage/pagetext", "pageLoaded").size();
     click(ticker, Ticker::newestRow);
     QVERIFY2(!(article = waitForWindow(Article::titlePrefix, 20000, false)).isEmpty(), "the article window did not open from the ticker");
-    QVERIFY(!standin.waitForPageCalls(articleLoads + 1, "/minipage/pagetext", "pageLoaded", 20000).isEmpty());
+    QVERIFY(standin.waitForPageCalls(articleLoads + 1, "/minipage/pagetext", "pageLoaded", 20000).size() > articleLoads);
     shot(QStringLiteral("article_from_ticker"));
     click(article, fromRight(XWindows::geometry(article).width(), Article::close));
     QVERIFY(waitFor([&] { return windowTitled(Article::titlePrefix, false).isEmpty(); }, 10000));
@@ -664,11 +664,13 @@ void TestUserDay::logoutDisarmsAndQuitEndsAll()
     QVERIFY(XWindows::quitThroughCloseDialog(ulq.processId()));
     QVERIFY2(ulq.waitForFinished(30000), "ULQ did not quit");
     QCOMPARE(ulq.exitCode(), 0);
-    for (const char *name : {"ulq_listen", "ulq_popup", "ulq_updat"}) {
-        QVERIFY2(waitFor([&] { return ulq.programs(QString::fromLatin1(name), binDir).isEmpty(); }, 15000),
-                 qPrintable(QStringLiteral("%1 is left running").arg(QLatin1String(name))));
+    // Nothing ULQ started runs any more: no companion, no updater.
+    if (!waitFor([&] { return ulq.processes().isEmpty(); }, 15000)) {
+        QStringList left;
+        for (qint64 pid : ulq.processes())
+            left << userProcessProgram(pid);
+        QFAIL(qPrintable(QStringLiteral("left running: ") + left.join(QStringLiteral(", "))));
     }
-    QVERIFY2(waitFor([&] { return ulq.processes().isEmpty(); }, 15000), "a program ULQ started is left running");
     // Nothing clicked since: one click in the whole day.
     if (target)
         QCOMPARE(target->presses.size(), 1);

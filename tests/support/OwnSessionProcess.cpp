@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -38,11 +39,17 @@ ProcessStatus processStatus(qint64 pid)
     return {fields.at(0).at(0), fields.at(1).toLongLong(), fields.at(3).toLongLong()};
 }
 
-// Pids of the running processes (a zombie has ended) whose status passes `wanted`.
-template<typename Wanted>
-QList<qint64> runningProcessesWhere(Wanted wanted)
+struct RunningProcess
 {
-    QList<qint64> pids;
+    qint64 pid = 0;
+    ProcessStatus status;
+};
+
+// The running processes (a zombie has ended) whose status passes `wanted`.
+template<typename Wanted>
+QList<RunningProcess> runningProcessesWhere(Wanted wanted)
+{
+    QList<RunningProcess> running;
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         bool ok = false;
@@ -51,12 +58,12 @@ QList<qint64> runningProcessesWhere(Wanted wanted)
             continue;
         const ProcessStatus status = processStatus(pid);
         if (status.state != 0 && status.state != 'Z' && status.state != 'X' && wanted(status))
-            pids << pid;
+            running << RunningProcess{pid, status};
     }
-    return pids;
+    return running;
 }
 
-QList<qint64> processesOf(const QList<qint64> &sessions)
+QList<RunningProcess> processesOf(const QList<qint64> &sessions)
 {
     if (sessions.isEmpty())
         return {};
@@ -71,22 +78,17 @@ QString installedPath(const QString &programName, const QString &binDir)
 
 } // namespace
 
-QList<qint64> sessionProcesses(qint64 sessionId)
-{
-    return processesOf({sessionId});
-}
-
 QList<qint64> childPrograms(qint64 parent, const QString &programName, const QString &binDir)
 {
     const QString wanted = installedPath(programName, binDir);
     if (wanted.isEmpty())
         return {};
-    const QList<qint64> children
+    const QList<RunningProcess> children
         = runningProcessesWhere([parent](const ProcessStatus &status) { return status.parent == parent; });
     QList<qint64> running;
-    for (qint64 pid : children) {
-        if (userProcessProgram(pid) == wanted)
-            running << pid;
+    for (const RunningProcess &child : children) {
+        if (userProcessProgram(child.pid) == wanted)
+            running << child.pid;
     }
     return running;
 }
@@ -115,21 +117,29 @@ void OwnSessionProcess::setupChildProcess()
 
 QList<qint64> OwnSessionProcess::processes() const
 {
-    return processesOf(m_sessions);
+    QList<qint64> pids;
+    for (const RunningProcess &process : processesOf(m_sessions))
+        pids << process.pid;
+    return pids;
 }
 
 QList<qint64> OwnSessionProcess::programs(const QString &programName, const QString &binDir) const
 {
     const QString wanted = installedPath(programName, binDir);
-    QList<qint64> running;
-    for (qint64 pid : processes()) {
-        if (!wanted.isEmpty() && userProcessProgram(pid) == wanted)
-            running << pid;
+    if (wanted.isEmpty())
+        return {};
+    QList<RunningProcess> running;
+    for (const RunningProcess &process : processesOf(m_sessions)) {
+        if (userProcessProgram(process.pid) == wanted)
+            running << process;
     }
     QList<qint64> own;
-    for (qint64 pid : running) {
-        if (!running.contains(processStatus(pid).parent))
-            own << pid;
+    for (const RunningProcess &process : qAsConst(running)) {
+        const bool forkedByACopy = std::any_of(running.cbegin(), running.cend(), [&process](const RunningProcess &other) {
+            return other.pid == process.status.parent;
+        });
+        if (!forkedByACopy)
+            own << process.pid;
     }
     return own;
 }

@@ -38,8 +38,6 @@ private:
     int m_openFileLimit = 0;
 };
 
-// Running (not yet reaped) processes of a session, by its id.
-QList<qint64> sessionProcesses(qint64 sessionId);
 // Running processes of the program programName installed in binDir that the process `parent`
 // started itself (for a test that starts companions from its own threads).
 QList<qint64> childPrograms(qint64 parent, const QString &programName, const QString &binDir);

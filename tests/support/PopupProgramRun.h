@@ -10,7 +10,7 @@
 
 // ulq_popup as the main program runs it, with a test in the main program's place.
 
-// Listens where the popup program looks for the main program.
+// Listens where the companion programs look for the main program.
 inline bool listenAsTheMainProgram(QLocalServer &server)
 {
     const QString path = localSocketPath(QStringLiteral("ulq_localsocket"));

@@ -5,6 +5,7 @@
 #include "ReturningUser.h"
 #include "Settings.h"
 #include "StandinService.h"
+#include "Waits.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -37,6 +38,23 @@ inline void startUlqForAReturningUser(OwnSessionProcess &ulq, const QString &bin
     useStoreOfAReturningUser();
     writeSettings(QString(), QStringLiteral("version"), {"value"}, {"9.8.000000"});
     startUlqWithCompanions(ulq, binDir, standin, output);
+}
+
+// The listener and the popup program that the ULQ started runs now.
+inline QList<qint64> companionsOf(const OwnSessionProcess &ulq, const QString &binDir)
+{
+    return ulq.programs(QStringLiteral("ulq_listen"), binDir) + ulq.programs(QStringLiteral("ulq_popup"), binDir);
+}
+
+// Waits until one copy of the program runs among what ulq started, and not the one of `before`:
+// the companion was started anew.
+inline bool waitForNewProgram(const OwnSessionProcess &ulq, const QString &programName, const QString &binDir,
+                              const QList<qint64> &before, int timeoutMs)
+{
+    return waitUntil([&] {
+        const QList<qint64> now = ulq.programs(programName, binDir);
+        return now.size() == 1 && now != before;
+    }, timeoutMs);
 }
 
 // Ends ULQ and whatever companions it left running; nothing else.

@@ -45,6 +45,11 @@ QStringList visibleWindowsOf(qint64 pid)
     return ids;
 }
 
+QString anyVisibleWindowOf(qint64 pid)
+{
+    return visibleWindowsOf(pid).value(0);
+}
+
 QRect geometry(const QString &window)
 {
     const QString text = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});

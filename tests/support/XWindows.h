@@ -10,6 +10,8 @@
 namespace XWindows {
 
 QStringList visibleWindowsOf(qint64 pid);
+// The first of them, whichever it is; empty when the process shows none.
+QString anyVisibleWindowOf(qint64 pid);
 QRect geometry(const QString &window);
 QString title(const QString &window);
 void click(const QString &window, int x, int y);

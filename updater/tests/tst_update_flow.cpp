@@ -10,6 +10,7 @@
 #include "OwnSessionProcess.h"
 #include "ListenThread.h"
 #include "Log.h"
+#include "PopupProgramRun.h"
 #include "PopupThread.h"
 #include "PrivateFolder.h"
 #include "ProcessControl.h"
@@ -78,6 +79,12 @@ int modeOf(const QString &path)
 }
 
 const QString newerVersion = QStringLiteral("9.8.000001");
+
+// The updaters this test has started itself (through the update thread), running now.
+QList<qint64> updatersStarted()
+{
+    return childPrograms(QCoreApplication::applicationPid(), QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath());
+}
 
 } // namespace
 
@@ -494,7 +501,7 @@ void TestUpdateFlow::listenerStartsFromTheKeptDescriptionWhileTheServerIsSlow()
     // While the updater still waits for the server (it gives up after 4 s here).
     QTRY_COMPARE_WITH_TIMEOUT(listenSignals, 1, 3500);
     QVERIFY(update->isRunning());
-    QCOMPARE(childPrograms(QCoreApplication::applicationPid(), QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath()).size(), 1);
+    QCOMPARE(updatersStarted().size(), 1);
     QTRY_COMPARE(startsOf(QStringLiteral("ulq_listen")).size(), 1);
 
     QVERIFY(update->wait(30000));
@@ -517,7 +524,7 @@ void TestUpdateFlow::hungUpdaterLeavesNoPartialFile()
     // An updater that stops answering mid-download, its own deadline never coming.
     const QString part = updateDescriptionPath() + QStringLiteral(".part");
     QTRY_VERIFY(QFile::exists(part));
-    const QList<qint64> updaters = childPrograms(QCoreApplication::applicationPid(), QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath());
+    const QList<qint64> updaters = updatersStarted();
     QCOMPARE(updaters.size(), 1);
     QCOMPARE(kill(pid_t(updaters.constFirst()), SIGSTOP), 0);
 
@@ -538,7 +545,7 @@ void TestUpdateFlow::stopEndsAHungUpdaterAndSignalsNothing()
     update->start();
     const QString part = updateDescriptionPath() + QStringLiteral(".part");
     QTRY_VERIFY(QFile::exists(part));
-    const QList<qint64> updaters = childPrograms(QCoreApplication::applicationPid(), QStringLiteral("ulq_updat"), QCoreApplication::applicationDirPath());
+    const QList<qint64> updaters = updatersStarted();
     QCOMPARE(updaters.size(), 1);
     // Its own deadline never comes.
     QCOMPARE(kill(pid_t(updaters.constFirst()), SIGSTOP), 0);
@@ -609,7 +616,7 @@ void TestUpdateFlow::descriptionWithoutPushPortsLeavesTheKeptOne()
     // The listener, with this test as the main program's socket.
     QLocalServer mainProgramServer;
     QByteArray received;
-    QVERIFY(mainProgramServer.listen(localSocketPath(QStringLiteral("ulq_localsocket"))));
+    QVERIFY(listenAsTheMainProgram(mainProgramServer));
     connect(&mainProgramServer, &QLocalServer::newConnection, this, [&] {
         while (QLocalSocket *peer = mainProgramServer.nextPendingConnection())
             connect(peer, &QLocalSocket::readyRead, this, [&received, peer] { received += peer->readAll(); });
