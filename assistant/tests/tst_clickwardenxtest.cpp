@@ -1286,7 +1286,7 @@ void TestClickwardenXTest::closedPopupOnACompositingDesktopTakesNoClick()
     });
     QTRY_VERIFY_WITH_TIMEOUT(mainServer.hasPendingConnections(), 15000);
     QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += popup.readAll()).contains("load success"), 20000);
+    QVERIFY2(waitForPopupPage(popup, output, 20000), output.constData());
     QLocalSocket toPopup;
     toPopup.connectToServer(localSocketPath(QStringLiteral("ulq_popup_localsocket")));
     QVERIFY(toPopup.waitForConnected(5000));

@@ -101,10 +101,8 @@ void TestPopupProgram::endsWhenTheMainProgramGoes()
     QVERIFY(startPopupProgram(program, standin));
     QTRY_VERIFY_WITH_TIMEOUT(mainServer.hasPendingConnections(), 10000);
     QLocalSocket *fromPopup = mainServer.nextPendingConnection();
-    // The program takes its page as loaded once the document is complete, which can come after
-    // the page's own load event on a busy machine; an item before that is dropped.
     QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += program.readAll()).contains("load success"), 15000);
+    QVERIFY2(waitForPopupPage(program, output, 15000), output.constData());
 
     // An item that stays up until it is closed.
     QLocalSocket toPopup;

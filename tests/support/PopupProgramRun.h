@@ -2,6 +2,7 @@
 
 #include "PrivateFolder.h"
 #include "StandinService.h"
+#include "Waits.h"
 
 #include <QLocalServer>
 #include <QProcess>
@@ -29,4 +30,12 @@ inline bool startPopupProgram(QProcess &program, const StandinService &standin)
     program.start(qEnvironmentVariable("ULQ_BIN_DIR") + QStringLiteral("/ulq_popup"),
                   {QStringLiteral("-host"), standin.webBaseUrl()});
     return program.waitForStarted(5000);
+}
+
+// Until the popup program says its page has loaded: it takes its page as loaded once the document
+// is complete, which can come after the page's own load event on a busy machine, and drops an
+// item before that. What it wrote meanwhile is added to `output`.
+inline bool waitForPopupPage(QProcess &program, QByteArray &output, int timeoutMs)
+{
+    return waitUntil([&] { return (output += program.readAll()).contains("load success"); }, timeoutMs);
 }
